@@ -1,0 +1,7 @@
+#pragma once
+// The UI edge: model texts are Windows-1252 bytes; Qt wants QString.
+#include <QString>
+#include <string>
+
+QString DesdeCp1252(const std::string& texto);
+std::string ACp1252(const QString& texto);

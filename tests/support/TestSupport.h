@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers shared by the tests.
+#include <filesystem>
+#include <string>
+
+// A fresh empty folder under the system temporary folder, removed when the object goes.
+class CarpetaTemporal {
+ public:
+  CarpetaTemporal() {
+    static int contador = 0;
+    ruta_ = std::filesystem::temp_directory_path() /
+            ("vantorel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++contador));
+    std::filesystem::remove_all(ruta_);
+    std::filesystem::create_directories(ruta_);
+  }
+  ~CarpetaTemporal() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
+  const std::filesystem::path& ruta() const { return ruta_; }
+  std::string str() const { return ruta_.string(); }
+
+ private:
+  std::filesystem::path ruta_;
+};
+
+#include <unistd.h>
