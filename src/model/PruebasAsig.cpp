@@ -191,7 +191,6 @@ void Recortar(TLineaAsig& l) {
 void ComprobarConIndice(int i, const IndiceLineas& x) {
   TLineaAsig& l = LineasAsig[i];
   if (l.Numero == NO_USADO) return;
-  const int unidad = UnidadSesion();
   // Without the per-line working records the line has no known row: it is still an error.
   const int32_t r = LineasAux ? FilaMostrada(LineasAux[i].FilaTabla, false) : -1;
   Recortar(l);
