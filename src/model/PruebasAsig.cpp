@@ -205,48 +205,48 @@ void ComprobarConIndice(int i, const IndiceLineas& x) {
 
   // Names.
   auto asig = x.asignaturas.find(l.ASIG);
-  if (Vacio(l.ASIG) || asig == x.asignaturas.end()) simple("SErrAsigDesc", "Asignatura desconocida en línea nº %d", 0);
+  if (Vacio(l.ASIG) || asig == x.asignaturas.end()) simple("SErrAsigDesc", "Asignatura desconocida en l\xEDnea n\xBA %d", 0);
   if (!Vacio(l.ACTIV)) {
     auto activ = x.asignaturas.find(l.ACTIV);
     if (activ == x.asignaturas.end() || NomAsigs[activ->second].ACTIV == 0)
-      simple("SErrActivDesc", "Actividad desconocida en línea nº %d", 0);
+      simple("SErrActivDesc", "Actividad desconocida en l\xEDnea n\xBA %d", 0);
   }
   if (!Vacio(l.GRUP) && Desconocida(Grupos, NumGrupos, x.grupos, l.GRUP))
-    simple("SErrGrupDesc", "Grupo desconocido en línea nº %d", 1);
+    simple("SErrGrupDesc", "Grupo desconocido en l\xEDnea n\xBA %d", 1);
   if (!Vacio(l.PROF) && Desconocida(Profesores, NumProfesores, x.profesores, l.PROF))
-    simple("SErrProfDesc", "Profesor desconocido en línea nº %d", 2);
+    simple("SErrProfDesc", "Profesor desconocido en l\xEDnea n\xBA %d", 2);
   if (Contiene(l.PROF, '*') && std::strlen(l.PROF) > 1)
-    simple("SErrProfIndet", "Profesor indeterminado (prohibido 'P*' p.ej.) en línea nº %d", 2);
+    simple("SErrProfIndet", "Profesor indeterminado (prohibido 'P*' p.ej.) en l\xEDnea n\xBA %d", 2);
   if (std::strcmp(l.PROF, "*") == 0 && Vacio(l.GRUP))
-    simple("SErrProfIndet2", "Profesor indeterminado y sin grupo en línea nº %d", 2);
-  if (Contiene(l.GRUP, '*')) simple("SErrGrupIndet", "Grupo indeterminado (prohibido 'G*' p.ej.) en línea nº %d", 2);
+    simple("SErrProfIndet2", "Profesor indeterminado y sin grupo en l\xEDnea n\xBA %d", 2);
+  if (Contiene(l.GRUP, '*')) simple("SErrGrupIndet", "Grupo indeterminado (prohibido 'G*' p.ej.) en l\xEDnea n\xBA %d", 2);
   for (const auto& aula : l.AULA)
     if (!Vacio(aula) && Desconocida(Aulas, NumAulas, x.aulas, aula))
-      simple("SErrAulaDesc", "Aula desconocida en línea nº %d", 3);
+      simple("SErrAulaDesc", "Aula desconocida en l\xEDnea n\xBA %d", 3);
 
   // Hours and sessions.
-  if (h < 1 || h > NumDias * HorasDia * 2) simple("SErrNHIncorr", "Nº de horas incorrecto en línea nº %d", 4);
+  if (h < 1 || h > NumDias * HorasDia * 2) simple("SErrNHIncorr", "N\xBA de horas incorrecto en l\xEDnea n\xBA %d", 4);
   bool mediaSuelta = EsMedia(l.SESI[0]);
   for (size_t k = 1; l.SESI[k - 1] && l.SESI[k]; ++k) mediaSuelta |= EsMedia(l.SESI[k - 1]) && EsMedia(l.SESI[k]);
   if (mediaSuelta)
-    AnadirErrorRegistro(TextoMensaje("SErrAntesDe", "En sesiones. Antes del '½' debe haber un número (0,1,2..)"),
+    AnadirErrorRegistro(TextoMensaje("SErrAntesDe", "En sesiones. Antes del '\xBD' debe haber un n\xFAmero (0,1,2..)"),
                         TABLA_ASIG, r, 4);
-  if (TotalTexto(l.SESI, false) != h) simple("SErrTotSes", "Total de sesiones diferente de nº de horas. Línea nº %d", 5);
-  if (NumElementos(l.SESI) >= 15) simple("SErrDemaSes", "Demasiadas sesiones (más de 14) en línea nº %d", 5);
+  if (TotalTexto(l.SESI, false) != h) simple("SErrTotSes", "Total de sesiones diferente de n\xBA de horas. L\xEDnea n\xBA %d", 5);
+  if (NumElementos(l.SESI) >= 15) simple("SErrDemaSes", "Demasiadas sesiones (m\xE1s de 14) en l\xEDnea n\xBA %d", 5);
   if (l.TIPO != '\0' && l.TIPO != ' ' && l.TIPO != 'G' && l.TIPO != 'B')
-    simple("SErrTipoIncorr", "Tipo incorrecto (' ' o 'G' o 'B') en línea nº %d", 6);
+    simple("SErrTipoIncorr", "Tipo incorrecto (' ' o 'G' o 'B') en l\xEDnea n\xBA %d", 6);
 
   // Connection numbers.
   if (ncon && (l.NCON < 1 || l.NCON > 999))
-    simple("SErrNConIncorr", "Nº de conexión incorrecto (nº con<1 o nº con>999) en línea nº %d", 8);
+    simple("SErrNConIncorr", "N\xBA de conexi\xF3n incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA %d", 8);
   if (flex && (l.NCONFLEX < 1 || l.NCONFLEX > 999))
-    simple("SErrNConFlexIncorr", "Nº de conexión flexible incorrecto (nº con<1 o nº con>999) en línea nº %d", 8);
+    simple("SErrNConFlexIncorr", "N\xBA de conexi\xF3n flexible incorrecto (n\xBA con<1 o n\xBA con>999) en l\xEDnea n\xBA %d", 8);
   if (nivel && (l.NIVELCON < 0 || l.NIVELCON > 20))
-    simple("SErrNivConIncorr", "Nivel de conexión incorrecto (nivel<1 o nivel>5) en línea nº %d", 8);
-  if (nivel && !flex) simple("SErrNivSinNconF", "Hay nivel de conexión sin nº de conexión flexible en línea nº %d", 8);
-  if (flex && !nivel) simple("SErrConFSinNiv", "Nº de conexión flexible sin nivel en línea nº %d", 8);
+    simple("SErrNivConIncorr", "Nivel de conexi\xF3n incorrecto (nivel<1 o nivel>5) en l\xEDnea n\xBA %d", 8);
+  if (nivel && !flex) simple("SErrNivSinNconF", "Hay nivel de conexi\xF3n sin n\xBA de conexi\xF3n flexible en l\xEDnea n\xBA %d", 8);
+  if (flex && !nivel) simple("SErrConFSinNiv", "N\xBA de conexi\xF3n flexible sin nivel en l\xEDnea n\xBA %d", 8);
   if (flex && nivel && Contiene(l.SESICON, '.'))
-    simple("SErrNoPtosFlex", "No se puede poner puntos en conexión flexible - línea nº %d", 8);
+    simple("SErrNoPtosFlex", "No se puede poner puntos en conexi\xF3n flexible - l\xEDnea n\xBA %d", 8);
 
   // Flexible connections against the other lines.
   if (flex && l.NCONFLEX == l.NCON) {
@@ -254,36 +254,36 @@ void ComprobarConIndice(int i, const IndiceLineas& x) {
     if (it != x.ambosPorConNivel.end())
       for (int32_t j : it->second)
         if (j != i) {
-          hallazgo("SErrIgualNivCon", "Igual nivel en la conexión %d dentro de conexión flexible %d en línea nº %d", 8,
+          hallazgo("SErrIgualNivCon", "Igual nivel en la conexi\xF3n %d dentro de conexi\xF3n flexible %d en l\xEDnea n\xBA %d", 8,
                    {LineasAsig[j].NCON, LineasAsig[j].NCONFLEX, r + 1});
           break;
         }
   }
   if (flex && l.NCONFLEX >= 0 && l.NCONFLEX < MAX_CONEXIONES && x.acumNivel[i] > Conexiones[l.NCONFLEX].Columnas)
-    hallazgo("SErrDemasHorasNiv", "Demasiadas horas en el nivel %d de la conexión flexible %d en línea nº %d", 8,
+    hallazgo("SErrDemasHorasNiv", "Demasiadas horas en el nivel %d de la conexi\xF3n flexible %d en l\xEDnea n\xBA %d", 8,
              {l.NIVELCON, l.NCONFLEX, r + 1});
   if (flex && l.PROF[0] == '*')
-    simple("SErrProfIndetConF", "Profesor indeterminado usado en conexión flexible en línea nº %d", 8);
+    simple("SErrProfIndetConF", "Profesor indeterminado usado en conexi\xF3n flexible en l\xEDnea n\xBA %d", 8);
   if (flex) {
     bool comodin = false;
     for (const auto& aula : l.AULA) comodin |= Contiene(aula, '*');
     if (SalasNoVacias(l) >= 2 || comodin)
-      simple("SErrAulaindetConF", "Aula indeterminada o alternativa usada en Conexión Flexible en línea nº %d.", 8);
+      simple("SErrAulaindetConF", "Aula indeterminada o alternativa usada en Conexi\xF3n Flexible en l\xEDnea n\xBA %d.", 8);
   }
-  const char* dobleUso = "Conexión %d usada como conexión normal y como conexión flexible en línea nº %d";
+  const char* dobleUso = "Conexi\xF3n %d usada como conexi\xF3n normal y como conexi\xF3n flexible en l\xEDnea n\xBA %d";
   if (flex && x.flexDeAmbos.count(l.NCON)) hallazgo("SErrNUsaConConF", dobleUso, 8, {l.NCON, r + 1});
   if (flex && ncon) {
     auto mismoNivel = x.ambosPorNconNivel.find({l.NCON, l.NIVELCON});
     if (mismoNivel != x.ambosPorNconNivel.end() && mismoNivel->second > 1)
-      hallazgo("SErr2AsigNivelCon", "Dos asignaturas del mismo nivel conectadas en conexión flexible %d en línea nº %d", 8,
+      hallazgo("SErr2AsigNivelCon", "Dos asignaturas del mismo nivel conectadas en conexi\xF3n flexible %d en l\xEDnea n\xBA %d", 8,
                {l.NCONFLEX, r + 1});
     auto sumas = x.sumasPorNcon.find(l.NCON);
     if (sumas != x.sumasPorNcon.end() &&
         (sumas->second.first != x.sumaConex[i] || sumas->second.second != x.sumaConex[i]))
       simple("SErrAsigIgualNSes",
-             "Dos asig. conectadas en conex. flexible deben tener el mismo nº de sesiones. Línea nº %d", 8);
+             "Dos asig. conectadas en conex. flexible deben tener el mismo n\xBA de sesiones. L\xEDnea n\xBA %d", 8);
   }
-  const char* dentroFuera = "Conex. normal %d usada dentro y fuera de conex. flexible %d. Línea nº %d";
+  const char* dentroFuera = "Conex. normal %d usada dentro y fuera de conex. flexible %d. L\xEDnea n\xBA %d";
   if (flex && ncon) {
     auto flexes = x.flexPorNcon.find(l.NCON);
     if (flexes != x.flexPorNcon.end() && (flexes->second.first != l.NCONFLEX || flexes->second.second != l.NCONFLEX))
@@ -294,21 +294,21 @@ void ComprobarConIndice(int i, const IndiceLineas& x) {
 
   // Connected sessions.
   if (Vacio(l.SESICON) && (ncon || flex))
-    simple("SErrConexSinSes", "Hay nº de conexión y no hay sesiones conectadas en línea nº %d", 8);
+    simple("SErrConexSinSes", "Hay n\xBA de conexi\xF3n y no hay sesiones conectadas en l\xEDnea n\xBA %d", 8);
   if (!Vacio(l.SESICON) && !ncon && !flex)
-    simple("SErrSesSinConex", "Hay sesiones conectadas y no hay nº de conexión en línea nº %d", 8);
+    simple("SErrSesSinConex", "Hay sesiones conectadas y no hay n\xBA de conexi\xF3n en l\xEDnea n\xBA %d", 8);
   if (std::strcmp(l.PROF, "*") == 0 && !Vacio(l.SESICON) && TotalTexto(l.SESICON, true) != h)
-    simple("SErrTotSesDif", "Total de sesiones conectadas diferente de nº de horas (y profesor *). Línea nº %d", 5);
+    simple("SErrTotSesDif", "Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). L\xEDnea n\xBA %d", 5);
   if (SesionesConexSinPareja(l.SESI, l.SESICON))
-    simple("SErrSesConexIncorr", "Sesiones de conexión incorrectas en línea nº %d", 8);
+    simple("SErrSesConexIncorr", "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
   if (!Vacio(l.SESICON) && std::strspn(l.SESICON, ".") == std::strlen(l.SESICON))
-    simple("SErrSesConexIncorr", "Sesiones de conexión incorrectas en línea nº %d", 8);
+    simple("SErrSesConexIncorr", "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
   if (l.PROF[0] == '*') {
     auto grupos = x.gruposPorAbrev.find(l.GRUP);
     if (grupos != x.gruposPorAbrev.end())
       for (int32_t g : grupos->second)
         if (!x.asigNivelCurso.count(Clave3(l.ASIG, Grupos[g].NIVEL, Grupos[g].CURSO)))
-          simple("SErrProfNoDef", "Profesor '*' no definido en asig. de profesores en línea nº %d", 8);
+          simple("SErrProfNoDef", "Profesor '*' no definido en asig. de profesores en l\xEDnea n\xBA %d", 8);
   }
 
   // A line that uses half hours switches the data set to half-hour mode.
@@ -316,8 +316,8 @@ void ComprobarConIndice(int i, const IndiceLineas& x) {
 
   const char* abre = std::strrchr(l.SESICON, '(');
   const char* cierra = std::strrchr(l.SESICON, ')');
-  if (abre && !cierra) simple("SErrFaltParent", "Falta cierre de paréntesis en línea nº %d", 2);
-  if (abre && cierra == abre + 1) simple("SErrParentVac", "Paréntesis vacío en línea nº %d", 2);
+  if (abre && !cierra) simple("SErrFaltParent", "Falta cierre de par\xE9ntesis en l\xEDnea n\xBA %d", 2);
+  if (abre && cierra == abre + 1) simple("SErrParentVac", "Par\xE9ntesis vac\xEDo en l\xEDnea n\xBA %d", 2);
 }
 
 void RecontarLineas() {

@@ -89,20 +89,20 @@ void ComprobarColumnasYSumas(const IndiceAsigProf& x) {
       if (static_cast<int8_t>(p.NGR[k]) <= 0) continue;
       RecortarDerecha(p.PR[k]);
       if (p.PR[k][0] == '\0') {
-        AnadirErrorRegistro(MensajeFormateado("SErrSinProfCol", "Sin profesor en columna %d, línea %d.", {k + 1, r + 1}),
+        AnadirErrorRegistro(MensajeFormateado("SErrSinProfCol", "Sin profesor en columna %d, l\xEDnea %d.", {k + 1, r + 1}),
                             TABLA_ASIGPROF, r, 0);
       } else if (!x.profesores.count(p.PR[k])) {
         CuentaBusqueda = &NumProfesores;
         if (BuscaEntidad(Profesores, p.PR[k], -1) == NO_USADO)
           AnadirErrorRegistro(
-              MensajeFormateado("SErrProfDescCol", "Profesor desconocido en columna %d línea %d.", {k + 1, r + 1}),
+              MensajeFormateado("SErrProfDescCol", "Profesor desconocido en columna %d l\xEDnea %d.", {k + 1, r + 1}),
               TABLA_ASIGPROF, r, 1);
       }
     }
     const int dados = GruposDados(p);
     if (x.puestos[j] != dados)
       AnadirErrorRegistro(
-          MensajeFormateado("SErrSimGrupIncorr", "Suma de grupos en línea %d incorrecto (puestos: %d; en asignaturas:%d)",
+          MensajeFormateado("SErrSimGrupIncorr", "Suma de grupos en l\xEDnea %d incorrecto (puestos: %d; en asignaturas:%d)",
                             {r + 1, dados, x.puestos[j]}),
           TABLA_ASIGPROF, r, 0);
   }
@@ -122,21 +122,21 @@ void ComprobarEntrada(int i, const IndiceAsigProf& x) {
     auto hallazgo = [&](const char* clave, const char* porDefecto, int32_t item) {
       AnadirErrorRegistro(MensajeFormateado(clave, porDefecto, {r + 1}), TABLA_ASIGPROF, r, item);
     };
-    if (!p.ASIG[0]) hallazgo("SErrSinAsig", "Sin asignatura en línea nº %d", 0);
-    if (!p.NIVEL[0]) hallazgo("SErrSinNivel", "Sin nivel en línea nº %d", 1);
-    if (!p.CURSO[0]) hallazgo("SErrSinCurso", "Sin curso en línea nº %d", 2);
-    if (p.ASIG[0] && !x.asignaturas.count(p.ASIG)) hallazgo("SErrNoExistAsig", "No existe asignatura de línea nº %d", 0);
+    if (!p.ASIG[0]) hallazgo("SErrSinAsig", "Sin asignatura en l\xEDnea n\xBA %d", 0);
+    if (!p.NIVEL[0]) hallazgo("SErrSinNivel", "Sin nivel en l\xEDnea n\xBA %d", 1);
+    if (!p.CURSO[0]) hallazgo("SErrSinCurso", "Sin curso en l\xEDnea n\xBA %d", 2);
+    if (p.ASIG[0] && !x.asignaturas.count(p.ASIG)) hallazgo("SErrNoExistAsig", "No existe asignatura de l\xEDnea n\xBA %d", 0);
     if (!x.nivelesCursos.count(Clave(p.NIVEL, p.CURSO)))
-      hallazgo("SErrNoExistNivCur", "No existe Nivel/Curso de línea nº %d", 1);
-    if (GruposDados(p) < 1) hallazgo("SErrSinNGrup", "No se ha asignado ningún Nº de grupos en línea nº %d", 0);
+      hallazgo("SErrNoExistNivCur", "No existe Nivel/Curso de l\xEDnea n\xBA %d", 1);
+    if (GruposDados(p) < 1) hallazgo("SErrSinNGrup", "No se ha asignado ning\xFAn N\xBA de grupos en l\xEDnea n\xBA %d", 0);
     const int profes = ProfesoresDeLinea(p);
-    if (profes < 1) hallazgo("SErrSinProf", "No se ha asignado ningún profesor en línea nº %d", 0);
+    if (profes < 1) hallazgo("SErrSinProf", "No se ha asignado ning\xFAn profesor en l\xEDnea n\xBA %d", 0);
     auto demanda = x.demanda.find(Clave(p.ASIG, p.NIVEL, p.CURSO));
     if (demanda != x.demanda.end())
       for (const auto& [conexion, lineas] : demanda->second)
         if (lineas > profes) {
           // The connection number is appended to the text, which is formatted afterwards.
-          const std::string texto = TextoMensaje("SNoSufProfes", "No hay suficientes profesores para la conexión") +
+          const std::string texto = TextoMensaje("SNoSufProfes", "No hay suficientes profesores para la conexi\xF3n") +
                                     " " + std::to_string(conexion) + ".";
           AnadirErrorRegistro(FormatearTexto(texto, {r + 1}), TABLA_ASIGPROF, r, 0);
         }

@@ -50,23 +50,23 @@ void ComprobarRegistro(const TipoEntidad& t, int32_t i, const std::unordered_map
   auto hallazgo = [&](const char* clave, const char* porDefecto) {
     AnadirErrorRegistro(MensajeFormateado(clave, porDefecto, {r + 1}), t.tabla, r, -1);
   };
-  if (!e.ABREV[0]) hallazgo("SErrSinAbrev", "Nº %d sin abreviatura");
+  if (!e.ABREV[0]) hallazgo("SErrSinAbrev", "N\xBA %d sin abreviatura");
   if (t.esGrupo) {
-    if (!e.NIVEL[0]) hallazgo("SErrGrupSinNivel", "Grupo nº %d sin nivel");
-    if (!e.CURSO[0]) hallazgo("SErrGrupSinCurso", "Grupo nº %d sin curso");
-    if (!e.GRUPO[0]) hallazgo("SErrGrupSinGrupo", "Grupo nº %d sin grupo");
+    if (!e.NIVEL[0]) hallazgo("SErrGrupSinNivel", "Grupo n\xBA %d sin nivel");
+    if (!e.CURSO[0]) hallazgo("SErrGrupSinCurso", "Grupo n\xBA %d sin curso");
+    if (!e.GRUPO[0]) hallazgo("SErrGrupSinGrupo", "Grupo n\xBA %d sin grupo");
   }
   // "*" is kept for the placeholder row of the open teacher or room.
-  if (std::strcmp(e.ABREV, "*") == 0) hallazgo("SErrAbrevRep", "Abreviatura repetida en nº %d");
+  if (std::strcmp(e.ABREV, "*") == 0) hallazgo("SErrAbrevRep", "Abreviatura repetida en n\xBA %d");
   if (e.ABREV[0]) {
     auto it = usos.find(e.ABREV);
-    if (it != usos.end() && it->second > 1) hallazgo("SErrAbrevRep", "Abreviatura repetida en nº %d");
+    if (it != usos.end() && it->second > 1) hallazgo("SErrAbrevRep", "Abreviatura repetida en n\xBA %d");
   }
   const int celdas = CasillasUsadas();
   for (int c = 0; c < celdas && c < CASILLAS_SEMANA; ++c)
     if (!MarcaValida(e.Cuadro[c], t.esAula)) {
       e.Cuadro[c] = MARCA_LIBRE;
-      hallazgo("SErrCaracIncorr", "Caracter incorrecto en el cuadro horario Nº %d");
+      hallazgo("SErrCaracIncorr", "Caracter incorrecto en el cuadro horario N\xBA %d");
     }
 }
 

@@ -28,9 +28,9 @@ void ComprobarRegistro(int i) {
   auto hallazgo = [&](const char* clave, const char* porDefecto, int32_t item) {
     AnadirErrorRegistro(MensajeFormateado(clave, porDefecto, {r + 1}), TABLA_NOMASG, r, item);
   };
-  if (a.ABREV[0] == '\0') hallazgo("SErrSinNomAsig", "Sin abreviatura en línea nº %d", 0);
-  else if (usosAbrev[a.ABREV] > 1) hallazgo("SErrAbrevRep", "Abreviatura repetida en nº %d", 0);
-  if (a.POND < 1 || a.POND > 5) hallazgo("SErrPond", "Ponderación errónea en línea nº %d (entre 1 y 5)", 2);
+  if (a.ABREV[0] == '\0') hallazgo("SErrSinNomAsig", "Sin abreviatura en l\xEDnea n\xBA %d", 0);
+  else if (usosAbrev[a.ABREV] > 1) hallazgo("SErrAbrevRep", "Abreviatura repetida en n\xBA %d", 0);
+  if (a.POND < 1 || a.POND > 5) hallazgo("SErrPond", "Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA %d (entre 1 y 5)", 2);
 }
 
 }  // namespace
