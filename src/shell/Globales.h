@@ -14,6 +14,8 @@ constexpr size_t LARGO_TITULO = 49;
 extern std::string TituloAtencion;
 extern std::string TituloAdvertencia;
 extern std::string TituloInformacion;
+// Reads the three captions again from the open language file (at most 49 characters each).
+void TraducirTitulos();
 
 // The data changed since the last save; the line keys must be resolved again.
 extern uint8_t ModificacionDatos;
