@@ -47,6 +47,6 @@ void TraducirTitulos() {
 }
 
 void AvisoNoDisponible() {
-  MensajeDlg("Esta orden todav\xEDa no est\xE1 disponible en esta versi\xF3n del programa.", TituloInformacion,
-             IconoDialogo::Informacion);
+  MensajeDlg(Traduce("SNoDisponible", "Esta orden todav\xED" "a no est\xE1 disponible en esta versi\xF3n del programa."),
+             TituloInformacion, IconoDialogo::Informacion);
 }

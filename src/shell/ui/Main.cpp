@@ -16,14 +16,21 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include <QDir>
+
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
+#include "platform/Ini.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
@@ -49,6 +56,7 @@ QAction* NuevoItem(QMenu* menu, TMainForm* ventana, const ItemMenu& item) {
   accion->setObjectName(item.nombre);
   if (item.atajo) accion->setShortcut(QKeySequence(item.atajo));
   if (item.manejador) QObject::connect(accion, &QAction::triggered, ventana, item.manejador);
+  else QObject::connect(accion, &QAction::triggered, ventana, [] { AvisoNoDisponible(); });  // comes later
   return accion;
 }
 
@@ -133,11 +141,13 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   MarcoDatos = nullptr;
   MarcosSoluc.fill(nullptr);
   MarcoSoluc = nullptr;
-  ModeloReservado = true;
+  ModeloReservado = ReservarModelo() == 1;
   if (ModeloReservado) {
+    SolucionModificada = 0;
     ModificacionDatos = 0;
     ValidacionActiva = 1;
     ClavesPendientes = 1;
+    SesionEditada = -1;
   }
 }
 
@@ -150,12 +160,18 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-  DirPrograma = QDir::currentPath().toStdString();
+  DirPrograma = ACp1252(QDir::currentPath());
+  if (Idioma.empty()) Idioma = "Castellano";
+  AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
 }
 
-void TMainForm::FormDestroy() {}
+void TMainForm::FormDestroy() {
+  LiberarModelo();
+  ModeloReservado = false;
+  CerrarArchivoIdioma();
+}
 
 void TMainForm::ConstruirMenus() {
   barraMenus_ = new QWidget(this);
@@ -230,12 +246,14 @@ void TMainForm::ConstruirMenus() {
          {"MFiltro", "&Filtro", &TMainForm::MFiltroClick, "Ctrl+F"},
          {"MBuscar", "B&uscar", &TMainForm::MBuscarClick, "Ctrl+U"},
          {"MEnviaraDepart", "&Enviar selección a Departamentos", &TMainForm::MEnviaraDepartClick}});
+  Item("MDuplicarLinea")->disconnect();
   Item("MDuplicarLinea")->setEnabled(false);  // the data-entry window enables it; no command of its own
   Items(SubmenuEn(MenuDatos, "MDatos", "&Datos"), this,
         {{"MParametrosGenerales", "&Parámetros generales", &TMainForm::MParametrosGeneralesClick},
          {"MMarcoDatos", "&Datos", &TMainForm::MMarcoDatosClick}});
   QMenu* generar = SubmenuEn(MenuDatos, "MGenerar", "&Generar");
-  QAction* asistente = NuevoItem(generar, this, {"MAsistenteGenerar", "Asistente", nullptr});
+  QAction* asistente = generar->addAction("Asistente");
+  asistente->setObjectName("MAsistenteGenerar");
   connect(asistente, &QAction::triggered, this, [this, asistente] { MAsistenteGenerarClick(asistente); });
   Items(SubmenuEn(generar, "MPoner", "&Poner"), this,
         {{"MPonerTodas", "&Todas las sesiones", nullptr},
@@ -271,13 +289,6 @@ void TMainForm::ConstruirMenus() {
         {{"MContenidos", "&Contenidos", nullptr},
          {"MComoUsar", "&Como usar la ayuda", nullptr},
          {"MAcercaDe", "&Acerca de...", nullptr}});
-
-  // Every item without a command of this window yet says so when chosen.
-  for (QMenuBar* barra : {MenuInicio, MenuDatos})
-    for (QAction* accion : barra->findChildren<QAction*>())
-      if (!accion->menu() && !accion->objectName().isEmpty() && !accion->objectName().startsWith("MHist") &&
-          accion->receivers(SIGNAL(triggered(bool))) == 0)
-        connect(accion, &QAction::triggered, this, [] { AvisoNoDisponible(); });
 }
 
 void TMainForm::ConstruirBarra() {
@@ -491,9 +502,8 @@ bool TMainForm::event(QEvent* evento) {
 // Life cycle
 
 void TMainForm::FormActivate() {
-  TituloAtencion = Recortar("Atenci\xF3n", LARGO_TITULO);
-  TituloAdvertencia = Recortar("Advertencia", LARGO_TITULO);
-  TituloInformacion = Recortar("Informaci\xF3n", LARGO_TITULO);
+  TraducirForm(this);
+  TraducirTitulos();
   PonerTitulo();
 }
 
@@ -513,7 +523,8 @@ bool TMainForm::FormClose() {
 
 // "Save the modified data set?": Yes saves and goes on, No goes on, Cancel stops.
 bool TMainForm::PreguntarSalvar() {
-  std::string texto = "Archivo actual (" + NombreArchivo + ") ha sido modificado. \xBFSalvar?";
+  std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
+                                     {NombreArchivo});
   int boton = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
   if (boton == BotonSi) {
     AvisoNoDisponible();
@@ -574,8 +585,12 @@ void TMainForm::CerrarFormularios() {
     delete MarcoDatos;
     MarcoDatos = nullptr;
   }
-  for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i)
-    if (VentanaSolucAbierta[i] && MarcosSoluc[i]) MarcosSoluc[i]->close();
+  for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
+    if (!VentanaSolucAbierta[i] || !MarcosSoluc[i]) continue;
+    TMarcoSoluc* ventana = MarcosSoluc[i];
+    ventana->close();  // clears its slot
+    delete ventana;    // at once: the next data set's windows take the panels now
+  }
 }
 
 void TMainForm::AjustarPaneles() {
@@ -592,22 +607,36 @@ void TMainForm::AjustarPaneles() {
 
 void TMainForm::FileNew() {
   if (ModificacionDatos && !PreguntarSalvar()) return;
+  CabeceraLeida = CabeceraVersion;
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
-  CarpetaDatos = DirPrograma;
+  CarpetaDatos = TIniFile(ConstruirRuta(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
+  LimpiarModelo();
+  LimpiarSesiones(1);
+  NumDias = 5;
+  HorasDia = 6;
+  Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
+  MaxHorasProfDia = 5;
+  MinHorasProfDia = 2;
+  MediasHoras = VistaPrGrAs = ProfIndet = AulaIndet = AulasAlter = ConexFlex = MacrosPref = NoNuevosNombres = 0;
+  CalcularBloques();
   {
     TFormParaGen dialogo(this);
     while (EjecutarModal(dialogo) == 3) {
     }
   }
+  DatosAbiertos = 1;
+  SolucionEnMemoria = 1;
+  SolucionModificada = 0;
   ReorganizacionHecha = 0;
   ModificacionDatos = 0;
   ClavesPendientes = 1;
-  MensajeDlg("Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre es 'ANONIMO.DAT'", TituloInformacion,
-             IconoDialogo::Advertencia);
+  MensajeDlg(Traduce("SHabilDatos",
+                     "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre es 'ANONIMO.DAT'"),
+             TituloInformacion, IconoDialogo::Advertencia);
   MostrarMarcoDatos(0);
   NuevaVentanaSoluc();
   PonerTitulo();
@@ -708,6 +737,7 @@ void TMainForm::ConfigurarceldaClick() {
 // Start-up and shutdown
 
 void CrearFormularios() {
+  QApplication::setApplicationName(TITULO_APLICACION);
   MainForm = new TMainForm();
   MarcoDatos = new TMarcoDatos(MainForm);
   MarcoDatos->hide();

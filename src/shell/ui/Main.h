@@ -140,8 +140,11 @@ class TMainForm : public QMainWindow {
 
 extern TMainForm* MainForm;
 
-// Start-up in the program's order: the data module, the main window, then the hidden
-// data-entry window that writes the empty model into the working tables.
+// The application's title.
+inline constexpr const char* TITULO_APLICACION = "Vantorel. Generador de horarios ";
+
+// Start-up in the program's order: the application's title, the data module, the main
+// window, then the hidden data-entry window that writes the empty model into the tables.
 void CrearFormularios();
 // Shutdown: the main window (its destroy handler before its child windows), then the
 // data module last.
