@@ -26,9 +26,10 @@ QSpinBox* Numero(QWidget* padre, const char* nombre, int minimo, int maximo) {
   return campo;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto) {
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QWidget* campo = nullptr) {
   auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
   etiqueta->setObjectName(nombre);
+  if (campo) etiqueta->setBuddy(campo);  // the caption's '&' letter then reaches its field
   return etiqueta;
 }
 
@@ -51,22 +52,22 @@ TFormParaGen::TFormParaGen(QWidget* owner) : QDialog(owner) {
 
   EdDias = Numero(this, "EdDias", 1, MAX_DIAS);
   EdHoras = Numero(this, "EdHoras", 1, MAX_HORAS_DIA);
-  rejilla->addWidget(Etiqueta(this, "LDias", "Número de &dias (1..7):"), 0, 0);
+  rejilla->addWidget(Etiqueta(this, "LDias", "Número de &dias (1..7):", EdDias), 0, 0);
   rejilla->addWidget(EdDias, 0, 1);
-  rejilla->addWidget(Etiqueta(this, "LHoras", "Número de &horas (1..20):"), 1, 0);
+  rejilla->addWidget(Etiqueta(this, "LHoras", "Número de &horas (1..20):", EdHoras), 1, 0);
   rejilla->addWidget(EdHoras, 1, 1);
-  rejilla->addWidget(Etiqueta(this, "LCortes", "Co&rtes (0..20):"), 2, 0);
   auto* cortes = new QHBoxLayout;
   for (int k = 0; k < 6; ++k) {
     EdCorte[k] = Numero(this, QString("EdCorte%1").arg(k + 1).toLatin1().constData(), 0, MAX_HORAS_DIA);
     cortes->addWidget(EdCorte[k]);
   }
+  rejilla->addWidget(Etiqueta(this, "LCortes", "Co&rtes (0..20):", EdCorte[0]), 2, 0);
   rejilla->addLayout(cortes, 2, 1);
   EdMaxHoras = Numero(this, "EdMaxHoras", 0, MAX_HORAS_DIA);
   EdMinHoras = Numero(this, "EdMinHoras", 0, MAX_HORAS_DIA);
-  rejilla->addWidget(Etiqueta(this, "LMaxHoras", "Número &máximo de horas por profesor y día (0..20):"), 3, 0);
+  rejilla->addWidget(Etiqueta(this, "LMaxHoras", "Número &máximo de horas por profesor y día (0..20):", EdMaxHoras), 3, 0);
   rejilla->addWidget(EdMaxHoras, 3, 1);
-  rejilla->addWidget(Etiqueta(this, "LMinHoras", "Número mí&nimo de horas por profesor y día (0..20):"), 4, 0);
+  rejilla->addWidget(Etiqueta(this, "LMinHoras", "Número mí&nimo de horas por profesor y día (0..20):", EdMinHoras), 4, 0);
   rejilla->addWidget(EdMinHoras, 4, 1);
 
   auto* facil = new QFrame(this);

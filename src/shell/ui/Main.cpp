@@ -561,6 +561,7 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   AjustarPaneles();
   MarcoDatos->show();
   MarcoDatos->DBGridNomAsg->setFocus();
+  MarcoDatos->FormActivate();  // taking the focus activates it, also while a message box still holds it
 }
 
 void TMainForm::NuevaVentanaSoluc() {
