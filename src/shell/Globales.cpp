@@ -11,8 +11,6 @@ std::string TituloInformacion = "Informaci\xF3n";
 
 uint8_t ModificacionDatos = 0;
 uint8_t ClavesPendientes = 1;
-uint8_t ValidacionActiva = 1;
-int32_t HayErrores = 0;
 int32_t ReorganizacionHecha = 0;
 
 std::string ConstruirRuta(const std::string& carpeta, const std::string& nombre, const std::string& extension) {

@@ -20,10 +20,6 @@ void TraducirTitulos();
 // The data changed since the last save; the line keys must be resolved again.
 extern uint8_t ModificacionDatos;
 extern uint8_t ClavesPendientes;
-// The data-entry window's per-table checks run only while this is 1.
-extern uint8_t ValidacionActiva;
-// The data checks found errors (the solution windows cannot be entered meanwhile).
-extern int32_t HayErrores;
 // The sessions are in step with the data.
 extern int32_t ReorganizacionHecha;
 

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/Error.h"
 #include "shell/Globales.h"
 #include "shell/ui/Main.h"
 

@@ -26,6 +26,7 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -538,7 +539,7 @@ void TMainForm::PonerTitulo() {
   setWindowTitle(Texto("Vantorel  " + Minusculas(UnidadArchivo + DirArchivo + NombreArchivo)));
 }
 
-void TMainForm::VaciarErrores() { HayErrores = 0; }
+void TMainForm::VaciarErrores() { VaciarTablaErrores(); }
 
 void TMainForm::OcultarBuscarDatos() {
   if (MarcoDatos) MarcoDatos->OcultarBuscar();

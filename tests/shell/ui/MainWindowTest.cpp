@@ -18,6 +18,7 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
