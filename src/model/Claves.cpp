@@ -15,7 +15,6 @@
 #include "shell/Globales.h"
 
 uint8_t LineasConexion[MAX_CONEXIONES];
-uint8_t ClavesPendientes = 1;
 
 namespace {
 

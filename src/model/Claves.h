@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "model/Modelo.h"
+#include "shell/Globales.h"  // ClavesPendientes: while 0, AsignaClav does nothing
 
 // Lines of each connection number 0 to 999 (at most 99: a 100th stops the preparation).
 constexpr int MAX_LINEAS_CONEXION = 100;
 extern uint8_t LineasConexion[MAX_CONEXIONES];
-// Set by whoever changes data the keys depend on; while 0, AsignaClav does nothing.
-extern uint8_t ClavesPendientes;
 
 // Resolves every line. 1 on success, and at once when ClavesPendientes is 0; 0 when memory
 // ran out (reported) or a connection has 100 lines (message shown, working records cleared).
