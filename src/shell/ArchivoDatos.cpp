@@ -18,6 +18,7 @@
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "shell/EscrituraSegura.h"
+#include "model/Error.h"
 #include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 #include "shell/Recientes.h"
