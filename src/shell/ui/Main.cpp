@@ -35,7 +35,10 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
 #include "shell/Globales.h"
+#include "shell/Palabras.h"
+#include "shell/ui/Idioma.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -162,6 +165,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
   DirPrograma = ACp1252(QDir::currentPath());
+  VaciarFuentesCeldas();
   if (Idioma.empty()) Idioma = "Castellano";
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
@@ -169,6 +173,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  VaciarFuentesCeldas();
   LiberarModelo();
   ModeloReservado = false;
   CerrarArchivoIdioma();
@@ -206,7 +211,7 @@ void TMainForm::ConstruirMenus() {
         {{"MFuente0", "&Fuente", nullptr},
          {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
          {"MCambioIdioma0", "Cambio de &idioma", nullptr},
-         {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", nullptr},
+         {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarplantillas0", "&Configurar plantillas", nullptr}});
   Items(SubmenuEn(MenuInicio, "MAyuda0", "A&yuda"), this,
         {{"MContenidos0", "&Contenidos", nullptr},
@@ -284,7 +289,7 @@ void TMainForm::ConstruirMenus() {
         {{"MFuente", "&Fuente", nullptr},
          {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
          {"MCambioIdioma", "Cambio de &idioma", nullptr},
-         {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", nullptr},
+         {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarPlantillas", "Configurar &plantillas", nullptr}});
   Items(SubmenuEn(MenuDatos, "MAyuda", "A&yuda"), this,
         {{"MContenidos", "&Contenidos", nullptr},
@@ -505,6 +510,7 @@ bool TMainForm::event(QEvent* evento) {
 void TMainForm::FormActivate() {
   TraducirForm(this);
   TraducirTitulos();
+  TraducirNombresDias();
   PonerTitulo();
 }
 
@@ -670,6 +676,8 @@ void TMainForm::MMarcoDatosClick() {
 }
 
 void TMainForm::MMarcoSolucionesClick() { NuevaVentanaSoluc(); }
+
+void TMainForm::MCambioTextosImpHorariosClick() { MostrarCambioTextos(this); }
 
 void TMainForm::MReorganizarAutomatClick() {}
 

@@ -98,6 +98,7 @@ class TMainForm : public QMainWindow {
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
   void MMarcoSolucionesClick();
+  void MCambioTextosImpHorariosClick();
   void MReorganizarAutomatClick();
   void MReorganizarSistemaClick();
   void MAsistenteGenerarClick(QObject* sender);
