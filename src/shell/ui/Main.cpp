@@ -27,10 +27,13 @@
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "model/Error.h"
+#include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
@@ -138,6 +141,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   ConstruirBarra();
   ConstruirPaneles();
   PonerMenu(MenuInicio);
+  // Long work elsewhere reaches the status line, the cursor and the event loop through these.
+  InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
+                 [this](bool espera) { PonerCursorEspera(espera); });
+  InstalarBombeo([] { QCoreApplication::processEvents(); });
   FormCreate();
 
   // The constructor body proper: no child window yet, then the model.
@@ -157,6 +164,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 
 TMainForm::~TMainForm() {
   FormDestroy();
+  InstalarEstado(nullptr, nullptr);
+  InstalarBombeo(nullptr);
+  PonerCursorEspera(false);
   // The child windows go with the window's children; their globals must not outlive them.
   MarcoDatos = nullptr;
   MarcosSoluc.fill(nullptr);
@@ -485,6 +495,13 @@ void TMainForm::PonerAnchoPanelInfo(int ancho) {
   PanelInfo->update();
 }
 
+void TMainForm::PonerCursorEspera(bool espera) {
+  if (espera == cursorEspera_) return;
+  cursorEspera_ = espera;
+  if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
 void TMainForm::PonerEstado(const QString& texto) {
   PanelEstado->setText(texto);
   PanelEstado->repaint();
@@ -535,7 +552,7 @@ bool TMainForm::PreguntarSalvar() {
   int boton = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
   if (boton == BotonSi) {
     AvisoNoDisponible();
-    return true;
+    return false;  // nothing is lost: without a save the data set stays open
   }
   return boton == BotonNo;
 }
@@ -561,6 +578,7 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   PanelSBGuardar->show();
   PonerMenu(MenuDatos);
   int32_t errores = HayErrores;
+  if (fuente == 0) AsignaClav();
   Tag = fuente;
   MarcoDatos = new TMarcoDatos(this);
   PanelDat->layout()->addWidget(MarcoDatos);

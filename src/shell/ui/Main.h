@@ -89,6 +89,7 @@ class TMainForm : public QMainWindow {
   void PonerAnchoPanelInfo(int ancho);
 
   void PonerEstado(const QString& texto);
+  void PonerCursorEspera(bool espera);
 
   // Commands of both menus and the tool bar.
   void FileNew();
@@ -136,7 +137,7 @@ class TMainForm : public QMainWindow {
   void ConstruirBarra();
   void ConstruirPaneles();
   QWidget* barraMenus_ = nullptr;
-  bool activada_ = false;
+  bool cursorEspera_ = false;
 };
 
 extern TMainForm* MainForm;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -22,6 +23,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
@@ -507,6 +509,17 @@ TEST_F(VentanaPrincipal, LayoutButtonsSizeTheSolutionPanel) {
   MainForm->findChild<QToolButton*>("SBLayout3")->click();
   EXPECT_EQ(MainForm->AltoPanelSolActual(), (700 - b) / 2);
   HayErrores = 0;
+}
+
+TEST_F(VentanaPrincipal, LongWorkReachesTheStatusLineAndCursor) {
+  PonerTextoEstado(" - Trabajando . . .");
+  EXPECT_EQ(MainForm->PanelEstado->text(), " - Trabajando . . .");
+  PonerCursorEspera(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  PonerCursorEspera(true);  // asked twice, restored once
+  PonerCursorEspera(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(VentanaPrincipal, CaptionShowsTheDataSetWithoutExtensionInLowerCase) {
