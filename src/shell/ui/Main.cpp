@@ -35,7 +35,10 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
+#include "shell/Configuracion.h"
 #include "shell/Globales.h"
+#include "shell/Palabras.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -162,6 +165,9 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
   DirPrograma = ACp1252(QDir::currentPath());
+  VaciarFuentesCeldas();
+  LeerConfiguracion(CONFIG_PROGRAMA);
+  CBSincro->setChecked(Sincro != 0);
   if (Idioma.empty()) Idioma = "Castellano";
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
@@ -169,6 +175,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  Sincro = CBSincro->isChecked() ? 1 : 0;
+  SalvarConfiguracion(CONFIG_PROGRAMA);  // while the model and the cell layouts still exist
   LiberarModelo();
   ModeloReservado = false;
   CerrarArchivoIdioma();
@@ -505,6 +513,7 @@ bool TMainForm::event(QEvent* evento) {
 void TMainForm::FormActivate() {
   TraducirForm(this);
   TraducirTitulos();
+  TraducirNombresDias();
   PonerTitulo();
 }
 
