@@ -39,6 +39,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
+#include "shell/Configuracion.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
 #include "shell/ui/Idioma.h"
@@ -176,6 +177,8 @@ TMainForm::~TMainForm() {
 void TMainForm::FormCreate() {
   DirPrograma = ACp1252(QDir::currentPath());
   VaciarFuentesCeldas();
+  LeerConfiguracion(CONFIG_PROGRAMA);
+  CBSincro->setChecked(Sincro != 0);
   if (Idioma.empty()) Idioma = "Castellano";
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
@@ -183,6 +186,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  Sincro = CBSincro->isChecked() ? 1 : 0;
+  SalvarConfiguracion(CONFIG_PROGRAMA);  // while the model and the cell layouts still exist
   VaciarFuentesCeldas();
   LiberarModelo();
   ModeloReservado = false;
