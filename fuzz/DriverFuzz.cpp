@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define CON_SANITIZER 1
-#endif
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano);

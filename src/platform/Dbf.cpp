@@ -104,8 +104,9 @@ DefCampo Campo(const std::string& nombre, const std::string& tipo) {
 }
 
 std::string CodigoTipo(const DefCampo& c) {
-  if (c.tipo == TipoCampo::Texto) return "C" + std::to_string(c.ancho);
-  return std::string(1, static_cast<char>(c.tipo));
+  std::string r(1, static_cast<char>(c.tipo));
+  if (c.tipo == TipoCampo::Texto) r += std::to_string(c.ancho);
+  return r;
 }
 
 int LongitudRegistro(const std::vector<DefCampo>& campos) {
