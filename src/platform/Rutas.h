@@ -1,7 +1,7 @@
 #pragma once
 // The program's Windows-style path texts on this machine: backslashes become slashes,
 // "\VTEMP" (a folder at the root of the drive on Windows) becomes a folder of our own,
-// and file names are found without regard to case.
+// and file names are found without regard to case ("castellano.idi" finds "Castellano.IDI").
 #include <string>
 
 // The folder that stands for "\VTEMP"; relative "VTEMP" until the program sets it.
@@ -16,3 +16,7 @@ std::string RutaLocal(const std::string& ruta);
 std::string BuscarSinMayusculas(const std::string& ruta);
 
 bool IgualesSinMayusculas(const std::string& a, const std::string& b);
+
+// carpeta + '/' + the name of the entry of carpeta equal to nombre without regard to case
+// (an exact match first); carpeta + '/' + nombre when there is none.
+std::string RutaSinCaso(const std::string& carpeta, const std::string& nombre);
