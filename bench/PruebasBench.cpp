@@ -7,12 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
+#include "model/Preparacion.h"
+#include "model/Pruebas.h"
 #include "model/PruebasAsig.h"
 #include "model/PruebasAsigProf.h"
 #include "model/PruebasEntidades.h"
 #include "model/PruebasNomAsig.h"
+#include "platform/Dialogos.h"
 
 namespace {
 
@@ -93,6 +97,17 @@ int main() {
   total += Medir("teachers", [] { ComprobarEntidades("Prof", -1); });
   total += Medir("rooms", [] { ComprobarEntidades("Aula", -1); });
   std::printf("%-28s %8.2f ms (%zu rows in the errors table)\n", "all table checks", total, FilasErrores().size());
+
+  // The whole data-set checks of a new full run, warnings included, as a generation runs them.
+  CrearDatos();
+  ReservarArraysPreparacion();
+  EsPonerTodas = 1;
+  EncolarBoton(BotonSi);
+  ClavesPendientes = 1;
+  Medir("data-set checks + warnings", [] { Pruebas(); });
+  std::printf("%-28s %zu rows in the errors table\n", "", FilasErrores().size());
+  LiberarArraysPreparacion();
+  LiberarLineasAux();
   LiberarModelo();
   return 0;
 }

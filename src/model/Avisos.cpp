@@ -159,12 +159,12 @@ struct Contadores {
   int32_t Prohibidas2(int d, int k) const { return v[(d * HorasDia + k) * 4 + 3]; }
 };
 
-void AvisosDeGrupos(Contadores& cuenta) {
+void AvisosDeGrupos(Contadores& cuenta, CuentaPorEntidad& lineas) {
   const Tipo t = Grupo();
   for (int32_t g = 0; g < NumGrupos; ++g) {
     const TEntidad& e = Grupos[g];
     if (e.Numero == NO_USADO) continue;
-    ContarDisponibilidad("*", e.ABREV, "*", "*", 0, cuenta.v);
+    lineas.Contar(e.ABREV, "*", "*", 1, cuenta.v);
     int permitidas = 0;
     const int32_t r = Fila(t, g);
     for (int d = 0; d < NumDias; ++d)
@@ -183,12 +183,13 @@ void AvisosDeGrupos(Contadores& cuenta) {
   }
 }
 
-void AvisosDeProfesoresYAulas(Contadores& cuenta, const Tipo& t, const char* clave, const char* porDefecto) {
+void AvisosDeProfesoresYAulas(Contadores& cuenta, CuentaPorEntidad& lineas, const Tipo& t, const char* clave,
+                              const char* porDefecto) {
   const bool esProfesor = t.clase == 2;
   for (int32_t i = 0; i < t.cuenta; ++i) {
     const TEntidad& e = t.registros[i];
     if (e.Numero == NO_USADO) continue;
-    ContarDisponibilidad("*", "*", esProfesor ? e.ABREV : "*", esProfesor ? "*" : e.ABREV, 0, cuenta.v);
+    lineas.Contar("*", esProfesor ? e.ABREV : "*", esProfesor ? "*" : e.ABREV, t.clase, cuenta.v);
     if (esProfesor && std::all_of(cuenta.v, cuenta.v + NumDias * HorasDia * 4, [](int32_t c) { return c == 0; }))
       continue;
     int permitidas = 0;
@@ -200,6 +201,45 @@ void AvisosDeProfesoresYAulas(Contadores& cuenta, const Tipo& t, const char* cla
 }
 
 }  // namespace
+
+CuentaPorEntidad::CuentaPorEntidad() : visitadas_(std::max(NumLineasAsig, 0), 0) {
+  for (int32_t i = 0; i < NumLineasAsig; ++i) {
+    const TLineaAsig& l = LineasAsig[i];
+    if (l.Numero == NO_USADO) continue;
+    porGrupo_[l.GRUP].push_back(i);
+    porProfesor_[l.PROF].push_back(i);
+    for (const auto& aula : l.AULA) {
+      auto& lista = porAula_[aula];
+      if (lista.empty() || lista.back() != i) lista.push_back(i);
+    }
+    if (l.NCON != NO_USADO) porConexion_[l.NCON].push_back(i);
+  }
+}
+
+void CuentaPorEntidad::Contar(const char* grupo, const char* prof, const char* aula, int clase, int32_t* contadores) {
+  const char* abrev = clase == 1 ? grupo : clase == 2 ? prof : aula;
+  if (std::strchr(abrev, '*')) {
+    ContarDisponibilidad("*", grupo, prof, aula, 0, contadores);
+    return;
+  }
+  std::fill(contadores, contadores + NumDias * HorasDia * 4, 0);
+  const auto& indice = clase == 1 ? porGrupo_ : clase == 2 ? porProfesor_ : porAula_;
+  auto it = indice.find(abrev);
+  if (it == indice.end()) return;
+  char rejilla[CASILLAS_SEMANA];
+  for (int32_t i : it->second) {
+    if (visitadas_[i]) continue;
+    RejillaLineaFiltrada(i, grupo, prof, aula, rejilla, &visitadas_);
+    SumarRejilla(rejilla, contadores);
+  }
+  // Ready for the next entity: the lines taken and the members of their connections.
+  for (int32_t i : it->second) {
+    visitadas_[i] = 0;
+    auto con = porConexion_.find(LineasAsig[i].NCON);
+    if (con != porConexion_.end())
+      for (int32_t j : con->second) visitadas_[j] = 0;
+  }
+}
 
 int ComprobarAvisos() {
   AnadirCabecera("SADVERTENCIAS", "ADVERTENCIAS", TABLA_NINGUNA);
@@ -219,10 +259,11 @@ int ComprobarAvisos() {
     AvisoMemoria("EN PRUEBAS 1");
     return 0;
   }
-  AvisosDeGrupos(cuentas);
-  AvisosDeProfesoresYAulas(cuentas, Profesor(), "SNHorClaMayorProf",
+  CuentaPorEntidad lineas;
+  AvisosDeGrupos(cuentas, lineas);
+  AvisosDeProfesoresYAulas(cuentas, lineas, Profesor(), "SNHorClaMayorProf",
                            "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ");
-  AvisosDeProfesoresYAulas(cuentas, Aula(), "SNHorClaMayorAula",
+  AvisosDeProfesoresYAulas(cuentas, lineas, Aula(), "SNHorClaMayorAula",
                            "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ");
   return 1;
 }

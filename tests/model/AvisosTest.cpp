@@ -12,6 +12,7 @@
 #include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Preparacion.h"
+#include "model/Recuentos.h"
 #include "model/Pruebas.h"
 #include "platform/Dialogos.h"
 #include "shell/Palabras.h"
@@ -113,5 +114,35 @@ TEST_F(Avisos, UnaSituacionPorCaso) {
       EXPECT_EQ(hallados[k].linea, c.esperado[k].linea) << c.nombre;
     }
     LiberarArraysPreparacion();
+  }
+}
+
+// The per-entity counts give what ContarDisponibilidad gives for the same abbreviation,
+// connections and entities without lines included.
+TEST_F(Avisos, CuentaPorEntidadComoContarDisponibilidad) {
+  CrearDatosLimpios();
+  PonerLinea(2, "FIS", "1A", "P2", "A1", "2", "11");
+  PONER(LineasAsig[2].AULA1, "A3");
+  for (int i : {0, 1}) {
+    LineasAsig[i].NCON = 9;
+    PONER(LineasAsig[i].SESICON, "1");
+  }
+  Grupos[1].Cuadro[3] = 'x';
+  Profesores[1].Cuadro[10] = 'z';
+  Aulas[0].Cuadro[20] = 'p';
+  ClavesPendientes = 1;
+  ASSERT_EQ(AsignaClav(), 1);
+  CuentaPorEntidad porEntidad;
+  std::vector<int32_t> a(NumDias * HorasDia * 4), b(a.size());
+  for (int clase = 1; clase <= 3; ++clase) {
+    TEntidad* arr = clase == 1 ? Grupos : clase == 2 ? Profesores : Aulas;
+    for (int e = 0; e < 3; ++e) {
+      const char* g = clase == 1 ? arr[e].ABREV : "*";
+      const char* p = clase == 2 ? arr[e].ABREV : "*";
+      const char* r = clase == 3 ? arr[e].ABREV : "*";
+      porEntidad.Contar(g, p, r, clase, a.data());
+      ContarDisponibilidad("*", g, p, r, 0, b.data());
+      EXPECT_EQ(a, b) << clase << " " << arr[e].ABREV;
+    }
   }
 }
