@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -35,6 +36,8 @@ class TMainForm : public QMainWindow {
   std::array<int32_t, MAX_VENTANAS_SOLUC> VentanaSolucAbierta{};
   // 1 while the generation wizard is shown.
   int32_t AsistenteGenerarAbierto = 0;
+  // The help file, in the program folder.
+  std::string ArchivoAyuda;
   // The model could be allocated at start-up.
   bool ModeloReservado = false;
 
@@ -89,6 +92,7 @@ class TMainForm : public QMainWindow {
   void PonerAnchoPanelInfo(int ancho);
 
   void PonerEstado(const QString& texto);
+  void PonerCursorEspera(bool espera);
 
   // Commands of both menus and the tool bar.
   void FileNew();
@@ -98,6 +102,7 @@ class TMainForm : public QMainWindow {
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
   void MMarcoSolucionesClick();
+  void MCambioTextosImpHorariosClick();
   void MReorganizarAutomatClick();
   void MReorganizarSistemaClick();
   void MAsistenteGenerarClick(QObject* sender);
@@ -135,7 +140,7 @@ class TMainForm : public QMainWindow {
   void ConstruirBarra();
   void ConstruirPaneles();
   QWidget* barraMenus_ = nullptr;
-  bool activada_ = false;
+  bool cursorEspera_ = false;
 };
 
 extern TMainForm* MainForm;
