@@ -1,8 +1,7 @@
 #include "shell/Respaldo.h"
 
-#include <unistd.h>
-
-#include <vector>
+#include <ctime>
+#include <filesystem>
 
 #include "model/Modelo.h"
 #include "shell/ArchivoDatos.h"
@@ -11,25 +10,24 @@
 std::string NombreRespaldo = "RESPALDO";
 double MinutosRespaldo = 10.0;
 
-void IniciarReloj(TRelojRespaldo& reloj, std::time_t ahora) {
-  reloj.UltimoTic = reloj.UltimaCopia = static_cast<int32_t>(ahora);
+int64_t SegundosAhora() { return static_cast<int64_t>(std::time(nullptr)); }
+
+void IniciarReloj(TRelojRespaldo& reloj, int64_t ahora) { reloj.UltimoTic = reloj.UltimaCopia = ahora; }
+
+bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta, int64_t ahora) {
+  if (ahora == reloj.UltimoTic) return false;
+  reloj.UltimoTic = ahora;
+  if (!DatosAbiertos) return false;
+  if (static_cast<double>(ahora - reloj.UltimaCopia) <= MinutosRespaldo * 60.0) return false;
+  reloj.UltimaCopia = ahora;
+  if (generacionAbierta) return false;
+  return EscribirRespaldo() == 1;
 }
 
 std::string RutaRespaldo() {
-  std::vector<char> carpeta(4096);
-  std::string actual = getcwd(carpeta.data(), carpeta.size()) != nullptr ? carpeta.data() : DirPrograma;
-  return ConstruirRuta(actual, NombreRespaldo, ".DAT");
+  std::error_code error;
+  std::string carpeta = std::filesystem::current_path(error).string();
+  return ConstruirRuta(carpeta, NombreRespaldo, "DAT");
 }
 
 int EscribirRespaldo() { return EscribirCopiaDatos(RutaRespaldo()); }
-
-int AutoGuardar(TRelojRespaldo& reloj, bool hayGeneracion, std::time_t ahora) {
-  const int32_t segundo = static_cast<int32_t>(ahora);
-  if (segundo == reloj.UltimoTic) return 0;
-  reloj.UltimoTic = segundo;
-  if (!DatosAbiertos) return 0;
-  if (static_cast<double>(segundo - reloj.UltimaCopia) <= MinutosRespaldo * 60.0) return 0;
-  reloj.UltimaCopia = segundo;
-  if (hayGeneracion) return 0;
-  return EscribirRespaldo();
-}

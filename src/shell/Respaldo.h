@@ -1,9 +1,6 @@
 #pragma once
-// Autosave: while a data set is open, a copy of the whole model is written now and then to
-// <current directory>/<NombreRespaldo>.DAT. The data set's own file is not touched, and the
-// data set stays modified: only saving it clears that.
+// Autosave: a copy of the whole model written now and then to <current dir>/<NombreRespaldo>.DAT.
 #include <cstdint>
-#include <ctime>
 #include <string>
 
 // Base name of the backup file, without extension ("RESPALDO" by default; at most 255 bytes).
@@ -11,19 +8,25 @@ extern std::string NombreRespaldo;
 // Interval in minutes (10 by default; 1 to 100000 after reading a settings file).
 extern double MinutosRespaldo;
 
-constexpr size_t LARGO_NOMBRE_RESPALDO = 255;
-
+// The autosave clock, owned by the main window and ticked from its idle handler.
 struct TRelojRespaldo {
-  int32_t UltimoTic = 0;    // second of the last idle tick handled
-  int32_t UltimaCopia = 0;  // second of the last autosave, or of the clock's start
+  int64_t UltimoTic = 0;    // calendar second of the last tick handled
+  int64_t UltimaCopia = 0;  // calendar second of the last autosave, or of the clock's start
 };
 
-void IniciarReloj(TRelojRespaldo& reloj, std::time_t ahora = std::time(nullptr));
-// One idle tick: at most once a second; once the interval has passed since the last copy,
-// the backup is written unless a generation is running (the interval starts again either way).
-// 1 when a copy was written.
-int AutoGuardar(TRelojRespaldo& reloj, bool hayGeneracion, std::time_t ahora = std::time(nullptr));
+// Calendar time in whole seconds.
+int64_t SegundosAhora();
+// The interval counts from now.
+void IniciarReloj(TRelojRespaldo& reloj, int64_t ahora = SegundosAhora());
+// One idle tick: at most once a second; while a data set is open, once more than the
+// interval has passed, the model is written to <current directory>/<NombreRespaldo>.DAT
+// unless a generation run is under way (the interval starts again either way). The backup
+// is a copy: the data set's own file is not written, so its unsaved changes stay marked.
+// True when a backup was written.
+bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta = false, int64_t ahora = SegundosAhora());
+
 // <current directory>/<NombreRespaldo>.DAT
 std::string RutaRespaldo();
-// Writes the backup file (autosave, and the end of a generation run). 1 written.
+// Writes the backup file as a copy (autosave, and the end of a generation run): the data
+// set's flags, its settings file and the recent-files list stay as they are. 1 written.
 int EscribirRespaldo();

@@ -1,89 +1,101 @@
-// Autosave on idle to the backup file.
 #include "shell/Respaldo.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Globales.h"
-#include "shell/Recientes.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-class RespaldoTest : public ::testing::Test {
+// A data set open in a fresh current directory, the interval one minute.
+class Autoguardado : public ModeloPrueba {
  protected:
   void SetUp() override {
-    ReiniciarModeloPrueba();
-    LimpiarDialogos();
-    HistoriaArchivos = {};
-    char buf[4096];
-    anterior = getcwd(buf, sizeof buf);
-    ASSERT_EQ(chdir(carpeta.str().c_str()), 0);
+    ModeloPrueba::SetUp();
+    anterior_ = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta_.ruta());
+    DirPrograma = carpeta_.str();
     NombreRespaldo = "RESPALDO";
     MinutosRespaldo = 1;
-    ArchivoActual = carpeta.str() + "/centro.dat";
+    ArchivoActual = carpeta_.str() + "/centro.dat";
     PartirArchivoActual();
+    DatosAbiertos = 1;
+    ModificacionDatos = 1;
+    LimpiarDialogos();
+    IniciarReloj(reloj_, 1000);
   }
   void TearDown() override {
-    ASSERT_EQ(chdir(anterior.c_str()), 0);
+    std::filesystem::current_path(anterior_);
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    MinutosRespaldo = 10;
+    DatosAbiertos = 0;
+    ModificacionDatos = 0;
     LimpiarDialogos();
   }
-  bool HayRespaldo() const { return std::filesystem::exists(carpeta.str() + "/RESPALDO.DAT"); }
-  std::string anterior;
-  CarpetaTemporal carpeta;
+  bool Copia() const { return std::filesystem::exists(carpeta_.ruta() / "RESPALDO.DAT"); }
+
+  CarpetaTemporal carpeta_;
+  std::filesystem::path anterior_;
+  TRelojRespaldo reloj_;
 };
 
-}  // namespace
-
-TEST_F(RespaldoTest, SinDatosAbiertosNuncaSeEscribe) {
-  TRelojRespaldo reloj;
-  IniciarReloj(reloj, 1000);
-  EXPECT_EQ(AutoGuardar(reloj, false, 5000), 0);
-  EXPECT_FALSE(HayRespaldo());
+TEST_F(Autoguardado, FirstBackupComesOnTheFirstTickPastTheInterval) {
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1030));
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1060));  // exactly the interval: not yet
+  EXPECT_FALSE(Copia());
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_TRUE(Copia());
+  EXPECT_FALSE(std::filesystem::exists(ArchivoActual));  // the data set's own file is not touched
+  EXPECT_EQ(ModificacionDatos, 1);  // so its changes still ask to be saved
+  EXPECT_EQ(reloj_.UltimaCopia, 1061);
 }
 
-TEST_F(RespaldoTest, UnaCopiaCadaIntervaloQueNoDaPorGuardadosLosDatos) {
-  DatosAbiertos = 1;
-  ModificacionDatos = 1;
+TEST_F(Autoguardado, TicksWithinOneSecondDoNothing) {
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1030));
+  reloj_.UltimaCopia = 0;  // overdue, but this second was already handled
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1030));
+  EXPECT_FALSE(Copia());
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1031));
+}
+
+TEST_F(Autoguardado, NoDataSetNoBackup) {
+  DatosAbiertos = 0;
+  for (int64_t t = 1001; t < 1300; t += 7) EXPECT_FALSE(AutoGuardar(reloj_, false, t));
+  EXPECT_FALSE(Copia());
+}
+
+TEST_F(Autoguardado, ARunningGenerationSkipsTheBackupAndTheIntervalStartsAgain) {
+  EXPECT_FALSE(AutoGuardar(reloj_, true, 1061));
+  EXPECT_FALSE(Copia());
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1100));
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1121));
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1122));
+}
+
+TEST_F(Autoguardado, AnAnonymousBackupNameAsksFirst) {
+  NombreRespaldo = "ANONIMO";
+  EncolarBoton(BotonNo);
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_FALSE(std::filesystem::exists(carpeta_.ruta() / "ANONIMO.DAT"));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo);
+}
+
+// Even when the open data set is the backup file itself, an autosave is only a copy.
+TEST_F(Autoguardado, ABackupOverTheOpenFileStillLeavesItModified) {
+  ArchivoActual = (carpeta_.ruta() / "RESPALDO.DAT").string();
+  PartirArchivoActual();
   SolucionModificada = 1;
-  TRelojRespaldo reloj;
-  IniciarReloj(reloj, 1000);
-  EXPECT_EQ(AutoGuardar(reloj, false, 1060), 0);  // not more than the interval yet
-  EXPECT_EQ(AutoGuardar(reloj, false, 1061), 1);
-  EXPECT_TRUE(HayRespaldo());
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_TRUE(Copia());
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(SolucionModificada, 1);
-  EXPECT_FALSE(std::filesystem::exists(ArchivoActual));
-  EXPECT_TRUE(HistoriaArchivos[4].empty());
-
-  std::filesystem::remove(carpeta.str() + "/RESPALDO.DAT");
-  reloj.UltimoTic = 1200;
-  EXPECT_EQ(AutoGuardar(reloj, false, 1200), 0);  // the same second: nothing at all
-  EXPECT_EQ(reloj.UltimaCopia, 1061);
 }
 
-TEST_F(RespaldoTest, DuranteUnaGeneracionElIntervaloVuelveAEmpezar) {
-  DatosAbiertos = 1;
-  TRelojRespaldo reloj;
-  IniciarReloj(reloj, 1000);
-  EXPECT_EQ(AutoGuardar(reloj, true, 1100), 0);
-  EXPECT_FALSE(HayRespaldo());
-  EXPECT_EQ(AutoGuardar(reloj, false, 1150), 0);  // a full interval after the skipped one
-  EXPECT_EQ(AutoGuardar(reloj, false, 1161), 1);
-}
-
-TEST_F(RespaldoTest, UnNombreAnonimoPreguntaCadaVez) {
-  DatosAbiertos = 1;
-  NombreRespaldo = "ANONIMO";
-  TRelojRespaldo reloj;
-  IniciarReloj(reloj, 1000);
-  EncolarBoton(BotonNo);
-  EXPECT_EQ(AutoGuardar(reloj, false, 1100), 0);
-  EXPECT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(carpeta.str() + "/ANONIMO.DAT"));
-}
+}  // namespace
