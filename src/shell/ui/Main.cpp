@@ -31,6 +31,8 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "shell/Modulo.h"
+#include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
@@ -183,6 +185,7 @@ void TMainForm::FormCreate() {
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
+  if (DataMod) RecrearTablas();
   ArchivoAyuda = ConstruirRuta(DirPrograma, "rozuzided14.ozi");
 }
 
@@ -645,6 +648,7 @@ void TMainForm::FileNew() {
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
   CarpetaDatos = TIniFile(ConstruirRuta(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
@@ -691,6 +695,7 @@ void TMainForm::MParametrosGeneralesClick() {
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
   NuevaVentanaSoluc();
 }
 
@@ -776,6 +781,7 @@ void TMainForm::ConfigurarceldaClick() {
 
 void CrearFormularios() {
   QApplication::setApplicationName(TITULO_APLICACION);
+  DataMod = new TDataMod();
   MainForm = new TMainForm();
   MarcoDatos = new TMarcoDatos(MainForm);
   MarcoDatos->hide();
@@ -784,4 +790,6 @@ void CrearFormularios() {
 void DestruirFormularios() {
   delete MainForm;
   MainForm = nullptr;
+  delete DataMod;  // the data module goes last
+  DataMod = nullptr;
 }
