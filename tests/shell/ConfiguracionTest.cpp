@@ -84,7 +84,7 @@ class ConfiguracionTest : public ::testing::Test {
     ConfCeldaAulas.NumLineas = 4;
     FuentesCelda(ConfCeldaProf).Elemento[2] = DatosFuente{"Verdana", 12, 1, 0};
     HistoriaArchivos[3] = "/a/b.dat";
-    HistoriaArchivos[5] = "/sexta.dat";
+    HistoriaArchivos[4] = "/c/d.dat";
   }
 
   CarpetaTemporal dir_;
@@ -120,7 +120,7 @@ TEST_F(ConfiguracionTest, ProgramFileWrittenAndReadBackGivesTheSameBytes) {
   EXPECT_EQ(primero.substr(13460, 6), std::string("COPIA") + '\0');
   EXPECT_EQ(primero.substr(13744, 17), std::string("/horarios/centro") + '\0');  // first character included
   EXPECT_EQ(primero.substr(13909, 7), std::string("catala") + '\0');
-  EXPECT_EQ(primero.substr(21986 + 5 * 260, 10), "/sexta.dat");
+  EXPECT_EQ(primero.substr(21986 + 4 * 260, 8), "/c/d.dat");
   EXPECT_EQ(static_cast<uint8_t>(primero[13724 + 2]), 9);  // HorasDia, 16 bits
 
   ConfiguracionPorDefecto();
@@ -143,6 +143,12 @@ TEST_F(ConfiguracionTest, ProgramFileWrittenAndReadBackGivesTheSameBytes) {
   EXPECT_EQ(FuentesCelda(ConfCeldaProf).Elemento[2]->nombre, "Verdana");
   EXPECT_EQ(HistoriaArchivos[3], "/a/b.dat");
   EXPECT_EQ(ImagenConfiguracion(CONFIG_PROGRAMA), primero);
+
+  // The list is put in order as it is read: a repeat goes, the rest close up.
+  HistoriaArchivos = {"", "/x.dat", "/y.dat", "/x.dat", "/z.dat", ""};
+  SalvarConfiguracion(CONFIG_PROGRAMA);
+  ASSERT_TRUE(LeerConfiguracion(CONFIG_PROGRAMA));
+  EXPECT_EQ(RutasHistoria(), (std::vector<std::string>{"/z.dat", "/y.dat", "/x.dat"}));
 }
 
 TEST_F(ConfiguracionTest, DataSetFileKeepsNoFolderLanguageOrRecentFiles) {
