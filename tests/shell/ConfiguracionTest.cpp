@@ -290,3 +290,21 @@ TEST_F(ConfiguracionTest, IniKeepsTheFolderOfTheFileDialogs) {
   EXPECT_EQ(LeerCarpetaIni(), "/datos/horarios");
   EXPECT_EQ(Leer(dir_.str() + "/vantorel.ini"), "[Transformadores]\nX=1\n\n[Path]\nPath=/datos/horarios\n");
 }
+
+TEST_F(ConfiguracionTest, DamagedFilesNeverCrashTheReader) {
+  CambiarTodo();
+  const std::string buena = ImagenConfiguracion(CONFIG_PROGRAMA);
+  uint32_t semilla = 12345;
+  auto azar = [&]() { return semilla = semilla * 1103515245u + 12345u; };
+  for (int vuelta = 0; vuelta < 300; ++vuelta) {
+    std::string i = buena.substr(0, azar() % (buena.size() + 50));
+    for (int k = 0; k < 40 && i.size() > 20; ++k) i[20 + azar() % (i.size() - 20)] = static_cast<char>(azar());  // marker kept
+    LeerImagenConfiguracion(i, vuelta % 2 ? CONFIG_PROGRAMA : CONFIG_DATOS);
+    EXPECT_GE(MinutosRespaldo, 1.0);
+    EXPECT_LE(MinutosRespaldo, 100000.0);
+    EXPECT_TRUE(NumDias >= 1 && NumDias <= 7);
+    EXPECT_TRUE(HorasDia >= 1 && HorasDia <= 20);
+    EXPECT_LE(std::strlen(PalabraAula), 20u);
+    EXPECT_LE(std::strlen(TablaHoras[7].Inicio), 9u);
+  }
+}
