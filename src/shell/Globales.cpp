@@ -1,5 +1,6 @@
 #include "shell/Globales.h"
 
+#include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 
 std::string DirPrograma = ".";
@@ -16,5 +17,11 @@ std::string ConstruirRuta(const std::string& carpeta, const std::string& nombre,
 }
 
 void AvisoMemoria(const std::string& etapa) {
-  MensajeDlg("MEMORIA INSUFICIENTE " + etapa, TituloAtencion, IconoDialogo::Atencion);
+  MensajeDlg(Traduce("SMemoriaInsuf", "MEMORIA INSUFICIENTE ") + etapa, TituloAtencion, IconoDialogo::Atencion);
+}
+
+void TraducirTitulos() {
+  TituloAtencion = Traduce("SAtencion", "Atenci\xF3n").substr(0, 49);
+  TituloAdvertencia = Traduce("SAdvertencia", "Advertencia").substr(0, 49);
+  TituloInformacion = Traduce("SInformacion", "Informaci\xF3n").substr(0, 49);
 }

@@ -9,6 +9,8 @@ extern std::string DirPrograma;
 extern std::string TituloAtencion;
 extern std::string TituloAdvertencia;
 extern std::string TituloInformacion;
+// Reads the three captions again from the open language file (at most 49 characters each).
+void TraducirTitulos();
 
 // Builds "<carpeta>\<nombre>.<ext>" the program's way, with '/' as separator here:
 // a folder without a final separator gets one, an extension without a point gets one.

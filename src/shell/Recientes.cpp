@@ -1,0 +1,3 @@
+#include "shell/Recientes.h"
+
+std::array<std::string, PLAZAS_HISTORIA> HistoriaArchivos;

@@ -1,0 +1,122 @@
+#include "model/ui/TraducirForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "model/Traduccion.h"
+#include "shell/Globales.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A small window like the program's dialogs: named controls of the kinds translated and not.
+struct Ventana {
+  QWidget form;
+  QLabel* etiqueta;
+  QPushButton* boton;
+  QCheckBox* casilla;
+  QRadioButton* opcion;
+  QGroupBox* grupo;
+  QLineEdit* edicion;
+  QToolButton* herramienta;
+  QTabWidget* pestanas;
+  QWidget* pagina;
+  QMenu* menu;
+  QAction* accion;
+  QLabel* sinNombre;
+
+  explicit Ventana(const QString& nombre) {
+    form.setObjectName(nombre);
+    form.setWindowTitle("Generar");
+    auto* capa = new QVBoxLayout(&form);
+    auto hacer = [&](auto* w, const char* n) {
+      w->setObjectName(n);
+      capa->addWidget(w);
+      return w;
+    };
+    etiqueta = hacer(new QLabel("Sesiones"), "LSesiones");
+    boton = hacer(new QPushButton("&Generar"), "BGenerar");
+    casilla = hacer(new QCheckBox("Mixto"), "CBMixto");
+    opcion = hacer(new QRadioButton(QString::fromUtf8("R\xC3\xA1pido")), "RBRapido");
+    grupo = hacer(new QGroupBox("Modo"), "GBModo");
+    edicion = hacer(new QLineEdit("texto"), "EdTexto");
+    herramienta = hacer(new QToolButton(), "TBNuevo");
+    herramienta->setText("Nuevo");
+    pestanas = hacer(new QTabWidget(), "PageControl");
+    pagina = new QWidget();
+    pagina->setObjectName("TabAulas");
+    pestanas->addTab(pagina, "Aulas");
+    menu = new QMenu("&Archivo", &form);
+    menu->setObjectName("MArchivo");
+    accion = menu->addAction("&Abrir");
+    accion->setObjectName("MAbrir");
+    sinNombre = hacer(new QLabel("igual"), "");
+  }
+};
+
+class TraducirFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anterior_ = DirPrograma;
+    DirPrograma = dir_.str();
+    Idioma = "Ingles";
+  }
+  void TearDown() override {
+    DirPrograma = anterior_;
+    Idioma = "Castellano";
+  }
+  CarpetaTemporal dir_;
+  std::string anterior_;
+};
+
+}  // namespace
+
+TEST_F(TraducirFormTest, TranslatesNamedControlsOfTheListedKindsFromTheWindowsSection) {
+  std::ofstream(dir_.str() + "/ingles.idi", std::ios::binary)
+      << "[Otros]\nBGenerar=wrong section\n"
+         "[Generar]\nFormGenerar_2=Generate\nLSesiones=Sessions\nbgenerar=&Run\nCBMixto=Mixed\n"
+         "RBRapido=Fast\nGBModo=Mode\nEdTexto=no\nTBNuevo=no\nTabAulas=Rooms\nMArchivo=&File\nMAbrir=&Open\n"
+         "LVacio=\n";
+  Ventana v("FormGenerar_2");
+  v.etiqueta->setObjectName("LVacio");  // an empty value keeps the current text
+  TraducirForm(&v.form);
+  EXPECT_EQ(v.form.windowTitle(), "Generate");
+  EXPECT_EQ(v.etiqueta->text(), "Sesiones");
+  EXPECT_EQ(v.boton->text(), "&Run");
+  EXPECT_EQ(v.casilla->text(), "Mixed");
+  EXPECT_EQ(v.opcion->text(), "Fast");
+  EXPECT_EQ(v.grupo->title(), "Mode");
+  EXPECT_EQ(v.pestanas->tabText(0), "Rooms");
+  EXPECT_EQ(v.menu->title(), "&File");
+  EXPECT_EQ(v.accion->text(), "&Open");
+  EXPECT_EQ(v.edicion->text(), "texto");        // not a kind that is translated
+  EXPECT_EQ(v.herramienta->text(), "Nuevo");
+  EXPECT_EQ(v.sinNombre->text(), "igual");
+}
+
+TEST_F(TraducirFormTest, Windows1252TextsAndMissingFiles) {
+  Ventana v("MarcoSoluc_3");
+  TraducirForm(&v.form);  // no language file: nothing changes
+  EXPECT_EQ(v.opcion->text(), QString::fromUtf8("R\xC3\xA1pido"));
+  EXPECT_EQ(v.boton->text(), "&Generar");
+
+  std::ofstream(dir_.str() + "/Ingles.IDI", std::ios::binary) << "[Soluciones]\nRBRapido=R\xE0pid \x80\n";
+  TraducirForm(&v.form);
+  EXPECT_EQ(v.opcion->text(), QString::fromUtf8("R\xC3\xA0pid \xE2\x82\xAC"));
+
+  Ventana sinNombre("");
+  TraducirForm(&sinNombre.form);
+  EXPECT_EQ(sinNombre.opcion->text(), QString::fromUtf8("R\xC3\xA1pido"));
+}
