@@ -200,7 +200,7 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
   const int32_t mp = pos + (m.Desfase + m.OrdenUnidad) * u;
   const int32_t dia = mp / D, h = mp % D;
   const int32_t span = Tramo(m);
-  const int32_t g = GrupoEfectivo(m), t = ProfEfectivo(m), r = AulaEfectiva(m);
+  const int32_t g = GrupoDe(m), t = ProfDe(m), r = AulaDe(m);
   const int32_t* og = Real(g) ? OcupGrupo(g) : nullptr;
   const int32_t* ot = Real(t) ? OcupProf(t) : nullptr;
   const int32_t* oa = Real(r) ? OcupAula(r) : nullptr;
@@ -405,7 +405,7 @@ char* ResumenSesion(int32_t mi, char* texto) {
     std::memcpy(texto + col, s, n);
   };
   if (m.Asig >= 0 && m.Asig < MaxNomAsig) poner(0, NomAsigs[m.Asig].ABREV);
-  int32_t g = GrupoEfectivo(m), t = ProfEfectivo(m), r = AulaEfectiva(m);
+  int32_t g = GrupoDe(m), t = ProfDe(m), r = AulaDe(m);
   if (Real(g) && g < MaxGrupos) poner(11, Grupos[g].ABREV);
   if (Real(t) && t < MaxProfesores) poner(22, Profesores[t].ABREV);
   if (Real(r) && r < MaxAulas) poner(33, Aulas[r].ABREV);

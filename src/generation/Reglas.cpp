@@ -225,7 +225,7 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
 
   // Half-hour sessions must lean on a neighbour of the group's timetable.
   if ((span & 1) && Real(m.Grupo)) {
-    int32_t g = GrupoEfectivo(m);
+    int32_t g = GrupoDe(m);
     if (!Real(g)) return resultado;
     const int32_t* og = OcupGrupo(g);
     int32_t base = dia * D;
@@ -245,7 +245,7 @@ int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
   const TLineaAsig* linea = LineaReal(m) ? &LineasAsig[m.Linea] : nullptr;
   const TEntidad* ent[3] = {nullptr, nullptr, nullptr};
   const int32_t* ocup[3] = {nullptr, nullptr, nullptr};
-  int32_t g = GrupoEfectivo(m), t = ProfEfectivo(m), r = AulaEfectiva(m);
+  int32_t g = GrupoDe(m), t = ProfDe(m), r = AulaDe(m);
   if (Real(g)) ent[0] = &Grupos[g], ocup[0] = OcupGrupo(g);
   if (Real(t)) ent[1] = &Profesores[t], ocup[1] = OcupProf(t);
   if (Real(r)) ent[2] = &Aulas[r], ocup[2] = OcupAula(r);

@@ -28,18 +28,20 @@ inline int32_t Tramo(const TSesion& m) {
   return (m.NumUnidades - m.OrdenUnidad) * u;
 }
 
-inline int32_t GrupoEfectivo(const TSesion& m) {
+// Effective group, teacher and room as the search reads them: reassigned, else planned,
+// else (teacher and room) chosen; each only when a real index.
+inline int32_t GrupoDe(const TSesion& m) {
   if (Real(m.GrupoReal)) return m.GrupoReal;
   if (Real(m.Grupo)) return m.Grupo;
   return NO_USADO;
 }
-inline int32_t ProfEfectivo(const TSesion& m) {
+inline int32_t ProfDe(const TSesion& m) {
   if (Real(m.ProfReal)) return m.ProfReal;
   if (Real(m.Prof)) return m.Prof;
   if (Real(m.ProfElegido)) return m.ProfElegido;
   return NO_USADO;
 }
-inline int32_t AulaEfectiva(const TSesion& m) {
+inline int32_t AulaDe(const TSesion& m) {
   if (Real(m.AulaReal)) return m.AulaReal;
   if (Real(m.Aula)) return m.Aula;
   if (Real(m.AulaElegida)) return m.AulaElegida;
@@ -56,9 +58,9 @@ inline bool LineaReal(const TSesion& m) { return m.Linea >= 0 && m.Linea < MaxLi
 inline bool Bloqueada(int32_t s) { return (Sesiones[s].Marcas & (SES_FIJA | SES_EN_BUSQUEDA)) != 0; }
 
 // Occupancy arrays: 280 cells for a group or teacher; a room has 10 layers of 280.
-inline int32_t* OcupGrupo(int32_t g) { return OcupacionDe(Grupos, g); }
-inline int32_t* OcupProf(int32_t t) { return OcupacionDe(Profesores, t); }
-inline int32_t* OcupAula(int32_t a) { return OcupacionDe(Aulas, a); }
+inline int32_t* OcupGrupo(int32_t g) { return OcupacionGrupo(g); }
+inline int32_t* OcupProf(int32_t t) { return OcupacionProfesor(t); }
+inline int32_t* OcupAula(int32_t a) { return OcupacionAula(a); }
 
 // Every member of s's ring, s first. The walk stops after as many steps as there are
 // sessions, so a broken ring cannot hold the search forever.
