@@ -1,10 +1,13 @@
 #include "generation/Candidatas.h"
 
+#include <algorithm>
+
+#include <algorithm>
 #include <cstring>
 
 #include "generation/Azar.h"
 #include "generation/Terminos.h"
-#include "model/Codigos.h"
+#include "model/CodigosPref.h"
 
 using namespace terminos;
 

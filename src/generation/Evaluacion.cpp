@@ -1,5 +1,7 @@
 #include "generation/Evaluacion.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,8 +10,9 @@
 #include "generation/Incidencias.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
-#include "model/Codigos.h"
+#include "model/CodigosPref.h"
 #include "model/Cuentas.h"
+#include "model/Ocupacion.h"
 #include "model/Preparacion.h"
 #include "model/Traduccion.h"
 #include "platform/Bombeo.h"
@@ -76,7 +79,7 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
     if (r >= NumAulas || Aulas[r].Numero == NO_USADO) continue;
     const char* cuadro = Aulas[r].Cuadro;
     const int32_t* ocup = OcupAula(r);
-    int32_t capacidad = CapacidadCeldas(const_cast<char*>(cuadro), mp, m.Unidad);
+    int32_t capacidad = CapacidadCeldas(cuadro, mp, m.Unidad);
     bool fuera = false;
     for (int32_t c = mp; c < mp + span && !fuera; ++c) {
       bool libre = false;
@@ -88,7 +91,7 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
       r = -1;
       continue;
     }
-    if (AulaEvaluacion[r].Profesor == NO_USADO) {
+    if (AulaEvaluacion[r].Prof == NO_USADO) {
       if (Aulas[r].MAXALUM == 0 || !Real(m.Prof) || !AlumnosProfEvaluacion)
         AulaEvaluacion[r].Plazas = NO_USADO;
       else
@@ -118,7 +121,7 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
   }
   if (!Real(mejor)) return NO_USADO;
   int32_t prof = Real(m.Prof) ? m.Prof : m.ProfElegido;
-  AulaEvaluacion[mejor].Profesor = prof;
+  AulaEvaluacion[mejor].Prof = prof;
   m.AulaElegida = mejor;
   RecorrerAnillo(mi, [&](int32_t q) {
     TSesion& o = Ses(q);
@@ -335,7 +338,7 @@ int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, in
   if (pos == -1) return EVALUACION_IMPOSIBLE;
   for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
   int32_t nAulas = NumAulasEvaluacion();
-  for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Profesor = NO_USADO;
+  for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
   // Stop, Skip and the run's clock reach a search in progress here.
   Bombear();
 
@@ -346,7 +349,7 @@ int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, in
       if (!LineaReal(p) || !Real(p.Aula)) return true;
       int32_t t = ProfPlanElegido(p);
       if (!Real(t)) return true;
-      if (p.Aula < nAulas) AulaEvaluacion[p.Aula].Profesor = t;
+      if (p.Aula < nAulas) AulaEvaluacion[p.Aula].Prof = t;
       RecorrerAnillo(s, [&](int32_t qi) {
         TSesion& q = Ses(qi);
         if (LineaReal(q) && q.Aula == INDETERMINADO && q.Desfase == p.Desfase &&

@@ -1,10 +1,13 @@
 #include "generation/Reglas.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "generation/Ajustes.h"
 #include "generation/Terminos.h"
-#include "model/Codigos.h"
+#include "model/CodigosPref.h"
 #include "model/Cuentas.h"
-#include "model/Faltas.h"
+#include "model/Incumplimientos.h"
 #include "model/Preparacion.h"
 
 using namespace terminos;
@@ -259,7 +262,7 @@ int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
   };
   auto faltas = [&](int32_t c, char nivelTipo) {
     for (int k = 0; k < 3; ++k)
-      if (ent[k] && CuentaFaltasCodigo(const_cast<int32_t*>(ocup[k]), ent[k]->CodigoPref, c, nivelTipo) > 0) return true;
+      if (ent[k] && CuentaFaltasCodigo(ocup[k], ent[k]->CodigoPref, c, nivelTipo) > 0) return true;
     return false;
   };
   auto faltasLinea = [&](char nivelTipo) {

@@ -4,7 +4,7 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Cuentas.h"
-#include "model/Faltas.h"
+#include "model/Incumplimientos.h"
 
 using namespace terminos;
 

@@ -1,16 +1,19 @@
 #include "model/Ordenacion.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "model/Busquedas.h"
 #include "model/Claves.h"
-#include "model/Comprobaciones.h"
-#include "model/Conexiones.h"
+#include "model/Pruebas.h"
+#include "model/Distribucion.h"
 #include "model/Cuentas.h"
 #include "model/Modelo.h"
 #include "model/Preparacion.h"
-#include "model/Servicios.h"
+#include "model/Comentarios.h"
+#include "platform/Estado.h"
 #include "model/Traduccion.h"
 #include "shell/Globales.h"
 
@@ -23,7 +26,7 @@ bool Puesto(int32_t conexion) { return conexion > 0 && conexion < MAX_CONEXIONES
 bool Contiene(const char* texto, char c) { return std::strchr(texto, c) != nullptr; }
 
 void EstadoOrganizando(const char* paso) {
-  MostrarEstado(Traduce("SOrganizando", "-Un momento... organizando") + paso);
+  PonerTextoEstado(Traduce("SOrganizando", "-Un momento... organizando") + paso);
 }
 
 // The fields every session made from line M shares, matrix cell or plain session.
@@ -244,6 +247,7 @@ void OrdenarPorDificultad() {
 }
 
 int Apila() {
+  PonerCursorEspera(true);
   EstadoOrganizando(" 3");
   int32_t estimacion = 0;
   for (int32_t i = 0; i < NumLineasAsig; ++i) {
@@ -256,6 +260,7 @@ int Apila() {
   // that no session is ever made beyond the capacity.
   if (estimacion > MaxSesiones || Apilar(false) > MaxSesiones) {
     AvisoMemoria("EN APILA");
+    PonerCursorEspera(false);
     return 0;
   }
   int32_t n = Apilar(true);
@@ -263,6 +268,29 @@ int Apila() {
   LiberarOrdenLineas();
   LimpiarOcupacion();
   SolucionEnMemoria = 1;
-  MostrarEstado("");
+  PonerTextoEstado("");
+  PonerCursorEspera(false);
+  return 1;
+}
+
+int Numerar() {
+  if (!AsignaClav()) return 0;
+  PonerCursorEspera(true);
+  EstadoOrganizando(" 1");
+  if (!ReservarArraysPreparacion()) {
+    PonerCursorEspera(false);
+    return 0;
+  }
+  for (int32_t i = 0; i < NumLineasAsigProf; ++i)
+    for (uint8_t& c : LineasAsigProf[i].CuentaGrupos) c = 0;
+  if (!Pruebas()) {
+    LiberarArraysPreparacion();
+    PonerTextoEstado("");
+    PonerCursorEspera(false);
+    return 0;
+  }
+  EstadoOrganizando(" 2");
+  OrdenarPorDificultad();
+  LiberarArraysOrdenacion();
   return 1;
 }

@@ -5,8 +5,8 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Busquedas.h"
-#include "model/Codigos.h"
-#include "model/Faltas.h"
+#include "model/CodigosPref.h"
+#include "model/Incumplimientos.h"
 #include "model/Modelo.h"
 
 using namespace terminos;
