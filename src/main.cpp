@@ -1,16 +1,17 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "platform/ui/DialogosQt.h"
 #include "shell/ui/Main.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Vantorel. Generador de horarios ");
   InstalarDialogosQt([]() -> QWidget* { return MainForm; });
-  TMainForm ventana;
-  MainForm = &ventana;
-  ventana.show();
+  CrearFormularios();
+  // Maximised: without a window manager the window takes the screen's size itself.
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) MainForm->setGeometry(pantalla->availableGeometry());
+  MainForm->showMaximized();
   int resultado = app.exec();
-  MainForm = nullptr;
+  DestruirFormularios();
   return resultado;
 }

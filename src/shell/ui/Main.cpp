@@ -1,9 +1,751 @@
 #include "shell/ui/Main.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include <QDir>
+
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ParaGen.h"
+#include "model/Error.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Dialogos.h"
+#include "platform/Ini.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Globales.h"
+#include "solutions/ui/soluc.h"
+
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+using Manejador = void (TMainForm::*)();
+
+// One menu item: component name, caption, handler (none = a submenu follows), short-cut.
+struct ItemMenu {
+  const char* nombre;
+  const char* texto;
+  Manejador manejador;
+  const char* atajo = nullptr;
+};
+
+QAction* NuevoItem(QMenu* menu, TMainForm* ventana, const ItemMenu& item) {
+  QAction* accion = menu->addAction(QString::fromUtf8(item.texto));
+  accion->setObjectName(item.nombre);
+  if (item.atajo) accion->setShortcut(QKeySequence(item.atajo));
+  if (item.manejador) QObject::connect(accion, &QAction::triggered, ventana, item.manejador);
+  else QObject::connect(accion, &QAction::triggered, ventana, [] { AvisoNoDisponible(); });  // comes later
+  return accion;
+}
+
+QMenu* NuevoSubmenu(QWidget* padre, const char* nombre, const char* texto) {
+  QMenu* menu = new QMenu(QString::fromUtf8(texto), padre);
+  menu->setObjectName(nombre);
+  menu->menuAction()->setObjectName(nombre);
+  return menu;
+}
+
+QMenu* SubmenuEn(QMenuBar* barra, const char* nombre, const char* texto) {
+  QMenu* menu = NuevoSubmenu(barra, nombre, texto);
+  barra->addMenu(menu);
+  return menu;
+}
+
+QMenu* SubmenuEn(QMenu* padre, const char* nombre, const char* texto) {
+  QMenu* menu = NuevoSubmenu(padre, nombre, texto);
+  padre->addMenu(menu);
+  return menu;
+}
+
+void Items(QMenu* menu, TMainForm* ventana, std::initializer_list<ItemMenu> items) {
+  for (const ItemMenu& item : items) NuevoItem(menu, ventana, item);
+}
+
+// Recent-file places: named now, filled by the recent-files list.
+void ItemsHistoria(QMenu* menu, const char* prefijo) {
+  for (int i = 1; i <= 5; ++i) {
+    QAction* accion = menu->addAction(QString());
+    accion->setObjectName(QString("%1%2").arg(prefijo).arg(i));
+    accion->setVisible(false);
+    QObject::connect(accion, &QAction::triggered, [] { AvisoNoDisponible(); });
+  }
+}
+
+QFrame* NuevoPanel(QWidget* padre, const char* nombre) {
+  QFrame* panel = new QFrame(padre);
+  panel->setObjectName(nombre);
+  return panel;
+}
+
+// A tool button with its hint; the icon comes from the style where one fits, else a short text.
+QToolButton* NuevoBoton(QFrame* panel, const char* nombre, const char* pista, QStyle::StandardPixmap icono,
+                        const char* texto = nullptr) {
+  QToolButton* boton = new QToolButton(panel);
+  boton->setObjectName(nombre);
+  boton->setToolTip(QString::fromUtf8(pista));
+  boton->setStatusTip(QString::fromUtf8(pista));
+  boton->setAutoRaise(true);
+  if (texto) {
+    boton->setText(QString::fromUtf8(texto));
+    boton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  } else {
+    boton->setIcon(panel->style()->standardIcon(icono));
+    boton->setText(QString::fromUtf8(pista));
+  }
+  panel->layout()->addWidget(boton);
+  return boton;
+}
+
+constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
+
+QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Construction and destruction
+
+TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   setObjectName("MainForm");
-  setWindowTitle("Vantorel. Generador de horarios ");
-  resize(1024, 720);
+  setWindowTitle("Vantorel");
+  ConstruirMenus();
+  ConstruirBarra();
+  ConstruirPaneles();
+  PonerMenu(MenuInicio);
+  FormCreate();
+
+  // The constructor body proper: no child window yet, then the model.
+  VentanaSolucAbierta.fill(0);
+  MarcoDatos = nullptr;
+  MarcosSoluc.fill(nullptr);
+  MarcoSoluc = nullptr;
+  ModeloReservado = ReservarModelo() == 1;
+  if (ModeloReservado) {
+    SolucionModificada = 0;
+    ModificacionDatos = 0;
+    ValidacionActiva = 1;
+    ClavesPendientes = 1;
+    SesionEditada = -1;
+  }
+}
+
+TMainForm::~TMainForm() {
+  FormDestroy();
+  // The child windows go with the window's children; their globals must not outlive them.
+  MarcoDatos = nullptr;
+  MarcosSoluc.fill(nullptr);
+  MarcoSoluc = nullptr;
+}
+
+void TMainForm::FormCreate() {
+  DirPrograma = ACp1252(QDir::currentPath());
+  if (Idioma.empty()) Idioma = "Castellano";
+  AbrirArchivoIdioma();
+  PonerAltoPanelSol(5);
+  PonerAnchoPanelInfo(5);
+}
+
+void TMainForm::FormDestroy() {
+  LiberarModelo();
+  ModeloReservado = false;
+  CerrarArchivoIdioma();
+}
+
+void TMainForm::ConstruirMenus() {
+  barraMenus_ = new QWidget(this);
+  barraMenus_->setObjectName("BarraMenus");
+  auto* capas = new QVBoxLayout(barraMenus_);
+  capas->setContentsMargins(0, 0, 0, 0);
+  capas->setSpacing(0);
+  MenuInicio = new QMenuBar(barraMenus_);
+  MenuInicio->setObjectName("MenuInicio");
+  MenuDatos = new QMenuBar(barraMenus_);
+  MenuDatos->setObjectName("MenuDatos");
+  capas->addWidget(MenuInicio);
+  capas->addWidget(MenuDatos);
+  setMenuWidget(barraMenus_);
+
+  // Start menu: no data set open.
+  QMenu* archivos0 = SubmenuEn(MenuInicio, "MArchivos0", "&Archivos");
+  Items(archivos0, this,
+        {{"MNuevosdatos0", "&Nuevo horario", &TMainForm::FileNew},
+         {"MAbrirDatos0", "&Abrir horario...", &TMainForm::FileOpen},
+         {"MAbrirhorariodesdelanube0", "Abrir horario desde la nube...", nullptr}});
+  ItemsHistoria(SubmenuEn(archivos0, "MHistoria0", "Historia"), "MHist0");
+  Items(SubmenuEn(archivos0, "MAsistentes1", "Asistentes"), this,
+        {{"MAsistenteEntrarDatos1", "Entrada de datos", nullptr},
+         {"MAsistenteCombinarHorarios1", "Combinar horarios", nullptr}});
+  Items(archivos0, this,
+        {{"MImprimir0", "&Imprimir", &TMainForm::FilePrint},
+         {"MImportarDatos0", "Importar horarios", nullptr},
+         {"MSalir", "Sal&ir", &TMainForm::FileExit}});
+  Items(SubmenuEn(MenuInicio, "MUtilidades0", "&Utilidades"), this,
+        {{"MFuente0", "&Fuente", nullptr},
+         {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
+         {"MCambioIdioma0", "Cambio de &idioma", nullptr},
+         {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", nullptr},
+         {"MConfigurarplantillas0", "&Configurar plantillas", nullptr}});
+  Items(SubmenuEn(MenuInicio, "MAyuda0", "A&yuda"), this,
+        {{"MContenidos0", "&Contenidos", nullptr},
+         {"MComoUsarAyuda0", "Como usar la ayuda", nullptr},
+         {"MAcercaDe0", "&Acerca de...", nullptr}});
+
+  // Data menu: a data set is open.
+  QMenu* archivos = SubmenuEn(MenuDatos, "MArchivos", "&Archivos");
+  Items(archivos, this,
+        {{"MNuevosDatos", "&Nuevo horario", &TMainForm::FileNew},
+         {"MAbrirDatos", "&Abrir horario...", &TMainForm::FileOpen},
+         {"MAbrirhorariodesdelanube", "Abrir horario desde la nube...", nullptr}});
+  ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist");
+  Items(archivos, this,
+        {{"MSalvarDatos", "&Salvar horario", nullptr},
+         {"MSalvarDatosComo", "Salvar horario &como...", nullptr},
+         {"MSalvarhorarioenlanube", "Salvar horario en la nube...", nullptr}});
+  Items(SubmenuEn(archivos, "MAsistentes2", "Asistentes"), this,
+        {{"MAsistenteEntrarDatos2", "Entrada de datos", nullptr},
+         {"MAsistenteCombinarHorarios2", "Combinar horarios", nullptr}});
+  Items(archivos, this,
+        {{"MNuevaSol", "N&ueva Solución", nullptr},
+         {"MSalvarestadoactual", "Salvar &estado actual", nullptr},
+         {"MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores", nullptr},
+         {"MImprimir", "&Imprimir", &TMainForm::FilePrint},
+         {"MImportarDatos", "Importar horarios", nullptr},
+         {"MSalir1", "Sal&ir", &TMainForm::FileExit}});
+  QMenu* editar = SubmenuEn(MenuDatos, "MEditar", "&Editar");
+  Items(editar, this,
+        {{"MCortar", "Cor&tar", &TMainForm::EditCut, "Ctrl+X"},
+         {"MCopiar", "&Copiar", &TMainForm::EditCopy, "Ctrl+C"},
+         {"MPegar", "&Pegar", &TMainForm::EditPaste, "Ctrl+V"},
+         {"MBorrar", "&Borrar", &TMainForm::MBorrarClick, "Ctrl+Del"},
+         {"MInsertar", "&Inserta línea", &TMainForm::MInsertarClick, "Ins"},
+         {"MSuprimirLinea", "&Suprimir línea", &TMainForm::MSuprimirLineaClick, "Ctrl+S"},
+         {"MRecuperarLinea", "&Recuperar línea", &TMainForm::MRecuperarLineaClick, "Ctrl+R"},
+         {"MDuplicarLinea", "Duplicar línea", nullptr},
+         {"MFiltro", "&Filtro", &TMainForm::MFiltroClick, "Ctrl+F"},
+         {"MBuscar", "B&uscar", &TMainForm::MBuscarClick, "Ctrl+U"},
+         {"MEnviaraDepart", "&Enviar selección a Departamentos", &TMainForm::MEnviaraDepartClick}});
+  Item("MDuplicarLinea")->disconnect();
+  Item("MDuplicarLinea")->setEnabled(false);  // the data-entry window enables it; no command of its own
+  Items(SubmenuEn(MenuDatos, "MDatos", "&Datos"), this,
+        {{"MParametrosGenerales", "&Parámetros generales", &TMainForm::MParametrosGeneralesClick},
+         {"MMarcoDatos", "&Datos", &TMainForm::MMarcoDatosClick}});
+  QMenu* generar = SubmenuEn(MenuDatos, "MGenerar", "&Generar");
+  QAction* asistente = generar->addAction("Asistente");
+  asistente->setObjectName("MAsistenteGenerar");
+  connect(asistente, &QAction::triggered, this, [this, asistente] { MAsistenteGenerarClick(asistente); });
+  Items(SubmenuEn(generar, "MPoner", "&Poner"), this,
+        {{"MPonerTodas", "&Todas las sesiones", nullptr},
+         {"MPonerNoColocadas", "Sesiones &no colocadas", nullptr},
+         {"MPonerEditada", "Sesión &editada", nullptr},
+         {"MPonerActual", "Sesión &actual (de lista de no colocadas)", &TMainForm::MPonerActualClick}});
+  Items(SubmenuEn(generar, "MMover", "&Mover"), this,
+        {{"MMoverNoCondic", "Sesiones que no cumplen las &condiciones", nullptr},
+         {"MMoverMarcadas", "Sesiones &marcadas", nullptr},
+         {"MMoverEditada", "Sesión &editada", nullptr},
+         {"MMoverActual", "Sesión &actual", &TMainForm::MMoverActualClick}});
+  Items(generar, this,
+        {{"MReorganizarSistema", "&Reorganizar sistema", &TMainForm::MReorganizarSistemaClick},
+         {"MReorganizarAutomat", "&Reorganizar automáticamente", &TMainForm::MReorganizarAutomatClick}});
+  Item("MReorganizarAutomat")->setCheckable(true);
+  QMenu* soluciones = SubmenuEn(MenuDatos, "MSoluciones", "&Soluciones");
+  Items(soluciones, this,
+        {{"MMarcoSoluciones", "Nuevo marco de &Soluciones", &TMainForm::MMarcoSolucionesClick},
+         {"MExportar", "&Exportar", nullptr},
+         {"MHorarioAsignat", "Horario por asignatura", nullptr},
+         {"MExportaraAsistel", "Exportar a &Asistel", nullptr}});
+  // Enabled when the first solution window opens.
+  soluciones->menuAction()->setEnabled(false);
+  Item("MMarcoSoluciones")->setEnabled(false);
+  Item("MExportar")->setEnabled(false);
+  Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
+        {{"MFuente", "&Fuente", nullptr},
+         {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
+         {"MCambioIdioma", "Cambio de &idioma", nullptr},
+         {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", nullptr},
+         {"MConfigurarPlantillas", "Configurar &plantillas", nullptr}});
+  Items(SubmenuEn(MenuDatos, "MAyuda", "A&yuda"), this,
+        {{"MContenidos", "&Contenidos", nullptr},
+         {"MComoUsar", "&Como usar la ayuda", nullptr},
+         {"MAcercaDe", "&Acerca de...", nullptr}});
+}
+
+void TMainForm::ConstruirBarra() {
+  SpeedBarInicio = new QToolBar(this);
+  SpeedBarInicio->setObjectName("SpeedBarInicio");
+  SpeedBarInicio->setMovable(false);
+  SpeedBarInicio->setFloatable(false);
+  SpeedBarInicio->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, SpeedBarInicio);
+
+  QWidget* fila = new QWidget(SpeedBarInicio);
+  fila->setObjectName("FilaSpeedBar");
+  auto* capas = new QHBoxLayout(fila);
+  capas->setContentsMargins(0, 0, 0, 0);
+  capas->setSpacing(6);
+  auto panel = [&](const char* nombre) {
+    QFrame* p = NuevoPanel(fila, nombre);
+    p->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QHBoxLayout(p);
+    l->setContentsMargins(2, 1, 2, 1);
+    l->setSpacing(1);
+    capas->addWidget(p);
+    return p;
+  };
+  PanelSBAbrir = panel("PanelSBAbrir");
+  PanelSBDatos = panel("PanelSBDatos");
+  PanelSBGuardar = panel("PanelSBGuardar");
+  PanelSBSoluc = panel("PanelSBSoluc");
+  capas->addStretch(1);
+  SpeedBarInicio->addWidget(fila);
+
+  auto conectar = [this](QToolButton* boton, Manejador m) { connect(boton, &QToolButton::clicked, this, m); };
+  auto noDisponible = [this](QToolButton* boton) { connect(boton, &QToolButton::clicked, this, [] { AvisoNoDisponible(); }); };
+
+  conectar(NuevoBoton(PanelSBAbrir, "SpeedButton4", "Nuevo horario", QStyle::SP_FileIcon), &TMainForm::FileNew);
+  conectar(NuevoBoton(PanelSBAbrir, "SpeedButton8", "Abrir horario", QStyle::SP_DialogOpenButton), &TMainForm::FileOpen);
+
+  conectar(NuevoBoton(PanelSBDatos, "SpeedButtonCorta", "Cortar", SIN_ICONO, "Cortar"), &TMainForm::EditCut);
+  conectar(NuevoBoton(PanelSBDatos, "SpeedButtonCopia", "Copiar", SIN_ICONO, "Copiar"), &TMainForm::EditCopy);
+  conectar(NuevoBoton(PanelSBDatos, "SpeedButtonPega", "Pegar", SIN_ICONO, "Pegar"), &TMainForm::EditPaste);
+  conectar(NuevoBoton(PanelSBDatos, "SpeedButtonBusca", "Buscar", SIN_ICONO, "Buscar"), &TMainForm::MBuscarClick);
+  conectar(NuevoBoton(PanelSBDatos, "SpeedButtonFiltro", "Filtrar", SIN_ICONO, "Filtrar"), &TMainForm::MFiltroClick);
+  OvcFontComboBox = new QFontComboBox(PanelSBDatos);
+  OvcFontComboBox->setObjectName("OvcFontComboBox");
+  OvcFontComboBox->setToolTip("Fuentes");
+  OvcFontComboBox->setStatusTip("Seleccionar fuente");
+  OvcFontComboBox->setMaximumWidth(170);
+  PanelSBDatos->layout()->addWidget(OvcFontComboBox);
+  OvcComboSizeFontBox = new QComboBox(PanelSBDatos);
+  OvcComboSizeFontBox->setObjectName("OvcComboSizeFontBox");
+  OvcComboSizeFontBox->setEditable(true);
+  OvcComboSizeFontBox->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
+  OvcComboSizeFontBox->setToolTip(QString::fromUtf8("Tamaño"));
+  OvcComboSizeFontBox->setStatusTip(QString::fromUtf8("Seleccionar tamaño de fuente"));
+  PanelSBDatos->layout()->addWidget(OvcComboSizeFontBox);
+  CBSincro = new QCheckBox("Sincro", PanelSBDatos);
+  CBSincro->setObjectName("CBSincro");
+  PanelSBDatos->layout()->addWidget(CBSincro);
+
+  noDisponible(NuevoBoton(PanelSBGuardar, "SpeedButton3", "Salvar horario", QStyle::SP_DialogSaveButton));
+  noDisponible(NuevoBoton(PanelSBGuardar, "SpeedButton5", "Solución nueva", SIN_ICONO, "Sol. nueva"));
+  conectar(NuevoBoton(PanelSBGuardar, "SpeedButton9", "Imprimir", SIN_ICONO, "Imprimir"), &TMainForm::FilePrint);
+  for (auto [nombre, pista, texto] : {std::tuple{"SBLayout1", "Ver Datos y Solución", "D+S"},
+                                      std::tuple{"SBLayout2", "Ver solo Datos", "D"},
+                                      std::tuple{"SBLayout3", "Ver solo Solución", "S"}}) {
+    QToolButton* boton = NuevoBoton(PanelSBGuardar, nombre, pista, SIN_ICONO, texto);
+    connect(boton, &QToolButton::clicked, this, [this, boton] { LayoutClick(boton); });
+  }
+
+  conectar(NuevoBoton(PanelSBSoluc, "SpeedButtonEditar", "Editar sesión", SIN_ICONO, "Editar"), &TMainForm::SpeedButtonEditarClick);
+  // The commands that call one command of the active solution window, whatever its page.
+  using Orden = void (TMarcoSoluc::*)();
+  for (auto [nombre, pista, texto, orden] :
+       {std::tuple<const char*, const char*, const char*, Orden>{"SpeedButtonQuitar", "Quitar sesión (cortar)", "Quitar", &TMarcoSoluc::MQuitarClick},
+        {"SpeedButtonPoner", "Poner sesión(Pegar)", "Poner", &TMarcoSoluc::MPonerClick},
+        {"SpeedButtonFijar", "Fijar sesión", "Fijar", &TMarcoSoluc::MFijarClick},
+        {"SpeedButtonfijartodo", "Fijar todo", "Fijar todo", &TMarcoSoluc::MFijartodoClick},
+        {"SpeedButtonFijarhorario", "Fijar horario completo", "Fijar hor.", &TMarcoSoluc::MFijarhorarioClick},
+        {"SpeedButtonMarcar", "Marcar sesión", "Marcar", &TMarcoSoluc::MMarcarClick},
+        {"SpeedButtonMarcartodo", "Marcar todo", "Marcar todo", &TMarcoSoluc::MMarcartodoClick},
+        {"SpeedButtonPermutar", "Permutar", "Permutar", &TMarcoSoluc::MPermutarClick},
+        {"SpeedButtonIntercambiar", "Intercambiar", "Intercambiar", &TMarcoSoluc::MIntercambiarClick}}) {
+    QToolButton* boton = NuevoBoton(PanelSBSoluc, nombre, pista, SIN_ICONO, texto);
+    connect(boton, &QToolButton::clicked, this, [orden] {
+      if (MarcoSoluc) (MarcoSoluc->*orden)();
+    });
+  }
+  conectar(NuevoBoton(PanelSBSoluc, "SpeedButtonConfCelda", "Configurar celda", SIN_ICONO, "Celda"), &TMainForm::ConfigurarceldaClick);
+  conectar(NuevoBoton(PanelSBSoluc, "SpeedButtonCopiaClip", "Copiar", SIN_ICONO, "Copiar"), &TMainForm::SpeedButtonCopiaClipClick);
+  conectar(NuevoBoton(PanelSBSoluc, "SpeedButtonCopiar", "Copiar sesión", SIN_ICONO, "Copiar ses."), &TMainForm::SpeedButtonCopiarClick);
+
+  PanelSBDatos->hide();
+  PanelSBGuardar->hide();
+  PanelSBSoluc->hide();
+}
+
+void TMainForm::ConstruirPaneles() {
+  SplitVert = new QSplitter(Qt::Horizontal, this);
+  SplitVert->setObjectName("SplitVert");
+  SplitVert->setHandleWidth(6);
+  Panel1 = new QWidget(SplitVert);
+  Panel1->setObjectName("Panel1");
+  auto* capas = new QVBoxLayout(Panel1);
+  capas->setContentsMargins(0, 0, 0, 0);
+  SplitHor = new QSplitter(Qt::Vertical, Panel1);
+  SplitHor->setObjectName("SplitHor");
+  SplitHor->setHandleWidth(6);
+  capas->addWidget(SplitHor);
+  auto hospedador = [](QFrame* panel) {
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    panel->setFrameShape(QFrame::StyledPanel);
+  };
+  PanelDat = NuevoPanel(SplitHor, "PanelDat");
+  PanelSol = NuevoPanel(SplitHor, "PanelSol");
+  PanelInfo = NuevoPanel(SplitVert, "PanelInfo");
+  for (QFrame* p : {PanelDat, PanelSol, PanelInfo}) hospedador(p);
+  SplitHor->addWidget(PanelDat);
+  SplitHor->addWidget(PanelSol);
+  SplitHor->setStretchFactor(0, 1);
+  SplitHor->setStretchFactor(1, 0);
+  SplitVert->addWidget(Panel1);
+  SplitVert->addWidget(PanelInfo);
+  SplitVert->setStretchFactor(0, 1);
+  SplitVert->setStretchFactor(1, 0);
+  setCentralWidget(SplitVert);
+
+  StatusLine = new QStatusBar(this);
+  StatusLine->setObjectName("StatusLine");
+  PanelEstado = new QLabel(StatusLine);
+  PanelEstado->setObjectName("PanelEstado");
+  OvcMeter1 = new QProgressBar(StatusLine);
+  OvcMeter1->setObjectName("OvcMeter1");
+  OvcMeter1->setRange(0, 100);
+  OvcMeter1->setValue(0);
+  OvcMeter1->setTextVisible(false);
+  OvcMeter1->setMaximumWidth(200);
+  StatusLine->addWidget(PanelEstado, 1);
+  StatusLine->addPermanentWidget(OvcMeter1);
+  setStatusBar(StatusLine);
+}
+
+// ---------------------------------------------------------------------------------------
+// Menus, tool bar, panels
+
+QMenuBar* TMainForm::Menu() const { return MenuDatos->isHidden() ? MenuInicio : MenuDatos; }
+
+void TMainForm::PonerMenu(QMenuBar* menu) {
+  MenuInicio->setVisible(menu == MenuInicio);
+  MenuDatos->setVisible(menu == MenuDatos);
+}
+
+QAction* TMainForm::Item(const QString& nombre) const {
+  for (QMenuBar* barra : {MenuDatos, MenuInicio})
+    if (QAction* accion = barra->findChild<QAction*>(nombre)) return accion;
+  return nullptr;
+}
+
+void TMainForm::MostrarHerramientasDatos() {
+  PanelSBGuardar->show();
+  PanelSBDatos->show();
+  PanelSBSoluc->hide();
+}
+
+void TMainForm::MostrarHerramientasSoluc() {
+  PanelSBGuardar->show();
+  PanelSBSoluc->show();
+  PanelSBDatos->hide();
+}
+
+// The panels' own visibility decides, also while the main window itself is hidden.
+bool TMainForm::HerramientasDatosVisibles() const { return !PanelSBDatos->isHidden(); }
+bool TMainForm::HerramientasSolucVisibles() const { return !PanelSBSoluc->isHidden(); }
+
+int TMainForm::AltoPanelSolActual() const { return SplitHor->sizes().value(1); }
+
+void TMainForm::PonerAltoPanelSol(int alto) {
+  int total = std::max(SplitHor->height(), alto + 1);
+  SplitHor->setSizes({total - alto, alto});
+  PanelSol->update();
+}
+
+int TMainForm::AnchoPanelInfoActual() const { return SplitVert->sizes().value(1); }
+
+void TMainForm::PonerAnchoPanelInfo(int ancho) {
+  int total = std::max(SplitVert->width(), ancho + 1);
+  SplitVert->setSizes({total - ancho, ancho});
+  PanelInfo->update();
+}
+
+void TMainForm::PonerEstado(const QString& texto) {
+  PanelEstado->setText(texto);
+  PanelEstado->repaint();
+}
+
+bool TMainForm::event(QEvent* evento) {
+  switch (evento->type()) {
+    case QEvent::StatusTip:  // the hints' status part goes to panel 0
+      PanelEstado->setText(static_cast<QStatusTipEvent*>(evento)->tip());
+      return true;
+    case QEvent::WindowActivate:
+      FormActivate();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::event(evento);
+}
+
+// ---------------------------------------------------------------------------------------
+// Life cycle
+
+void TMainForm::FormActivate() {
+  TraducirForm(this);
+  TraducirTitulos();
+  PonerTitulo();
+}
+
+void TMainForm::closeEvent(QCloseEvent* evento) {
+  if (!FormClose()) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+  emit Cerrada();
+}
+
+bool TMainForm::FormClose() {
+  if (NombreArchivo.empty() || !ModificacionDatos) return true;
+  return PreguntarSalvar();
+}
+
+// "Save the modified data set?": Yes saves and goes on, No goes on, Cancel stops.
+bool TMainForm::PreguntarSalvar() {
+  std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
+                                     {NombreArchivo});
+  int boton = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
+  if (boton == BotonSi) {
+    AvisoNoDisponible();
+    return true;
+  }
+  return boton == BotonNo;
+}
+
+void TMainForm::PonerTitulo() {
+  PartirArchivoActual();
+  setWindowTitle(Texto("Vantorel  " + Minusculas(UnidadArchivo + DirArchivo + NombreArchivo)));
+}
+
+void TMainForm::VaciarErrores() { VaciarTablaErrores(); }
+
+void TMainForm::OcultarBuscarDatos() {
+  if (MarcoDatos) MarcoDatos->OcultarBuscar();
+}
+
+void TMainForm::MostrarMarcoDatos(int fuente) {
+  if (MarcoDatos) {
+    MarcoDatos->setWindowState(Qt::WindowNoState);
+    AjustarPaneles();
+    MarcoDatos->raise();
+    return;
+  }
+  PanelSBGuardar->show();
+  PonerMenu(MenuDatos);
+  int32_t errores = HayErrores;
+  Tag = fuente;
+  MarcoDatos = new TMarcoDatos(this);
+  PanelDat->layout()->addWidget(MarcoDatos);
+  HayErrores = errores;
+  AjustarPaneles();
+  MarcoDatos->show();
+  MarcoDatos->DBGridNomAsg->setFocus();
+  MarcoDatos->FormActivate();  // taking the focus activates it, also while a message box still holds it
+}
+
+void TMainForm::NuevaVentanaSoluc() {
+  if (!MarcoDatos) MostrarMarcoDatos(0);
+  Item("MSoluciones")->setEnabled(true);
+  Item("MMarcoSoluciones")->setEnabled(true);
+  Item("MExportar")->setEnabled(true);
+  auto libre = std::find(VentanaSolucAbierta.begin(), VentanaSolucAbierta.end(), 0);
+  if (libre == VentanaSolucAbierta.end()) return;
+  int ranura = static_cast<int>(libre - VentanaSolucAbierta.begin());
+  TMarcoSoluc* ventana = new TMarcoSoluc(this, ranura);
+  MarcosSoluc[ranura] = ventana;
+  if (ranura == 0) PanelSol->layout()->addWidget(ventana);
+  VentanaSolucAbierta[ranura] = 1;
+  MarcoSoluc = ventana;
+  ventana->show();
+  ventana->MostrarEstadisticas();
+}
+
+void TMainForm::CerrarFormularios() {
+  if (MarcoDatos) {
+    delete MarcoDatos;
+    MarcoDatos = nullptr;
+  }
+  for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
+    if (!VentanaSolucAbierta[i] || !MarcosSoluc[i]) continue;
+    TMarcoSoluc* ventana = MarcosSoluc[i];
+    ventana->close();  // clears its slot
+    delete ventana;    // at once: the next data set's windows take the panels now
+  }
+}
+
+void TMainForm::AjustarPaneles() {
+  if (!MarcoDatos) return;
+  for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i)
+    if (VentanaSolucAbierta[i]) return;
+  if (HayErrores) {
+    PonerAltoPanelSol(0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands
+
+void TMainForm::FileNew() {
+  if (ModificacionDatos && !PreguntarSalvar()) return;
+  CabeceraLeida = CabeceraVersion;
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  CarpetaDatos = TIniFile(ConstruirRuta(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);
+  ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
+  HayErrores = 0;
+  LimpiarModelo();
+  LimpiarSesiones(1);
+  NumDias = 5;
+  HorasDia = 6;
+  Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
+  MaxHorasProfDia = 5;
+  MinHorasProfDia = 2;
+  MediasHoras = VistaPrGrAs = ProfIndet = AulaIndet = AulasAlter = ConexFlex = MacrosPref = NoNuevosNombres = 0;
+  CalcularBloques();
+  {
+    TFormParaGen dialogo(this);
+    while (EjecutarModal(dialogo) == 3) {
+    }
+  }
+  DatosAbiertos = 1;
+  SolucionEnMemoria = 1;
+  SolucionModificada = 0;
+  ReorganizacionHecha = 0;
+  ModificacionDatos = 0;
+  ClavesPendientes = 1;
+  MensajeDlg(Traduce("SHabilDatos",
+                     "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre es 'ANONIMO.DAT'"),
+             TituloInformacion, IconoDialogo::Advertencia);
+  MostrarMarcoDatos(0);
+  NuevaVentanaSoluc();
+  PonerTitulo();
+  PonerAnchoPanelInfo(width() - 500);
+  PonerAltoPanelSol(static_cast<int>((height() - PanelSBAbrir->height()) * 0.5));
+}
+
+void TMainForm::MParametrosGeneralesClick() {
+  int resultado;
+  {
+    TFormParaGen dialogo(this);
+    while ((resultado = EjecutarModal(dialogo)) == 3) {
+    }
+  }
+  if (resultado != 1) return;
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  NuevaVentanaSoluc();
+}
+
+void TMainForm::FileOpen() { AvisoNoDisponible(); }
+void TMainForm::FileExit() { close(); }
+void TMainForm::FilePrint() { AvisoNoDisponible(); }
+
+void TMainForm::MMarcoDatosClick() {
+  PonerAnchoPanelInfo(width() - 500);
+  PonerAltoPanelSol(0);
+}
+
+void TMainForm::MMarcoSolucionesClick() { NuevaVentanaSoluc(); }
+
+void TMainForm::MReorganizarAutomatClick() {}
+
+void TMainForm::MReorganizarSistemaClick() { AvisoNoDisponible(); }
+
+void TMainForm::MAsistenteGenerarClick(QObject*) { AvisoNoDisponible(); }
+
+void TMainForm::LayoutClick(QObject* sender) {
+  int alto = -1;
+  int h = height(), b = PanelSBAbrir->height();
+  QString nombre = sender ? sender->objectName() : QString();
+  if (nombre == "SBLayout1") alto = static_cast<int>((h - b) * 0.5);
+  else if (nombre == "SBLayout2") alto = 0;
+  else if (nombre == "SBLayout3" && !HayErrores) alto = h - b - 80;
+  if (alto >= 0) PonerAltoPanelSol(alto);
+  if (MarcoDatos) MarcoDatos->RenumerarTabla();
+}
+
+// Data-entry commands: only while the data-entry window is the current one.
+#define ORDEN_DATOS(manejador, orden)                            \
+  void TMainForm::manejador() {                                  \
+    if (HerramientasDatosVisibles() && MarcoDatos) MarcoDatos->orden; \
+  }
+ORDEN_DATOS(EditCut, CortarSeleccion())
+ORDEN_DATOS(EditCopy, CopiarSeleccion())
+ORDEN_DATOS(EditPaste, PegarSeleccion())
+ORDEN_DATOS(MBorrarClick, BorrarSeleccion())
+ORDEN_DATOS(MInsertarClick, InsertarLinea())
+ORDEN_DATOS(MSuprimirLineaClick, SuprimirLinea(1))
+ORDEN_DATOS(MRecuperarLineaClick, RecuperarLinea())
+ORDEN_DATOS(MFiltroClick, FiltrarAsignaturas())
+ORDEN_DATOS(MBuscarClick, MBuscarClick(this))
+ORDEN_DATOS(MEnviaraDepartClick, MEnviaraDepartClick(this))
+#undef ORDEN_DATOS
+
+void TMainForm::MPonerActualClick() {
+  if (MarcoSoluc) MarcoSoluc->MPonerGenerarClick();
+}
+
+void TMainForm::MMoverActualClick() {
+  if (MarcoSoluc) MarcoSoluc->MMoverGenerarClick();
+}
+
+void TMainForm::SpeedButtonEditarClick() {
+  if (!MarcoSoluc) return;
+  if (MarcoSoluc->EnPaginaHorario()) MarcoSoluc->MEditarClick();
+  else MarcoSoluc->MEditar2Click();
+}
+
+void TMainForm::SpeedButtonCopiarClick() {
+  if (!MarcoSoluc) return;
+  if (MarcoSoluc->EnPaginaHorario()) MarcoSoluc->MCopiarClick();
+  else MarcoSoluc->MCopiar1Click();
+}
+
+void TMainForm::SpeedButtonCopiaClipClick() {
+  if (!MarcoSoluc) return;
+  if (MarcoSoluc->TipoVista >= 1 && MarcoSoluc->TipoVista <= 3) MarcoSoluc->CopiarHorariosPortapapeles();
+  else if (MarcoSoluc->TipoVista >= 4 && MarcoSoluc->TipoVista <= 6) MarcoSoluc->CopiarTablaPortapapeles();
+}
+
+void TMainForm::ConfigurarceldaClick() {
+  if (MarcoSoluc) MarcoSoluc->ConfigurarCelda();
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and shutdown
+
+void CrearFormularios() {
+  QApplication::setApplicationName(TITULO_APLICACION);
+  MainForm = new TMainForm();
+  MarcoDatos = new TMarcoDatos(MainForm);
+  MarcoDatos->hide();
+}
+
+void DestruirFormularios() {
+  delete MainForm;
+  MainForm = nullptr;
 }

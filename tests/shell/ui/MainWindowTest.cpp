@@ -1,9 +1,499 @@
 #include <gtest/gtest.h>
 
-#include "shell/ui/Main.h"
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
 
-TEST(MainWindow, HasItsNameAndTitle) {
-  TMainForm ventana;
-  EXPECT_EQ(ventana.objectName(), "MainForm");
-  EXPECT_EQ(ventana.windowTitle(), "Vantorel. Generador de horarios ");
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ParaGen.h"
+#include "model/Error.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Globales.h"
+#include "shell/ui/Main.h"
+#include "solutions/ui/soluc.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// The program started in a fresh program folder, and shut down at the end of the test.
+class VentanaPrincipal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anterior_ = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
+    LimpiarDialogos();
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    Idioma.clear();
+    ModificacionDatos = 0;
+    HayErrores = 0;
+    CrearFormularios();
+  }
+  void TearDown() override {
+    DestruirFormularios();
+    InstalarEjecutorModal(nullptr);
+    LimpiarDialogos();
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    QDir::setCurrent(anterior_);
+  }
+
+  // The general parameters dialog answered with `boton` each time it is shown.
+  static void ParametrosResponden(const char* boton) {
+    InstalarEjecutorModal([boton](QDialog& d) {
+      d.findChild<QPushButton*>(boton)->click();
+      return d.result();
+    });
+  }
+
+  // A new data set, its general parameters dialog cancelled.
+  void NuevoHorario() {
+    ParametrosResponden("BCancelar");
+    MainForm->FileNew();
+  }
+
+  static std::vector<std::string> Textos() {
+    std::vector<std::string> r;
+    for (const PeticionDialogo& p : PeticionesHechas()) r.push_back(p.texto);
+    return r;
+  }
+
+  CarpetaTemporal carpeta_;
+  QString anterior_;
+};
+
+TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
+  EXPECT_EQ(QApplication::applicationName(), "Vantorel. Generador de horarios ");
+  ASSERT_NE(MainForm, nullptr);
+  EXPECT_EQ(MainForm->objectName(), "MainForm");
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
+  EXPECT_EQ(MainForm->Menu()->objectName(), "MenuInicio");
+  EXPECT_TRUE(MainForm->MenuDatos->isHidden());
+  EXPECT_EQ(DirPrograma, ACp1252(QDir::currentPath()));
+  EXPECT_EQ(Idioma, "Castellano");
+  EXPECT_NE(ArchivoIdioma, nullptr);
+
+  // The model is allocated with a week of 5 days of 6 hours, and no data set is open.
+  EXPECT_TRUE(MainForm->ModeloReservado);
+  EXPECT_NE(NomAsigs, nullptr);
+  EXPECT_EQ(NumDias, 5);
+  EXPECT_EQ(HorasDia, 6);
+  EXPECT_EQ(DatosAbiertos, 0);
+  EXPECT_EQ(ValidacionActiva, 1);
+  EXPECT_EQ(ClavesPendientes, 1);
+  EXPECT_EQ(SesionEditada, -1);
+
+  // The start-up data-entry window exists, hidden, outside the data panel.
+  ASSERT_NE(MarcoDatos, nullptr);
+  EXPECT_TRUE(MarcoDatos->isHidden());
+  EXPECT_EQ(MainForm->findChild<TMarcoDatos*>("MarcoDatos"), MarcoDatos);
+  EXPECT_EQ(MarcoDatos->parentWidget(), MainForm);
+
+  // Only the open/new tools show; no solution window.
+  EXPECT_FALSE(MainForm->PanelSBAbrir->isHidden());
+  EXPECT_TRUE(MainForm->PanelSBDatos->isHidden());
+  EXPECT_TRUE(MainForm->PanelSBGuardar->isHidden());
+  EXPECT_TRUE(MainForm->PanelSBSoluc->isHidden());
+  for (int32_t abierta : MainForm->VentanaSolucAbierta) EXPECT_EQ(abierta, 0);
+  EXPECT_EQ(MarcoSoluc, nullptr);
+
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), 5);
+  EXPECT_EQ(MainForm->AnchoPanelInfoActual(), 5);
+  EXPECT_EQ(DesdeCp1252(TituloAtencion), QString::fromUtf8("Atención"));
+  EXPECT_EQ(DesdeCp1252(TituloInformacion), QString::fromUtf8("Información"));
 }
+
+TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
+  struct Esperado {
+    QMenuBar* menu;
+    const char* nombre;
+    const char* texto;
+  };
+  QMenuBar* inicio = MainForm->MenuInicio;
+  QMenuBar* datos = MainForm->MenuDatos;
+  const Esperado items[] = {
+      {inicio, "MNuevosdatos0", "&Nuevo horario"}, {inicio, "MAbrirDatos0", "&Abrir horario..."},
+      {inicio, "MAbrirhorariodesdelanube0", "Abrir horario desde la nube..."}, {inicio, "MHistoria0", "Historia"},
+      {inicio, "MHist01", ""}, {inicio, "MHist05", ""}, {inicio, "MAsistentes1", "Asistentes"},
+      {inicio, "MAsistenteEntrarDatos1", "Entrada de datos"}, {inicio, "MAsistenteCombinarHorarios1", "Combinar horarios"},
+      {inicio, "MImprimir0", "&Imprimir"}, {inicio, "MImportarDatos0", "Importar horarios"}, {inicio, "MSalir", "Sal&ir"},
+      {inicio, "MUtilidades0", "&Utilidades"}, {inicio, "MFuente0", "&Fuente"},
+      {inicio, "MCopiaSeguridad0", "Copia de &Seguridad"}, {inicio, "MCambioIdioma0", "Cambio de &idioma"},
+      {inicio, "MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios"},
+      {inicio, "MConfigurarplantillas0", "&Configurar plantillas"}, {inicio, "MAyuda0", "A&yuda"},
+      {inicio, "MContenidos0", "&Contenidos"}, {inicio, "MComoUsarAyuda0", "Como usar la ayuda"},
+      {inicio, "MAcercaDe0", "&Acerca de..."},
+      {datos, "MArchivos", "&Archivos"}, {datos, "MNuevosDatos", "&Nuevo horario"}, {datos, "MAbrirDatos", "&Abrir horario..."},
+      {datos, "MAbrirhorariodesdelanube", "Abrir horario desde la nube..."}, {datos, "MHistoria", "Historia"},
+      {datos, "MHist1", ""}, {datos, "MHist5", ""}, {datos, "MSalvarDatos", "&Salvar horario"},
+      {datos, "MSalvarDatosComo", "Salvar horario &como..."}, {datos, "MSalvarhorarioenlanube", "Salvar horario en la nube..."},
+      {datos, "MAsistentes2", "Asistentes"}, {datos, "MAsistenteEntrarDatos2", "Entrada de datos"},
+      {datos, "MAsistenteCombinarHorarios2", "Combinar horarios"}, {datos, "MNuevaSol", "N&ueva Solución"},
+      {datos, "MSalvarestadoactual", "Salvar &estado actual"},
+      {datos, "MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores"}, {datos, "MImprimir", "&Imprimir"},
+      {datos, "MImportarDatos", "Importar horarios"}, {datos, "MSalir1", "Sal&ir"}, {datos, "MEditar", "&Editar"},
+      {datos, "MCortar", "Cor&tar"}, {datos, "MCopiar", "&Copiar"}, {datos, "MPegar", "&Pegar"}, {datos, "MBorrar", "&Borrar"},
+      {datos, "MInsertar", "&Inserta línea"}, {datos, "MSuprimirLinea", "&Suprimir línea"},
+      {datos, "MRecuperarLinea", "&Recuperar línea"}, {datos, "MDuplicarLinea", "Duplicar línea"},
+      {datos, "MFiltro", "&Filtro"}, {datos, "MBuscar", "B&uscar"},
+      {datos, "MEnviaraDepart", "&Enviar selección a Departamentos"}, {datos, "MDatos", "&Datos"},
+      {datos, "MParametrosGenerales", "&Parámetros generales"}, {datos, "MMarcoDatos", "&Datos"},
+      {datos, "MGenerar", "&Generar"}, {datos, "MAsistenteGenerar", "Asistente"}, {datos, "MPoner", "&Poner"},
+      {datos, "MPonerTodas", "&Todas las sesiones"}, {datos, "MPonerNoColocadas", "Sesiones &no colocadas"},
+      {datos, "MPonerEditada", "Sesión &editada"}, {datos, "MPonerActual", "Sesión &actual (de lista de no colocadas)"},
+      {datos, "MMover", "&Mover"}, {datos, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones"},
+      {datos, "MMoverMarcadas", "Sesiones &marcadas"}, {datos, "MMoverEditada", "Sesión &editada"},
+      {datos, "MMoverActual", "Sesión &actual"}, {datos, "MReorganizarSistema", "&Reorganizar sistema"},
+      {datos, "MReorganizarAutomat", "&Reorganizar automáticamente"}, {datos, "MSoluciones", "&Soluciones"},
+      {datos, "MMarcoSoluciones", "Nuevo marco de &Soluciones"}, {datos, "MExportar", "&Exportar"},
+      {datos, "MHorarioAsignat", "Horario por asignatura"}, {datos, "MExportaraAsistel", "Exportar a &Asistel"},
+      {datos, "MUtilidades", "&Utilidades"}, {datos, "MFuente", "&Fuente"}, {datos, "MCopiaSeguridad", "&Copia de Seguridad"},
+      {datos, "MCambioIdioma", "Cambio de &idioma"},
+      {datos, "MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios"},
+      {datos, "MConfigurarPlantillas", "Configurar &plantillas"}, {datos, "MAyuda", "A&yuda"},
+      {datos, "MContenidos", "&Contenidos"}, {datos, "MComoUsar", "&Como usar la ayuda"}, {datos, "MAcercaDe", "&Acerca de..."},
+  };
+  for (const Esperado& e : items) {
+    QAction* item = e.menu->findChild<QAction*>(e.nombre);
+    ASSERT_NE(item, nullptr) << e.nombre;
+    EXPECT_EQ(item->text(), QString::fromUtf8(e.texto)) << e.nombre;
+    EXPECT_EQ(MainForm->Item(e.nombre), item) << e.nombre;
+  }
+  // Short-cuts of the edit commands; the solution items wait for the first solution window.
+  EXPECT_EQ(MainForm->Item("MSuprimirLinea")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(MainForm->Item("MInsertar")->shortcut(), QKeySequence("Ins"));
+  EXPECT_FALSE(MainForm->Item("MMarcoSoluciones")->isEnabled());
+  EXPECT_FALSE(MainForm->Item("MExportar")->isEnabled());
+  EXPECT_FALSE(MainForm->Item("MDuplicarLinea")->isEnabled());
+}
+
+TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
+  const std::pair<QFrame*, std::vector<std::pair<const char*, const char*>>> paneles[] = {
+      {MainForm->PanelSBAbrir, {{"SpeedButton4", "Nuevo horario"}, {"SpeedButton8", "Abrir horario"}}},
+      {MainForm->PanelSBDatos,
+       {{"SpeedButtonCorta", "Cortar"}, {"SpeedButtonCopia", "Copiar"}, {"SpeedButtonPega", "Pegar"},
+        {"SpeedButtonBusca", "Buscar"}, {"SpeedButtonFiltro", "Filtrar"}}},
+      {MainForm->PanelSBGuardar,
+       {{"SpeedButton3", "Salvar horario"}, {"SpeedButton5", "Solución nueva"}, {"SpeedButton9", "Imprimir"},
+        {"SBLayout1", "Ver Datos y Solución"}, {"SBLayout2", "Ver solo Datos"}, {"SBLayout3", "Ver solo Solución"}}},
+      {MainForm->PanelSBSoluc,
+       {{"SpeedButtonEditar", "Editar sesión"}, {"SpeedButtonQuitar", "Quitar sesión (cortar)"},
+        {"SpeedButtonPoner", "Poner sesión(Pegar)"}, {"SpeedButtonFijar", "Fijar sesión"},
+        {"SpeedButtonfijartodo", "Fijar todo"}, {"SpeedButtonFijarhorario", "Fijar horario completo"},
+        {"SpeedButtonMarcar", "Marcar sesión"}, {"SpeedButtonMarcartodo", "Marcar todo"},
+        {"SpeedButtonPermutar", "Permutar"}, {"SpeedButtonIntercambiar", "Intercambiar"},
+        {"SpeedButtonConfCelda", "Configurar celda"}, {"SpeedButtonCopiaClip", "Copiar"},
+        {"SpeedButtonCopiar", "Copiar sesión"}}},
+  };
+  for (const auto& [panel, botones] : paneles) {
+    for (auto [nombre, pista] : botones) {
+      QWidget* boton = panel->findChild<QWidget*>(nombre);
+      ASSERT_NE(boton, nullptr) << nombre;
+      EXPECT_EQ(boton->toolTip(), QString::fromUtf8(pista)) << nombre;
+    }
+  }
+  for (const char* nombre : {"OvcFontComboBox", "OvcComboSizeFontBox", "CBSincro"})
+    EXPECT_NE(MainForm->PanelSBDatos->findChild<QWidget*>(nombre), nullptr) << nombre;
+  for (const char* nombre : {"StatusLine", "OvcMeter1", "PanelDat", "PanelSol", "PanelInfo", "SplitHor", "SplitVert", "SpeedBarInicio"})
+    EXPECT_NE(MainForm->findChild<QWidget*>(nombre), nullptr) << nombre;
+}
+
+TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
+  for (const char* nombre : {"MAcercaDe0", "MImportarDatos0", "MCopiaSeguridad0"}) {
+    LimpiarDialogos();
+    MainForm->Item(nombre)->trigger();
+    ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
+    EXPECT_EQ(PeticionesHechas()[0].titulo, TituloInformacion);
+    EXPECT_NE(PeticionesHechas()[0].texto.find("disponible"), std::string::npos);
+  }
+  // A data-entry command without the data-entry window current does nothing at all.
+  LimpiarDialogos();
+  MainForm->Item("MCortar")->trigger();
+  EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+TEST_F(VentanaPrincipal, NewDataSetOpensTheWindowsEvenWhenParametersAreCancelled) {
+  NumDias = 7;
+  HorasDia = 9;
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  TMarcoDatos* deArranque = MarcoDatos;
+  QPointer<TMarcoDatos> vigilado(deArranque);
+  NuevoHorario();
+
+  EXPECT_TRUE(vigilado.isNull());  // the start-up window served only until now
+  EXPECT_EQ(ArchivoActual, ConstruirRuta(DirPrograma, "anonimo.dat"));
+  EXPECT_EQ(NumDias, 5);
+  EXPECT_EQ(HorasDia, 6);
+  EXPECT_EQ(DatosAbiertos, 1);
+  EXPECT_EQ(SolucionEnMemoria, 1);
+  EXPECT_EQ(ModificacionDatos, 0);
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_NE(Textos()[0].find("ANONIMO.DAT"), std::string::npos);
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloInformacion);
+
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuDatos);
+  ASSERT_NE(MarcoDatos, nullptr);
+  EXPECT_EQ(MarcoDatos->parentWidget(), MainForm->PanelDat);
+  EXPECT_FALSE(MarcoDatos->isHidden());
+  ASSERT_NE(MarcoSoluc, nullptr);
+  EXPECT_EQ(MarcoSoluc, MarcosSoluc[0]);
+  EXPECT_EQ(MarcoSoluc->parentWidget(), MainForm->PanelSol);
+  EXPECT_EQ(MainForm->VentanaSolucAbierta[0], 1);
+  EXPECT_TRUE(MainForm->Item("MMarcoSoluciones")->isEnabled());
+  EXPECT_FALSE(MainForm->PanelSBGuardar->isHidden());
+  EXPECT_EQ(MainForm->windowTitle(),
+            DesdeCp1252("Vantorel  " + Minusculas(ConstruirRuta(DirPrograma, "anonimo"))));
+  EXPECT_EQ(MainForm->AnchoPanelInfoActual(), MainForm->width() - 500);
+}
+
+TEST_F(VentanaPrincipal, NewDataSetTakesItsFolderFromTheIniFile) {
+  std::ofstream(carpeta_.str() + "/Vantorel.ini") << "[Path]\r\nPath=/horarios/Centro\r\n";
+  NuevoHorario();
+  EXPECT_EQ(CarpetaDatos, "/horarios/Centro");
+  EXPECT_EQ(ArchivoActual, "/horarios/Centro/anonimo.dat");
+  EXPECT_EQ(MainForm->windowTitle(), "Vantorel  /horarios/centro/anonimo");
+}
+
+TEST_F(VentanaPrincipal, BreaksNotToTheLeftShowTheParametersAgain) {
+  int veces = 0;
+  InstalarEjecutorModal([&veces](QDialog& d) {
+    auto* dialogo = static_cast<TFormParaGen*>(&d);
+    EXPECT_EQ(FormParaGen, dialogo);
+    if (++veces == 1) {
+      dialogo->EdCorte[0]->setValue(2);
+      dialogo->EdCorte[2]->setValue(3);
+    } else {
+      EXPECT_EQ(dialogo->EdCorte[2]->value(), 3);  // what the user typed is still there
+      dialogo->EdCorte[1]->setValue(2);
+      dialogo->EdHoras->setValue(8);
+    }
+    dialogo->BOK->click();
+    return d.result();
+  });
+  MainForm->FileNew();
+  EXPECT_EQ(veces, 2);
+  EXPECT_EQ(FormParaGen, nullptr);
+  EXPECT_EQ(Corte2, 2);
+  EXPECT_EQ(Corte3, 3);
+  EXPECT_EQ(HorasDia, 8);
+  EXPECT_EQ(NumBloques, 4);
+  ASSERT_GE(Textos().size(), 1u);
+  EXPECT_EQ(Textos()[0], "Los cortes deben estar acumulados a la izquierda");
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+}
+
+TEST_F(VentanaPrincipal, AcceptedParametersReopenTheWindows) {
+  NuevoHorario();
+  SolucionEnMemoria = 0;  // the week can be changed only while no solution exists
+  QPointer<TMarcoSoluc> primera(MarcoSoluc);
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* dialogo = static_cast<TFormParaGen*>(&d);
+    dialogo->EdDias->setValue(6);
+    dialogo->BOK->click();
+    return d.result();
+  });
+  MainForm->Item("MParametrosGenerales")->trigger();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_TRUE(primera.isNull());
+  ASSERT_NE(MarcoSoluc, nullptr);
+  EXPECT_EQ(MainForm->VentanaSolucAbierta[0], 1);
+  EXPECT_NE(MarcoDatos, nullptr);
+
+  // Cancelled: nothing is reopened.
+  QPointer<TMarcoSoluc> segunda(MarcoSoluc);
+  ParametrosResponden("BCancelar");
+  MainForm->MParametrosGeneralesClick();
+  EXPECT_FALSE(segunda.isNull());
+}
+
+TEST_F(VentanaPrincipal, TenSolutionWindowsAtMostAndAFreedSlotIsReused) {
+  NuevoHorario();
+  for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) MainForm->NuevaVentanaSoluc();
+  for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
+    ASSERT_NE(MarcosSoluc[i], nullptr);
+    EXPECT_EQ(MarcosSoluc[i]->Tag, i);
+  }
+  EXPECT_TRUE(MarcosSoluc[3]->isWindow());
+  EXPECT_TRUE(MarcosSoluc[3]->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(MarcosSoluc[0]->isWindow());
+  EXPECT_EQ(MarcoSoluc, MarcosSoluc[9]);
+
+  // An eleventh is silently not opened.
+  LimpiarDialogos();
+  MainForm->NuevaVentanaSoluc();
+  EXPECT_EQ(MarcoSoluc, MarcosSoluc[9]);
+  EXPECT_TRUE(PeticionesHechas().empty());
+
+  // Closing window 3 frees its slot and makes slot 0's window the active one.
+  MarcosSoluc[3]->close();
+  EXPECT_EQ(MainForm->VentanaSolucAbierta[3], 0);
+  EXPECT_EQ(MarcosSoluc[3], nullptr);
+  EXPECT_EQ(MarcoSoluc, MarcosSoluc[0]);
+  MainForm->NuevaVentanaSoluc();
+  ASSERT_NE(MarcosSoluc[3], nullptr);
+  EXPECT_EQ(MarcoSoluc, MarcosSoluc[3]);
+  EXPECT_EQ(MarcosSoluc[3]->objectName(), "MarcoSoluc_3");
+
+  MainForm->CerrarFormularios();
+  for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
+    EXPECT_EQ(MainForm->VentanaSolucAbierta[i], 0);
+    EXPECT_EQ(MarcosSoluc[i], nullptr);
+  }
+  EXPECT_EQ(MarcoSoluc, nullptr);
+  EXPECT_EQ(MarcoDatos, nullptr);
+}
+
+TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  NuevoHorario();
+  MarcoDatos->DBGridNomAsg->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
+  EXPECT_TRUE(MainForm->PanelSBSoluc->isHidden());
+  EXPECT_TRUE(MainForm->Item("MEditar")->isVisible());
+
+  MarcoSoluc->DrawGridProf->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(MainForm->PanelSBDatos->isHidden());
+  EXPECT_FALSE(MainForm->PanelSBSoluc->isHidden());
+  EXPECT_FALSE(MainForm->PanelSBGuardar->isHidden());
+  EXPECT_FALSE(MainForm->Item("MEditar")->isVisible());
+
+  // Now a data-entry command does nothing: the solution window is the current one.
+  LimpiarDialogos();
+  MainForm->EditCut();
+  EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+TEST_F(VentanaPrincipal, ClosingRightAfterStartAsksNothing) {
+  MainForm->show();
+  EXPECT_TRUE(MainForm->close());
+  EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+TEST_F(VentanaPrincipal, ClosingAModifiedDataSetAsksAndCancelKeepsTheWindow) {
+  NuevoHorario();
+  MainForm->show();
+  LimpiarDialogos();
+  EXPECT_TRUE(MainForm->close());  // not modified: nothing asked
+  EXPECT_TRUE(PeticionesHechas().empty());
+
+  MainForm->show();
+  ModificacionDatos = 1;
+  EncolarBoton(BotonCancelar);
+  EXPECT_FALSE(MainForm->close());
+  EXPECT_TRUE(MainForm->isVisible());
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo actual (anonimo) ha sido modificado. \xBFSalvar?");
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAdvertencia);
+  EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo | BotonCancelar);
+
+  EncolarBoton(BotonNo);
+  EXPECT_TRUE(MainForm->close());
+}
+
+TEST_F(VentanaPrincipal, ShutdownFreesTheModelAndLanguageFileBeforeTheChildWindows) {
+  NuevoHorario();
+  bool modeloLibreAntes = false, idiomaCerradoAntes = false, datosVivos = false;
+  QObject::connect(MarcoDatos, &QObject::destroyed, [&] {
+    modeloLibreAntes = NomAsigs == nullptr;
+    idiomaCerradoAntes = ArchivoIdioma == nullptr;
+    datosVivos = true;
+  });
+  DestruirFormularios();
+  EXPECT_TRUE(datosVivos);
+  EXPECT_TRUE(modeloLibreAntes);
+  EXPECT_TRUE(idiomaCerradoAntes);
+  EXPECT_EQ(MainForm, nullptr);
+  EXPECT_EQ(MarcoDatos, nullptr);
+  EXPECT_EQ(MarcoSoluc, nullptr);
+  CrearFormularios();  // for the fixture's own shutdown
+}
+
+TEST_F(VentanaPrincipal, DataSetWindowsCarryTheirPagesAndGrids) {
+  NuevoHorario();
+  const std::pair<const char*, const char*> paginasDatos[] = {
+      {"TabNomAsg", "Nombres de asig"}, {"TabProfes", "Profes."}, {"TabGrupos", "Grupos"}, {"TabAulas", "Aulas"},
+      {"TabDepart", "Depart."}, {"TabPGA", "Pr/Gr/As"}, {"TabAsig", "Asignaturas"}, {"TabAsigProf", "Asig. de prof."},
+      {"TabConex", "Conex."}, {"TabResPref", "Resumen de pref."}, {"TabComent", "Coment."}};
+  QTabWidget* control = MarcoDatos->findChild<QTabWidget*>("PageControl");
+  ASSERT_NE(control, nullptr);
+  ASSERT_EQ(control->count(), 11);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(control->widget(i)->objectName(), paginasDatos[i].first);
+    EXPECT_EQ(control->tabText(i), QString::fromUtf8(paginasDatos[i].second));
+  }
+  EXPECT_EQ(control->currentWidget()->objectName(), "TabNomAsg");
+  for (const char* nombre : {"DBGridNomAsg", "DBGridAsigProf", "DBGridAsigGrup", "DBGridAsigAula", "DBGridAsig",
+                             "DBGridAsigDeProf", "DBGridConex", "DBGridAsigDepart", "DBGridProfesDepart", "gridErrores",
+                             "MemoComent", "SplitErrores", "Draw3D8", "CBAsigFiltro", "CBConexFiltro"})
+    EXPECT_NE(MarcoDatos->findChild<QWidget*>(nombre), nullptr) << nombre;
+
+  const std::pair<const char*, const char*> paginasSoluc[] = {
+      {"TabProfe", "Prof."}, {"TabGrupo", "Grupo"}, {"TabAula", "Aula"}, {"TabProfes", "Profes."},
+      {"TabGrupos", "Grupos"}, {"TabAulas", "Aulas"}, {"TabSinColocar", "Sin colocar"}, {"TabColocadas", "Colocadas"},
+      {"TabOtros", "Otros informes"}, {"TabComent", "Comentarios"}};
+  ASSERT_EQ(MarcoSoluc->PageControl->count(), 10);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(MarcoSoluc->PageControl->widget(i)->objectName(), paginasSoluc[i].first);
+    EXPECT_EQ(MarcoSoluc->PageControl->tabText(i), QString::fromUtf8(paginasSoluc[i].second));
+  }
+  const char* otros[] = {"TabFijas", "TabMarcadas", "TabLibres", "TabNoProhib", "TabNoPrefer",
+                         "TabNoAlter", "TabInfHorProf", "TabProfDisp", "TabAulasDisp"};
+  ASSERT_EQ(MarcoSoluc->PageControlOtros->count(), 9);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(MarcoSoluc->PageControlOtros->widget(i)->objectName(), otros[i]);
+  EXPECT_EQ(MarcoSoluc->PageControlOtros->tabText(2), "Reasignadas");
+  for (const char* nombre : {"DBGridSinColocar", "DBGridColocadas", "DBGridFijas", "DBGridMarcadas", "DBGridReasig",
+                             "DBGridNoProhib", "DBGridNoPref", "DBGridNoAlter", "DBGridInfoProf", "DBGridProfDisp",
+                             "DBGridAulasDisp"})
+    EXPECT_NE(MarcoSoluc->findChild<QTableView*>(nombre), nullptr) << nombre;
+  EXPECT_EQ(MarcoSoluc->TipoVista, 1);
+}
+
+TEST_F(VentanaPrincipal, LayoutButtonsSizeTheSolutionPanel) {
+  MainForm->resize(1000, 700);
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  NuevoHorario();
+  int b = MainForm->PanelSBAbrir->height();
+  MainForm->findChild<QToolButton*>("SBLayout2")->click();
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), 0);
+  MainForm->findChild<QToolButton*>("SBLayout1")->click();
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), (700 - b) / 2);
+  HayErrores = 1;  // with errors listed "solution only" changes nothing
+  MainForm->findChild<QToolButton*>("SBLayout3")->click();
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), (700 - b) / 2);
+  HayErrores = 0;
+}
+
+TEST_F(VentanaPrincipal, CaptionShowsTheDataSetWithoutExtensionInLowerCase) {
+  ArchivoActual = "/Horarios/CENTRO \xC1GIL.DAT";
+  MainForm->PonerTitulo();
+  EXPECT_EQ(MainForm->windowTitle(), QString::fromUtf8("Vantorel  /horarios/centro ágil"));
+  EXPECT_EQ(NombreArchivo, "CENTRO \xC1GIL");
+}
+
+}  // namespace

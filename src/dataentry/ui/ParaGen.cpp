@@ -1,0 +1,171 @@
+#include "dataentry/ui/ParaGen.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "dataentry/ParaGen.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
+#include "shell/Globales.h"
+
+TFormParaGen* FormParaGen = nullptr;
+
+namespace {
+
+QSpinBox* Numero(QWidget* padre, const char* nombre, int minimo, int maximo) {
+  auto* campo = new QSpinBox(padre);
+  campo->setObjectName(nombre);
+  campo->setRange(minimo, maximo);
+  return campo;
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QWidget* campo = nullptr) {
+  auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
+  etiqueta->setObjectName(nombre);
+  if (campo) etiqueta->setBuddy(campo);  // the caption's '&' letter then reaches its field
+  return etiqueta;
+}
+
+QCheckBox* Casilla(QWidget* padre, QLayout* capas, const char* nombre, const char* texto) {
+  auto* casilla = new QCheckBox(QString::fromUtf8(texto), padre);
+  casilla->setObjectName(nombre);
+  capas->addWidget(casilla);
+  return casilla;
+}
+
+}  // namespace
+
+TFormParaGen::TFormParaGen(QWidget* owner) : QDialog(owner) {
+  setObjectName("FormParaGen");
+  setWindowTitle(QString::fromUtf8("Parámetros generales"));
+  FormParaGen = this;
+  auto* capas = new QVBoxLayout(this);
+  auto* rejilla = new QGridLayout;
+  capas->addLayout(rejilla);
+
+  EdDias = Numero(this, "EdDias", 1, MAX_DIAS);
+  EdHoras = Numero(this, "EdHoras", 1, MAX_HORAS_DIA);
+  rejilla->addWidget(Etiqueta(this, "LDias", "Número de &dias (1..7):", EdDias), 0, 0);
+  rejilla->addWidget(EdDias, 0, 1);
+  rejilla->addWidget(Etiqueta(this, "LHoras", "Número de &horas (1..20):", EdHoras), 1, 0);
+  rejilla->addWidget(EdHoras, 1, 1);
+  auto* cortes = new QHBoxLayout;
+  for (int k = 0; k < 6; ++k) {
+    EdCorte[k] = Numero(this, QString("EdCorte%1").arg(k + 1).toLatin1().constData(), 0, MAX_HORAS_DIA);
+    cortes->addWidget(EdCorte[k]);
+  }
+  rejilla->addWidget(Etiqueta(this, "LCortes", "Co&rtes (0..20):", EdCorte[0]), 2, 0);
+  rejilla->addLayout(cortes, 2, 1);
+  EdMaxHoras = Numero(this, "EdMaxHoras", 0, MAX_HORAS_DIA);
+  EdMinHoras = Numero(this, "EdMinHoras", 0, MAX_HORAS_DIA);
+  rejilla->addWidget(Etiqueta(this, "LMaxHoras", "Número &máximo de horas por profesor y día (0..20):", EdMaxHoras), 3, 0);
+  rejilla->addWidget(EdMaxHoras, 3, 1);
+  rejilla->addWidget(Etiqueta(this, "LMinHoras", "Número mí&nimo de horas por profesor y día (0..20):", EdMinHoras), 4, 0);
+  rejilla->addWidget(EdMinHoras, 4, 1);
+
+  auto* facil = new QFrame(this);
+  facil->setObjectName("PanelVantorFacil");
+  facil->setFrameShape(QFrame::StyledPanel);
+  auto* interruptores = new QVBoxLayout(facil);
+  interruptores->addWidget(Etiqueta(facil, "LVantorFacil", "VANTOR facil"));
+  CBMediasHoras = Casilla(facil, interruptores, "CBMediasHoras", "Usar medias horas");
+  CBPrGrAs = Casilla(facil, interruptores, "CBPrGrAs", "Usar Vista Pr/Gr/As");
+  CBProfIndet = Casilla(facil, interruptores, "CBProfIndet", "Usar profesor indeterminado");
+  CBAulaIndet = Casilla(facil, interruptores, "CBAulaIndet", "Usar aula indeterminada");
+  CBAulasAlter = Casilla(facil, interruptores, "CBAulasAlter", "Usar aulas alternativas ");
+  CBConexFlex = Casilla(facil, interruptores, "CBConexFlex", "Usar Conexiones flexibles");
+  CBMacrosPref = Casilla(facil, interruptores, "CBMacrosPref", "Usar macros para definir preferencias");
+  capas->addWidget(facil);
+  CBNoNuevosNomasgProfGrupAula = Casilla(this, capas, "CBNoNuevosNomasgProfGrupAula",
+                                         "Impedir cambiar nombres de asigs, profes, grupos y aulas.");
+
+  auto* estructura = new QHBoxLayout;
+  BEstructHor = new QPushButton(QString::fromUtf8("Cambiar la estructura del horario"), this);
+  BEstructHor->setObjectName("BEstructHor");
+  QLabel* explica = Etiqueta(this, "LExplicaCEH",
+                             "Si ya existe una solución, cambie el nº de días o de horas pulsando este botón. "
+                             "También puede insertar horas o días manteniendo la solución.");
+  explica->setWordWrap(true);
+  estructura->addWidget(BEstructHor);
+  estructura->addWidget(explica, 1);
+  capas->addLayout(estructura);
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  BOK = new QPushButton("&OK", this);
+  BOK->setObjectName("BOK");
+  BOK->setDefault(true);
+  BCancelar = new QPushButton("&Cancelar", this);
+  BCancelar->setObjectName("BCancelar");
+  botones->addWidget(BOK);
+  botones->addWidget(BCancelar);
+  capas->addLayout(botones);
+
+  connect(BOK, &QPushButton::clicked, this, &TFormParaGen::BOKClick);
+  connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
+  // The structure dialog comes with hand editing; the dialog stays open meanwhile.
+  connect(BEstructHor, &QPushButton::clicked, this, [] { AvisoNoDisponible(); });
+  FormCreate();
+}
+
+TFormParaGen::~TFormParaGen() {
+  if (FormParaGen == this) FormParaGen = nullptr;
+}
+
+void TFormParaGen::FormCreate() {
+  EdDias->setEnabled(!SolucionEnMemoria);
+  EdHoras->setEnabled(!SolucionEnMemoria);
+  EdDias->setValue(NumDias);
+  EdHoras->setValue(HorasDia);
+  const int32_t cortes[6] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
+  for (int k = 0; k < 6; ++k) EdCorte[k]->setValue(cortes[k]);
+  EdMaxHoras->setValue(MaxHorasProfDia);
+  EdMinHoras->setValue(MinHorasProfDia);
+  CBMediasHoras->setChecked(MediasHoras);
+  CBPrGrAs->setChecked(VistaPrGrAs);
+  CBProfIndet->setChecked(ProfIndet);
+  CBAulaIndet->setChecked(AulaIndet);
+  CBAulasAlter->setChecked(AulasAlter);
+  CBConexFlex->setChecked(ConexFlex);
+  CBMacrosPref->setChecked(MacrosPref);
+  CBNoNuevosNomasgProfGrupAula->setChecked(NoNuevosNombres);
+}
+
+void TFormParaGen::BOKClick() {
+  const int32_t dias = EdDias->value(), horas = EdHoras->value();
+  int32_t* cortes[6] = {&Corte1, &Corte2, &Corte3, &Corte4, &Corte5, &Corte6};
+  int32_t tecleados[6];
+  for (int k = 0; k < 6; ++k) *cortes[k] = tecleados[k] = EdCorte[k]->value();
+  MaxHorasProfDia = EdMaxHoras->value();
+  MinHorasProfDia = EdMinHoras->value();
+  MediasHoras = CBMediasHoras->isChecked();
+  VistaPrGrAs = CBPrGrAs->isChecked();
+  ProfIndet = CBProfIndet->isChecked();
+  AulaIndet = CBAulaIndet->isChecked();
+  AulasAlter = CBAulasAlter->isChecked();
+  ConexFlex = CBConexFlex->isChecked();
+  MacrosPref = CBMacrosPref->isChecked();
+  NoNuevosNombres = CBNoNuevosNomasgProfGrupAula->isChecked();
+  if (!CortesAcumulados(tecleados)) {
+    MensajeDlg(Traduce("SCortesAcumulados", "Los cortes deben estar acumulados a la izquierda"), TituloAtencion,
+               IconoDialogo::Atencion);
+    done(3);
+    return;
+  }
+  CalcularBloques();
+  if (dias != NumDias || horas != HorasDia) {
+    Redimensionar(dias, horas);
+    NumDias = dias;
+    HorasDia = horas;
+    CalcularBloques();
+    ModificacionDatos = 1;
+  }
+  done(1);
+}

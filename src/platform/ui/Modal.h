@@ -1,0 +1,13 @@
+#pragma once
+// Shows a dialog of our own modally. Tests install a stand-in that fills and answers the
+// dialog instead, so no test ever waits on a modal window.
+#include <functional>
+
+class QDialog;
+
+// The dialog's result (its exec() value, or what the stand-in returns).
+int EjecutarModal(QDialog& dialogo);
+
+// Test seam: every later EjecutarModal calls this instead of exec(); an empty function
+// restores exec().
+void InstalarEjecutorModal(std::function<int(QDialog&)> ejecutor);

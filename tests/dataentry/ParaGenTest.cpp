@@ -1,0 +1,57 @@
+#include "dataentry/ParaGen.h"
+
+#include <gtest/gtest.h>
+
+#include "model/ModeloPrueba.h"
+
+namespace {
+
+class Redimensionado : public ModeloPrueba {};
+
+TEST_F(Redimensionado, LongerDaysKeepEachMarkOnItsDayAndHalfHour) {
+  NumGrupos = NumProfesores = NumAulas = 1;
+  Grupos[0].Cuadro[1 * 12 + 4] = 'x';  // day 2, slot 4 of a 6-hour day
+  OcupacionProfesor(0)[1 * 12 + 4] = 77;
+  OcupacionAula(0)[11] = 5;  // last slot of day 1
+  Redimensionar(5, 8);
+  EXPECT_EQ(Grupos[0].Cuadro[1 * 16 + 4], 'x');
+  EXPECT_EQ(Grupos[0].Cuadro[1 * 12 + 4], '.');  // index 16 now is day 2, slot 0
+  EXPECT_EQ(OcupacionProfesor(0)[1 * 16 + 4], 77);
+  EXPECT_EQ(OcupacionAula(0)[11], 5);
+  for (int r = 12; r < 16; ++r) {
+    EXPECT_EQ(Grupos[0].Cuadro[r], '.');
+    EXPECT_EQ(OcupacionAula(0)[r], -1);
+  }
+}
+
+TEST_F(Redimensionado, ShorterWeekDropsWhatFellOutside) {
+  NumProfesores = 1;
+  Profesores[0].Cuadro[11] = 'p';          // day 1, last half hour of the sixth hour
+  Profesores[0].Cuadro[4 * 12 + 2] = 'z';  // day 5
+  TextosLibres[0].Casilla = 1 * 12 + 3;    // day 2, slot 3
+  TextosLibres[1].Casilla = 10;            // day 1, sixth hour
+  TextosLibres[2].Casilla = 4 * 12;        // day 5
+  Redimensionar(4, 5);
+  EXPECT_EQ(Profesores[0].Cuadro[10], '.');  // now day 2, slot 0
+  EXPECT_EQ(TextosLibres[0].Casilla, 1 * 10 + 3);
+  EXPECT_EQ(TextosLibres[1].Casilla, -1);
+  EXPECT_EQ(TextosLibres[2].Casilla, -1);
+  EXPECT_EQ(TextosLibres[3].Casilla, -1);  // a free slot stays free
+}
+
+TEST_F(Redimensionado, WeekOutsideItsRangeChangesNothing) {
+  NumGrupos = 1;
+  Grupos[0].Cuadro[13] = 'x';
+  Redimensionar(8, 6);
+  Redimensionar(5, 0);
+  EXPECT_EQ(Grupos[0].Cuadro[13], 'x');
+}
+
+TEST(Cortes, MustStandToTheLeft) {
+  const int32_t buenos[][6] = {{0, 0, 0, 0, 0, 0}, {2, 4, 0, 0, 0, 0}, {20, 1, 3, 0, 0, 0}};
+  const int32_t malos[][6] = {{2, 0, 3, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {1, 2, 3, 4, 0, 6}};
+  for (const auto& c : buenos) EXPECT_TRUE(CortesAcumulados(c));
+  for (const auto& c : malos) EXPECT_FALSE(CortesAcumulados(c));
+}
+
+}  // namespace
