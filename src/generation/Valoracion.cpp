@@ -8,9 +8,6 @@
 
 using namespace terminos;
 
-TAlternativa Alternativas[MAX_ALTERNATIVAS + 2];
-int32_t NumAlternativas = 0;
-
 namespace {
 
 void VaciarAlternativa(TAlternativa& a) {

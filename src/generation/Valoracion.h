@@ -4,33 +4,12 @@
 #include <cstdint>
 
 #include "generation/NodoBusqueda.h"
+#include "model/Modelo.h"
 
-constexpr int MAX_ALTERNATIVAS = 200;
-constexpr int MAX_MOVIMIENTOS = 200;
-constexpr int ALTERNATIVA_CAMBIOS = 200;   // record of the working change list
-constexpr int ALTERNATIVA_SOLUCION = 201;  // record of the current solution's valuation
+constexpr int ALTERNATIVA_CAMBIOS = MAX_ALTERNATIVAS;        // the working change list
+constexpr int ALTERNATIVA_SOLUCION = MAX_ALTERNATIVAS + 1;  // the current solution's valuation
 
-struct TMovimiento {
-  int32_t Sesion;            // -1 unused
-  int32_t PosicionNueva;     // -1 taken out
-  int32_t PosicionAnterior;  // -1 was not placed
-};
-
-struct TAlternativa {
-  TMovimiento Movimientos[MAX_MOVIMIENTOS];
-  int32_t NumMovimientos;
-  float Huecos;
-  float CeldasP;
-  float CeldasX;
-  float FaltasCodigo;
-  float ProfesSinMinimo;
-  float FallosPonderacion;
-  float DeficitAlternancia;
-  float Puntuacion;
-};
-
-extern TAlternativa Alternativas[MAX_ALTERNATIVAS + 2];
-extern int32_t NumAlternativas;
+// TAlternativa, TMovimiento, Alternativas and NumAlternativas belong to the model.
 // The working change list is record ALTERNATIVA_CAMBIOS; its count is its NumMovimientos.
 inline TAlternativa& ListaCambios() { return Alternativas[ALTERNATIVA_CAMBIOS]; }
 
