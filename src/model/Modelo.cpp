@@ -21,6 +21,9 @@ TConexion* ConexionesPrevias;
 TComentarioIndividual* ComentariosIndividuales;
 TLineaAux* LineasAux;
 
+TAlternativa Alternativas[MAX_ALTERNATIVAS + 2];
+int32_t NumAlternativas;
+
 char* ComentarioDatos;
 char* ComentarioSolucion;
 char* ComentarioActual;

@@ -37,6 +37,11 @@ extern TComentarioIndividual* ComentariosIndividuales;  // MaxProfesores + MaxGr
 // null until then.
 extern TLineaAux* LineasAux;
 
+// Alternatives of the advanced generation: 0 to MAX_ALTERNATIVAS - 1, then the working change
+// list (record MAX_ALTERNATIVAS) and the valuation of the current solution (the last record).
+extern TAlternativa Alternativas[MAX_ALTERNATIVAS + 2];
+extern int32_t NumAlternativas;
+
 // Occupancy arrays by entity index: 280 cells for a group or teacher, CAPAS_AULA x 280 for a
 // room (layer k at k x 280). The index must be below the capacity.
 int32_t* OcupacionGrupo(int i);

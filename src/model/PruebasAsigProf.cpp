@@ -1,5 +1,6 @@
 #include "model/PruebasAsigProf.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -168,4 +169,35 @@ void ComprobarAsigProf() {
   ConstruirIndice(x);
   for (int32_t i = 0; i < NumLineasAsigProf; ++i) ComprobarEntrada(i, x);
   if (avisoPagina) avisoPagina();
+}
+
+void CompletarAsigProf() {
+  std::unordered_set<std::string> existentes;
+  for (int32_t j = 0; j < NumLineasAsigProf; ++j) {
+    const TLineaAsigProf& p = LineasAsigProf[j];
+    if (p.Numero != NO_USADO) existentes.insert(std::to_string(p.IdxAsig) + '\x01' + Clave(p.NIVEL, p.CURSO));
+  }
+  int32_t libre = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i) {
+    const TLineaAsig& l = LineasAsig[i];
+    if (l.Numero == NO_USADO || l.PROF[0] != '*' || !EsIndiceReal(l.IdxGrupo) || l.IdxGrupo >= MaxGrupos) continue;
+    const TEntidad& g = Grupos[l.IdxGrupo];
+    if (!existentes.insert(std::to_string(l.IdxAsig) + '\x01' + Clave(g.NIVEL, g.CURSO)).second) continue;
+    while (libre < MaxLineasAsigProf && LineasAsigProf[libre].Numero != NO_USADO) ++libre;
+    if (libre >= MaxLineasAsigProf) break;
+    TLineaAsigProf& p = LineasAsigProf[libre];
+    std::memset(&p, 0, sizeof p);
+    p.Numero = libre;
+    p.IdxAsig = l.IdxAsig;
+    for (int32_t& prof : p.IdxProf) prof = NO_USADO;
+    std::snprintf(p.ASIG, sizeof p.ASIG, "%s", l.ASIG);
+    std::snprintf(p.NIVEL, sizeof p.NIVEL, "%s", g.NIVEL);
+    std::snprintf(p.CURSO, sizeof p.CURSO, "%s", g.CURSO);
+  }
+  NumLineasAsigProf = 0;
+  for (int32_t j = MaxLineasAsigProf - 1; j >= 0; --j)
+    if (LineasAsigProf[j].Numero != NO_USADO) {
+      NumLineasAsigProf = j + 1;
+      break;
+    }
 }

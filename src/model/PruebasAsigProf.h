@@ -14,3 +14,8 @@ void ComprobarLineaAsigProf(int i);
 // page when it is hidden.
 using AvisoPaginaAsigProf = std::function<void()>;
 void InstalarAvisoPaginaAsigProf(AvisoPaginaAsigProf aviso);
+
+// Adds a teacher line for every subject, level and course that a line with an open teacher
+// ('*') of a resolved group asks for and that has none, in the first free records (nothing
+// more once none is free). Changes the model only; NumLineasAsigProf is recounted.
+void CompletarAsigProf();

@@ -297,6 +297,29 @@ struct TLineaAux {  // per-line working data of a preparation; never stored
   char CodigosConex[15];
 };
 
+constexpr int MAX_MOVIMIENTOS = 200;
+constexpr int MAX_ALTERNATIVAS = 200;
+constexpr int32_t SESION_TEXTO_LIBRE = 20000;  // a move's session that stands for a free text
+
+struct TMovimiento {  // one move of an alternative or of the working change list
+  int32_t Sesion;            // the ring moved; -1 unused
+  int32_t PosicionNueva;     // -1: taken out
+  int32_t PosicionAnterior;  // -1: was not placed
+};
+
+struct TAlternativa {  // one complete set of moves of the advanced generation; never stored
+  TMovimiento Movimientos[MAX_MOVIMIENTOS];
+  int32_t NumMovimientos;
+  float Huecos;
+  float CeldasP;
+  float CeldasX;
+  float FaltasCodigo;
+  float ProfesSinMinimo;
+  float FallosPonderacion;
+  float DeficitAlternancia;
+  float Puntuacion;
+};
+
 // A TCeldaDistrib in its initial state.
 inline TCeldaDistrib CeldaDistribVacia() {
   TCeldaDistrib c{};

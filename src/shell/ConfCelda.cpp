@@ -61,6 +61,30 @@ void TomarBytes(const uint8_t*& p, void* destino, size_t n) {
 
 }  // namespace
 
+void EscribirFuenteGuardada(const DatosFuente& fuente, uint8_t* destino) {
+  uint8_t* r = destino;
+  std::memset(r, 0, TAM_FUENTE_GUARDADA);
+  Poner32(r, fuente.color);
+  std::strncpy(reinterpret_cast<char*>(r), fuente.nombre.c_str(), 51);
+  r += 52;
+  Poner32(r, static_cast<uint32_t>(fuente.tamano));
+  *r = static_cast<uint8_t>(fuente.estilo);
+}
+
+DatosFuente LeerFuenteGuardada(const uint8_t* origen) {
+  const uint8_t* r = origen;
+  DatosFuente fuente;
+  fuente.color = Tomar32(r);
+  char nombre[52];
+  std::memcpy(nombre, r, 52);
+  nombre[51] = '\0';
+  fuente.nombre = nombre;
+  r += 52;
+  fuente.tamano = static_cast<int32_t>(Tomar32(r));
+  fuente.estilo = *r & 0x0F;
+  return fuente;
+}
+
 TConfCelda& ConfCeldaDeVista(int32_t vista) {
   return vista >= 1 && vista <= 6 ? *kCeldas[vista - 1] : ConfCeldaProf;
 }
@@ -262,14 +286,7 @@ void EscribirCeldaGuardada(const TConfCelda& c, uint8_t* destino) {
 
   TFuentesCelda& f = FuentesCelda(c);
   PorCadaFuente(f, [&](std::optional<DatosFuente>& x) {
-    const DatosFuente fuente = x ? *x : FuenteBibliotecaCelda();
-    uint8_t* r = p;
-    std::memset(r, 0, TAM_FUENTE_GUARDADA);
-    Poner32(r, fuente.color);
-    std::strncpy(reinterpret_cast<char*>(r), fuente.nombre.c_str(), 51);
-    r += 52;
-    Poner32(r, static_cast<uint32_t>(fuente.tamano));
-    *r = static_cast<uint8_t>(fuente.estilo);
+    EscribirFuenteGuardada(x ? *x : FuenteBibliotecaCelda(), p);
     p += TAM_FUENTE_GUARDADA;
   });
 }
@@ -312,22 +329,13 @@ void LeerCeldaGuardada(TConfCelda& c, const uint8_t* origen) {
 
   TFuentesCelda& f = FuentesCelda(c);
   PorCadaFuente(f, [&](std::optional<DatosFuente>& x) {
-    DatosFuente fuente = FuenteBibliotecaCelda();
-    const uint8_t* r = p;
-    uint32_t color = Tomar32(r);
-    char nombre[52];
-    std::memcpy(nombre, r, 52);
-    nombre[51] = '\0';
-    r += 52;
-    int32_t tamano = static_cast<int32_t>(Tomar32(r));
-    uint8_t estilo = *r;
     // A font record without a face name was never written: the slot keeps the library's
     // font. Any written one is taken, black ones (colour 0) included.
-    if (nombre[0] != '\0') {
-      fuente.color = color;
-      fuente.nombre = nombre;
-      if (tamano >= 1 && tamano <= 1000) fuente.tamano = tamano;
-      fuente.estilo = estilo & 0x0F;
+    DatosFuente guardada = LeerFuenteGuardada(p);
+    DatosFuente fuente = FuenteBibliotecaCelda();
+    if (!guardada.nombre.empty()) {
+      fuente = guardada;
+      if (guardada.tamano < 1 || guardada.tamano > 1000) fuente.tamano = FuenteBibliotecaCelda().tamano;
     }
     x = fuente;
     p += TAM_FUENTE_GUARDADA;

@@ -133,6 +133,12 @@ void VaciarFuentesCeldas();
 // Hours shown back to the whole day in all six records (1 to HorasDia).
 void CeldasDiaCompleto();
 
+// One stored font record (64 bytes): int32 colour, char[52] face name, int32 size, a style
+// byte (1 bold, 2 italic, 4 underline, 8 strike-out), 3 bytes written zero.
+void EscribirFuenteGuardada(const DatosFuente& fuente, uint8_t* destino);
+// The font as stored, whatever it holds (the face name cut to 51 characters).
+DatosFuente LeerFuenteGuardada(const uint8_t* origen);
+
 // The stored image: the record (pointer slots and padding written zero) followed by the 24
 // font records. EscribirCeldaGuardada fills TAM_CELDA_GUARDADA bytes.
 void EscribirCeldaGuardada(const TConfCelda& celda, uint8_t* destino);

@@ -13,6 +13,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "shell/ConfCelda.h"
 #include "shell/Globales.h"
 
 TFormParaGen* FormParaGen = nullptr;
@@ -165,6 +166,7 @@ void TFormParaGen::BOKClick() {
     NumDias = dias;
     HorasDia = horas;
     CalcularBloques();
+    CeldasDiaCompleto();
     ModificacionDatos = 1;
   }
   done(1);

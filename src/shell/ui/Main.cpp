@@ -27,15 +27,22 @@
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "model/Error.h"
+#include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
+#include "shell/Configuracion.h"
 #include "shell/Globales.h"
+#include "shell/Palabras.h"
+#include "shell/ui/Idioma.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -135,6 +142,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   ConstruirBarra();
   ConstruirPaneles();
   PonerMenu(MenuInicio);
+  // Long work elsewhere reaches the status line, the cursor and the event loop through these.
+  InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
+                 [this](bool espera) { PonerCursorEspera(espera); });
+  InstalarBombeo([] { QCoreApplication::processEvents(); });
   FormCreate();
 
   // The constructor body proper: no child window yet, then the model.
@@ -154,6 +165,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 
 TMainForm::~TMainForm() {
   FormDestroy();
+  InstalarEstado(nullptr, nullptr);
+  InstalarBombeo(nullptr);
+  PonerCursorEspera(false);
   // The child windows go with the window's children; their globals must not outlive them.
   MarcoDatos = nullptr;
   MarcosSoluc.fill(nullptr);
@@ -162,6 +176,9 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
   DirPrograma = ACp1252(QDir::currentPath());
+  VaciarFuentesCeldas();
+  LeerConfiguracion(CONFIG_PROGRAMA);
+  CBSincro->setChecked(Sincro != 0);
   if (Idioma.empty()) Idioma = "Castellano";
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
@@ -169,6 +186,9 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  Sincro = CBSincro->isChecked() ? 1 : 0;
+  SalvarConfiguracion(CONFIG_PROGRAMA);  // while the model and the cell layouts still exist
+  VaciarFuentesCeldas();
   LiberarModelo();
   ModeloReservado = false;
   CerrarArchivoIdioma();
@@ -206,7 +226,7 @@ void TMainForm::ConstruirMenus() {
         {{"MFuente0", "&Fuente", nullptr},
          {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
          {"MCambioIdioma0", "Cambio de &idioma", nullptr},
-         {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", nullptr},
+         {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarplantillas0", "&Configurar plantillas", nullptr}});
   Items(SubmenuEn(MenuInicio, "MAyuda0", "A&yuda"), this,
         {{"MContenidos0", "&Contenidos", nullptr},
@@ -284,7 +304,7 @@ void TMainForm::ConstruirMenus() {
         {{"MFuente", "&Fuente", nullptr},
          {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
          {"MCambioIdioma", "Cambio de &idioma", nullptr},
-         {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", nullptr},
+         {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarPlantillas", "Configurar &plantillas", nullptr}});
   Items(SubmenuEn(MenuDatos, "MAyuda", "A&yuda"), this,
         {{"MContenidos", "&Contenidos", nullptr},
@@ -480,6 +500,13 @@ void TMainForm::PonerAnchoPanelInfo(int ancho) {
   PanelInfo->update();
 }
 
+void TMainForm::PonerCursorEspera(bool espera) {
+  if (espera == cursorEspera_) return;
+  cursorEspera_ = espera;
+  if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
 void TMainForm::PonerEstado(const QString& texto) {
   PanelEstado->setText(texto);
   PanelEstado->repaint();
@@ -505,6 +532,7 @@ bool TMainForm::event(QEvent* evento) {
 void TMainForm::FormActivate() {
   TraducirForm(this);
   TraducirTitulos();
+  TraducirNombresDias();
   PonerTitulo();
 }
 
@@ -529,7 +557,7 @@ bool TMainForm::PreguntarSalvar() {
   int boton = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
   if (boton == BotonSi) {
     AvisoNoDisponible();
-    return true;
+    return false;  // nothing is lost: without a save the data set stays open
   }
   return boton == BotonNo;
 }
@@ -555,6 +583,7 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   PanelSBGuardar->show();
   PonerMenu(MenuDatos);
   int32_t errores = HayErrores;
+  if (fuente == 0) AsignaClav();
   Tag = fuente;
   MarcoDatos = new TMarcoDatos(this);
   PanelDat->layout()->addWidget(MarcoDatos);
@@ -670,6 +699,8 @@ void TMainForm::MMarcoDatosClick() {
 }
 
 void TMainForm::MMarcoSolucionesClick() { NuevaVentanaSoluc(); }
+
+void TMainForm::MCambioTextosImpHorariosClick() { MostrarCambioTextos(this); }
 
 void TMainForm::MReorganizarAutomatClick() {}
 

@@ -89,6 +89,7 @@ class TMainForm : public QMainWindow {
   void PonerAnchoPanelInfo(int ancho);
 
   void PonerEstado(const QString& texto);
+  void PonerCursorEspera(bool espera);
 
   // Commands of both menus and the tool bar.
   void FileNew();
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow {
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
   void MMarcoSolucionesClick();
+  void MCambioTextosImpHorariosClick();
   void MReorganizarAutomatClick();
   void MReorganizarSistemaClick();
   void MAsistenteGenerarClick(QObject* sender);
@@ -135,7 +137,7 @@ class TMainForm : public QMainWindow {
   void ConstruirBarra();
   void ConstruirPaneles();
   QWidget* barraMenus_ = nullptr;
-  bool activada_ = false;
+  bool cursorEspera_ = false;
 };
 
 extern TMainForm* MainForm;

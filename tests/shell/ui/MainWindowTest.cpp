@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -22,10 +23,13 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
 #include "shell/Globales.h"
+#include "shell/Palabras.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -121,6 +125,22 @@ TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
   EXPECT_EQ(MainForm->AnchoPanelInfoActual(), 5);
   EXPECT_EQ(DesdeCp1252(TituloAtencion), QString::fromUtf8("Atención"));
   EXPECT_EQ(DesdeCp1252(TituloInformacion), QString::fromUtf8("Información"));
+}
+
+TEST_F(VentanaPrincipal, ActivationTranslatesMenusCaptionsAndDayNames) {
+  DestruirFormularios();
+  std::ofstream(carpeta_.str() + "/Castellano.IDI")
+      << "[Menu]\r\nMSalir=Sortir\r\nMArchivos0=Fitxers\r\n[Otros]\r\nSAtencion=Atenci\xF3\r\nSLunes=Dilluns\r\n";
+  CrearFormularios();
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+  EXPECT_EQ(MainForm->Item("MSalir")->text(), "Sortir");
+  EXPECT_EQ(MainForm->Item("MArchivos0")->text(), "Fitxers");
+  EXPECT_EQ(MainForm->Item("MSalir1")->text(), "Sal&ir");  // no key: the built-in text stays
+  EXPECT_EQ(TituloAtencion, "Atenci\xF3");
+  EXPECT_STREQ(NombresDias[0], "Dilluns");
+  EXPECT_STREQ(NombresDias[1], "Martes");
+  EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");  // the caption is set after the translation
 }
 
 TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
@@ -313,8 +333,10 @@ TEST_F(VentanaPrincipal, AcceptedParametersReopenTheWindows) {
     dialogo->BOK->click();
     return d.result();
   });
+  ConfCeldaProf.HoraHasta = 3;
   MainForm->Item("MParametrosGenerales")->trigger();
   EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(ConfCeldaProf.HoraHasta, HorasDia);  // a new week shows every hour again
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_TRUE(primera.isNull());
   ASSERT_NE(MarcoSoluc, nullptr);
@@ -487,6 +509,17 @@ TEST_F(VentanaPrincipal, LayoutButtonsSizeTheSolutionPanel) {
   MainForm->findChild<QToolButton*>("SBLayout3")->click();
   EXPECT_EQ(MainForm->AltoPanelSolActual(), (700 - b) / 2);
   HayErrores = 0;
+}
+
+TEST_F(VentanaPrincipal, LongWorkReachesTheStatusLineAndCursor) {
+  PonerTextoEstado(" - Trabajando . . .");
+  EXPECT_EQ(MainForm->PanelEstado->text(), " - Trabajando . . .");
+  PonerCursorEspera(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  PonerCursorEspera(true);  // asked twice, restored once
+  PonerCursorEspera(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(VentanaPrincipal, CaptionShowsTheDataSetWithoutExtensionInLowerCase) {

@@ -1,0 +1,23 @@
+#pragma once
+// Key resolution: the texts typed into every assignment line (subject, group, teacher, rooms,
+// session lengths, connection numbers) turned into record numbers and session codes, the
+// per-line working records (LineasAux), the member lists of every connection and, through
+// Distribucion.h, every connection's distribution matrix.
+#include <cstdint>
+
+#include "model/Modelo.h"
+#include "shell/Globales.h"  // ClavesPendientes: while 0, AsignaClav does nothing
+
+// Lines of each connection number 0 to 999 (at most 99: a 100th stops the preparation).
+constexpr int MAX_LINEAS_CONEXION = 100;
+extern uint8_t LineasConexion[MAX_CONEXIONES];
+
+// Resolves every line. 1 on success, and at once when ClavesPendientes is 0; 0 when memory
+// ran out (reported) or a connection has 100 lines (message shown, working records cleared).
+int AsignaClav();
+// Frees LineasAux; the next AsignaClav allocates it again.
+void LiberarLineasAux();
+
+// The session codes of a sessions text (SESI, SESICON) into codigos (MAX_SESIONES_LINEA + 1
+// bytes, zero-terminated); elements past the fourteenth are left out. Returns the number kept.
+int CodigosSesiones(const char* texto, size_t largo, char* codigos);

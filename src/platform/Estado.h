@@ -1,0 +1,15 @@
+#pragma once
+// The main window's status line and busy cursor as the core library sees them: long model
+// work shows "Trabajando" in the first status panel and the hourglass meanwhile. The main
+// window installs the real ones; headless, the last text is only remembered.
+#include <functional>
+#include <string>
+
+void InstalarEstado(std::function<void(const std::string&)> texto, std::function<void(bool)> cursorEspera);
+// Text of the first status panel (Windows-1252), shown at once.
+void PonerTextoEstado(const std::string& texto);
+// true: hourglass cursor; false: the default cursor.
+void PonerCursorEspera(bool espera);
+// What the status panel shows now, and whether the hourglass is on (for tests).
+const std::string& TextoEstado();
+bool CursorEnEspera();

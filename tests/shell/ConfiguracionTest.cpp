@@ -1,0 +1,270 @@
+#include "shell/Configuracion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
+#include "shell/Globales.h"
+#include "shell/Palabras.h"
+#include "shell/Recientes.h"
+#include "shell/Respaldo.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string Leer(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+void Escribir(const std::string& ruta, const std::string& bytes) {
+  std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+void PonerTexto(std::string& imagen, size_t offset, const std::string& texto) {
+  std::memcpy(imagen.data() + offset, texto.c_str(), texto.size() + 1);
+}
+
+void PonerReal(std::string& imagen, size_t offset, double v) { std::memcpy(imagen.data() + offset, &v, 8); }
+
+// A program folder and a data set in it; every global the settings touch goes back to
+// its defaults afterwards.
+class ConfiguracionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dirAnterior_ = DirPrograma;
+    DirPrograma = dir_.str();
+    ArchivoActual = dir_.str() + "/centro.dat";
+    PartirArchivoActual();
+    ConfiguracionPorDefecto();
+    PlantillaActual.clear();
+  }
+  void TearDown() override {
+    DirPrograma = dirAnterior_;
+    ArchivoActual.clear();
+    PartirArchivoActual();
+    ConfiguracionPorDefecto();
+    PlantillaActual.clear();
+  }
+  std::string Programa() const { return dir_.str() + "/VANTOREL.CFG"; }
+  std::string Datos() const { return dir_.str() + "/centro.CFG"; }
+
+  // Every kind of field away from its default.
+  void CambiarTodo() {
+    NombreRespaldo = "COPIA";
+    MinutosRespaldo = 2.5;
+    NumDias = 6;
+    HorasDia = 9;
+    Corte3 = 4;
+    MinHorasProfDia = 1;
+    CarpetaDatos = "/horarios/centro";
+    PonerTextoFijo(PalabraGrupo, "CURS");
+    Idioma = "catala";
+    PlantillaActual = "general";
+    PonerTextoFijo(NombresDias[6], "DIUMENGE");
+    PonerInicioHora(TablaHoras[3], "9:05");
+    PonerTextoFijo(TextosDiaHora[4][39], "ultima");
+    FuenteRejilla = DatosFuente{"Courier New", 11, 2, 0x00FF00};
+    ReorganizacionAutomatica = 0;
+    AnchoPanelInfo = 300;
+    AltoPanelSol = 200;
+    PesoAlter = 7;
+    Sincro = 0;
+    ConfCeldaAulas.NumLineas = 4;
+    FuentesCelda(ConfCeldaProf).Elemento[2] = DatosFuente{"Verdana", 12, 1, 0};
+    HistoriaArchivos[3] = "/a/b.dat";
+    HistoriaArchivos[5] = "/sexta.dat";
+  }
+
+  CarpetaTemporal dir_;
+  std::string dirAnterior_;
+};
+
+}  // namespace
+
+TEST_F(ConfiguracionTest, WithoutAFileTheProgramStartsFromItsDefaults) {
+  CambiarTodo();
+  EXPECT_FALSE(LeerConfiguracion(CONFIG_PROGRAMA));
+  EXPECT_EQ(NombreRespaldo, "RESPALDO");
+  EXPECT_EQ(MinutosRespaldo, 10.0);
+  EXPECT_EQ(NumDias, 5);
+  EXPECT_EQ(MaxHorasProfDia, 5);
+  EXPECT_EQ(Idioma, "Castellano");
+  EXPECT_STREQ(PalabraGrupo, "GRUPO");
+  EXPECT_STREQ(TablaHoras[3].Inicio, "02:30");
+  EXPECT_EQ(ConfCeldaAulas.NumLineas, 2);
+  EXPECT_EQ(PesoHuecos, 50);
+  EXPECT_EQ(PosSplitCursosPl, 540);
+  EXPECT_EQ(Sincro, 1);
+  EXPECT_EQ(HistoriaArchivos[5], "");
+  EXPECT_EQ(CarpetaDatos.back(), '/');
+}
+
+TEST_F(ConfiguracionTest, ProgramFileWrittenAndReadBackGivesTheSameBytes) {
+  CambiarTodo();
+  ASSERT_TRUE(SalvarConfiguracion(CONFIG_PROGRAMA));
+  std::string primero = Leer(Programa());
+  ASSERT_EQ(primero.size(), static_cast<size_t>(TAM_CONFIG_PROGRAMA));
+  EXPECT_EQ(primero.substr(0, 14), std::string("VANTOR-VQ.00E") + '\0');
+  EXPECT_EQ(primero.substr(13460, 6), std::string("COPIA") + '\0');
+  EXPECT_EQ(primero.substr(13744, 17), std::string("/horarios/centro") + '\0');  // first character included
+  EXPECT_EQ(primero.substr(13909, 7), std::string("catala") + '\0');
+  EXPECT_EQ(primero.substr(21986 + 5 * 260, 10), "/sexta.dat");
+  EXPECT_EQ(static_cast<uint8_t>(primero[13724 + 2]), 9);  // HorasDia, 16 bits
+
+  ConfiguracionPorDefecto();
+  ASSERT_TRUE(LeerConfiguracion(CONFIG_PROGRAMA));
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+  EXPECT_EQ(MinutosRespaldo, 2.5);
+  EXPECT_EQ(CarpetaDatos, "/horarios/centro");
+  EXPECT_EQ(Idioma, "catala");
+  EXPECT_EQ(PlantillaActual, "general");
+  EXPECT_STREQ(NombresDias[6], "DIUMENGE");
+  EXPECT_STREQ(TablaHoras[3].Inicio, "9:05");
+  EXPECT_EQ(TablaHoras[3].LargoInicio, 4);
+  EXPECT_EQ(FuenteRejilla.nombre, "Courier New");
+  EXPECT_EQ(FuenteRejilla.color, 0x00FF00u);
+  EXPECT_EQ(ReorganizacionAutomatica, 0);
+  EXPECT_EQ(AlturaSolGuardada, 200);
+  EXPECT_EQ(PesoAlter, 7);
+  EXPECT_EQ(Sincro, 0);
+  EXPECT_EQ(ConfCeldaAulas.NumLineas, 4);
+  EXPECT_EQ(FuentesCelda(ConfCeldaProf).Elemento[2]->nombre, "Verdana");
+  EXPECT_EQ(HistoriaArchivos[3], "/a/b.dat");
+  EXPECT_EQ(ImagenConfiguracion(CONFIG_PROGRAMA), primero);
+}
+
+TEST_F(ConfiguracionTest, DataSetFileKeepsNoFolderLanguageOrRecentFiles) {
+  CambiarTodo();
+  ASSERT_TRUE(SalvarConfiguracion(CONFIG_DATOS));
+  EXPECT_EQ(Leer(Datos()).size(), static_cast<size_t>(TAM_CONFIG_DATOS));
+  ConfiguracionPorDefecto();
+  CarpetaDatos = "/otra";
+  ASSERT_TRUE(LeerConfiguracion(CONFIG_DATOS));
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+  EXPECT_EQ(PlantillaActual, "general");
+  EXPECT_EQ(CarpetaDatos, "/otra");
+  EXPECT_EQ(Idioma, "Castellano");
+  EXPECT_EQ(HistoriaArchivos[3], "");
+  EXPECT_EQ(NombreArchivo, "centro");
+
+  // Found without regard to case, beside a data set named in other capitals.
+  ArchivoActual = dir_.str() + "/CENTRO.DAT";
+  NombreRespaldo = "X";
+  ASSERT_TRUE(LeerConfiguracion(CONFIG_DATOS));
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+}
+
+TEST_F(ConfiguracionTest, AFileThatFailsTheMarkerIsDeletedAndLeavesNoTrace) {
+  CambiarTodo();
+  std::string buena = ImagenConfiguracion(CONFIG_PROGRAMA);
+  std::string otraVersion = buena, minusculas = buena;
+  otraVersion[8] = 'P';
+  minusculas.replace(0, 9, "vantor-vq");
+  for (const std::string& mala : {otraVersion, minusculas, std::string("basura"), std::string()}) {
+    Escribir(Programa(), mala);
+    CambiarTodo();
+    EXPECT_FALSE(LeerConfiguracion(CONFIG_PROGRAMA));
+    EXPECT_FALSE(std::filesystem::exists(Programa()));
+    EXPECT_EQ(NombreRespaldo, "RESPALDO");  // the defaults
+    EXPECT_EQ(ConfCeldaAulas.NumLineas, 2);
+
+    Escribir(Datos(), mala);
+    CambiarTodo();
+    EXPECT_FALSE(LeerConfiguracion(CONFIG_DATOS));
+    EXPECT_FALSE(std::filesystem::exists(Datos()));
+    EXPECT_EQ(NombreRespaldo, "COPIA");  // a data set's keeps the current settings
+  }
+}
+
+TEST_F(ConfiguracionTest, AShortFileLeavesWhatItLacks) {
+  CambiarTodo();
+  std::string imagen = ImagenConfiguracion(CONFIG_PROGRAMA);
+  struct Caso {
+    size_t largo;
+    bool aulas, respaldo, palabras, sincro;
+  } casos[] = {{20 + 5 * 2240 + 100, false, false, false, false},  // inside the last layout
+               {13830, true, true, false, false},                  // inside the words
+               {21985, true, true, true, false},                   // one byte short of Sincro
+               {21986, true, true, true, true}};                   // no recent files
+  for (auto& c : casos) {
+    SCOPED_TRACE(c.largo);
+    Escribir(Programa(), imagen.substr(0, c.largo));
+    ASSERT_TRUE(LeerConfiguracion(CONFIG_PROGRAMA));
+    EXPECT_EQ(ConfCeldaAulas.NumLineas, c.aulas ? 4 : 2);
+    EXPECT_EQ(ConfCeldaGrupo.AltoCabecera, 80);
+    EXPECT_EQ(NombreRespaldo, c.respaldo ? "COPIA" : "RESPALDO");
+    EXPECT_STREQ(PalabraGrupo, c.palabras ? "CURS" : "GRUPO");
+    EXPECT_EQ(Sincro, c.sincro ? 0 : 1);
+    EXPECT_EQ(HistoriaArchivos[3], "");
+  }
+}
+
+TEST_F(ConfiguracionTest, StoredValuesAreBroughtIntoRange) {
+  std::string imagen = ImagenConfiguracion(CONFIG_PROGRAMA);
+  struct Caso {
+    double guardado, leido;
+  } casos[] = {{0.5, 1.0}, {-3, 1.0}, {std::nan(""), 1.0}, {250000.0, 100000.0}, {37.5, 37.5}};
+  for (auto& c : casos) {
+    PonerReal(imagen, 13716, c.guardado);
+    ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));
+    EXPECT_EQ(MinutosRespaldo, c.leido) << c.guardado;
+  }
+  NombreRespaldo = "OTRO";
+  PonerTexto(imagen, 13460, "");
+  ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));
+  EXPECT_EQ(NombreRespaldo, "RESPALDO");
+}
+
+TEST_F(ConfiguracionTest, NamesThatWouldLeadOutOfTheProgramFolderAreRefused) {
+  std::string imagen = ImagenConfiguracion(CONFIG_PROGRAMA);
+  for (const char* malo : {"..", "../RESPALDO", "copias/RESPALDO", "..\\x", "/etc/passwd", "C:RESPALDO", "a..b"}) {
+    SCOPED_TRACE(malo);
+    ConfiguracionPorDefecto();
+    std::string i = imagen;
+    PonerTexto(i, 13460, malo);
+    PonerTexto(i, 13909, malo);
+    PonerTexto(i, 13950, malo);
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(NombreRespaldo, "RESPALDO");
+    EXPECT_EQ(Idioma, "Castellano");
+    EXPECT_EQ(PlantillaActual, "");
+    EXPECT_STREQ(PalabraHorario, "HORARIO");  // the rest of the file is still read
+  }
+  PonerTexto(imagen, 13460, "Copia de seguridad");
+  ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));
+  EXPECT_EQ(NombreRespaldo, "Copia de seguridad");
+}
+
+TEST_F(ConfiguracionTest, PanelSizesOutsideTheWindowComeBackInside) {
+  struct Caso {
+    int32_t ancho, alto, esperadoAncho, esperadoAlto;
+  } casos[] = {{0, 0, 524, 360}, {1024, 720, 524, 360}, {1023, 719, 1023, 719}, {300, 5, 300, 5}};
+  for (auto& c : casos) {
+    AnchoPanelInfo = c.ancho;
+    AltoPanelSol = c.alto;
+    AjustarPanelesConfiguracion(1024, 720);
+    EXPECT_EQ(AnchoPanelInfo, c.esperadoAncho);
+    EXPECT_EQ(AltoPanelSol, c.esperadoAlto);
+  }
+  EXPECT_EQ(AlturaSolGuardada, 360);
+}
+
+TEST_F(ConfiguracionTest, IniKeepsTheFolderOfTheFileDialogs) {
+  EXPECT_EQ(LeerCarpetaIni(), DirPrograma);
+  std::ofstream(dir_.str() + "/vantorel.ini") << "[Transformadores]\nX=1\n";
+  GuardarCarpetaIni("/datos/horarios");
+  EXPECT_EQ(LeerCarpetaIni(), "/datos/horarios");
+  EXPECT_EQ(Leer(dir_.str() + "/vantorel.ini"), "[Transformadores]\nX=1\n\n[Path]\nPath=/datos/horarios\n");
+}

@@ -1,0 +1,57 @@
+// The program settings across a run of the main window: read at start, written at the end.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <filesystem>
+#include <fstream>
+
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Configuracion.h"
+#include "shell/Globales.h"
+#include "shell/Palabras.h"
+#include "shell/Respaldo.h"
+#include "shell/ui/Main.h"
+#include "support/TestSupport.h"
+
+TEST(ConfiguracionVentana, ProgramSettingsAreReadAtStartAndWrittenAtTheEnd) {
+  CarpetaTemporal carpeta;
+  QString anterior = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(carpeta.str()));
+  LimpiarDialogos();
+  ArchivoActual.clear();
+  NombreArchivo.clear();
+
+  // A settings file of an earlier run, and a language file that names the days.
+  DirPrograma = carpeta.str();
+  ConfiguracionPorDefecto();
+  NombreRespaldo = "COPIA";
+  Sincro = 0;
+  Idioma = "catala";
+  SalvarConfiguracion(CONFIG_PROGRAMA);
+  std::ofstream(carpeta.str() + "/catala.IDI") << "[Otros]\nSLunes=Dilluns\n";
+  ConfiguracionPorDefecto();
+
+  CrearFormularios();
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+  EXPECT_EQ(Idioma, "catala");
+  EXPECT_FALSE(MainForm->CBSincro->isChecked());
+  MainForm->FormActivate();
+  EXPECT_STREQ(NombresDias[0], "Dilluns");  // the language file wins over the settings
+
+  MainForm->CBSincro->setChecked(true);
+  MinutosRespaldo = 3;
+  DestruirFormularios();
+  ConfiguracionPorDefecto();
+  ASSERT_TRUE(LeerConfiguracion(CONFIG_PROGRAMA));
+  EXPECT_EQ(Sincro, 1);
+  EXPECT_EQ(MinutosRespaldo, 3.0);
+  EXPECT_EQ(Idioma, "catala");
+
+  ConfiguracionPorDefecto();
+  PalabrasPorDefecto();
+  LimpiarDialogos();
+  QDir::setCurrent(anterior);
+}
