@@ -1,17 +1,46 @@
 #include <QApplication>
 #include <QScreen>
+#include <exception>
 
+#include "platform/Dialogos.h"
 #include "platform/ui/DialogosQt.h"
+#include "shell/Globales.h"
 #include "shell/ui/Main.h"
 
+namespace {
+
+void MostrarExcepcion(const char* texto) { MensajeDlg(texto, TituloAtencion, IconoDialogo::Error); }
+
+// A fault inside one handler is shown and the program goes on with the next event.
+class TAplicacion : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+      MostrarExcepcion(e.what());
+    } catch (...) {
+      MostrarExcepcion("Error");
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TAplicacion app(argc, argv);
   InstalarDialogosQt([]() -> QWidget* { return MainForm; });
-  CrearFormularios();
-  // Maximised: without a window manager the window takes the screen's size itself.
-  if (QScreen* pantalla = QGuiApplication::primaryScreen()) MainForm->setGeometry(pantalla->availableGeometry());
-  MainForm->showMaximized();
-  int resultado = app.exec();
+  try {
+    CrearFormularios();
+    // Maximised: without a window manager the window takes the screen's size itself.
+    if (QScreen* pantalla = QGuiApplication::primaryScreen()) MainForm->setGeometry(pantalla->availableGeometry());
+    MainForm->showMaximized();
+    app.exec();
+  } catch (const std::exception& e) {
+    MostrarExcepcion(e.what());
+  }
   DestruirFormularios();
-  return resultado;
+  return 0;
 }

@@ -325,11 +325,12 @@ void CalcularBloques() {
   LimiteBloque[NumBloques] = 2 * HorasDia;
 }
 
-TLineaAsig* ObtenerLinea(int i) { return i < MaxLineasAsig ? &LineasAsig[i] : nullptr; }
-TSesion* ObtenerSesion(int i) { return i < MaxSesiones ? &Sesiones[i] : nullptr; }
-TTextoLibre* ObtenerTextoLibre(int i) { return i < MaxTextos ? &TextosLibres[i] : nullptr; }
+// A negative index (-1 is "none" all over the model) gives nothing as well.
+TLineaAsig* ObtenerLinea(int i) { return i >= 0 && i < MaxLineasAsig ? &LineasAsig[i] : nullptr; }
+TSesion* ObtenerSesion(int i) { return i >= 0 && i < MaxSesiones ? &Sesiones[i] : nullptr; }
+TTextoLibre* ObtenerTextoLibre(int i) { return i >= 0 && i < MaxTextos ? &TextosLibres[i] : nullptr; }
 TLineaAux* ObtenerLineaAux(int i) {
-  return i < MaxLineasAsig && LineasAux != nullptr ? &LineasAux[i] : nullptr;
+  return i >= 0 && i < MaxLineasAsig && LineasAux != nullptr ? &LineasAux[i] : nullptr;
 }
 
 TCeldaDistrib* ObtenerCeldaDistrib(int conexion, int fila, int columna) {

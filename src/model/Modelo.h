@@ -88,7 +88,7 @@ void LimpiarLineasAux();
 // Rebuilds NumBloques and LimiteBloque from HorasDia and the breaks.
 void CalcularBloques();
 
-// ---- Accessors: null when the index is not below the capacity ----
+// ---- Accessors: null when the index is not below the capacity (or is negative) ----
 TLineaAsig* ObtenerLinea(int i);
 TSesion* ObtenerSesion(int i);
 TTextoLibre* ObtenerTextoLibre(int i);

@@ -294,6 +294,7 @@ int MismasSesionesCeldaSinAula(int a, int b, int p, int q, const TEntidad* arr, 
 }
 
 std::string ComprobarOcupacion() {
+  if (Sesiones == nullptr) return "";  // no model
   char b[200];
   const int usadas = CasillasUsadas(), h = CasillasDia();
   auto nombre = [](const TEntidad* arr) { return arr == Grupos ? "grupo" : arr == Profesores ? "profesor" : "aula"; };

@@ -126,6 +126,24 @@ TEST_F(CodigosPref, TextosCualesquieraNoRompenNada) {
   }
 }
 
+TEST_F(CodigosPref, CodigosDanadosNoRompenNada) {
+  // Codes as a damaged file may carry them: any byte anywhere.
+  std::mt19937 azar(11);
+  for (int n = 0; n < 3000; n++) {
+    TCodigoPref c;
+    for (char& b : c) b = static_cast<char>(azar() % 4 ? "@ABCDEFGT19.pxzoadBIi0<W"[azar() % 24] : azar());
+    c[40] = 0;
+    char texto[TAM_TEXTO_CODIGO];
+    CodigoATexto(c, texto);
+    ASSERT_LT(strnlen(texto, sizeof texto), sizeof texto);
+    TCuadro g;
+    std::memset(g, '.', sizeof g);
+    ExpandirCodigo(g, c, 1);
+    for (int k = CasillasRejilla(); k < CASILLAS_SEMANA; k++) ASSERT_EQ(g[k], '.');
+    for (int k = 0; k < CasillasRejilla(); k++) ASSERT_NE(g[k], 0);
+  }
+}
+
 TEST_F(CodigosPref, ExpandirCodigo) {
   TCuadro g;
   std::memset(g, '.', sizeof g);

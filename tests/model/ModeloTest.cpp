@@ -14,6 +14,7 @@ TEST_F(ModeloPrueba, AccesoresDevuelvenNadaDesdeLaCapacidad) {
   EXPECT_EQ(ObtenerTextoLibre(3000), nullptr);
   EXPECT_NE(ObtenerTextoLibre(2999), nullptr);
   EXPECT_EQ(ObtenerLineaAux(0), nullptr);  // no preparation yet
+  EXPECT_EQ(ObtenerSesion(-1), nullptr);   // "none" is never a record
 }
 
 TEST_F(ModeloPrueba, CeldaDistribHastaLaFilaResumen) {

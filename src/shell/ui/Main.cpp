@@ -183,6 +183,7 @@ void TMainForm::FormCreate() {
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
+  ArchivoAyuda = ConstruirRuta(DirPrograma, "rozuzided14.ozi");
 }
 
 void TMainForm::FormDestroy() {
@@ -586,6 +587,7 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   if (fuente == 0) AsignaClav();
   Tag = fuente;
   MarcoDatos = new TMarcoDatos(this);
+  TraducirForm(MarcoDatos);
   PanelDat->layout()->addWidget(MarcoDatos);
   HayErrores = errores;
   AjustarPaneles();
@@ -605,6 +607,7 @@ void TMainForm::NuevaVentanaSoluc() {
   TMarcoSoluc* ventana = new TMarcoSoluc(this, ranura);
   MarcosSoluc[ranura] = ventana;
   if (ranura == 0) PanelSol->layout()->addWidget(ventana);
+  TraducirForm(ventana);
   VentanaSolucAbierta[ranura] = 1;
   MarcoSoluc = ventana;
   ventana->show();
@@ -656,6 +659,7 @@ void TMainForm::FileNew() {
   CalcularBloques();
   {
     TFormParaGen dialogo(this);
+    TraducirForm(&dialogo);
     while (EjecutarModal(dialogo) == 3) {
     }
   }
@@ -679,6 +683,7 @@ void TMainForm::MParametrosGeneralesClick() {
   int resultado;
   {
     TFormParaGen dialogo(this);
+    TraducirForm(&dialogo);
     while ((resultado = EjecutarModal(dialogo)) == 3) {
     }
   }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -35,6 +36,8 @@ class TMainForm : public QMainWindow {
   std::array<int32_t, MAX_VENTANAS_SOLUC> VentanaSolucAbierta{};
   // 1 while the generation wizard is shown.
   int32_t AsistenteGenerarAbierto = 0;
+  // The help file, in the program folder.
+  std::string ArchivoAyuda;
   // The model could be allocated at start-up.
   bool ModeloReservado = false;
 

@@ -10,7 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/Error.h"
+#include "shell/ConfCelda.h"
 #include "shell/Globales.h"
+#include "dataentry/ui/Datos.h"
 #include "shell/ui/Main.h"
 
 std::array<TMarcoSoluc*, 10> MarcosSoluc{};
@@ -79,6 +82,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
 
   PageControl->setCurrentWidget(TabProfe);
   TipoVista = 1;
+  ConfCelda = &ConfCeldaProf;
 
   // Taking the focus is this window's activation.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
@@ -107,6 +111,11 @@ bool TMarcoSoluc::EnPaginaHorario() const {
 }
 
 void TMarcoSoluc::FormActivate() {
+  if (HayErrores && MarcoDatos) {
+    // The timetable cannot be worked on while the data have errors: back to the data.
+    MarcoDatos->PageControl->setFocus();
+    return;
+  }
   MarcoSoluc = this;
   if (!MainForm) return;
   MainForm->MostrarHerramientasSoluc();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+struct TConfCelda;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
@@ -23,6 +24,7 @@ class TMarcoSoluc : public QWidget {
   int32_t TipoVista = 1;       // 1 one teacher, 2 one group, 3 one room, 4 all teachers, 5 all groups, 6 all rooms
   int32_t EntidadActual = 0;
   std::string TipoInforme;     // report kind of the report page last shown
+  TConfCelda* ConfCelda = nullptr;  // layout of the current view
 
   QTabWidget* PageControl = nullptr;
   QWidget* TabProfe = nullptr;

@@ -404,6 +404,18 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   EXPECT_FALSE(MainForm->PanelSBGuardar->isHidden());
   EXPECT_FALSE(MainForm->Item("MEditar")->isVisible());
 
+  // While the data have errors the solution window sends the focus back to the data.
+  MarcoDatos->DBGridNomAsg->setFocus();
+  QApplication::processEvents();
+  HayErrores = 1;
+  MarcoSoluc->DrawGridProf->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
+  HayErrores = 0;
+  MarcoSoluc->DrawGridProf->setFocus();
+  QApplication::processEvents();
+
   // Now a data-entry command does nothing: the solution window is the current one.
   LimpiarDialogos();
   MainForm->EditCut();
