@@ -8,7 +8,6 @@
 // ignored, and so are the keys under a section header that has no closing bracket.
 // Several objects may work on one file: each read notices a change on disk and re-reads.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -67,6 +66,6 @@ class TIniFile {
   mutable std::string salto_ = "\r\n";
   mutable bool finalConSalto_ = true;
   mutable bool existe_ = false;
-  mutable std::filesystem::file_time_type fecha_{};
+  mutable int64_t segundos_ = 0, nanos_ = 0;  // modification time
   mutable uintmax_t tamano_ = 0;
 };

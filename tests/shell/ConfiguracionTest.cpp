@@ -221,6 +221,22 @@ TEST_F(ConfiguracionTest, StoredValuesAreBroughtIntoRange) {
     ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));
     EXPECT_EQ(MinutosRespaldo, c.leido) << c.guardado;
   }
+  // A week no grid can hold keeps the current value; a sound one is taken.
+  struct General {
+    size_t offset;
+    int16_t guardado;
+    int32_t* global;
+    int32_t leido;
+  } generales[] = {{13724, 8, &NumDias, 5}, {13724, 0, &NumDias, 5}, {13724, 7, &NumDias, 7},
+                   {13726, 21, &HorasDia, 6}, {13726, -1, &HorasDia, 6}, {13730, 20, &Corte2, 20},
+                   {13740, 300, &MaxHorasProfDia, 5}};
+  for (auto& g : generales) {
+    ConfiguracionPorDefecto();
+    std::string i = imagen;
+    std::memcpy(i.data() + g.offset, &g.guardado, 2);
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(*g.global, g.leido) << g.offset << " " << g.guardado;
+  }
   NombreRespaldo = "OTRO";
   PonerTexto(imagen, 13460, "");
   ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));

@@ -121,7 +121,7 @@ void TMarcoDatos::FormCreate() {
 int TMarcoDatos::PosicionSplitErrores() const { return SplitErrores->sizes().value(0); }
 
 void TMarcoDatos::PonerPosicionSplitErrores(int posicion) {
-  int total = std::max(SplitErrores->height(), posicion);
+  int total = std::max(SplitErrores->height() - SplitErrores->handleWidth(), posicion);
   SplitErrores->setSizes({posicion, total - posicion});
 }
 

@@ -91,6 +91,15 @@ class TMainForm : public QMainWindow {
   int AnchoPanelInfoActual() const;
   void PonerAnchoPanelInfo(int ancho);
 
+  // Splitters and the grid font.
+  void SplitHorMoved();
+  void SplitVertMoved();
+  void MostrarFuenteRejilla();
+  void MFuenteClick();
+  void OvcFontComboBoxChange();
+  void OvcComboSizeFontBoxChange();
+  void AplicarFuente();
+
   void PonerEstado(const QString& texto);
   void PonerCursorEspera(bool espera);
 
