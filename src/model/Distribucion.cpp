@@ -16,6 +16,14 @@ int32_t EstadoCombinacion[FILAS_COMBINACION];
 int32_t ColumnaMovible[CASILLAS_SEMANA];
 
 namespace {
+// Until an enumeration marks the placed columns, every column may move.
+const bool ColumnasMoviblesIniciales = [] {
+  for (int32_t& m : ColumnaMovible) m = 1;
+  return true;
+}();
+}  // namespace
+
+namespace {
 
 constexpr int16_t SIN_CONEXION = static_cast<int16_t>(NO_USADO);
 constexpr int MAX_CODIGOS = MAX_SESIONES_LINEA;  // codes of one session text

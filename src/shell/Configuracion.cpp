@@ -207,9 +207,13 @@ bool LeerCuerpo(Lector& l, int modo) {
   AlturaSolGuardada = AltoPanelSol;
   if (!l.Bandera16(Sincro)) return false;
 
-  if (modo == CONFIG_PROGRAMA)
+  if (modo == CONFIG_PROGRAMA) {
+    bool entera = true;
     for (std::string& ruta : HistoriaArchivos)
-      if (!l.Texto(ruta, LARGO_HISTORIA)) return false;
+      if (entera) entera = l.Texto(ruta, LARGO_HISTORIA);
+    NormalizarHistoria();
+    return entera;
+  }
   return true;
 }
 

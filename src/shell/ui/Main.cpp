@@ -576,21 +576,11 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
   emit Cerrada();
 }
 
+// "Save the modified data set?" (also after hand edits of the timetable alone, which would
+// otherwise be lost): Yes saves and closes, No closes, Cancel or a failed save stays.
 bool TMainForm::FormClose() {
-  if (NombreArchivo.empty() || !ModificacionDatos) return true;
-  return PreguntarSalvar();
-}
-
-// "Save the modified data set?": Yes saves and goes on, No goes on, Cancel stops.
-bool TMainForm::PreguntarSalvar() {
-  std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
-                                     {NombreArchivo});
-  int boton = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
-  if (boton == BotonSi) {
-    AvisoNoDisponible();
-    return false;  // nothing is lost: without a save the data set stays open
-  }
-  return boton == BotonNo;
+  if (NombreArchivo.empty()) return true;
+  return PreguntarGuardarCambios();
 }
 
 void TMainForm::PonerTitulo() {
@@ -678,7 +668,7 @@ void TMainForm::AjustarPaneles() {
 // Commands
 
 void TMainForm::FileNew() {
-  if (ModificacionDatos && !PreguntarSalvar()) return;
+  if (!PreguntarGuardarCambios()) return;
   CabeceraLeida = CabeceraVersion;
   ValidacionActiva = 0;
   CerrarFormularios();

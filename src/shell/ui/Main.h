@@ -144,7 +144,6 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void FormDestroy();
   bool FormClose();
-  bool PreguntarSalvar();
   void ConstruirMenus();
   void ConstruirBarra();
   void ConstruirPaneles();

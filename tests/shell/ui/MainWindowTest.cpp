@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 
 #include <QPlainTextEdit>
@@ -453,6 +454,24 @@ TEST_F(VentanaPrincipal, ClosingAModifiedDataSetAsksAndCancelKeepsTheWindow) {
 
   EncolarBoton(BotonNo);
   EXPECT_TRUE(MainForm->close());
+  EXPECT_FALSE(std::filesystem::exists(ArchivoActual));
+}
+
+TEST_F(VentanaPrincipal, ClosingWithYesSavesAndAFailedSaveKeepsTheWindow) {
+  NuevoHorario();
+  MainForm->show();
+  SolucionModificada = 1;  // a hand edit of the timetable alone is not lost either
+  ArchivoActual = carpeta_.str() + "/no/existe/centro.dat";
+  LimpiarDialogos();
+  EncolarBoton(BotonSi);
+  EXPECT_FALSE(MainForm->close());
+  EXPECT_TRUE(MainForm->isVisible());
+
+  ArchivoActual = carpeta_.str() + "/centro.dat";
+  EncolarBoton(BotonSi);
+  EXPECT_TRUE(MainForm->close());
+  EXPECT_TRUE(std::filesystem::exists(ArchivoActual));
+  EXPECT_EQ(SolucionModificada, 0);
 }
 
 TEST_F(VentanaPrincipal, ShutdownFreesTheModelAndLanguageFileBeforeTheChildWindows) {
