@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,6 +45,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
+#include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
 #include "solutions/ui/soluc.h"
 
@@ -163,7 +165,11 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   // Long work elsewhere reaches the status line, the cursor and the event loop through these.
   InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
                  [this](bool espera) { PonerCursorEspera(espera); });
-  InstalarBombeo([] { QCoreApplication::processEvents(); });
+  InstalarBombeo([this] {
+    bombeando_ = true;  // events handled inside long work are no idle time
+    QCoreApplication::processEvents();
+    bombeando_ = false;
+  });
   FormCreate();
 
   // The constructor body proper: no child window yet, then the model.
@@ -206,10 +212,19 @@ void TMainForm::FormCreate() {
   PonerAnchoPanelInfo(5);
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
+  RelojRespaldo = std::make_unique<TRelojRespaldo>();
+  IniciarReloj(*RelojRespaldo);
+  // Qt has no idle event: a short timer runs between events, never inside a handler.
+  relojInactivo_ = new QTimer(this);
+  relojInactivo_->setObjectName("RelojInactivo");
+  connect(relojInactivo_, &QTimer::timeout, this, &TMainForm::AplicacionInactiva);
+  relojInactivo_->start(250);
   ArchivoAyuda = ConstruirRuta(DirPrograma, "rozuzided14.ozi");
 }
 
 void TMainForm::FormDestroy() {
+  if (relojInactivo_) relojInactivo_->stop();
+  RelojRespaldo.reset();
   Sincro = CBSincro->isChecked() ? 1 : 0;
   SalvarConfiguracion(CONFIG_PROGRAMA);  // while the model and the cell layouts still exist
   VaciarFuentesCeldas();
@@ -586,6 +601,10 @@ bool TMainForm::FormClose() {
 void TMainForm::PonerTitulo() {
   PartirArchivoActual();
   setWindowTitle(Texto("Vantorel  " + Minusculas(UnidadArchivo + DirArchivo + NombreArchivo)));
+}
+
+void TMainForm::AplicacionInactiva() {
+  if (RelojRespaldo && !bombeando_) AutoGuardar(*RelojRespaldo);
 }
 
 void TMainForm::VaciarErrores() { VaciarTablaErrores(); }

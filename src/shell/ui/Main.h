@@ -5,9 +5,12 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+struct TRelojRespaldo;
 class QAction;
+class QTimer;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -38,6 +41,8 @@ class TMainForm : public QMainWindow {
   int32_t AsistenteGenerarAbierto = 0;
   // The help file, in the program folder.
   std::string ArchivoAyuda;
+  // The autosave clock.
+  std::unique_ptr<TRelojRespaldo> RelojRespaldo;
   // The model could be allocated at start-up.
   bool ModeloReservado = false;
 
@@ -72,6 +77,8 @@ class TMainForm : public QMainWindow {
   // Life cycle.
   void FormActivate();
   void VaciarErrores();
+  // Idle time: one autosave tick.
+  void AplicacionInactiva();
   void OcultarBuscarDatos();
   void MostrarMarcoDatos(int fuente);
   void NuevaVentanaSoluc();
@@ -149,6 +156,8 @@ class TMainForm : public QMainWindow {
   void ConstruirPaneles();
   QWidget* barraMenus_ = nullptr;
   bool cursorEspera_ = false;
+  bool bombeando_ = false;
+  QTimer* relojInactivo_ = nullptr;
 };
 
 extern TMainForm* MainForm;

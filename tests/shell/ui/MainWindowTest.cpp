@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -110,6 +111,9 @@ TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
   EXPECT_EQ(ValidacionActiva, 1);
   EXPECT_EQ(ClavesPendientes, 1);
   EXPECT_EQ(SesionEditada, -1);
+  ASSERT_NE(MainForm->RelojRespaldo, nullptr);  // the autosave clock runs on idle time
+  ASSERT_NE(MainForm->findChild<QTimer*>("RelojInactivo"), nullptr);
+  EXPECT_TRUE(MainForm->findChild<QTimer*>("RelojInactivo")->isActive());
 
   // The start-up data-entry window exists, hidden, outside the data panel.
   ASSERT_NE(MarcoDatos, nullptr);
