@@ -62,7 +62,7 @@ class TIniFile {
   mutable std::vector<Linea> lineas_;
   // Upper-case section name -> its first header; "SECTION\nKEY" -> the key's first line.
   mutable std::unordered_map<std::string, int> indice_;
-  mutable uint64_t leidas_ = UINT64_MAX;
+  mutable uint64_t leidas_ = UINT64_MAX;  // writes of this process seen at the last reading
   mutable std::string salto_ = "\r\n";
   mutable bool finalConSalto_ = true;
   mutable bool existe_ = false;
