@@ -407,6 +407,8 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
   EXPECT_TRUE(MainForm->PanelSBSoluc->isHidden());
   EXPECT_TRUE(MainForm->Item("MEditar")->isVisible());
+  EXPECT_TRUE(MainForm->Item("MPonerTodas")->isEnabled());
+  EXPECT_TRUE(MainForm->Item("MMoverMarcadas")->isEnabled());  // a new data set has an (empty) solution
 
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();
