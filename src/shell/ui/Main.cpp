@@ -687,6 +687,11 @@ void TMainForm::AjustarPaneles() {
 // Commands
 
 void TMainForm::FileNew() {
+  // Without a model (it could not be allocated at start-up) no data set can be made.
+  if (!ModeloReservado) {
+    AvisoMemoria("");
+    return;
+  }
   if (!PreguntarGuardarCambios()) return;
   CabeceraLeida = CabeceraVersion;
   ValidacionActiva = 0;

@@ -154,6 +154,22 @@ TEST_F(VentanaPrincipal, ActivationTranslatesMenusCaptionsAndDayNames) {
   EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");  // the caption is set after the translation
 }
 
+TEST_F(VentanaPrincipal, WithoutAModelTheWindowStartsButMakesNoDataSet) {
+  DestruirFormularios();
+  SimularFalloReserva(3);
+  CrearFormularios();
+  SimularFalloReserva(0);
+  EXPECT_FALSE(MainForm->ModeloReservado);
+  EXPECT_EQ(NomAsigs, nullptr);
+  EXPECT_TRUE(PeticionesHechas().empty());  // nothing is said at start-up
+  MainForm->Item("MNuevosdatos0")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "MEMORIA INSUFICIENTE ");
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  EXPECT_EQ(DatosAbiertos, 0);
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
+}
+
 TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
   struct Esperado {
     QMenuBar* menu;
