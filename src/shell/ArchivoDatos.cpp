@@ -1,5 +1,29 @@
 #include "shell/ArchivoDatos.h"
 
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "model/Busquedas.h"
+#include "model/Comentarios.h"
+#include "model/Modelo.h"
+#include "model/RegistrosES.h"
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
+#include "platform/Ini.h"
+#include "platform/Rutas.h"
+#include "shell/EscrituraSegura.h"
+#include "model/Error.h"
+#include "shell/Globales.h"
+#include "shell/ImagenDatos.h"
+#include "shell/Recientes.h"
+#include "shell/VersionesAntiguas.h"
+
 std::string ArchivoActual;
 std::string UnidadArchivo;
 std::string DirArchivo;
@@ -11,14 +35,430 @@ std::string CabeceraLeida;
 char VersionArchivo = 'Q';
 
 namespace {
+
 size_t UltimoSeparador(const std::string& ruta) { return ruta.find_last_of("/\\"); }
+
+std::string NombreDeRuta(const std::string& ruta) {
+  size_t sep = UltimoSeparador(ruta);
+  return sep == std::string::npos ? ruta : ruta.substr(sep + 1);
+}
+
+bool IgualesSinCaso(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+void Avisar(const char* clave, const char* porDefecto) {
+  MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, IconoDialogo::Atencion);
+}
+
+void AvisarLectura(ResultadoLectura r) {
+  if (r == ResultadoLectura::NoCabe) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
+  else Avisar("SArchivNoComp", "Archivo incompatible.");
+}
+
+bool LeerBytes(const std::string& ruta, std::vector<uint8_t>& bytes) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return false;
+  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+// ---- Applying an image ----
+
+bool HayMedia(const char* texto, size_t tam) { return std::memchr(texto, static_cast<char>(MEDIA), tam) != nullptr; }
+
+template <typename T>
+void Copiar(T* destino, const std::vector<T>& origen) {
+  if (!origen.empty()) std::memcpy(static_cast<void*>(destino), origen.data(), origen.size() * sizeof(T));
+}
+
+void CopiarEntidades(TEntidad* arr, const std::vector<TEntidad>& origen) {
+  for (size_t i = 0; i < origen.size(); i++) {
+    uint32_t ranura = arr[i].RanuraOcupacion;  // the record keeps its own occupancy
+    arr[i] = origen[i];
+    arr[i].RanuraOcupacion = ranura;
+  }
+}
+
+void VaciarLineaProf(TLineaAsigProf& l) {
+  l = TLineaAsigProf{};
+  l.Numero = l.IdxAsig = NO_USADO;
+  for (int32_t& p : l.IdxProf) p = NO_USADO;
+}
+
+void VaciarLineaDepart(TLineaAsigDepart& l) {
+  l = TLineaAsigDepart{};
+  l.Numero = l.IdxAsig = NO_USADO;
+  for (int32_t& p : l.IdxProf) p = NO_USADO;
+}
+
+int BuscarEn(const TEntidad* arr, int32_t* cuenta, const char* texto) {
+  CuentaBusqueda = cuenta;
+  return BuscaEntidad(arr, texto, -1);
+}
+
+// A line's room, and the flags the lines raise (never clear).
+void RevisarLineas(bool antiguo) {
+  for (int i = 0; i < NumLineasAsig; i++) {
+    TLineaAsig& l = LineasAsig[i];
+    if (!antiguo && l.ASIG[0] == '\0') {
+      std::memset(&l, 0, sizeof l);
+      l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
+      l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
+    }
+    if (antiguo) {
+      l.IdxAsig = BuscaAsignatura(l.ASIG, -1);
+      l.IdxGrupo = BuscarEn(Grupos, &NumGrupos, l.GRUP);
+      l.IdxProf = BuscarEn(Profesores, &NumProfesores, l.PROF);
+    }
+    int aulas = 0;
+    for (const auto& aula : l.AULA) aulas += aula[0] != '\0';
+    if (aulas >= 2) {
+      l.IdxAula = INDETERMINADO;
+      AulasAlter = 1;
+    } else {
+      l.IdxAula = BuscarEn(Aulas, &NumAulas, l.AULA0);
+    }
+  }
+  bool medias = false;
+  for (int i = 0; i < NumLineasAsig; i++) {
+    const TLineaAsig& l = LineasAsig[i];
+    if (l.IdxAula == INDETERMINADO) AulaIndet = 1;
+    if (l.IdxProf == INDETERMINADO) ProfIndet = 1;
+    if (l.NCONFLEX < INDETERMINADO) ConexFlex = 1;
+    if (!antiguo && l.CodigoPref[0] != '\0') MacrosPref = 1;
+    if (HayMedia(l.NHORAS, sizeof l.NHORAS) || HayMedia(l.SESI, sizeof l.SESI) || HayMedia(l.SESICON, sizeof l.SESICON))
+      medias = true;
+  }
+  if (medias) MediasHoras = 1;
+  const struct {
+    TEntidad* arr;
+    int32_t n;
+  } entidades[] = {{Profesores, NumProfesores}, {Grupos, NumGrupos}, {Aulas, NumAulas}};
+  for (const auto& e : entidades)
+    for (int i = 0; i < e.n; i++)
+      if (e.arr[i].CodigoPref[0] != '\0') MacrosPref = 1;
+}
+
+void CompletarLineasProfAntiguas(const ImagenDatos& img) {
+  for (size_t i = 0; i < img.lineasProfAntiguas.size(); i++) {
+    const uint8_t* p = img.lineasProfAntiguas[i].data();
+    TLineaAsigProf& l = LineasAsigProf[i];
+    VaciarLineaProf(l);
+    l.Numero = static_cast<int32_t>(i);
+    char abrev[6] = {};
+    CopiarTexto(abrev, sizeof abrev, p, 5);
+    int asig = BuscaAsignatura(abrev, -1);
+    if (asig >= 0 && asig < MaxNomAsig) {
+      std::memcpy(l.ASIG, NomAsigs[asig].ABREV, sizeof l.ASIG);
+      l.IdxAsig = asig;
+    }
+    CopiarTexto(l.NIVEL, sizeof l.NIVEL, p + 5, 6);
+    CopiarTexto(l.CURSO, sizeof l.CURSO, p + 11, 4);
+    for (int k = 0; k < MAX_PROF_LINEA; k++) {
+      CopiarTexto(abrev, sizeof abrev, p + 15 + 5 * k, 5);
+      if (abrev[0] == '\0') continue;
+      int prof = BuscarEn(Profesores, &NumProfesores, abrev);
+      if (prof < 0 || prof >= MaxProfesores) continue;
+      std::memcpy(l.PR[k], Profesores[prof].ABREV, sizeof l.PR[k]);
+      l.IdxProf[k] = prof;
+      l.NGR[k] = p[65 + k];
+      l.CuentaGrupos[k] = p[75 + k];
+    }
+  }
+}
+
+// Pr/Gr/As and department lines: records that are not what they say are emptied, and each
+// count ends after the last record in use.
+void RevisarLineasProfYDepart() {
+  NumLineasAsigProf = 0;
+  for (int i = 0; i < MaxLineasAsigProf; i++) {
+    TLineaAsigProf& l = LineasAsigProf[i];
+    if (l.Numero != i && l.Numero != NO_USADO) VaciarLineaProf(l);
+    if (l.Numero != NO_USADO) NumLineasAsigProf = i + 1;
+  }
+  NumLineasAsigDepart = 0;
+  for (int i = 0; i < MaxLineasAsigDepart; i++) {
+    TLineaAsigDepart& l = LineasAsigDepart[i];
+    if (l.DEPART[0] == '\0') VaciarLineaDepart(l);
+    if (l.Numero != NO_USADO) NumLineasAsigDepart = i + 1;
+  }
+}
+
+void InstalarConexiones(const ImagenDatos& img) {
+  const int32_t ancho = NumDias * HorasDia * (1 + MediasHoras);
+  for (int n = 0; n < MAX_CONEXIONES; n++) {
+    const TConexion& leida = img.conexiones[static_cast<size_t>(n)];
+    TConexion& c = Conexiones[n];
+    c.COLORFONDO = leida.COLORFONDO;
+    c.ESTILOFOND = leida.ESTILOFOND;
+    c.COLORFUENT = leida.COLORFUENT;
+    c.Tipo = leida.Tipo;
+    c.Filas = leida.Filas;
+    c.Columnas = leida.Columnas;
+    const std::vector<TCeldaDistrib>& tramos = img.matrices[static_cast<size_t>(n)];
+    if (tramos.empty()) continue;
+    const size_t tramo = static_cast<size_t>(leida.Columnas) + 1;
+    const size_t total = static_cast<size_t>(leida.Filas + 1) * static_cast<size_t>(ancho) + 1;
+    TCeldaDistrib* celdas = new TCeldaDistrib[total];
+    for (size_t k = 0; k < total; k++) celdas[k] = CeldaDistribVacia();
+    for (int32_t r = 0; r <= leida.Filas; r++)
+      std::memcpy(celdas + static_cast<size_t>(r) * static_cast<size_t>(ancho), tramos.data() + r * tramo,
+                  tramo * sizeof(TCeldaDistrib));
+    c.Celdas() = celdas;
+    c.Columnas = ancho;
+  }
+}
+
+// How many sessions a room takes at once over n slots of its grid.
+int Capacidad(const char* cuadro, int inicio, int n) {
+  int c = 9;
+  for (int k = inicio; k < inicio + n && k < CASILLAS_SEMANA; k++) {
+    char m = cuadro[k];
+    if (m == 'z') c = 0;
+    else if (m >= '2' && m <= '8') c = std::min(c, m - '0');
+    else if (m == '.' || m == 'p' || m == 'x' || m == 'a' || m == 'd' || m == 'o' || m == '1') c = std::min(c, 1);
+  }
+  return c;
+}
+
+bool EnElAnillo(int a, int b) {
+  int k = a;
+  do {
+    if (k == b) return true;
+    k = Sesiones[k].Siguiente;
+  } while (k != a);
+  return false;
+}
+
+// Takes a ring read from the file out of every occupancy array again (its room had no layer
+// left): each unit becomes unplaced and loses its fixed and marked flags.
+void QuitarAnillo(int s) {
+  const int casillas = NumDias * HorasDia * 2;
+  int k = s;
+  do {
+    TSesion& u = Sesiones[k];
+    if (u.Linea < MaxLineasAsig) {
+      u.Posicion = -1;
+      u.Marcas = 0;
+    }
+    k = u.Siguiente;
+  } while (k != s);
+  auto limpiar = [&](int32_t* ocup) {
+    for (int p = 0; p < casillas; p++)
+      if (ocup[p] >= 0 && EnElAnillo(s, ocup[p])) ocup[p] = -1;
+  };
+  k = s;
+  do {
+    const TSesion& u = Sesiones[k];
+    int32_t g = GrupoEfectivo(u), pr = ProfEfectivo(u), a = AulaEfectivo(u);
+    if (g < MaxGrupos) limpiar(OcupacionGrupo(g));
+    if (pr < MaxProfesores) limpiar(OcupacionProfesor(pr));
+    if (a < MaxAulas) {
+      int32_t* capas = OcupacionAula(a);
+      for (int p = 0; p < casillas; p++) {
+        for (int i = 0; i < CAPAS_AULA; i++) {
+          int32_t& celda = capas[i * CASILLAS_SEMANA + p];
+          if (celda < 0 || !EnElAnillo(s, celda)) continue;
+          for (int j = i; j < CAPAS_AULA - 1; j++) capas[j * CASILLAS_SEMANA + p] = capas[(j + 1) * CASILLAS_SEMANA + p];
+          capas[(CAPAS_AULA - 1) * CASILLAS_SEMANA + p] = -1;
+          i--;
+        }
+      }
+    }
+    k = Sesiones[k].Siguiente;
+  } while (k != s);
+}
+
+bool Valido(int32_t idx, const TEntidad* arr, int32_t max) {
+  return idx >= 0 && idx < INDETERMINADO && idx < max && arr[idx].Numero != NO_USADO;
+}
+
+int32_t ElegirEntidad(int32_t real, int32_t planificado, int32_t elegido, const TEntidad* arr, int32_t max) {
+  if (Valido(real, arr, max)) return real;
+  if (Valido(planificado, arr, max)) return planificado;
+  if (planificado == INDETERMINADO && Valido(elegido, arr, max)) return elegido;
+  return NO_USADO;
+}
+
+// Every placed unit is written into the occupancy of its group, teacher and room.
+void RecolocarSesiones() {
+  const int casillas = NumDias * HorasDia * 2;
+  for (int s = 0; s <= UltimaSesion; s++) {
+    TSesion& u = Sesiones[s];
+    if (u.Unidad == 1) MediasHoras = 1;
+    VincularAsigProf(s);
+    if (u.Posicion < 0 || u.Posicion >= casillas) {
+      u.Posicion = -1;
+      continue;
+    }
+    const int32_t g = ElegirEntidad(u.GrupoReal, u.Grupo, NO_USADO, Grupos, MaxGrupos);
+    const int32_t pr = ElegirEntidad(u.ProfReal, u.Prof, u.ProfElegido, Profesores, MaxProfesores);
+    const int32_t a = ElegirEntidad(u.AulaReal, u.Aula, u.AulaElegida, Aulas, MaxAulas);
+    const int capas = a < MaxAulas ? std::min(Capacidad(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
+    for (int k = 0; k < u.Unidad; k++) {
+      const int p = u.Posicion + k;
+      if (p >= casillas) break;  // a unit running past the week keeps only its slots inside it
+      if (g < MaxGrupos) OcupacionGrupo(g)[p] = s;
+      if (pr < MaxProfesores) OcupacionProfesor(pr)[p] = s;
+      if (a >= MaxAulas) continue;
+      int32_t* ocup = OcupacionAula(a);
+      bool puesto = false, mismo = false;
+      for (int capa = 0; capa < capas && !puesto && !mismo; capa++) {
+        int32_t& celda = ocup[capa * CASILLAS_SEMANA + p];
+        if (celda == -1) {
+          celda = s;
+          puesto = true;
+        } else if (EnElAnillo(celda, s)) {
+          mismo = true;
+        }
+      }
+      if (!puesto && !mismo) {
+        QuitarAnillo(s);
+        break;
+      }
+    }
+  }
+}
+
+void InstalarTextos(const ImagenDatos& img) {
+  Copiar(TextosLibres, img.textos);
+  for (size_t i = 0; i < img.abrevTextos.size(); i++) {
+    const auto& a = img.abrevTextos[i];
+    char prof[6] = {}, grupo[6] = {}, aula[6] = {};
+    CopiarTexto(prof, sizeof prof, reinterpret_cast<const uint8_t*>(a.data()), 5);
+    CopiarTexto(grupo, sizeof grupo, reinterpret_cast<const uint8_t*>(a.data()) + 5, 5);
+    CopiarTexto(aula, sizeof aula, reinterpret_cast<const uint8_t*>(a.data()) + 10, 5);
+    TTextoLibre& t = TextosLibres[i];
+    auto real = [](int v) { return v < INDETERMINADO ? v : NO_USADO; };
+    t.Prof = real(BuscarEn(Profesores, &NumProfesores, prof));
+    t.Grupo = real(BuscarEn(Grupos, &NumGrupos, grupo));
+    t.Aula = real(BuscarEn(Aulas, &NumAulas, aula));
+  }
+}
+
+// The comments file of the older versions, <name>.VOM beside the data set.
+void LeerComentariosVom() {
+  std::string ruta = RutaSinCaso(DirArchivo.empty() ? "." : CarpetaDeRuta(ArchivoActual), NombreArchivo + ".VOM");
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f || !f.ignore(14)) return;
+  const int capacidad = MaxProfesores + MaxGrupos + MaxAulas;
+  uint8_t r[316];
+  for (int i = 0; i < capacidad && f.read(reinterpret_cast<char*>(r), sizeof r); i++) {
+    const uint8_t tipo = r[0];
+    if (tipo != 'P' && tipo != 'G' && tipo != 'A' && tipo != 255) break;
+    TComentarioIndividual& c = ComentariosIndividuales[i];
+    c.Tipo = static_cast<char>(tipo);
+    char abrev[6] = {};
+    CopiarTexto(abrev, sizeof abrev, r + 1, 5);
+    int e = NO_USADO;
+    if (tipo == 'P') e = BuscarEn(Profesores, &NumProfesores, abrev);
+    if (tipo == 'G') e = BuscarEn(Grupos, &NumGrupos, abrev);
+    if (tipo == 'A') e = BuscarEn(Aulas, &NumAulas, abrev);
+    c.Entidad = e < INDETERMINADO ? e : NO_USADO;
+    CopiarTexto(c.Texto, sizeof c.Texto, r + 6, 310);
+  }
+}
+
+void PonerCabecera(const ImagenDatos& img) {
+  const int32_t* c = img.cab;
+  NumDias = c[CAB_DIAS];
+  HorasDia = c[CAB_HORAS];
+  NumNomAsig = c[CAB_NOM_ASIG];
+  NumGrupos = c[CAB_GRUPOS];
+  NumProfesores = c[CAB_PROFESORES];
+  NumAulas = c[CAB_AULAS];
+  NumLineasAsig = c[CAB_LINEAS];
+  NumLineasAsigProf = c[CAB_LINEAS_PROF];
+  UltimaSesion = img.antiguo ? 0 : c[CAB_ULTIMA_SESION];
+  NumTextos = c[CAB_TEXTOS];
+  Corte1 = c[CAB_CORTE1];
+  Corte2 = c[CAB_CORTE2];
+  Corte3 = c[CAB_CORTE3];
+  Corte4 = c[CAB_CORTE4];
+  Corte5 = c[CAB_CORTE5];
+  Corte6 = c[CAB_CORTE6];
+  MaxHorasProfDia = c[CAB_MAX_HORAS];
+  MinHorasProfDia = c[CAB_MIN_HORAS];
+  MediasHoras = c[CAB_MEDIAS];
+  SesionesMitadHora = c[CAB_MITAD_HORA];
+  VistaPrGrAs = c[CAB_VISTA_PRGRAS];
+  ProfIndet = c[CAB_PROF_INDET];
+  AulaIndet = c[CAB_AULA_INDET];
+  ConexFlex = c[CAB_CONEX_FLEX];
+  MacrosPref = c[CAB_MACROS];
+  NoNuevosNombres = c[CAB_NO_NUEVOS];
+  NumLineasAsigDepart = c[CAB_LINEAS_DEPART];
+  AulasAlter = c[CAB_AULAS_ALTER];
+  CalcularBloques();
+}
+
+// ---- Writing ----
+
+class Salida {
+ public:
+  explicit Salida(size_t reserva) { b_.reserve(reserva); }
+  uint8_t* Hueco(size_t n) {
+    size_t pos = b_.size();
+    b_.resize(pos + n);
+    return b_.data() + pos;
+  }
+  void Texto(const std::string& t) { b_.insert(b_.end(), t.begin(), t.end()); }
+  void Bytes(const void* p, size_t n) {
+    const uint8_t* q = static_cast<const uint8_t*>(p);
+    b_.insert(b_.end(), q, q + n);
+  }
+  std::vector<uint8_t> Tomar() { return std::move(b_); }
+
+ private:
+  std::vector<uint8_t> b_;
+};
+
+template <typename R, typename F>
+void Bloque(Salida& s, const R* arr, int n, size_t tam, F escribir) {
+  uint8_t* p = s.Hueco(tam * static_cast<size_t>(n > 0 ? n : 0));
+  for (int i = 0; i < n; i++) escribir(arr[i], p + tam * static_cast<size_t>(i));
+}
+
+// The used width of a connection's matrix: one past the last column holding a line.
+int32_t ColumnasUsadas(const TConexion& c) {
+  const TCeldaDistrib* celdas = c.Celdas();
+  int32_t ultima = -1;
+  for (int32_t r = 0; r < c.Filas; r++)
+    for (int32_t k = 0; k < c.Columnas; k++)
+      if (celdas[static_cast<size_t>(r) * c.Columnas + k].Linea < MaxLineasAsig && k > ultima) ultima = k;
+  return ultima + 1 > 0 ? ultima + 1 : 1;
+}
+
+int Escribir(const std::string& destino, bool copia) {
+  if (IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
+    int r = MensajeDlg(Traduce("SGuardaAnonimo",
+                               "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. \xBFSalvar?"),
+                       TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
+    if (r != BotonSi) return 0;
+  }
+  std::vector<uint8_t> bytes = ImagenModelo();
+  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size())) {
+    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+    return 0;
+  }
+  if (!copia) {
+    SolucionModificada = 0;
+    ModificacionDatos = 0;
+    ActualizarHistoria();
+  }
+  return 1;
+}
+
+TIniFile IniPrograma() { return TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")); }
+
 }  // namespace
+
+// ---- Names ----
 
 void PartirArchivoActual() {
   UnidadArchivo.clear();
   size_t sep = UltimoSeparador(ArchivoActual);
   DirArchivo = sep == std::string::npos ? std::string() : ArchivoActual.substr(0, sep + 1);
-  std::string nombre = sep == std::string::npos ? ArchivoActual : ArchivoActual.substr(sep + 1);
+  std::string nombre = NombreDeRuta(ArchivoActual);
   size_t punto = nombre.find_last_of('.');
   if (punto == std::string::npos) {
     NombreArchivo = nombre;
@@ -34,4 +474,210 @@ std::string CarpetaDeRuta(const std::string& ruta) {
   if (sep == std::string::npos) return std::string();
   if (sep == 0) return ruta.substr(0, 1);  // the root keeps its separator
   return ruta.substr(0, sep);
+}
+
+bool MismaRuta(const std::string& a, const std::string& b) {
+  if (IgualesSinCaso(a, b)) return true;
+  std::error_code ec;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
+}
+
+// ---- Reading ----
+
+bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
+  std::vector<uint8_t> bytes;
+  if (!LeerBytes(ruta, bytes)) {
+    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+    return false;
+  }
+  ResultadoLectura r = AnalizarArchivoDatos(bytes.data(), bytes.size(), img);
+  if (r != ResultadoLectura::Correcto) {
+    AvisarLectura(r);
+    return false;
+  }
+  return true;
+}
+
+void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
+  ArchivoActual = actual;
+  PartirArchivoActual();
+  HayErrores = 0;
+  LimpiarModelo();
+  LimpiarSesiones(1);
+  ActualizarHistoria();
+  CabeceraLeida = img.marca;
+  VersionArchivo = img.version;
+  PonerCabecera(img);
+
+  Copiar(NomAsigs, img.nomAsigs);
+  CopiarEntidades(Grupos, img.grupos);
+  CopiarEntidades(Profesores, img.profesores);
+  CopiarEntidades(Aulas, img.aulas);
+  Copiar(LineasAsig, img.lineas);
+  RevisarLineas(img.antiguo);
+  if (img.antiguo) {
+    CompletarLineasProfAntiguas(img);
+    NumLineasAsigDepart = 0;
+  } else {
+    Copiar(LineasAsigProf, img.lineasProf);
+    Copiar(LineasAsigDepart, img.lineasDepart);
+    RevisarLineasProfYDepart();
+  }
+  InstalarConexiones(img);
+  if (!img.comentarioDatos.empty()) std::memcpy(ComentarioDatos, img.comentarioDatos.data(), TAM_COMENTARIO_DATOS);
+
+  Copiar(Sesiones, img.sesiones);
+  RecolocarSesiones();
+  if (!img.comentarioSolucion.empty())
+    std::memcpy(ComentarioSolucion, img.comentarioSolucion.data(), TAM_COMENTARIO_DATOS);
+  InstalarTextos(img);
+
+  LeerComentariosVom();
+  Copiar(ComentariosIndividuales, img.comentarios);
+
+  DatosAbiertos = 1;
+  SolucionEnMemoria = img.antiguo ? 0 : 1;
+  SolucionModificada = 0;
+  ReorganizacionHecha = 0;
+  ModificacionDatos = 0;
+  ClavesPendientes = 1;
+  CarpetaDatos = CarpetaDeRuta(ArchivoActual);
+}
+
+int LeerArchivoDatos(const std::string& ruta) {
+  const std::string destino = ruta.empty() ? ArchivoActual : ruta;
+  ImagenDatos img;
+  if (!CargarArchivoDatos(destino, img)) return 0;
+  InstalarArchivoDatos(destino, img);
+  return 1;
+}
+
+// ---- Writing ----
+
+std::vector<uint8_t> ImagenModelo() {
+  NumTextos = 0;
+  for (int i = 0; i < MaxTextos; i++)
+    if (TextosLibres[i].Casilla != -1) NumTextos = i + 1;
+
+  Salida s(16u << 20);
+  s.Texto(CabeceraVersion);
+  const int32_t valores[NUM_VALORES_CABECERA] = {
+      NumDias, HorasDia, NumNomAsig, NumGrupos, NumProfesores, NumAulas, NumLineasAsig, NumLineasAsigProf,
+      UltimaSesion, NumTextos, Corte1, Corte2, Corte3, Corte4, Corte5, Corte6, MaxHorasProfDia, MinHorasProfDia,
+      MediasHoras, SesionesMitadHora, VistaPrGrAs, ProfIndet, AulaIndet, ConexFlex, MacrosPref, NoNuevosNombres,
+      NumLineasAsigDepart, AulasAlter, 0, 0};
+  for (int32_t v : valores) s.Texto(" " + std::to_string(v));
+  s.Texto(" ");
+
+  Bloque(s, NomAsigs, NumNomAsig, TAM_NOM_ASIG, EscribirNomAsig);
+  Bloque(s, Grupos, NumGrupos, TAM_ENTIDAD, EscribirEntidad);
+  Bloque(s, Profesores, NumProfesores, TAM_ENTIDAD, EscribirEntidad);
+  Bloque(s, Aulas, NumAulas, TAM_ENTIDAD, EscribirEntidad);
+  uint8_t* p = s.Hueco(static_cast<size_t>(NumLineasAsig) * TAM_LINEA_ASIG);
+  for (int i = 0; i < NumLineasAsig; i++) EscribirLineaAsig(*ObtenerLinea(i), p + static_cast<size_t>(i) * TAM_LINEA_ASIG);
+  Bloque(s, LineasAsigProf, NumLineasAsigProf, TAM_LINEA_ASIG_PROF, EscribirLineaAsigProf);
+  Bloque(s, LineasAsigDepart, NumLineasAsigDepart, TAM_LINEA_ASIG_DEPART, EscribirLineaAsigDepart);
+
+  // Connections: a matrix is stored only as wide as its used columns; an entry without a
+  // matrix is stored without columns, so that the reader expects no cells for it.
+  int32_t columnas[MAX_CONEXIONES];
+  for (int n = 0; n < MAX_CONEXIONES; n++) {
+    const TConexion& c = Conexiones[n];
+    const bool matriz = c.Filas > 0 && c.Columnas > 0 && c.Celdas() != nullptr;
+    columnas[n] = matriz ? ColumnasUsadas(c) : (c.Filas > 0 && c.Columnas > 0 ? 0 : c.Columnas);
+    TConexion guardada = c;
+    guardada.Columnas = columnas[n];
+    EscribirConexion(guardada, s.Hueco(TAM_CONEXION));
+  }
+  for (int n = 0; n < MAX_CONEXIONES; n++) {
+    const TConexion& c = Conexiones[n];
+    if (!(c.Filas > 0 && columnas[n] > 0 && c.Celdas() != nullptr)) continue;
+    const TCeldaDistrib* celdas = c.Celdas();
+    for (int32_t r = 0; r <= c.Filas; r++)
+      for (int32_t k = 0; k <= columnas[n]; k++)
+        EscribirCeldaDistrib(celdas[static_cast<size_t>(r) * c.Columnas + k], s.Hueco(TAM_CELDA_DISTRIB));
+  }
+
+  s.Bytes(ComentarioDatos, TAM_COMENTARIO_DATOS);
+  for (int i = 0; i <= UltimaSesion; i++) Sesiones[i].Marcas &= SES_FIJA | SES_MARCADA;
+  Bloque(s, Sesiones, UltimaSesion + 1, TAM_SESION, EscribirSesion);
+  s.Bytes(ComentarioSolucion, TAM_COMENTARIO_DATOS);
+  Bloque(s, TextosLibres, NumTextos, TAM_TEXTO_LIBRE, EscribirTextoLibre);
+  Bloque(s, ComentariosIndividuales, NumProfesores + NumGrupos + NumAulas, TAM_COMENTARIO_INDIVIDUAL,
+         EscribirComentarioIndividual);
+  return s.Tomar();
+}
+
+int EscribirArchivoDatos(const std::string& ruta) {
+  if (ruta.empty() || MismaRuta(ruta, ArchivoActual)) return Escribir(ruta.empty() ? ArchivoActual : ruta, false);
+  return Escribir(ruta, true);
+}
+
+int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true); }
+
+// ---- Commands ----
+
+bool PreguntarGuardarCambios() {
+  if (!ModificacionDatos && !SolucionModificada) return true;
+  std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
+                                     {NombreArchivo});
+  int r = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
+  if (r == BotonNo) return true;
+  if (r != BotonSi) return false;
+  return EscribirArchivoDatos() == 1;
+}
+
+bool ElegirArchivoDatos(std::string& ruta) {
+  CarpetaDatos = IniPrograma().ReadString("Path", "Path", DirPrograma);
+  std::string elegido = CarpetaDatos;
+  std::string filtro = Traduce("SArchiDatos", "Archivos de datos de Vantor") + "|*.dat";
+  if (!DialogoArchivo(TipoDialogo::AbrirArchivo, "", filtro, elegido)) return false;
+  std::string nombre = NombreDeRuta(elegido);
+  size_t punto = nombre.find_last_of('.');
+  if (punto == std::string::npos || !IgualesSinCaso(nombre.substr(punto), ".DAT")) {
+    MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Atencion);
+    return false;
+  }
+  ruta = elegido;
+  return true;
+}
+
+void RecordarCarpetaDatos() { IniPrograma().WriteString("Path", "Path", CarpetaDatos); }
+
+int SalvarDatos() {
+  if (IgualesSinCaso(NombreArchivo, "ANONIMO")) return SalvarDatosComo();
+  return EscribirArchivoDatos();
+}
+
+int SalvarDatosComo() {
+  std::string elegido = ArchivoActual;
+  std::string filtro = FormatearTexto(Traduce("SArchiDatos", "Archivos de datos de Vantor ") + " (%s.dat)|*.dat",
+                                      {NombreArchivo});
+  if (!DialogoArchivo(TipoDialogo::GuardarArchivo, "", filtro, elegido)) return 0;
+  const std::string anterior = ArchivoActual;
+  const std::string carpetaAnterior = CarpetaDatos;
+  const std::string vomAnterior = RutaSinCaso(CarpetaDeRuta(anterior).empty() ? "." : CarpetaDeRuta(anterior),
+                                              NombreArchivo + ".VOM");
+
+  std::string nombre = NombreDeRuta(elegido);
+  size_t punto = nombre.find_last_of('.');
+  std::string base = punto == std::string::npos ? elegido : elegido.substr(0, elegido.size() - (nombre.size() - punto));
+  ArchivoActual = base + ".DAT";
+  PartirArchivoActual();
+  CarpetaDatos = CarpetaDeRuta(ArchivoActual);
+  if (EscribirArchivoDatos() != 1) {
+    // The data set stays where it was: a later save must not go to a file never written.
+    ArchivoActual = anterior;
+    PartirArchivoActual();
+    CarpetaDatos = carpetaAnterior;
+    return 0;
+  }
+  RecordarCarpetaDatos();
+  std::error_code ec;
+  if (!MismaRuta(anterior, ArchivoActual) && std::filesystem::exists(vomAnterior, ec)) {
+    std::string vomNuevo = base + ".VOM";
+    std::filesystem::copy_file(vomAnterior, vomNuevo, std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec) std::filesystem::remove(vomAnterior, ec);
+  }
+  return 1;
 }

@@ -1,7 +1,15 @@
 #pragma once
 // The data set file <name>.DAT: its file-name state, its reader (every version) and its
-// writer (the current version), and the open and save commands' core.
+// writer (the current version), and the core of the open and save commands.
+//
+// Reading is done in two steps so that a refused file changes nothing: CargarArchivoDatos
+// reads and checks the whole file into an ImagenDatos; InstalarArchivoDatos then replaces
+// the data set with it. LeerArchivoDatos does both.
+#include <cstdint>
 #include <string>
+#include <vector>
+
+struct ImagenDatos;
 
 // Full path of the current data set file, and its parts (refreshed by PartirArchivoActual):
 // drive (always empty here), folder with final separator, base name, extension with point.
@@ -25,3 +33,43 @@ extern char VersionArchivo;
 void PartirArchivoActual();
 // Folder of a path without its final separator ("" when the path has none).
 std::string CarpetaDeRuta(const std::string& ruta);
+// Two paths name the same file (letters compared without regard to case).
+bool MismaRuta(const std::string& a, const std::string& b);
+
+// Reads and checks a data set file; a refusal is reported ("Imposible abrir archivo.",
+// "Archivo incompatible.", "Este archivo no cabe en la memoria.") and nothing changes.
+bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img);
+// Replaces the open data set by a checked image. `actual` becomes the current file; its
+// settings file is read first.
+void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img);
+// Both steps: the file at `ruta` (ArchivoActual when empty) becomes the open data set.
+// 1 read, 0 refused (the data set that was open stays as it was).
+int LeerArchivoDatos(const std::string& ruta = "");
+
+// The model in the current layout ('Q'), as written to a file. Writing cuts each connection
+// matrix to its used columns and drops the search mark of the sessions, as the file keeps them.
+std::vector<uint8_t> ImagenModelo();
+// Writes the model to `ruta` (ArchivoActual when empty). Writing the current file saves the
+// data set: both modified flags are cleared, the recent-files list and the data set's
+// settings file follow. Writing any other path is a copy (backup, saved state) that leaves
+// the flags, the list and the settings as they are. 1 written; 0 refused or failed (reported;
+// any previous file at that path is left whole).
+int EscribirArchivoDatos(const std::string& ruta = "");
+// A copy of the model at `ruta`, whatever the current file is.
+int EscribirCopiaDatos(const std::string& ruta);
+
+// "Archivo actual (%s) ha sido modificado. ¿Salvar?" when the data or the solution changed
+// since the last save. Yes saves and goes on; No goes on; Cancel, or a save that failed,
+// stops (false).
+bool PreguntarGuardarCambios();
+
+// The open command's dialog, starting in the folder kept in Vantorel.ini; false when
+// cancelled. A chosen file without the extension .DAT is refused with its message.
+bool ElegirArchivoDatos(std::string& ruta);
+// After a successful open: the folder of the current file is kept in Vantorel.ini.
+void RecordarCarpetaDatos();
+// "&Salvar horario": the current file, or "Salvar horario &como..." for the anonymous one.
+int SalvarDatos();
+// "Salvar horario &como...": a chosen name becomes the current file once it is written
+// (a refused or failed write keeps the previous one); the old comments file follows it.
+int SalvarDatosComo();

@@ -1,0 +1,12 @@
+#pragma once
+// Writing a whole file without ever losing the previous one: the bytes go to a temporary
+// file in the same folder, are flushed to the disk, and only then replace the target.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// true when `ruta` now holds exactly the `largo` bytes; false leaves any previous file whole.
+bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo);
+
+// Test seam: the next write fails halfway through its temporary file.
+void SimularFalloEscritura(bool fallar);

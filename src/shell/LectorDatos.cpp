@@ -1,0 +1,410 @@
+// Parsing of a data set file into an ImagenDatos, and the checks that make whatever a file
+// holds safe to put into the model.
+#include <strings.h>
+
+#include <cstring>
+#include <limits>
+
+#include "model/RegistrosES.h"
+#include "shell/ImagenDatos.h"
+#include "shell/VersionesAntiguas.h"
+
+namespace {
+
+bool EsBlanco(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool EsDigito(uint8_t c) { return c >= '0' && c <= '9'; }
+
+constexpr size_t LARGO_MAX_MARCA = 255;
+
+bool MarcaDeLaFamilia(const std::string& marca) {
+  return marca.size() >= 9 && strncasecmp(marca.c_str(), "VANTOR-V", 8) == 0 &&
+         static_cast<unsigned char>(marca[8]) >= '2';
+}
+
+}  // namespace
+
+ResultadoLectura ComprobarCabecera(ImagenDatos& img) {
+  int32_t* c = img.cab;
+  if (c[CAB_DIAS] < 1 || c[CAB_DIAS] > MAX_DIAS || c[CAB_HORAS] < 1 || c[CAB_HORAS] > MAX_HORAS_DIA)
+    return ResultadoLectura::Incompatible;
+  for (int k = CAB_CORTE1; k <= CAB_CORTE6; k++)
+    if (c[k] < 0 || c[k] > MAX_HORAS_DIA) return ResultadoLectura::Incompatible;
+  struct Cuenta {
+    int indice;
+    int32_t capacidad;
+  };
+  const Cuenta cuentas[] = {{CAB_NOM_ASIG, MaxNomAsig},       {CAB_GRUPOS, MaxGrupos},
+                            {CAB_PROFESORES, MaxProfesores},  {CAB_AULAS, MaxAulas},
+                            {CAB_LINEAS, MaxLineasAsig},      {CAB_LINEAS_PROF, MaxLineasAsigProf},
+                            {CAB_LINEAS_DEPART, MaxLineasAsigDepart}, {CAB_TEXTOS, MaxTextos},
+                            {CAB_ULTIMA_SESION, MaxSesiones - 1}};
+  for (const Cuenta& k : cuentas) {
+    if (c[k.indice] < 0) return ResultadoLectura::Incompatible;
+    if (c[k.indice] > k.capacidad) return ResultadoLectura::NoCabe;
+  }
+  // Flags are 0 or 1 wherever they are used in arithmetic.
+  for (int k : {CAB_MEDIAS, CAB_MITAD_HORA, CAB_VISTA_PRGRAS, CAB_PROF_INDET, CAB_AULA_INDET, CAB_CONEX_FLEX,
+                CAB_MACROS, CAB_NO_NUEVOS, CAB_AULAS_ALTER})
+    c[k] = c[k] != 0;
+  return ResultadoLectura::Correcto;
+}
+
+namespace {
+
+template <typename R, typename Conv>
+bool LeerBloque(FuenteBytes& f, std::vector<R>& v, int n, size_t tam, Conv conv) {
+  v.assign(static_cast<size_t>(n), R{});
+  for (int i = 0; i < n; i++) {
+    const uint8_t* p = f.Tomar(tam);
+    if (p == nullptr) return false;
+    conv(v[static_cast<size_t>(i)], p);
+  }
+  return true;
+}
+
+bool LeerBloqueEntidades(FuenteBytes& f, std::vector<TEntidad>& v, int n, char version) {
+  if (version >= 'O') return LeerBloque(f, v, n, TAM_ENTIDAD, [](TEntidad& r, const uint8_t* p) { LeerEntidad(r, p); });
+  return LeerBloque(f, v, n, TamEntidadAntigua(version),
+                    [version](TEntidad& r, const uint8_t* p) { ConvertirEntidadAntigua(version, r, p); });
+}
+
+// Block 9: for every entry with rows and columns, its stored runs.
+ResultadoLectura LeerMatrices(FuenteBytes& f, ImagenDatos& img) {
+  img.matrices.assign(MAX_CONEXIONES, {});
+  const int32_t ancho = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * (1 + img.cab[CAB_MEDIAS]);
+  for (int n = 0; n < MAX_CONEXIONES; n++) {
+    TConexion& c = img.conexiones[static_cast<size_t>(n)];
+    if (c.Filas <= 0 || c.Columnas <= 0) continue;
+    // A run longer than a row of the matrix, or more rows than lines, is no file of ours.
+    if (c.Columnas > ancho || c.Filas > MaxLineasAsig) return ResultadoLectura::Incompatible;
+    size_t celdas = static_cast<size_t>(c.Filas + 1) * static_cast<size_t>(c.Columnas + 1);
+    if (celdas * TAM_CELDA_DISTRIB > f.Quedan()) return ResultadoLectura::Truncado;
+    std::vector<TCeldaDistrib>& m = img.matrices[static_cast<size_t>(n)];
+    m.resize(celdas);
+    for (TCeldaDistrib& celda : m) LeerCeldaDistrib(celda, f.Tomar(TAM_CELDA_DISTRIB));
+  }
+  return ResultadoLectura::Correcto;
+}
+
+bool LeerComentario(FuenteBytes& f, std::vector<char>& destino) {
+  const uint8_t* p = f.Tomar(TAM_COMENTARIO_DATOS);
+  if (p == nullptr) return false;
+  destino.assign(p, p + TAM_COMENTARIO_DATOS);
+  return true;
+}
+
+ResultadoLectura AnalizarNuevo(FuenteBytes& f, ImagenDatos& img) {
+  if (!LeerCabeceraTexto(f, img.marca, img.cab, NUM_VALORES_CABECERA)) return ResultadoLectura::Incompatible;
+  ResultadoLectura r = ComprobarCabecera(img);
+  if (r != ResultadoLectura::Correcto) return r;
+  if (!f.Saltar(1)) return ResultadoLectura::Truncado;  // the blank after the last value
+  const char v = img.version;
+  const int32_t* c = img.cab;
+  const auto truncado = ResultadoLectura::Truncado;
+
+  bool bien = v >= 'P' ? LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TAM_NOM_ASIG,
+                                    [](TNomAsig& x, const uint8_t* p) { LeerNomAsig(x, p); })
+                       : LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TamNomAsigAntigua(v),
+                                    [v](TNomAsig& x, const uint8_t* p) { ConvertirNomAsigAntigua(v, x, p); });
+  if (!bien || !LeerBloqueEntidades(f, img.grupos, c[CAB_GRUPOS], v) ||
+      !LeerBloqueEntidades(f, img.profesores, c[CAB_PROFESORES], v) ||
+      !LeerBloqueEntidades(f, img.aulas, c[CAB_AULAS], v))
+    return truncado;
+
+  bien = v >= 'O' ? LeerBloque(f, img.lineas, c[CAB_LINEAS], TAM_LINEA_ASIG,
+                               [](TLineaAsig& x, const uint8_t* p) { LeerLineaAsig(x, p); })
+                  : LeerBloque(f, img.lineas, c[CAB_LINEAS], TamLineaAntigua(v),
+                               [v](TLineaAsig& x, const uint8_t* p) { ConvertirLineaAntigua(v, x, p); });
+  if (!bien) return truncado;
+
+  bien = v >= 'O' ? LeerBloque(f, img.lineasProf, c[CAB_LINEAS_PROF], TAM_LINEA_ASIG_PROF,
+                               [](TLineaAsigProf& x, const uint8_t* p) { LeerLineaAsigProf(x, p); })
+                  : LeerBloque(f, img.lineasProf, c[CAB_LINEAS_PROF], 136,
+                               [](TLineaAsigProf& x, const uint8_t* p) { ConvertirLineaProfAntigua(x, p); });
+  if (!bien) return truncado;
+
+  img.hayDepart = v >= 'L';
+  if (v >= 'O') {
+    bien = LeerBloque(f, img.lineasDepart, c[CAB_LINEAS_DEPART], TAM_LINEA_ASIG_DEPART,
+                      [](TLineaAsigDepart& x, const uint8_t* p) { LeerLineaAsigDepart(x, p); });
+  } else if (v >= 'L') {
+    bien = LeerBloque(f, img.lineasDepart, c[CAB_LINEAS_DEPART], 500,
+                      [](TLineaAsigDepart& x, const uint8_t* p) { ConvertirLineaDepartAntigua(x, p); });
+  }
+  if (!bien) return truncado;
+
+  if (!LeerBloque(f, img.conexiones, MAX_CONEXIONES, TAM_CONEXION,
+                  [](TConexion& x, const uint8_t* p) { LeerConexion(x, p); }))
+    return truncado;
+  if (v >= 'K') {
+    r = LeerMatrices(f, img);
+    if (r != ResultadoLectura::Correcto) return r;
+  } else {
+    img.matrices.assign(MAX_CONEXIONES, {});
+  }
+
+  if (!LeerComentario(f, img.comentarioDatos)) return truncado;
+  if (!LeerBloque(f, img.sesiones, c[CAB_ULTIMA_SESION] + 1, TAM_SESION,
+                  [](TSesion& x, const uint8_t* p) { LeerSesion(x, p); }))
+    return truncado;
+  if (!LeerComentario(f, img.comentarioSolucion)) return truncado;
+
+  if (c[CAB_TEXTOS] > 0) {
+    if (v >= 'I') {
+      bien = LeerBloque(f, img.textos, c[CAB_TEXTOS], TAM_TEXTO_LIBRE,
+                        [](TTextoLibre& x, const uint8_t* p) { LeerTextoLibre(x, p); });
+    } else {
+      img.abrevTextos.assign(static_cast<size_t>(c[CAB_TEXTOS]), {});
+      size_t i = 0;
+      bien = LeerBloque(f, img.textos, c[CAB_TEXTOS], TAM_TEXTO_LIBRE, [&](TTextoLibre& x, const uint8_t* p) {
+        ConvertirTextoLibreAntiguo(x, img.abrevTextos[i++], p);
+      });
+    }
+    if (!bien) return truncado;
+  }
+
+  // Block 14 is absent from files written before it existed; when present it is whole.
+  if (f.Quedan() > 0) {
+    int n = c[CAB_PROFESORES] + c[CAB_GRUPOS] + c[CAB_AULAS];
+    if (!LeerBloque(f, img.comentarios, n, TAM_COMENTARIO_INDIVIDUAL,
+                    [](TComentarioIndividual& x, const uint8_t* p) { LeerComentarioIndividual(x, p); }))
+      return truncado;
+    img.hayComentarios = true;
+  }
+  return ResultadoLectura::Correcto;
+}
+
+// ---- Making the parsed records safe ----
+
+template <size_t N>
+void Terminar(char (&t)[N]) {
+  t[N - 1] = '\0';
+}
+
+// An index field keeps a real index below its capacity, or one of the two markers.
+void Referencia(int32_t& idx, int32_t capacidad) {
+  if (idx == NO_USADO || idx == INDETERMINADO) return;
+  if (idx < 0 || idx >= capacidad) idx = NO_USADO;
+}
+
+void NumeroConexion(int16_t& n) {
+  if (n < 0 || (n >= MAX_CONEXIONES && n != NO_USADO)) n = static_cast<int16_t>(NO_USADO);
+}
+
+void LimpiarCuadro(TEntidad& e, int casillas, bool esAula) {
+  for (int k = 0; k < casillas; k++) {
+    char& m = e.Cuadro[k];
+    bool valida = m == '.' || m == 'p' || m == 'x' || m == 'z' || m == 'o' || m == 'a' || m == 'd' ||
+                  (esAula && m >= '0' && m <= '9');
+    if (!valida) m = '.';
+  }
+}
+
+void SanearEntidades(std::vector<TEntidad>& v, bool esGrupo, bool esAula, int casillas) {
+  for (size_t i = 0; i < v.size(); i++) {
+    TEntidad& e = v[i];
+    if (e.Numero != static_cast<int32_t>(i) && e.Numero != NO_USADO) {
+      e = TEntidad{};
+      e.Numero = NO_USADO;
+      std::memset(e.Cuadro, MARCA_LIBRE, sizeof e.Cuadro);
+      continue;
+    }
+    if (esGrupo) {
+      Terminar(e.TURNO);
+      Terminar(e.NIVEL);
+      Terminar(e.CURSO);
+      Terminar(e.GRUPO);
+      Terminar(e.TUTOR);
+    }
+    Terminar(e.NOMBRE);
+    Terminar(e.ABREV);
+    Terminar(e.DEPART);
+    Terminar(e.CodigoPref);
+    LimpiarCuadro(e, casillas, esAula);
+  }
+}
+
+void VaciarLinea(TLineaAsig& l) {
+  std::memset(&l, 0, sizeof l);
+  l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
+  l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
+}
+
+}  // namespace
+
+bool LeerCabeceraTexto(FuenteBytes& f, std::string& marca, int32_t* valores, int cuantos) {
+  const uint8_t* p = f.Datos();
+  const size_t n = f.Largo();
+  size_t i = f.Posicion();
+  while (i < n && EsBlanco(p[i])) i++;
+  size_t inicio = i;
+  while (i < n && !EsBlanco(p[i])) {
+    if (++i - inicio > LARGO_MAX_MARCA) return false;
+  }
+  if (i == inicio) return false;
+  marca.assign(reinterpret_cast<const char*>(p) + inicio, i - inicio);
+  for (int k = 0; k < cuantos; k++) {
+    while (i < n && EsBlanco(p[i])) i++;
+    bool negativo = false;
+    if (i < n && (p[i] == '-' || p[i] == '+')) negativo = p[i++] == '-';
+    if (i >= n || !EsDigito(p[i])) return false;
+    int64_t v = 0;
+    while (i < n && EsDigito(p[i])) {
+      v = v * 10 + (p[i++] - '0');
+      if (v > int64_t(std::numeric_limits<int32_t>::max()) + 1) return false;
+    }
+    if (negativo) v = -v;
+    if (v > std::numeric_limits<int32_t>::max()) return false;
+    valores[k] = static_cast<int32_t>(v);
+  }
+  f.Situar(i);
+  return true;
+}
+
+void CopiarTexto(char* campo, size_t tam, const uint8_t* origen, size_t n) {
+  if (tam == 0) return;
+  size_t k = 0;
+  while (k < n && k < tam - 1 && origen[k] != 0) k++;
+  std::memcpy(campo, origen, k);
+  std::memset(campo + k, 0, tam - k);
+}
+
+ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, ImagenDatos& img) {
+  img = ImagenDatos{};
+  FuenteBytes f(datos, largo);
+  FuenteBytes soloMarca(datos, largo);
+  if (!LeerCabeceraTexto(soloMarca, img.marca, nullptr, 0) || !MarcaDeLaFamilia(img.marca))
+    return ResultadoLectura::Incompatible;
+  img.version = img.marca[8];
+  ResultadoLectura r = static_cast<unsigned char>(img.version) > 'G' ? AnalizarNuevo(f, img)
+                                                                      : AnalizarArchivoAntiguo(f, img);
+  if (r == ResultadoLectura::Correcto) SanearImagen(img);
+  return r;
+}
+
+void SanearImagen(ImagenDatos& img) {
+  const int casillas = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * 2;
+
+  for (size_t i = 0; i < img.nomAsigs.size(); i++) {
+    TNomAsig& a = img.nomAsigs[i];
+    if (a.Numero != static_cast<int32_t>(i) && a.Numero != NO_USADO) {
+      a = TNomAsig{};
+      a.Numero = NO_USADO;
+      continue;
+    }
+    Terminar(a.NOMBRE);
+    Terminar(a.ABREV);
+    Terminar(a.ABREV8);
+    Terminar(a.DENIVEL);
+    Terminar(a.DECURSO);
+  }
+  SanearEntidades(img.grupos, true, false, casillas);
+  SanearEntidades(img.profesores, false, false, casillas);
+  SanearEntidades(img.aulas, false, true, casillas);
+
+  for (size_t i = 0; i < img.lineas.size(); i++) {
+    TLineaAsig& l = img.lineas[i];
+    if (l.Numero != static_cast<int32_t>(i) && l.Numero != NO_USADO) {
+      VaciarLinea(l);
+      std::memset(l.Cuadro, MARCA_LIBRE, sizeof l.Cuadro);
+      continue;
+    }
+    Terminar(l.ASIG);
+    Terminar(l.GRUP);
+    Terminar(l.PROF);
+    for (auto& aula : l.AULA) Terminar(aula);
+    Terminar(l.ACTIV);
+    Terminar(l.NHORAS);
+    Terminar(l.SESI);
+    Terminar(l.SESICON);
+    Terminar(l.CodigoPref);
+    Referencia(l.IdxAsig, MaxNomAsig);
+    Referencia(l.IdxGrupo, MaxGrupos);
+    Referencia(l.IdxProf, MaxProfesores);
+    Referencia(l.IdxAula, MaxAulas);
+    Referencia(l.IdxActiv, MaxNomAsig);
+    NumeroConexion(l.NCON);
+    NumeroConexion(l.NCONFLEX);
+  }
+
+  for (TLineaAsigProf& l : img.lineasProf) {
+    Terminar(l.ASIG);
+    Terminar(l.NIVEL);
+    Terminar(l.CURSO);
+    for (auto& pr : l.PR) Terminar(pr);
+    Referencia(l.IdxAsig, MaxNomAsig);
+    for (int32_t& p : l.IdxProf) Referencia(p, MaxProfesores);
+  }
+  for (TLineaAsigDepart& l : img.lineasDepart) {
+    Terminar(l.DEPART);
+    Terminar(l.ASIG);
+    Terminar(l.NIVEL);
+    Terminar(l.CURSO);
+    Terminar(l.NHORAS);
+    Terminar(l.SESI);
+    Terminar(l.GRUPOS);
+    for (auto& pr : l.PR) Terminar(pr);
+    for (auto& gr : l.GR) Terminar(gr);
+    Referencia(l.IdxAsig, MaxNomAsig);
+    for (int32_t& p : l.IdxProf) Referencia(p, MaxProfesores);
+  }
+
+  if (!img.comentarioDatos.empty()) img.comentarioDatos.back() = '\0';
+  if (!img.comentarioSolucion.empty()) img.comentarioSolucion.back() = '\0';
+
+  const int32_t ultima = static_cast<int32_t>(img.sesiones.size()) - 1;
+  for (TSesion& s : img.sesiones) {
+    Referencia(s.Linea, MaxLineasAsig);
+    Referencia(s.Asig, MaxNomAsig);
+    Referencia(s.Grupo, MaxGrupos);
+    Referencia(s.GrupoReal, MaxGrupos);
+    for (int32_t* p : {&s.Prof, &s.ProfElegido, &s.ProfGuardado, &s.ProfReal}) Referencia(*p, MaxProfesores);
+    for (int32_t* a : {&s.Aula, &s.AulaElegida, &s.AulaGuardada, &s.AulaReal}) Referencia(*a, MaxAulas);
+    if (s.LineaProfAsig < 0 || s.LineaProfAsig >= MaxLineasAsigProf) s.LineaProfAsig = NO_USADO;
+    NumeroConexion(s.Conexion);
+    NumeroConexion(s.ConexionFlex);
+    if (s.Desfase < 0) s.Desfase = 0;
+    if (s.OrdenUnidad < 0) s.OrdenUnidad = 0;
+  }
+  // Every ring must close on itself: a link outside the sessions, or a unit whose walk never
+  // comes back to it, becomes a ring of one, so no walk of a ring can run away.
+  std::vector<int8_t> estado(img.sesiones.size(), 0);  // 0 unseen, 1 on the current walk, 2 done
+  std::vector<uint8_t> enCiclo(img.sesiones.size(), 0);
+  for (int32_t i = 0; i <= ultima; i++) {
+    int32_t& sig = img.sesiones[static_cast<size_t>(i)].Siguiente;
+    if (sig < 0 || sig > ultima) sig = i;
+  }
+  for (int32_t i = 0; i <= ultima; i++) {
+    if (estado[static_cast<size_t>(i)] != 0) continue;
+    std::vector<int32_t> camino;
+    int32_t k = i;
+    while (estado[static_cast<size_t>(k)] == 0) {
+      estado[static_cast<size_t>(k)] = 1;
+      camino.push_back(k);
+      k = img.sesiones[static_cast<size_t>(k)].Siguiente;
+    }
+    if (estado[static_cast<size_t>(k)] == 1) {  // a new cycle, from k round to k
+      int32_t j = k;
+      do {
+        enCiclo[static_cast<size_t>(j)] = 1;
+        j = img.sesiones[static_cast<size_t>(j)].Siguiente;
+      } while (j != k);
+    }
+    for (int32_t c : camino) estado[static_cast<size_t>(c)] = 2;
+  }
+  for (int32_t i = 0; i <= ultima; i++)
+    if (!enCiclo[static_cast<size_t>(i)]) img.sesiones[static_cast<size_t>(i)].Siguiente = i;
+
+  for (TTextoLibre& t : img.textos) {
+    for (auto& linea : t.Textos) Terminar(linea);
+    if (t.Casilla < -1 || t.Casilla >= CASILLAS_SEMANA) t.Casilla = -1;
+    Referencia(t.Prof, MaxProfesores);
+    Referencia(t.Grupo, MaxGrupos);
+    Referencia(t.Aula, MaxAulas);
+  }
+  for (TComentarioIndividual& c : img.comentarios) {
+    Terminar(c.Texto);
+    int32_t capacidad = c.Tipo == 'P' ? MaxProfesores : c.Tipo == 'G' ? MaxGrupos : c.Tipo == 'A' ? MaxAulas : 0;
+    if (c.Entidad != NO_USADO && (c.Entidad < 0 || c.Entidad >= capacidad)) c.Entidad = NO_USADO;
+  }
+}

@@ -1,0 +1,432 @@
+// The data set file: round trip of a full data set, the refusals that leave the open data
+// set untouched, the writer that never loses the previous file, and the reader's rules.
+#include "shell/ArchivoDatos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../model/ModeloPrueba.h"
+#include "DatosArchivoPrueba.h"
+#include "model/Error.h"
+#include "platform/Dialogos.h"
+#include "shell/EscrituraSegura.h"
+#include "shell/Globales.h"
+#include "shell/ImagenDatos.h"
+#include "shell/Recientes.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using datos_prueba::Instantanea;
+using datos_prueba::Poner;
+
+std::vector<uint8_t> LeerTodo(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void EscribirTodo(const std::string& ruta, const std::vector<uint8_t>& b) {
+  std::ofstream f(ruta, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+class ArchivoDatosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    DirPrograma = carpeta.str();
+    HistoriaArchivos = {};
+    ModificacionDatos = ClavesPendientes = 0;
+    ArchivoActual.clear();
+    PartirArchivoActual();
+  }
+  void TearDown() override { LimpiarDialogos(); }
+  std::string Ruta(const std::string& nombre) const { return carpeta.str() + "/" + nombre; }
+
+  // A small data set that is open: one subject "SENTINEL", one group, one teacher, one room.
+  void AbrirCentinela() {
+    NumNomAsig = 1;
+    NomAsigs[0].Numero = 0;
+    Poner(NomAsigs[0].ABREV, "SENTINEL");
+    NumGrupos = NumProfesores = NumAulas = 1;
+    for (TEntidad* arr : {Grupos, Profesores, Aulas}) {
+      arr[0].Numero = 0;
+      Poner(arr[0].ABREV, "E0");
+    }
+    ArchivoActual = Ruta("abierto.dat");
+    PartirArchivoActual();
+    DatosAbiertos = SolucionEnMemoria = 1;
+    ModificacionDatos = 1;
+  }
+  void EsperarCentinela() {
+    EXPECT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "SENTINEL");
+    EXPECT_EQ(ArchivoActual, Ruta("abierto.dat"));
+    EXPECT_EQ(DatosAbiertos, 1);
+    EXPECT_EQ(ModificacionDatos, 1);
+  }
+
+  CarpetaTemporal carpeta;
+};
+
+// A small valid 'Q' file: two subjects, a group, a teacher, a room, one line, one session.
+std::vector<uint8_t> ArchivoPequeno() {
+  ReiniciarModeloPrueba();
+  NumNomAsig = 2;
+  for (int i = 0; i < 2; i++) {
+    NomAsigs[i].Numero = i;
+    Poner(NomAsigs[i].ABREV, i ? "LEN" : "MAT");
+  }
+  NumGrupos = NumProfesores = NumAulas = 1;
+  for (TEntidad* arr : {Grupos, Profesores, Aulas}) {
+    arr[0].Numero = 0;
+    Poner(arr[0].ABREV, "E0");
+  }
+  NumLineasAsig = 1;
+  LineasAsig[0].Numero = 0;
+  Poner(LineasAsig[0].ASIG, "MAT");
+  Poner(LineasAsig[0].AULA0, "E0");
+  UltimaSesion = 0;
+  std::vector<uint8_t> b = ImagenModelo();
+  ReiniciarModeloPrueba();
+  return b;
+}
+
+// Where the header's values start and end in a 'Q' file.
+std::string Cabecera(const std::vector<uint8_t>& b, size_t& fin) {
+  fin = 0;
+  int blancos = 0;
+  while (fin < b.size() && blancos < 31) blancos += b[fin++] == ' ';
+  return std::string(b.begin(), b.begin() + static_cast<long>(fin));
+}
+
+std::vector<uint8_t> ConCabecera(const std::vector<uint8_t>& b, const std::string& cabecera) {
+  size_t fin;
+  Cabecera(b, fin);
+  std::vector<uint8_t> r(cabecera.begin(), cabecera.end());
+  r.insert(r.end(), b.begin() + static_cast<long>(fin), b.end());
+  return r;
+}
+
+std::string ValorCambiado(const std::vector<uint8_t>& b, int indice, const std::string& valor) {
+  size_t fin;
+  std::string c = Cabecera(b, fin);
+  std::vector<std::string> partes;
+  size_t i = 0;
+  while (i < c.size()) {
+    size_t j = c.find(' ', i);
+    partes.push_back(c.substr(i, j - i));
+    i = j + 1;
+  }
+  partes[static_cast<size_t>(indice) + 1] = valor;
+  std::string r;
+  for (const std::string& p : partes) r += p + " ";
+  return r;
+}
+
+}  // namespace
+
+TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
+  datos_prueba::LlenarModeloCompleto();
+  const Instantanea antes = Instantanea::Tomar();
+  const std::vector<uint8_t> escrito = ImagenModelo();
+  ArchivoActual = Ruta("centro.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("centro.dat")), 1);
+  const Instantanea despues = Instantanea::Tomar();
+  ASSERT_EQ(antes.bytes.size(), despues.bytes.size());
+  EXPECT_TRUE(antes.bytes == despues.bytes);
+  EXPECT_TRUE(ImagenModelo() == escrito);
+
+  // The placed units are back in the occupancy of their group and teacher.
+  const TSesion& s = Sesiones[2];
+  EXPECT_EQ(OcupacionGrupo(s.Grupo)[s.Posicion], 2);
+  EXPECT_EQ(OcupacionProfesor(s.Prof)[s.Posicion + 1], 2);
+  EXPECT_EQ(DatosAbiertos, 1);
+  EXPECT_EQ(SolucionEnMemoria, 1);
+  EXPECT_EQ(ClavesPendientes, 1);
+  EXPECT_EQ(VersionArchivo, 'Q');
+}
+
+TEST_F(ArchivoDatosTest, LaCabeceraEsTextoYElMarcadorEnMinusculasSeAcepta) {
+  std::vector<uint8_t> b = ArchivoPequeno();
+  size_t fin;
+  std::string c = Cabecera(b, fin);
+  EXPECT_EQ(c.substr(0, 28), "VANTOR-VQ.00E 5 6 2 1 1 1 1 ");
+  EXPECT_EQ(c.substr(c.size() - 5), " 0 0 ");
+  b = ConCabecera(b, "vantor-vq.00e" + c.substr(13));
+  EscribirTodo(Ruta("minus.dat"), b);
+  ASSERT_EQ(LeerArchivoDatos(Ruta("minus.dat")), 1);
+  EXPECT_STREQ(NomAsigs[1].ABREV, "LEN");
+}
+
+// Every refusal shows its message and leaves the open data set as it was, its file name too.
+TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
+  const std::vector<uint8_t> bien = ArchivoPequeno();
+  struct Caso {
+    const char* nombre;
+    std::vector<uint8_t> bytes;
+    const char* mensaje;
+  };
+  std::vector<Caso> casos = {
+      {"familia", ConCabecera(bien, ValorCambiado(bien, -1, "VANTOX-VQ.00E")), "Archivo incompatible."},
+      {"letra1", ConCabecera(bien, ValorCambiado(bien, -1, "VANTOR-V1.00E")), "Archivo incompatible."},
+      {"asignaturas", ConCabecera(bien, ValorCambiado(bien, CAB_NOM_ASIG, "4001")),
+       "Este archivo no cabe en la memoria."},
+      {"sesiones", ConCabecera(bien, ValorCambiado(bien, CAB_ULTIMA_SESION, "20000")),
+       "Este archivo no cabe en la memoria."},
+      {"textos", ConCabecera(bien, ValorCambiado(bien, CAB_TEXTOS, "3001")), "Este archivo no cabe en la memoria."},
+      {"negativo", ConCabecera(bien, ValorCambiado(bien, CAB_LINEAS, "-1")), "Archivo incompatible."},
+      {"dias", ConCabecera(bien, ValorCambiado(bien, CAB_DIAS, "8")), "Archivo incompatible."},
+      {"horas", ConCabecera(bien, ValorCambiado(bien, CAB_HORAS, "0")), "Archivo incompatible."},
+      {"enorme", ConCabecera(bien, ValorCambiado(bien, CAB_GRUPOS, "99999999999")), "Archivo incompatible."},
+      {"sinvalores", std::vector<uint8_t>{'V', 'A', 'N', 'T', 'O', 'R', '-', 'V', 'Q', '.', '0', '0', 'E', ' ', '5'},
+       "Archivo incompatible."},
+      {"vacio", {}, "Archivo incompatible."},
+      {"cortado", std::vector<uint8_t>(bien.begin(), bien.end() - 3000), "Archivo incompatible."},
+      {"sinbinario", std::vector<uint8_t>(bien.begin(), bien.begin() + 90), "Archivo incompatible."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    AbrirCentinela();
+    EscribirTodo(Ruta(std::string(c.nombre) + ".dat"), c.bytes);
+    EXPECT_EQ(LeerArchivoDatos(Ruta(std::string(c.nombre) + ".dat")), 0);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, c.mensaje);
+    EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+    EsperarCentinela();
+  }
+  LimpiarDialogos();
+  AbrirCentinela();
+  EXPECT_EQ(LeerArchivoDatos(Ruta("no-existe.dat")), 0);
+  EXPECT_EQ(PeticionesHechas().at(0).texto, "Imposible abrir archivo.");
+  EsperarCentinela();
+}
+
+TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
+  NumDias = 5;
+  HorasDia = 6;
+  const int ancho = 30;
+  TConexion& c = Conexiones[7];
+  c.Filas = 2;
+  c.Columnas = ancho;
+  TCeldaDistrib* m = new TCeldaDistrib[3 * ancho + 1];
+  for (int k = 0; k < 3 * ancho + 1; k++) m[k] = CeldaDistribVacia();
+  m[0].Linea = 3;
+  m[ancho + 4].Linea = 5;  // row 1, column 4
+  c.Celdas() = m;
+  Conexiones[8].Filas = 4;  // rows and columns without a matrix: stored without cells
+  Conexiones[8].Columnas = ancho;
+  const std::vector<uint8_t> b = ImagenModelo();
+  EXPECT_EQ(c.Columnas, ancho);
+
+  ImagenDatos img;
+  ASSERT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Correcto);
+  EXPECT_EQ(img.conexiones[7].Columnas, 5);
+  EXPECT_EQ(img.matrices[7].size(), 3u * 6u);
+  EXPECT_EQ(img.conexiones[8].Columnas, 0);
+
+  EscribirTodo(Ruta("m.dat"), b);
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("m.dat")), 1);
+  EXPECT_EQ(Conexiones[7].Columnas, ancho);
+  ASSERT_NE(ObtenerCeldaDistrib(7, 1, 4), nullptr);
+  EXPECT_EQ(ObtenerCeldaDistrib(7, 1, 4)->Linea, 5);
+  EXPECT_EQ(ObtenerCeldaDistrib(7, 0, 0)->Linea, 3);
+  EXPECT_EQ(ObtenerCeldaDistrib(7, 0, 29)->Linea, NO_USADO);
+  EXPECT_EQ(ObtenerCeldaDistrib(8, 0, 0), nullptr);
+}
+
+TEST_F(ArchivoDatosTest, ReglasDelLector) {
+  NumDias = 7;
+  HorasDia = 20;
+  NumGrupos = NumProfesores = NumAulas = 2;
+  for (TEntidad* arr : {Grupos, Profesores, Aulas}) {
+    for (int i = 0; i < 2; i++) {
+      arr[i].Numero = i;
+      Poner(arr[i].ABREV, "E" + std::to_string(i));
+    }
+  }
+  Grupos[0].Cuadro[3] = 'q';   // not a mark: read back as '.'
+  Aulas[0].Cuadro[3] = '3';    // a room's capacity: kept
+  Aulas[1].Cuadro[10] = 'z';   // no session fits here
+  UltimaSesion = 3;
+  auto sesion = [](int i, int pos, int aula) {
+    TSesion& s = Sesiones[i];
+    s.Linea = 0;
+    s.Grupo = 0;
+    s.Prof = 0;
+    s.Aula = aula;
+    s.Siguiente = i;
+    s.Unidad = 2;
+    s.Posicion = pos;
+  };
+  sesion(0, 280, 0);  // past the week: unplaced
+  sesion(1, 10, 1);   // its room takes nothing there: unplaced
+  sesion(2, 20, 0);
+  sesion(3, 279, 0);  // its second slot would fall past the week
+  Sesiones[3].Grupo = 1;
+  for (int k = 0; k < 3; k++) {  // three free texts; the first is deleted
+    TextosLibres[k].Casilla = static_cast<int16_t>(k + 1);
+    Poner(TextosLibres[k].Textos[0], "t" + std::to_string(k));
+  }
+  TextosLibres[0].Casilla = -1;
+  ArchivoActual = Ruta("reglas.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("reglas.dat")), 1);
+  EXPECT_EQ(Grupos[0].Cuadro[3], '.');
+  EXPECT_EQ(Aulas[0].Cuadro[3], '3');
+  EXPECT_EQ(Sesiones[0].Posicion, -1);
+  EXPECT_EQ(Sesiones[1].Posicion, -1);
+  EXPECT_EQ(OcupacionGrupo(0)[10], -1);
+  EXPECT_EQ(Sesiones[2].Posicion, 20);
+  EXPECT_EQ(OcupacionAula(0)[21], 2);
+  EXPECT_EQ(Sesiones[3].Posicion, 279);
+  EXPECT_EQ(OcupacionGrupo(1)[279], 3);
+  EXPECT_EQ(NumTextos, 3);
+  EXPECT_EQ(TextosLibres[0].Casilla, -1);
+  EXPECT_STREQ(TextosLibres[1].Textos[0], "t1");
+  EXPECT_STREQ(TextosLibres[2].Textos[0], "t2");
+}
+
+// What a file cannot have comes back in range, so no later index leaves an array.
+TEST_F(ArchivoDatosTest, ReferenciasYAnillosImposiblesSeCorrigen) {
+  UltimaSesion = 3;
+  Sesiones[0].Siguiente = 1;  // 0 -> 1 -> 2 -> 2: 0 and 1 never come back
+  Sesiones[1].Siguiente = 2;
+  Sesiones[2].Siguiente = 2;
+  Sesiones[3].Siguiente = 3;
+  Sesiones[3].Grupo = 5000;
+  Sesiones[3].Prof = -4;
+  Sesiones[3].Aula = INDETERMINADO;
+  NumLineasAsig = 1;
+  LineasAsig[0].Numero = 0;
+  Poner(LineasAsig[0].ASIG, "X");
+  LineasAsig[0].NCON = 1500;
+  std::vector<uint8_t> b = ImagenModelo();
+  // A text without its terminator: the line's ASIG field filled to its last byte.
+  size_t fin;
+  Cabecera(b, fin);
+  std::memset(b.data() + fin + 4, 'Z', 11);
+  ImagenDatos img;
+  ASSERT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Correcto);
+  EXPECT_EQ(img.sesiones[0].Siguiente, 0);
+  EXPECT_EQ(img.sesiones[1].Siguiente, 1);
+  EXPECT_EQ(img.sesiones[2].Siguiente, 2);
+  EXPECT_EQ(img.sesiones[3].Grupo, NO_USADO);
+  EXPECT_EQ(img.sesiones[3].Prof, NO_USADO);
+  EXPECT_EQ(img.sesiones[3].Aula, INDETERMINADO);
+  EXPECT_EQ(img.lineas[0].NCON, NO_USADO);
+  EXPECT_STREQ(img.lineas[0].ASIG, "ZZZZZZZZZZ");
+}
+
+TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
+  AbrirCentinela();
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  const std::vector<uint8_t> antes = LeerTodo(ArchivoActual);
+  EXPECT_EQ(ModificacionDatos, 0);
+
+  Poner(NomAsigs[0].ABREV, "CAMBIO");
+  ModificacionDatos = 1;
+  SolucionModificada = 1;
+  SimularFalloEscritura(true);
+  EXPECT_EQ(EscribirArchivoDatos(), 0);
+  EXPECT_EQ(LeerTodo(ArchivoActual), antes);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Imposible abrir archivo.");
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_EQ(SolucionModificada, 1);
+  // No temporary file is left behind.
+  int archivos = 0;
+  for (auto& e : std::filesystem::directory_iterator(carpeta.ruta())) archivos += e.is_regular_file();
+  EXPECT_EQ(archivos, 1);
+
+  // A folder that does not exist: refused, reported.
+  LimpiarDialogos();
+  EXPECT_EQ(EscribirArchivoDatos(Ruta("no/hay/carpeta.dat")), 0);
+  EXPECT_EQ(PeticionesHechas().size(), 1u);
+}
+
+TEST_F(ArchivoDatosTest, UnaCopiaNoDaPorGuardadoElConjunto) {
+  AbrirCentinela();
+  SolucionModificada = 1;
+  ASSERT_EQ(EscribirArchivoDatos(Ruta("RESPALDO.DAT")), 1);
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_EQ(SolucionModificada, 1);
+  EXPECT_EQ(ArchivoActual, Ruta("abierto.dat"));
+  EXPECT_TRUE(HistoriaArchivos[4].empty());
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(SolucionModificada, 0);
+  EXPECT_EQ(HistoriaArchivos[4], Ruta("abierto.dat"));
+}
+
+TEST_F(ArchivoDatosTest, GuardarComoAnonimoPregunta) {
+  AbrirCentinela();
+  EncolarBoton(BotonNo);
+  EXPECT_EQ(EscribirArchivoDatos(Ruta("Anonimo.DAT")), 0);
+  EXPECT_FALSE(std::filesystem::exists(Ruta("Anonimo.DAT")));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAdvertencia);
+  EncolarBoton(BotonSi);
+  EXPECT_EQ(EscribirArchivoDatos(Ruta("Anonimo.DAT")), 1);
+}
+
+TEST_F(ArchivoDatosTest, LaPreguntaDeGuardarCambiosTambienPorLaSolucion) {
+  AbrirCentinela();
+  ModificacionDatos = 0;
+  EXPECT_TRUE(PreguntarGuardarCambios());
+  EXPECT_TRUE(PeticionesHechas().empty());
+
+  SolucionModificada = 1;
+  EncolarBoton(BotonCancelar);
+  EXPECT_FALSE(PreguntarGuardarCambios());
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo actual (abierto) ha sido modificado. \xBFSalvar?");
+  EncolarBoton(BotonNo);
+  EXPECT_TRUE(PreguntarGuardarCambios());
+  EXPECT_FALSE(std::filesystem::exists(ArchivoActual));
+  EncolarBoton(BotonSi);
+  EXPECT_TRUE(PreguntarGuardarCambios());
+  EXPECT_TRUE(std::filesystem::exists(ArchivoActual));
+  EXPECT_EQ(SolucionModificada, 0);
+
+  // A save that fails stops whatever was about to replace the data set.
+  SolucionModificada = 1;
+  SimularFalloEscritura(true);
+  EncolarBoton(BotonSi);
+  EXPECT_FALSE(PreguntarGuardarCambios());
+}
+
+TEST_F(ArchivoDatosTest, SalvarComoCambiaDeArchivoSoloSiSeEscribio) {
+  AbrirCentinela();
+  std::ofstream(Ruta("abierto.VOM")) << "comentarios";
+  RespuestaDialogo r;
+  r.boton = BotonOk;
+  r.valor = Ruta("nuevo.txt");
+  EncolarRespuesta(r);
+  ASSERT_EQ(SalvarDatosComo(), 1);
+  EXPECT_EQ(ArchivoActual, Ruta("nuevo.DAT"));
+  EXPECT_TRUE(std::filesystem::exists(Ruta("nuevo.DAT")));
+  EXPECT_TRUE(std::filesystem::exists(Ruta("nuevo.VOM")));
+  EXPECT_FALSE(std::filesystem::exists(Ruta("abierto.VOM")));
+  EXPECT_EQ(CarpetaDatos, carpeta.str());
+
+  // Refused at the anonymous prompt: the current file stays the one written before.
+  r.valor = Ruta("anonimo.dat");
+  EncolarRespuesta(r);
+  EncolarBoton(BotonNo);
+  EXPECT_EQ(SalvarDatosComo(), 0);
+  EXPECT_EQ(ArchivoActual, Ruta("nuevo.DAT"));
+  EXPECT_EQ(NombreArchivo, "nuevo");
+}
