@@ -69,11 +69,7 @@ void InstalarTablaErrores(EscritorErrores escribir, VaciadorErrores vaciar) {
 
 void InstalarLectorIdsTabla(LectorIdsTabla l) { lector = std::move(l); }
 
-namespace {
-
-// Without the data module the tables are taken to show the records in use in record order,
-// the placeholder row of the open teacher or room first, as the data-entry window writes them.
-std::optional<std::vector<int32_t>> IdsEnOrdenDelModelo(const std::string& tabla) {
+std::optional<std::vector<int32_t>> IdsTablaSegunModelo(const std::string& tabla) {
   std::vector<int32_t> ids;
   auto entidades = [&](const TEntidad* arr, int32_t n, bool comodin) {
     if (comodin) ids.push_back(INDETERMINADO);
@@ -101,10 +97,8 @@ std::optional<std::vector<int32_t>> IdsEnOrdenDelModelo(const std::string& tabla
   return ids;
 }
 
-}  // namespace
-
 std::optional<std::vector<int32_t>> IdsTabla(const std::string& tabla) {
-  if (!lector) return IdsEnOrdenDelModelo(tabla);
+  if (!lector) return IdsTablaSegunModelo(tabla);
   return lector(tabla);
 }
 

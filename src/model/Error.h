@@ -75,6 +75,9 @@ void InstalarTablaErrores(EscritorErrores escribir, VaciadorErrores vaciar);
 using LectorIdsTabla = std::function<std::optional<std::vector<int32_t>>(const std::string& tabla)>;
 void InstalarLectorIdsTabla(LectorIdsTabla lector);
 std::optional<std::vector<int32_t>> IdsTabla(const std::string& tabla);
+// The rows as the data-entry window writes a table from the model: the records in use in
+// record order, the placeholder row of the open teacher or room first.
+std::optional<std::vector<int32_t>> IdsTablaSegunModelo(const std::string& tabla);
 
 // Gives every row whose ID is below capacidad the next number from 1 in entradas[ID].
 void NumerarFilas(const std::vector<int32_t>& ids, int32_t capacidad, int32_t* entradas);
