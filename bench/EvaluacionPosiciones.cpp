@@ -16,6 +16,7 @@
 #include "generation/Azar.h"
 #include "generation/Candidatas.h"
 #include "generation/Evaluacion.h"
+#include "model/Comentarios.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 

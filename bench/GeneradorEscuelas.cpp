@@ -7,7 +7,7 @@
 
 #include "model/Claves.h"
 #include "model/CodigosPref.h"
-#include "model/Cuentas.h"
+#include "model/Recuentos.h"
 #include "model/Distribucion.h"
 #include "model/Modelo.h"
 #include "model/Ordenacion.h"
@@ -117,7 +117,7 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
   for (int k = 0; k < factor; ++k) aulas.push_back({"PLA" + std::to_string(k + 1), Sala::Plastica, 1});
   int generales = 0;
   while (static_cast<int>(aulas.size()) < p.Aulas) {
-    char abrev[8];
+    char abrev[16];
     std::snprintf(abrev, sizeof abrev, "A%02d", ++generales);
     aulas.push_back({abrev, Sala::General, 1});
   }
@@ -320,7 +320,7 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     TEntidad& e = Profesores[t];
     e.Numero = t;
     e.N = t + 1;
-    char abrev[8];
+    char abrev[16];
     std::snprintf(abrev, sizeof abrev, "P%03d", t + 1);
     Copiar(e.ABREV, sizeof e.ABREV, abrev);
     Copiar(e.NOMBRE, sizeof e.NOMBRE, std::string("Profesor ") + abrev);

@@ -18,8 +18,6 @@ uint8_t PotenciaActual = 0;
 int8_t NivelProfesorActual = 0;
 int32_t RecorridoEnCurso = 0;
 
-int32_t PesoHuecos = 0, PesoProhib = 0, PesoPrefer = 0, PesoPonder = 0, PesoAlter = 0;
-
 int32_t CargaProfesor[MAX_PROF_CACHE];
 int32_t DiasSinMinimoProf[MAX_PROF_CACHE];
 
@@ -53,6 +51,5 @@ void AjustesPorDefecto() {
   PotenciaActual = 0;
   NivelProfesorActual = 0;
   RecorridoEnCurso = 0;
-  PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
   ReiniciarCachesProfesor();
 }

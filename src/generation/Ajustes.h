@@ -25,9 +25,6 @@ extern int8_t NivelProfesorActual;
 // 1 while a driver that places unplaced rings runs, 0 while a move driver runs.
 extern int32_t RecorridoEnCurso;
 
-// Weights of the advanced generation (the current row of the weights table).
-extern int32_t PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
-
 // Per teacher, worked out on first use in a run and reset to -1 when a run starts:
 // class half hours, and days whose grid leaves fewer usable half hours than the minimum.
 constexpr int MAX_PROF_CACHE = 1000;

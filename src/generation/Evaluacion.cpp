@@ -11,7 +11,7 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/CodigosPref.h"
-#include "model/Cuentas.h"
+#include "model/Recuentos.h"
 #include "model/Ocupacion.h"
 #include "model/Preparacion.h"
 #include "model/Traduccion.h"

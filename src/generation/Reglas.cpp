@@ -6,7 +6,7 @@
 #include "generation/Ajustes.h"
 #include "generation/Terminos.h"
 #include "model/CodigosPref.h"
-#include "model/Cuentas.h"
+#include "model/Recuentos.h"
 #include "model/Incumplimientos.h"
 #include "model/Preparacion.h"
 

@@ -3,7 +3,8 @@
 #include "generation/Ajustes.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
-#include "model/Cuentas.h"
+#include "model/Recuentos.h"
+#include "shell/Configuracion.h"
 #include "model/Incumplimientos.h"
 
 using namespace terminos;

@@ -9,7 +9,7 @@
 #include "model/Claves.h"
 #include "model/Pruebas.h"
 #include "model/Distribucion.h"
-#include "model/Cuentas.h"
+#include "model/Recuentos.h"
 #include "model/Modelo.h"
 #include "model/Preparacion.h"
 #include "model/Comentarios.h"

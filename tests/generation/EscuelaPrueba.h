@@ -13,12 +13,14 @@
 #include "generation/Incidencias.h"
 #include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
+#include "shell/Configuracion.h"
 
 class EscuelaPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     ReiniciarModeloPrueba();
     AjustesPorDefecto();
+    PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
     VaciarIncidencias();
     InstalarFuenteAzar(nullptr);
     SembrarAzarCon(7);
