@@ -57,8 +57,10 @@ void RecorrerColocando(Colocacion modo) {
       SesionCursor = AnilloAnterior(SesionCursor);
       continue;
     }
-    // A ring like the one just given up is not tried either.
-    if (UltimaSesionTratada >= 0 && AnillosEquivalentes(UltimaSesionTratada, SesionCursor) == 1 &&
+    // A ring like the one just given up is not tried either; the failed ring itself is, when
+    // a resume starts at it.
+    if (UltimaSesionTratada >= 0 && UltimaSesionTratada != SesionCursor &&
+        AnillosEquivalentes(UltimaSesionTratada, SesionCursor) == 1 &&
         Sesiones[UltimaSesionTratada].Posicion == -1) {
       SesionCursor = AnilloAnterior(SesionCursor);
       continue;
@@ -411,7 +413,8 @@ void GenerarSinDialogo(const std::string& modo, int reintentos) {
   BGenerarClick();
   int32_t anillo = -1;
   int fallos = 0;
-  while (!PanelGeneracion.Terminada && PanelGeneracion.ResultadoModal == 0 && ParadaUsuario == 0 && InstanteFallo != 0) {
+  while (!PanelGeneracion.Terminada && PanelGeneracion.ResultadoModal == 0 && ParadaUsuario == 0 &&
+         EstadoGeneracion == GEN_PARADA) {
     // A ring failed: the automatic restart tries it again, until it is given up.
     if (SesionGuardada == anillo) {
       ++fallos;
