@@ -2,8 +2,12 @@
 // prints what was placed, how long it took and the valuation of the timetable. With
 // --semillas N it does the same for seeds 1 .. N and prints the median time.
 //
-//   GenerarHorario M.DAT [semilla]
-//   GenerarHorario M.DAT --semillas 10
+// A ring that fails is tried again by the automatic restart, as the run dialog does after
+// its pause, up to --reintentos times (default 5) before it is given up. --salida writes the
+// generated timetable as a data set file (to compare two runs byte for byte).
+//
+//   GenerarHorario M.DAT [semilla] [--reintentos R] [--potencia P] [--salida X.DAT] [--detalle]
+//   GenerarHorario M.DAT --semillas 10 [--reintentos R]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include "generation/Azar.h"
 #include "generation/Busqueda.h"
 #include "generation/EstadoGeneracion.h"
+#include "generation/Evaluacion.h"
 #include "generation/Modos.h"
 #include "generation/Valoracion.h"
 #include "model/Modelo.h"
@@ -45,16 +50,25 @@ uint64_t Huella() {
   return h;
 }
 
+int reintentos = 5;
+int potencia = 0;  // 0: the default setting
+bool detalle = false;
+
 Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (!LeerArchivoDatos(archivo)) {
     std::fprintf(stderr, "No se puede leer %s\n", archivo.c_str());
     std::exit(1);
   }
   AjustesPorDefecto();
+  if (potencia > 0) Potencia = static_cast<uint8_t>(potencia);
   SembrarAzarCon(semilla);
   EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
+  if (detalle)
+    EnganchesGeneracion.Sonido = [](const std::string& f) {
+      if (f == "nopuedo.wav") std::printf("  fallo en %d (fase %d)\n", UltimaSesionTratada, FaseRepaso);
+    };
   const auto t0 = std::chrono::steady_clock::now();
-  GenerarSinDialogo("PonerTodas", 0);
+  GenerarSinDialogo("PonerTodas", reintentos);
   const auto t1 = std::chrono::steady_clock::now();
   Resultado r;
   r.segundos = std::chrono::duration<double>(t1 - t0).count();
@@ -68,6 +82,14 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   r.coherente = fallo.empty();
   if (!r.coherente) std::fprintf(stderr, "OCUPACION INCOHERENTE: %s\n", fallo.c_str());
   r.huella = Huella();
+  if (detalle)
+    for (int32_t i = 0; i <= UltimaSesion; ++i) {
+      const TSesion& s = Sesiones[i];
+      if (s.Linea < 0 || s.Linea >= MaxLineasAsig || s.Posicion != -1) continue;
+      char texto[60] = {};
+      ResumenSesion(i, texto);
+      std::printf("  sin colocar %5d: %s\n", i, texto);
+    }
   return r;
 }
 
@@ -90,8 +112,20 @@ int main(int argc, char** argv) {
   }
   ReservarModelo();
   const std::string archivo = argv[1];
-  if (argc >= 4 && std::strcmp(argv[2], "--semillas") == 0) {
-    const int n = std::atoi(argv[3]);
+  int semillas = 0;
+  uint32_t semilla = 1;
+  std::string salida;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--semillas" && i + 1 < argc) semillas = std::atoi(argv[++i]);
+    else if (a == "--reintentos" && i + 1 < argc) reintentos = std::atoi(argv[++i]);
+    else if (a == "--salida" && i + 1 < argc) salida = argv[++i];
+    else if (a == "--detalle") detalle = true;
+    else if (a == "--potencia" && i + 1 < argc) potencia = std::atoi(argv[++i]);
+    else semilla = static_cast<uint32_t>(std::atoi(argv[i]));
+  }
+  if (semillas > 0) {
+    const int n = semillas;
     std::vector<double> tiempos;
     int completas = 0;
     bool coherente = true;
@@ -108,11 +142,11 @@ int main(int argc, char** argv) {
                 tiempos[tiempos.size() / 2], tiempos.back(), coherente ? "coherente" : "INCOHERENTE");
     return coherente ? 0 : 1;
   }
-  const uint32_t semilla = argc >= 3 ? static_cast<uint32_t>(std::atoi(argv[2])) : 1u;
   Resultado r = Ejecutar(archivo, semilla);
   std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  intentos %lld  ocupacion %s  huella %016llx\n",
               archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, static_cast<long long>(IntentosBusqueda),
               r.coherente ? "coherente" : "INCOHERENTE", static_cast<unsigned long long>(r.huella));
   Valoracion();
+  if (!salida.empty() && !EscribirCopiaDatos(salida)) return 1;
   return r.coherente ? 0 : 1;
 }

@@ -21,8 +21,15 @@ namespace {
 const char* SiNo(int8_t nivel) { return nivel != 0 ? "S" : "N"; }
 
 // Every attempt starts clean: no session carries the search mark, and no negative cell is
-// left in the first layer of the rooms.
+// left in the first layer of the rooms. The whole model is swept at the first attempt of a
+// search; later attempts of the same search only clear the flags it set itself, which is the
+// same, since nothing else sets a flag or a negative cell meanwhile.
+bool barridoPendiente = true;
+
 void LimpiarParaIntento() {
+  QuitarSenales();
+  if (!barridoPendiente) return;
+  barridoPendiente = false;
   for (int32_t i = 0; i <= UltimaSesion; ++i) Sesiones[i].Marcas &= SES_FIJA | SES_MARCADA;
   const int32_t casillas = CasillasUsadas();
   for (int32_t a = 0; a < NumAulas; ++a) {
@@ -62,6 +69,7 @@ int ColocaSegunModo(int32_t s, int32_t anterior) {
 }
 
 int Coloca(int32_t s, int32_t anterior) {
+  barridoPendiente = true;
   for (int8_t P = NivelPonderacionIni; P >= NivelPonderacionFin; --P)
     for (int8_t A = NivelAlternanciaIni; A >= NivelAlternanciaFin; --A)
       for (int8_t C = NivelContiguidadIni; C >= NivelContiguidadFin; --C)
@@ -86,6 +94,7 @@ int Coloca(int32_t s, int32_t anterior) {
 }
 
 int ColocaAvanzada(int32_t s, int32_t anterior) {
+  barridoPendiente = true;
   EvaluarSolucion();
   LimpiarCambios(0);
   RaizBusqueda = nullptr;

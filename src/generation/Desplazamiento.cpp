@@ -21,6 +21,12 @@ TNodoBusqueda* RaizBusqueda = nullptr;
 int32_t EncontradaEnArbol = 0;
 
 namespace {
+// Rings flagged since the last clearing, so that clearing between attempts need not walk
+// every session.
+std::vector<int32_t> senalados;
+}  // namespace
+
+namespace {
 
 constexpr int32_t kMemoriaTabla = 200;
 constexpr int32_t kMaxPares = 20;
@@ -138,6 +144,7 @@ TNodoBusqueda* NuevaTablaNodos() {
 }
 
 void SenalarAnillo(int32_t s) {
+  senalados.push_back(s);
   RecorrerAnillo(s, [](int32_t p) {
     if (LineaReal(Sesiones[p])) Sesiones[p].Marcas |= SES_EN_BUSQUEDA;
     return true;
@@ -149,6 +156,11 @@ void QuitarSenalAnillo(int32_t s) {
     if (LineaReal(Sesiones[p])) Sesiones[p].Marcas &= SES_FIJA | SES_MARCADA;
     return true;
   });
+}
+
+void QuitarSenales() {
+  for (int32_t s : senalados) QuitarSenalAnillo(s);
+  senalados.clear();
 }
 
 void DesplazadaEnArbol(const TNodoBusqueda* tabla, int32_t s) {

@@ -28,6 +28,9 @@ void LiberarNodos(TNodoBusqueda* tabla);
 TNodoBusqueda* NuevaTablaNodos();
 void SenalarAnillo(int32_t sesion);
 void QuitarSenalAnillo(int32_t sesion);
+// Clears the search flag of every ring flagged since the last call: between the attempts of
+// one search this is the same as clearing it on every session, as only the search sets it.
+void QuitarSenales();
 
 // Places the ring of `sesion` (anywhere but `posicionAnterior` when it is being moved):
 // 1 placed, 0 failed. The drivers read the run state rather than the result.
