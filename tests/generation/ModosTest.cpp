@@ -59,7 +59,9 @@ TEST_F(Modos, PonerTodasColocaElHorarioEnteroYEscribeElRespaldo) {
     if (s.Conexion != 1 || s.Linea == NO_USADO) continue;
     int32_t p = s.Siguiente;
     while (p != i) {
-      if (Sesiones[p].Linea != NO_USADO) EXPECT_EQ(Sesiones[p].Posicion, s.Posicion);
+      if (Sesiones[p].Linea != NO_USADO) {
+        EXPECT_EQ(Sesiones[p].Posicion, s.Posicion);
+      }
       p = Sesiones[p].Siguiente;
     }
   }
