@@ -260,3 +260,38 @@ TEST_F(Modos, MoverMarcadasMueveSoloLasMarcadas) {
   EXPECT_EQ(cambiadas, 1);
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
+
+TEST_F(Modos, UnProfesorAbiertoSeEligeDeSuLineaDeProfesoresYSirveParaTodasSusSesiones) {
+  Colegio();
+  const int rel = Asignatura("REL");
+  Linea("REL", "2A", "*", "A3", "1111");
+  TLineaAsigProf& lp = LineasAsigProf[0];
+  lp.Numero = 0;
+  lp.IdxAsig = rel;
+  Texto(lp.ASIG, sizeof lp.ASIG, "REL");
+  Texto(lp.NIVEL, sizeof lp.NIVEL, "ESO");
+  Texto(lp.CURSO, sizeof lp.CURSO, "2");
+  for (int j = 0; j < MAX_PROF_LINEA; ++j) lp.IdxProf[j] = NO_USADO;
+  Texto(lp.PR1, sizeof lp.PR1, "P4");
+  Texto(lp.PR2, sizeof lp.PR2, "P5");
+  lp.IdxProf[0] = 3;
+  lp.IdxProf[1] = 4;
+  lp.NGR1 = 1;  // the line's one group goes to P4; P5 has none to spare
+  lp.NGR2 = 0;
+  NumLineasAsigProf = 1;
+  GenerarSinDialogo("PonerTodas", 0);
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  int32_t elegido = -1, sesiones = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    const TSesion& s = Sesiones[i];
+    if (s.Asig != rel) continue;
+    ++sesiones;
+    EXPECT_EQ(s.Prof, INDETERMINADO);
+    if (elegido < 0) elegido = s.ProfElegido;
+    EXPECT_EQ(s.ProfElegido, elegido);
+    EXPECT_EQ(OcupacionProfesor(elegido)[s.Posicion], i);
+  }
+  EXPECT_EQ(sesiones, 4);
+  EXPECT_EQ(elegido, 3);  // the first teacher of the line with a group to spare
+}
