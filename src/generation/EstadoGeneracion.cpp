@@ -28,8 +28,7 @@ TCronometro RelojTotal;
 TCronometro RelojSesion;
 TPanelGeneracion PanelGeneracion;
 TEnganchesGeneracion EnganchesGeneracion;
-uint8_t PotenciaElegida = 2;
-int32_t OpcionContiguidad = -1;
+TCondicionesElegidas CondicionesElegidas;
 
 namespace {
 
@@ -91,11 +90,31 @@ void Sonar(const std::string& archivo) {
   if (EnganchesGeneracion.Sonido) EnganchesGeneracion.Sonido(archivo);
 }
 
+void TomarCondiciones() {
+  TCondicionesElegidas& c = CondicionesElegidas;
+  c.Potencia = Potencia;
+  c.PonderacionIni = NivelPonderacionIni;
+  c.PonderacionFin = NivelPonderacionFin;
+  c.AlternanciaIni = NivelAlternanciaIni;
+  c.AlternanciaFin = NivelAlternanciaFin;
+  c.OpcionContiguidad = OpcionDeContiguidad();
+  c.PreferenciasIni = NivelPreferenciasIni;
+  c.PreferenciasFin = NivelPreferenciasFin;
+  c.RespetarProhibiciones = RespetarProhibiciones;
+  c.MostrarCambios = MostrarCambios;
+  c.PosicionPonderadas = PosicionPonderadas;
+  c.SesionesMitadHora = SesionesMitadHora;
+  c.CambioEdificioEnCortes = CambioEdificioEnCortes;
+  c.MinimoSesionesProfesor = MinimoSesionesProfesor;
+  c.TiempoMaxSesion = TiempoMaxSesion;
+  c.TiempoParada = TiempoParada;
+  c.GeneracionAvanzada = GeneracionAvanzada;
+}
+
 void CrearEjecucion() {
   PanelGeneracion = TPanelGeneracion{};
   MostrarBotonesEnEspera();
-  PotenciaElegida = Potencia;
-  OpcionContiguidad = OpcionDeContiguidad();
+  TomarCondiciones();
   EstadoGeneracion = GEN_EN_MARCHA;
   MemoriaBusqueda = 0;
   FaseRepaso = 0;
@@ -161,19 +180,35 @@ void LeerCondiciones() {
     EnganchesGeneracion.LeerCondiciones();
     return;
   }
-  // Without a dialog the tree keeps the options the run started with.
-  Potencia = FaseRepaso != 0 ? 1 : PotenciaElegida;
+  // Without a dialog the tree and the controls keep the options the run started with.
+  const TCondicionesElegidas& c = CondicionesElegidas;
+  Potencia = FaseRepaso != 0 ? 1 : c.Potencia;
+  NivelPonderacionIni = c.PonderacionIni;
+  NivelPonderacionFin = c.PonderacionFin;
+  NivelAlternanciaIni = c.AlternanciaIni;
+  NivelAlternanciaFin = c.AlternanciaFin;
   if (FaseRepaso == 2) {
     NivelContiguidadIni = 2;
     NivelContiguidadFin = 1;
-  } else if (OpcionContiguidad == 0) {
+  } else if (c.OpcionContiguidad == 0) {
     NivelContiguidadIni = NivelContiguidadFin = 0;
-  } else if (OpcionContiguidad == 1) {
+  } else if (c.OpcionContiguidad == 1) {
     NivelContiguidadIni = 2;
     NivelContiguidadFin = ModoGeneracion.find("Mover") != std::string::npos ? 1 : 0;
-  } else if (OpcionContiguidad == 2) {
+  } else if (c.OpcionContiguidad == 2) {
     NivelContiguidadIni = NivelContiguidadFin = 2;
   }
+  NivelPreferenciasIni = c.PreferenciasIni;
+  NivelPreferenciasFin = c.PreferenciasFin;
+  RespetarProhibiciones = c.RespetarProhibiciones;
+  MostrarCambios = c.MostrarCambios;
+  PosicionPonderadas = c.PosicionPonderadas;
+  SesionesMitadHora = c.SesionesMitadHora;
+  CambioEdificioEnCortes = c.CambioEdificioEnCortes;
+  MinimoSesionesProfesor = c.MinimoSesionesProfesor;
+  TiempoMaxSesion = c.TiempoMaxSesion;
+  TiempoParada = c.TiempoParada;
+  GeneracionAvanzada = c.GeneracionAvanzada;
   if (MediasHoras == 0) SesionesMitadHora = 0;
   if (TiempoMaxSesion < 0) TiempoMaxSesion = 0;
   if (TiempoMaxSesion > 59) TiempoMaxSesion = 59;

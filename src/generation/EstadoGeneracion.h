@@ -78,10 +78,21 @@ struct TEnganchesGeneracion {
 };
 extern TEnganchesGeneracion EnganchesGeneracion;
 
-// Power and contiguity option chosen in the dialog, as LeerCondiciones reads them without a
-// dialog: taken from the run settings when the run is created.
-extern uint8_t PotenciaElegida;
-extern int32_t OpcionContiguidad;  // 0 No, 1 Si, 2 Obligatoria, -1 none checked
+// The conditions chosen in the dialog, as LeerCondiciones reads them back without a dialog:
+// taken from the run settings when the run is created (the tree and the controls would show
+// exactly those), so that what a search changes for itself is undone before the next ring.
+struct TCondicionesElegidas {
+  uint8_t Potencia = 2;
+  int8_t PonderacionIni = 0, PonderacionFin = 0, AlternanciaIni = 0, AlternanciaFin = 0;
+  int32_t OpcionContiguidad = -1;  // 0 No, 1 Si, 2 Obligatoria, -1 none checked
+  int8_t PreferenciasIni = 0, PreferenciasFin = 0;
+  uint8_t RespetarProhibiciones = 1, MostrarCambios = 0, CambioEdificioEnCortes = 1, MinimoSesionesProfesor = 0;
+  char PosicionPonderadas = '?';
+  int32_t SesionesMitadHora = 0, TiempoMaxSesion = 0, TiempoParada = 10, GeneracionAvanzada = 0;
+};
+extern TCondicionesElegidas CondicionesElegidas;
+// The run settings as the dialog's controls now stand.
+void TomarCondiciones();
 
 // ---- Handlers ----
 // Creation of the run: empty labels, Generar and Salir shown, state 0, cursors at the top of
