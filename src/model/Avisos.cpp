@@ -16,6 +16,7 @@
 #include "model/Modelo.h"
 #include "model/Preparacion.h"
 #include "model/Pruebas.h"
+#include "platform/Estado.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
 
@@ -242,6 +243,14 @@ void CuentaPorEntidad::Contar(const char* grupo, const char* prof, const char* a
 }
 
 int ComprobarAvisos() {
+  PonerTextoEstado(TextoMensaje("STrabajando", " - Trabajando . . ."));
+  PonerCursorEspera(true);
+  struct FinEstado {
+    ~FinEstado() {
+      PonerTextoEstado(" ");
+      PonerCursorEspera(false);
+    }
+  } finEstado;
   AnadirCabecera("SADVERTENCIAS", "ADVERTENCIAS", TABLA_NINGUNA);
   HayErrores = 0;
   Cargas(Grupo(), "SHueHorGrup", "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ");

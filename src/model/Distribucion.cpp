@@ -16,9 +16,17 @@ int32_t EstadoCombinacion[FILAS_COMBINACION];
 int32_t ColumnaMovible[CASILLAS_SEMANA];
 
 namespace {
+// Until an enumeration marks the placed columns, every column may move.
+const bool ColumnasMoviblesIniciales = [] {
+  for (int32_t& m : ColumnaMovible) m = 1;
+  return true;
+}();
+}  // namespace
+
+namespace {
 
 constexpr int16_t SIN_CONEXION = static_cast<int16_t>(NO_USADO);
-constexpr int MAX_CODIGOS = MAX_SESIONES_LINEA;  // codes of one session text
+constexpr int MAX_CODIGOS = MAX_CODIGOS_CONEX;  // codes of one line's connected sessions
 
 bool ConexionValida(int n) { return n >= 0 && n < MAX_CONEXIONES && Conexiones != nullptr; }
 
@@ -40,7 +48,7 @@ std::vector<int32_t> Miembros(int n) {
   return r;
 }
 
-// The connection-session codes of a line (at most MAX_CODIGOS, zero-terminated).
+// The connected-session codes of a line (at most MAX_CODIGOS, zero-terminated).
 const char* CodigosConexion(int32_t linea) {
   static const char ninguno[1] = {0};
   const TLineaAux* aux = ObtenerLineaAux(linea);

@@ -1,6 +1,7 @@
 #include "model/PruebasEntidades.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <strings.h>
 #include <unordered_map>
@@ -44,11 +45,13 @@ bool MarcaValida(char c, bool esAula) {
 }
 
 
-void ComprobarRegistro(const TipoEntidad& t, int32_t i, const std::unordered_map<std::string, int>& usos) {
+void ComprobarRegistro(const TipoEntidad& t, int32_t i, const std::unordered_map<std::string, int>& usos,
+                       int& hallazgos) {
   TEntidad& e = t.registros[i];
   const int32_t r = FilaMostrada(t.filas[i], t.filaComodin);
   auto hallazgo = [&](const char* clave, const char* porDefecto) {
     AnadirErrorRegistro(MensajeFormateado(clave, porDefecto, {r + 1}), t.tabla, r, -1);
+    ++hallazgos;
   };
   if (!e.ABREV[0]) hallazgo("SErrSinAbrev", "N\xBA %d sin abreviatura");
   if (t.esGrupo) {
@@ -80,9 +83,12 @@ int ComprobarEntidades(const char* nombre, int indice) {
   CuentaBusqueda = t.cuenta;
   auto ids = IdsTabla(t.tabla);
   if (!ids || ids->empty()) return 0;
-  NumerarFilas(*ids, t.capacidad, t.filas);
+  NumerarFilas(*ids, t.capacidad, t.filas, std::size(LineaGrup));  // the three arrays are alike
   AnadirCabecera(t.claveCabecera, t.cabecera, t.tabla, " ");
-  HayErrores = 0;
+  // The result tells about this pass only, but the flag is not lowered: a finding of an
+  // earlier check (the data-entry window runs the subject names first) must keep the
+  // solution windows closed.
+  int hallazgos = 0;
 
   // Every abbreviation is trimmed before any is compared; one count per abbreviation spares
   // a look-up per record over the whole kind.
@@ -96,7 +102,7 @@ int ComprobarEntidades(const char* nombre, int indice) {
   }
   for (int32_t i = 0; i < n; ++i) {
     if (indice >= 0 && i != indice) continue;
-    if (t.registros[i].Numero != NO_USADO) ComprobarRegistro(t, i, usos);
+    if (t.registros[i].Numero != NO_USADO) ComprobarRegistro(t, i, usos, hallazgos);
   }
-  return HayErrores ? 1 : 0;
+  return hallazgos > 0 ? 1 : 0;
 }

@@ -275,14 +275,20 @@ int CargaPonderadaGrupo(int g, int divisor) {
 
 int HorasAsigNivelCurso(const char* asig, const char* nivel, const char* curso) {
   const std::string a = asig, n = nivel, c = curso;
+  // The open-teacher lines of the subject, in line order, gathered once: walking every line
+  // for every group of the level made the teachers' class hours cost groups x lines.
+  std::vector<int> abiertas;
+  for (int i = 0; i < NumLineas(); i++) {
+    const TLineaAsig& l = LineasAsig[i];
+    if (EnUso(l) && l.PROF[0] == '*' && l.PROF[1] == '\0' && Campo(l.ASIG) == a) abiertas.push_back(i);
+  }
+  if (abiertas.empty()) return 0;
   for (int g = 0; g < std::min(NumGrupos, MaxGrupos); g++) {
     const TEntidad& grupo = Grupos[g];
     if (grupo.Numero == NO_USADO || Campo(grupo.NIVEL) != n || Campo(grupo.CURSO) != c) continue;
     const std::string abrev = Campo(grupo.ABREV);
-    for (int i = 0; i < NumLineas(); i++) {
-      const TLineaAsig& l = LineasAsig[i];
-      if (EnUso(l) && Campo(l.PROF) == "*" && Campo(l.ASIG) == a && Campo(l.GRUP) == abrev) return HorasLinea(l);
-    }
+    for (int i : abiertas)
+      if (Campo(LineasAsig[i].GRUP) == abrev) return HorasLinea(LineasAsig[i]);
   }
   return 0;
 }

@@ -105,9 +105,13 @@ std::string Rellenar(std::string s, const Conversion& c) {
 }
 
 std::string Numero(const Conversion& c, const ArgFormato& a) {
-  std::string spec = "%" + c.banderas;
+  std::string spec(1, '%');
+  spec += c.banderas;
   if (c.ancho >= 0) spec += std::to_string(c.ancho);
-  if (c.precision >= 0) spec += "." + std::to_string(c.precision);
+  if (c.precision >= 0) {
+    spec += '.';
+    spec += std::to_string(c.precision);
+  }
   char buf[700];
   bool real = std::strchr("fFeEgGaA", c.tipo) != nullptr;
   if (real) {

@@ -1,5 +1,7 @@
 #include "platform/Ini.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -34,18 +36,19 @@ bool TieneSalto(const std::string& s) { return s.find_first_of("\r\n") != std::s
 
 struct Sello {
   bool existe = false;
-  std::filesystem::file_time_type fecha{};
+  int64_t segundos = 0, nanos = 0;
   uintmax_t tamano = 0;
 };
 
+// One stat() per look-up: the language file is asked for every message and control.
 Sello SelloDe(const std::string& ruta) {
   Sello s;
-  std::error_code ec;
-  auto estado = std::filesystem::status(ruta, ec);
-  if (ec || !std::filesystem::is_regular_file(estado)) return s;
+  struct stat st;
+  if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
   s.existe = true;
-  s.fecha = std::filesystem::last_write_time(ruta, ec);
-  s.tamano = std::filesystem::file_size(ruta, ec);
+  s.segundos = st.st_mtim.tv_sec;
+  s.nanos = st.st_mtim.tv_nsec;
+  s.tamano = static_cast<uintmax_t>(st.st_size);
   return s;
 }
 
@@ -56,10 +59,13 @@ TIniFile::TIniFile(std::string ruta) : ruta_(std::move(ruta)) { Actualizar(); }
 void TIniFile::Actualizar() const {
   uint64_t escrituras = escriturasIni.load();
   Sello s = SelloDe(ruta_);
-  if (escrituras == leidas_ && s.existe == existe_ && s.fecha == fecha_ && s.tamano == tamano_) return;
+  if (escrituras == leidas_ && s.existe == existe_ && s.segundos == segundos_ && s.nanos == nanos_ &&
+      s.tamano == tamano_)
+    return;
   leidas_ = escrituras;
   existe_ = s.existe;
-  fecha_ = s.fecha;
+  segundos_ = s.segundos;
+  nanos_ = s.nanos;
   tamano_ = s.tamano;
   std::string contenido;
   if (s.existe) {
@@ -79,7 +85,7 @@ void TIniFile::Analizar(const std::string& contenido) const {
   if (contenido.empty()) return;
   finalConSalto_ = contenido.back() == '\n';
   size_t primera = contenido.find('\n');
-  if (primera != std::string::npos && (primera == 0 || contenido[primera - 1] != '\r')) salto_ = "\n";
+  if (primera != std::string::npos && (primera == 0 || contenido[primera - 1] != '\r')) salto_.assign(1, '\n');
 
   int seccion = -1;  // -1 before any header, -2 under a header we cannot read
   size_t inicio = 0;

@@ -8,7 +8,6 @@
 // ignored, and so are the keys under a section header that has no closing bracket.
 // Several objects may work on one file: each read notices a change on disk and re-reads.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -63,10 +62,10 @@ class TIniFile {
   mutable std::vector<Linea> lineas_;
   // Upper-case section name -> its first header; "SECTION\nKEY" -> the key's first line.
   mutable std::unordered_map<std::string, int> indice_;
-  mutable uint64_t leidas_ = UINT64_MAX;
+  mutable uint64_t leidas_ = UINT64_MAX;  // writes of this process seen at the last reading
   mutable std::string salto_ = "\r\n";
   mutable bool finalConSalto_ = true;
   mutable bool existe_ = false;
-  mutable std::filesystem::file_time_type fecha_{};
+  mutable int64_t segundos_ = 0, nanos_ = 0;  // modification time
   mutable uintmax_t tamano_ = 0;
 };

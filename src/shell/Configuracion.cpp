@@ -160,8 +160,14 @@ bool LeerCuerpo(Lector& l, int modo) {
   if (!l.Real64(minutos)) return false;
   MinutosRespaldo = !(minutos >= 1.0) ? 1.0 : minutos > 100000.0 ? 100000.0 : minutos;
 
-  for (int32_t* v : kGenerales)
-    if (!l.Entero16(*v)) return false;
+  // The week's shape sizes the occupancy grids: a value no week can have is not taken.
+  for (int k = 0; k < NUM_VALORES_GENERALES; ++k) {
+    int32_t v = *kGenerales[k];
+    if (!l.Entero16(v)) return false;
+    const int32_t minimo = k < 2 ? 1 : 0;
+    const int32_t maximo = k == 0 ? MAX_DIAS : MAX_HORAS_DIA;
+    if (v >= minimo && v <= maximo) *kGenerales[k] = v;
+  }
 
   std::string carpeta;
   if (!l.Texto(carpeta, LARGO_CARPETA)) return false;
@@ -201,9 +207,13 @@ bool LeerCuerpo(Lector& l, int modo) {
   AlturaSolGuardada = AltoPanelSol;
   if (!l.Bandera16(Sincro)) return false;
 
-  if (modo == CONFIG_PROGRAMA)
+  if (modo == CONFIG_PROGRAMA) {
+    bool entera = true;
     for (std::string& ruta : HistoriaArchivos)
-      if (!l.Texto(ruta, LARGO_HISTORIA)) return false;
+      if (entera) entera = l.Texto(ruta, LARGO_HISTORIA);
+    NormalizarHistoria();
+    return entera;
+  }
   return true;
 }
 

@@ -1,4 +1,27 @@
 #include "shell/Respaldo.h"
 
+#include <ctime>
+#include <filesystem>
+
+#include "model/Modelo.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Globales.h"
+
 std::string NombreRespaldo = "RESPALDO";
 double MinutosRespaldo = 10.0;
+
+int64_t SegundosAhora() { return static_cast<int64_t>(std::time(nullptr)); }
+
+void IniciarReloj(TRelojRespaldo& reloj, int64_t ahora) { reloj.UltimoTic = reloj.UltimaCopia = ahora; }
+
+bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta, int64_t ahora) {
+  if (ahora == reloj.UltimoTic) return false;
+  reloj.UltimoTic = ahora;
+  if (!DatosAbiertos) return false;
+  if (static_cast<double>(ahora - reloj.UltimaCopia) <= MinutosRespaldo * 60.0) return false;
+  reloj.UltimaCopia = ahora;
+  if (generacionAbierta) return false;
+  std::error_code error;
+  std::string carpeta = std::filesystem::current_path(error).string();
+  return EscribirArchivoDatos(ConstruirRuta(carpeta, NombreRespaldo, "DAT")) == 1;
+}

@@ -124,3 +124,21 @@ TEST(Ini, IntegersAndBooleans) {
   EXPECT_FALSE(ini.ReadBool("N", "i", true));
   EXPECT_TRUE(ini.ReadBool("N", "z", true));
 }
+
+TEST(Ini, ArbitraryBytesReadWithoutHarm) {
+  CarpetaTemporal dir;
+  std::string ruta = dir.str() + "/x.ini";
+  uint32_t semilla = 7;
+  auto azar = [&]() { return semilla = semilla * 1103515245u + 12345u; };
+  const char piezas[] = "[]=;\r\n \tab\xE1\x80";
+  for (int vuelta = 0; vuelta < 200; ++vuelta) {
+    std::string contenido;
+    for (int k = azar() % 300; k > 0; --k) contenido += piezas[azar() % (sizeof piezas - 1)];
+    Escribir(ruta, contenido);
+    TIniFile ini(ruta);
+    for (const std::string& s : ini.ReadSections())
+      for (auto& [clave, valor] : ini.ReadSectionValues(s)) EXPECT_EQ(ini.ReadString(s, clave, "?"), valor);
+    EXPECT_TRUE(ini.WriteString("Otros", "SNuevo", "valor"));
+    EXPECT_EQ(ini.ReadString("otros", "snuevo", ""), "valor");
+  }
+}

@@ -84,7 +84,7 @@ class ConfiguracionTest : public ::testing::Test {
     ConfCeldaAulas.NumLineas = 4;
     FuentesCelda(ConfCeldaProf).Elemento[2] = DatosFuente{"Verdana", 12, 1, 0};
     HistoriaArchivos[3] = "/a/b.dat";
-    HistoriaArchivos[5] = "/sexta.dat";
+    HistoriaArchivos[4] = "/c/d.dat";
   }
 
   CarpetaTemporal dir_;
@@ -120,7 +120,7 @@ TEST_F(ConfiguracionTest, ProgramFileWrittenAndReadBackGivesTheSameBytes) {
   EXPECT_EQ(primero.substr(13460, 6), std::string("COPIA") + '\0');
   EXPECT_EQ(primero.substr(13744, 17), std::string("/horarios/centro") + '\0');  // first character included
   EXPECT_EQ(primero.substr(13909, 7), std::string("catala") + '\0');
-  EXPECT_EQ(primero.substr(21986 + 5 * 260, 10), "/sexta.dat");
+  EXPECT_EQ(primero.substr(21986 + 4 * 260, 8), "/c/d.dat");
   EXPECT_EQ(static_cast<uint8_t>(primero[13724 + 2]), 9);  // HorasDia, 16 bits
 
   ConfiguracionPorDefecto();
@@ -143,6 +143,12 @@ TEST_F(ConfiguracionTest, ProgramFileWrittenAndReadBackGivesTheSameBytes) {
   EXPECT_EQ(FuentesCelda(ConfCeldaProf).Elemento[2]->nombre, "Verdana");
   EXPECT_EQ(HistoriaArchivos[3], "/a/b.dat");
   EXPECT_EQ(ImagenConfiguracion(CONFIG_PROGRAMA), primero);
+
+  // The list is put in order as it is read: a repeat goes, the rest close up.
+  HistoriaArchivos = {"", "/x.dat", "/y.dat", "/x.dat", "/z.dat", ""};
+  SalvarConfiguracion(CONFIG_PROGRAMA);
+  ASSERT_TRUE(LeerConfiguracion(CONFIG_PROGRAMA));
+  EXPECT_EQ(RutasHistoria(), (std::vector<std::string>{"/z.dat", "/y.dat", "/x.dat"}));
 }
 
 TEST_F(ConfiguracionTest, DataSetFileKeepsNoFolderLanguageOrRecentFiles) {
@@ -221,6 +227,22 @@ TEST_F(ConfiguracionTest, StoredValuesAreBroughtIntoRange) {
     ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));
     EXPECT_EQ(MinutosRespaldo, c.leido) << c.guardado;
   }
+  // A week no grid can hold keeps the current value; a sound one is taken.
+  struct General {
+    size_t offset;
+    int16_t guardado;
+    int32_t* global;
+    int32_t leido;
+  } generales[] = {{13724, 8, &NumDias, 5}, {13724, 0, &NumDias, 5}, {13724, 7, &NumDias, 7},
+                   {13726, 21, &HorasDia, 6}, {13726, -1, &HorasDia, 6}, {13730, 20, &Corte2, 20},
+                   {13740, 300, &MaxHorasProfDia, 5}};
+  for (auto& g : generales) {
+    ConfiguracionPorDefecto();
+    std::string i = imagen;
+    std::memcpy(i.data() + g.offset, &g.guardado, 2);
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(*g.global, g.leido) << g.offset << " " << g.guardado;
+  }
   NombreRespaldo = "OTRO";
   PonerTexto(imagen, 13460, "");
   ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));
@@ -267,4 +289,22 @@ TEST_F(ConfiguracionTest, IniKeepsTheFolderOfTheFileDialogs) {
   GuardarCarpetaIni("/datos/horarios");
   EXPECT_EQ(LeerCarpetaIni(), "/datos/horarios");
   EXPECT_EQ(Leer(dir_.str() + "/vantorel.ini"), "[Transformadores]\nX=1\n\n[Path]\nPath=/datos/horarios\n");
+}
+
+TEST_F(ConfiguracionTest, DamagedFilesNeverCrashTheReader) {
+  CambiarTodo();
+  const std::string buena = ImagenConfiguracion(CONFIG_PROGRAMA);
+  uint32_t semilla = 12345;
+  auto azar = [&]() { return semilla = semilla * 1103515245u + 12345u; };
+  for (int vuelta = 0; vuelta < 300; ++vuelta) {
+    std::string i = buena.substr(0, azar() % (buena.size() + 50));
+    for (int k = 0; k < 40 && i.size() > 20; ++k) i[20 + azar() % (i.size() - 20)] = static_cast<char>(azar());  // marker kept
+    LeerImagenConfiguracion(i, vuelta % 2 ? CONFIG_PROGRAMA : CONFIG_DATOS);
+    EXPECT_GE(MinutosRespaldo, 1.0);
+    EXPECT_LE(MinutosRespaldo, 100000.0);
+    EXPECT_TRUE(NumDias >= 1 && NumDias <= 7);
+    EXPECT_TRUE(HorasDia >= 1 && HorasDia <= 20);
+    EXPECT_LE(std::strlen(PalabraAula), 20u);
+    EXPECT_LE(std::strlen(TablaHoras[7].Inicio), 9u);
+  }
 }

@@ -104,7 +104,20 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* owner) : QDialog(owner) {
   botones->addStretch();
   botones->addWidget(BOK);
   todo->addLayout(botones);
-  setFixedSize(1100, 620);
+  setFixedSize(1280, 640);
+
+  auto anchos = [](QTableWidget* t, std::initializer_list<int> columnas) {
+    int c = 0, total = 0;
+    for (int ancho : columnas) {
+      t->setColumnWidth(c++, ancho);
+      total += ancho;
+    }
+    t->setMinimumWidth(total + 24);
+  };
+  anchos(OvcTableDias, {30, 150});
+  anchos(OvcTableHoras, {40, 130, 90, 100});
+  OvcTableDiasHoras->setColumnWidth(0, 40);
+  for (int d = 1; d <= 7; ++d) OvcTableDiasHoras->setColumnWidth(d, 80);
 
   for (QTableWidget* t : {OvcTableDias, OvcTableHoras, OvcTableDiasHoras})
     connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) { CeldaEditada(t, item); });
@@ -157,7 +170,11 @@ void TFormCambioIdioma::Rellenar() {
 }
 
 void TFormCambioIdioma::MostrarNombresDias() {
-  for (int d = 0; d < 7; ++d) LDias[d]->setText(Texto(NombresDias[d]));
+  for (int d = 0; d < 7; ++d) {
+    LDias[d]->setText(Texto(NombresDias[d]));
+    // The day-hour table's own headings follow the labels above it.
+    OvcTableDiasHoras->setHorizontalHeaderItem(d + 1, new QTableWidgetItem(Texto(NombresDias[d])));
+  }
 }
 
 void TFormCambioIdioma::CeldaEditada(QTableWidget* tabla, QTableWidgetItem* item) {

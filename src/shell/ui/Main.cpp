@@ -11,12 +11,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,6 +45,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
+#include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
 #include "solutions/ui/soluc.h"
 
@@ -130,6 +134,22 @@ constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
 
+QFont FuenteQt(const DatosFuente& f) {
+  QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
+  fuente.setBold(f.estilo & 1);
+  fuente.setItalic(f.estilo & 2);
+  fuente.setUnderline(f.estilo & 4);
+  fuente.setStrikeOut(f.estilo & 8);
+  return fuente;
+}
+
+// Font of a grid's cells and of its column titles.
+void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
+  if (!rejilla) return;
+  rejilla->setFont(fuente);
+  rejilla->horizontalHeader()->setFont(fuente);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -145,7 +165,11 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   // Long work elsewhere reaches the status line, the cursor and the event loop through these.
   InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
                  [this](bool espera) { PonerCursorEspera(espera); });
-  InstalarBombeo([] { QCoreApplication::processEvents(); });
+  InstalarBombeo([this] {
+    bombeando_ = true;  // events handled inside long work are no idle time
+    QCoreApplication::processEvents();
+    bombeando_ = false;
+  });
   FormCreate();
 
   // The constructor body proper: no child window yet, then the model.
@@ -179,14 +203,28 @@ void TMainForm::FormCreate() {
   VaciarFuentesCeldas();
   LeerConfiguracion(CONFIG_PROGRAMA);
   CBSincro->setChecked(Sincro != 0);
+  AjustarPanelesConfiguracion(width(), height());
+  PonerAnchoPanelInfo(AnchoPanelInfo);
+  PonerAltoPanelSol(AltoPanelSol);
   if (Idioma.empty()) Idioma = "Castellano";
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
+  Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
+  MostrarFuenteRejilla();
+  RelojRespaldo = std::make_unique<TRelojRespaldo>();
+  IniciarReloj(*RelojRespaldo);
+  // Qt has no idle event: a short timer runs between events, never inside a handler.
+  relojInactivo_ = new QTimer(this);
+  relojInactivo_->setObjectName("RelojInactivo");
+  connect(relojInactivo_, &QTimer::timeout, this, &TMainForm::AplicacionInactiva);
+  relojInactivo_->start(250);
   ArchivoAyuda = ConstruirRuta(DirPrograma, "rozuzided14.ozi");
 }
 
 void TMainForm::FormDestroy() {
+  if (relojInactivo_) relojInactivo_->stop();
+  RelojRespaldo.reset();
   Sincro = CBSincro->isChecked() ? 1 : 0;
   SalvarConfiguracion(CONFIG_PROGRAMA);  // while the model and the cell layouts still exist
   VaciarFuentesCeldas();
@@ -224,7 +262,7 @@ void TMainForm::ConstruirMenus() {
          {"MImportarDatos0", "Importar horarios", nullptr},
          {"MSalir", "Sal&ir", &TMainForm::FileExit}});
   Items(SubmenuEn(MenuInicio, "MUtilidades0", "&Utilidades"), this,
-        {{"MFuente0", "&Fuente", nullptr},
+        {{"MFuente0", "&Fuente", &TMainForm::MFuenteClick},
          {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
          {"MCambioIdioma0", "Cambio de &idioma", nullptr},
          {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
@@ -302,7 +340,7 @@ void TMainForm::ConstruirMenus() {
   Item("MMarcoSoluciones")->setEnabled(false);
   Item("MExportar")->setEnabled(false);
   Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
-        {{"MFuente", "&Fuente", nullptr},
+        {{"MFuente", "&Fuente", &TMainForm::MFuenteClick},
          {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
          {"MCambioIdioma", "Cambio de &idioma", nullptr},
          {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
@@ -437,6 +475,10 @@ void TMainForm::ConstruirPaneles() {
   SplitVert->setStretchFactor(0, 1);
   SplitVert->setStretchFactor(1, 0);
   setCentralWidget(SplitVert);
+  connect(SplitHor, &QSplitter::splitterMoved, this, [this] { SplitHorMoved(); });
+  connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, this, [this] { OvcFontComboBoxChange(); });
+  connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, this, [this] { OvcComboSizeFontBoxChange(); });
+  connect(SplitVert, &QSplitter::splitterMoved, this, [this] { SplitVertMoved(); });
 
   StatusLine = new QStatusBar(this);
   StatusLine->setObjectName("StatusLine");
@@ -488,15 +530,18 @@ bool TMainForm::HerramientasSolucVisibles() const { return !PanelSBSoluc->isHidd
 int TMainForm::AltoPanelSolActual() const { return SplitHor->sizes().value(1); }
 
 void TMainForm::PonerAltoPanelSol(int alto) {
-  int total = std::max(SplitHor->height(), alto + 1);
+  int total = std::max(SplitHor->height() - SplitHor->handleWidth(), alto + 1);
   SplitHor->setSizes({total - alto, alto});
+  // The hosted windows take their new size now, as the callers measure them next.
+  PanelDat->layout()->activate();
+  PanelSol->layout()->activate();
   PanelSol->update();
 }
 
 int TMainForm::AnchoPanelInfoActual() const { return SplitVert->sizes().value(1); }
 
 void TMainForm::PonerAnchoPanelInfo(int ancho) {
-  int total = std::max(SplitVert->width(), ancho + 1);
+  int total = std::max(SplitVert->width() - SplitVert->handleWidth(), ancho + 1);
   SplitVert->setSizes({total - ancho, ancho});
   PanelInfo->update();
 }
@@ -546,26 +591,20 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
   emit Cerrada();
 }
 
+// "Save the modified data set?" (also after hand edits of the timetable alone, which would
+// otherwise be lost): Yes saves and closes, No closes, Cancel or a failed save stays.
 bool TMainForm::FormClose() {
-  if (NombreArchivo.empty() || !ModificacionDatos) return true;
-  return PreguntarSalvar();
-}
-
-// "Save the modified data set?": Yes saves and goes on, No goes on, Cancel stops.
-bool TMainForm::PreguntarSalvar() {
-  std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
-                                     {NombreArchivo});
-  int boton = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
-  if (boton == BotonSi) {
-    AvisoNoDisponible();
-    return false;  // nothing is lost: without a save the data set stays open
-  }
-  return boton == BotonNo;
+  if (NombreArchivo.empty()) return true;
+  return PreguntarGuardarCambios();
 }
 
 void TMainForm::PonerTitulo() {
   PartirArchivoActual();
   setWindowTitle(Texto("Vantorel  " + Minusculas(UnidadArchivo + DirArchivo + NombreArchivo)));
+}
+
+void TMainForm::AplicacionInactiva() {
+  if (RelojRespaldo && !bombeando_) AutoGuardar(*RelojRespaldo);
 }
 
 void TMainForm::VaciarErrores() { VaciarTablaErrores(); }
@@ -627,12 +666,20 @@ void TMainForm::CerrarFormularios() {
   }
 }
 
+// The solution panel collapses while the checks list errors, so that the list shows.
 void TMainForm::AjustarPaneles() {
   if (!MarcoDatos) return;
   for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i)
     if (VentanaSolucAbierta[i]) return;
   if (HayErrores) {
+    AltoPanelSol = 0;
     PonerAltoPanelSol(0);
+    int alto = MarcoDatos->height();
+    if (MarcoDatos->PosicionSplitErrores() > alto - 50) MarcoDatos->PonerPosicionSplitErrores(alto - 150);
+  } else {
+    AltoPanelSol = AlturaSolGuardada;
+    PonerAltoPanelSol(AltoPanelSol);
+    MarcoDatos->PonerPosicionSplitErrores(MarcoDatos->height());
   }
 }
 
@@ -640,12 +687,17 @@ void TMainForm::AjustarPaneles() {
 // Commands
 
 void TMainForm::FileNew() {
-  if (ModificacionDatos && !PreguntarSalvar()) return;
+  // Without a model (it could not be allocated at start-up) no data set can be made.
+  if (!ModeloReservado) {
+    AvisoMemoria("");
+    return;
+  }
+  if (!PreguntarGuardarCambios()) return;
   CabeceraLeida = CabeceraVersion;
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
-  CarpetaDatos = TIniFile(ConstruirRuta(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);
+  CarpetaDatos = LeerCarpetaIni();
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
   LimpiarModelo();
@@ -675,8 +727,10 @@ void TMainForm::FileNew() {
   MostrarMarcoDatos(0);
   NuevaVentanaSoluc();
   PonerTitulo();
-  PonerAnchoPanelInfo(width() - 500);
-  PonerAltoPanelSol(static_cast<int>((height() - PanelSBAbrir->height()) * 0.5));
+  AnchoPanelInfo = width() - 500;
+  PonerAnchoPanelInfo(AnchoPanelInfo);
+  AltoPanelSol = AlturaSolGuardada = static_cast<int32_t>((height() - PanelSBAbrir->height()) * 0.5);
+  PonerAltoPanelSol(AltoPanelSol);
 }
 
 void TMainForm::MParametrosGeneralesClick() {
@@ -699,15 +753,23 @@ void TMainForm::FileExit() { close(); }
 void TMainForm::FilePrint() { AvisoNoDisponible(); }
 
 void TMainForm::MMarcoDatosClick() {
-  PonerAnchoPanelInfo(width() - 500);
+  AnchoPanelInfo = width() - 500;
+  PonerAnchoPanelInfo(AnchoPanelInfo);
+  AltoPanelSol = AlturaSolGuardada = 0;
   PonerAltoPanelSol(0);
 }
 
 void TMainForm::MMarcoSolucionesClick() { NuevaVentanaSoluc(); }
 
-void TMainForm::MCambioTextosImpHorariosClick() { MostrarCambioTextos(this); }
+void TMainForm::MCambioTextosImpHorariosClick() {
+  MostrarCambioTextos(this);
+  AplicarFuente();
+}
 
-void TMainForm::MReorganizarAutomatClick() {}
+void TMainForm::MReorganizarAutomatClick() {
+  // The item is checkable: its mark has already turned over.
+  ReorganizacionAutomatica = Item("MReorganizarAutomat")->isChecked() ? 1 : 0;
+}
 
 void TMainForm::MReorganizarSistemaClick() { AvisoNoDisponible(); }
 
@@ -720,7 +782,10 @@ void TMainForm::LayoutClick(QObject* sender) {
   if (nombre == "SBLayout1") alto = static_cast<int>((h - b) * 0.5);
   else if (nombre == "SBLayout2") alto = 0;
   else if (nombre == "SBLayout3" && !HayErrores) alto = h - b - 80;
-  if (alto >= 0) PonerAltoPanelSol(alto);
+  if (alto >= 0) {
+    AltoPanelSol = AlturaSolGuardada = alto;
+    PonerAltoPanelSol(alto);
+  }
   if (MarcoDatos) MarcoDatos->RenumerarTabla();
 }
 
@@ -784,4 +849,68 @@ void CrearFormularios() {
 void DestruirFormularios() {
   delete MainForm;
   MainForm = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Splitters and the grid font
+
+void TMainForm::SplitHorMoved() {
+  AltoPanelSol = AltoPanelSolActual();
+  if (!HayErrores) AlturaSolGuardada = AltoPanelSol;
+  if (MarcoDatos) MarcoDatos->RenumerarTabla();
+}
+
+void TMainForm::SplitVertMoved() { AnchoPanelInfo = AnchoPanelInfoActual(); }
+
+// The combos show FuenteRejilla; showing it is no change of the user's.
+void TMainForm::MostrarFuenteRejilla() {
+  QSignalBlocker bloqueoNombre(OvcFontComboBox);
+  QSignalBlocker bloqueoTamano(OvcComboSizeFontBox);
+  OvcFontComboBox->setCurrentFont(QFont(DesdeCp1252(FuenteRejilla.nombre)));
+  OvcComboSizeFontBox->setCurrentText(QString::number(FuenteRejilla.tamano));
+}
+
+void TMainForm::MFuenteClick() {
+  PeticionDialogo peticion;
+  peticion.tipo = TipoDialogo::Fuente;
+  peticion.fuente = FuenteRejilla;
+  RespuestaDialogo respuesta = PreguntarDialogo(peticion);
+  if (respuesta.boton == BotonOk) FuenteRejilla = respuesta.fuente;
+  MostrarFuenteRejilla();
+  AplicarFuente();
+}
+
+void TMainForm::OvcFontComboBoxChange() {
+  FuenteRejilla.nombre = ACp1252(OvcFontComboBox->currentFont().family());
+  AplicarFuente();
+}
+
+void TMainForm::OvcComboSizeFontBoxChange() {
+  // Digits up to the first other character; letters alone leave the size as it was.
+  int tamano = 0;
+  for (QChar c : OvcComboSizeFontBox->currentText()) {
+    if (!c.isDigit() || tamano > 10000) break;
+    tamano = tamano * 10 + c.digitValue();
+  }
+  if (tamano > 0) FuenteRejilla.tamano = tamano;
+  AplicarFuente();
+}
+
+void TMainForm::AplicarFuente() {
+  QFont fuente = FuenteQt(FuenteRejilla);
+  if (MarcoDatos) {
+    if (!MarcoDatos->DBGridNomAsg) return;
+    for (QTableView* rejilla : {MarcoDatos->DBGridNomAsg, MarcoDatos->DBGridAsigProf, MarcoDatos->DBGridAsigGrup,
+                                MarcoDatos->DBGridAsigAula, MarcoDatos->DBGridAsig, MarcoDatos->DBGridAsigDeProf,
+                                MarcoDatos->DBGridConex, MarcoDatos->DBGridAsigDepart, MarcoDatos->DBGridProfesDepart})
+      PonerFuenteRejilla(rejilla, fuente);
+    MarcoDatos->MemoComent->setFont(fuente);
+  }
+  if (MarcoSoluc && MarcoSoluc->DBGridSinColocar) {
+    for (QTableView* rejilla : {MarcoSoluc->DBGridSinColocar, MarcoSoluc->DBGridColocadas, MarcoSoluc->DBGridFijas,
+                                MarcoSoluc->DBGridMarcadas, MarcoSoluc->DBGridReasig, MarcoSoluc->DBGridNoProhib,
+                                MarcoSoluc->DBGridNoPref, MarcoSoluc->DBGridNoAlter, MarcoSoluc->DBGridInfoProf,
+                                MarcoSoluc->DBGridProfDisp, MarcoSoluc->DBGridAulasDisp})
+      PonerFuenteRejilla(rejilla, fuente);
+  }
 }

@@ -5,9 +5,12 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+struct TRelojRespaldo;
 class QAction;
+class QTimer;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -38,6 +41,8 @@ class TMainForm : public QMainWindow {
   int32_t AsistenteGenerarAbierto = 0;
   // The help file, in the program folder.
   std::string ArchivoAyuda;
+  // The autosave clock.
+  std::unique_ptr<TRelojRespaldo> RelojRespaldo;
   // The model could be allocated at start-up.
   bool ModeloReservado = false;
 
@@ -72,6 +77,8 @@ class TMainForm : public QMainWindow {
   // Life cycle.
   void FormActivate();
   void VaciarErrores();
+  // Idle time: one autosave tick.
+  void AplicacionInactiva();
   void OcultarBuscarDatos();
   void MostrarMarcoDatos(int fuente);
   void NuevaVentanaSoluc();
@@ -90,6 +97,15 @@ class TMainForm : public QMainWindow {
   void PonerAltoPanelSol(int alto);
   int AnchoPanelInfoActual() const;
   void PonerAnchoPanelInfo(int ancho);
+
+  // Splitters and the grid font.
+  void SplitHorMoved();
+  void SplitVertMoved();
+  void MostrarFuenteRejilla();
+  void MFuenteClick();
+  void OvcFontComboBoxChange();
+  void OvcComboSizeFontBoxChange();
+  void AplicarFuente();
 
   void PonerEstado(const QString& texto);
   void PonerCursorEspera(bool espera);
@@ -135,12 +151,13 @@ class TMainForm : public QMainWindow {
   void FormCreate();
   void FormDestroy();
   bool FormClose();
-  bool PreguntarSalvar();
   void ConstruirMenus();
   void ConstruirBarra();
   void ConstruirPaneles();
   QWidget* barraMenus_ = nullptr;
   bool cursorEspera_ = false;
+  bool bombeando_ = false;
+  QTimer* relojInactivo_ = nullptr;
 };
 
 extern TMainForm* MainForm;

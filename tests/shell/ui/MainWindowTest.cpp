@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -15,7 +18,11 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 #include <fstream>
+
+#include <QPlainTextEdit>
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
@@ -28,6 +35,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
+#include "shell/Configuracion.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
 #include "shell/ui/Main.h"
@@ -103,6 +111,9 @@ TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
   EXPECT_EQ(ValidacionActiva, 1);
   EXPECT_EQ(ClavesPendientes, 1);
   EXPECT_EQ(SesionEditada, -1);
+  ASSERT_NE(MainForm->RelojRespaldo, nullptr);  // the autosave clock runs on idle time
+  ASSERT_NE(MainForm->findChild<QTimer*>("RelojInactivo"), nullptr);
+  EXPECT_TRUE(MainForm->findChild<QTimer*>("RelojInactivo")->isActive());
 
   // The start-up data-entry window exists, hidden, outside the data panel.
   ASSERT_NE(MarcoDatos, nullptr);
@@ -141,6 +152,22 @@ TEST_F(VentanaPrincipal, ActivationTranslatesMenusCaptionsAndDayNames) {
   EXPECT_STREQ(NombresDias[0], "Dilluns");
   EXPECT_STREQ(NombresDias[1], "Martes");
   EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");  // the caption is set after the translation
+}
+
+TEST_F(VentanaPrincipal, WithoutAModelTheWindowStartsButMakesNoDataSet) {
+  DestruirFormularios();
+  SimularFalloReserva(3);
+  CrearFormularios();
+  SimularFalloReserva(0);
+  EXPECT_FALSE(MainForm->ModeloReservado);
+  EXPECT_EQ(NomAsigs, nullptr);
+  EXPECT_TRUE(PeticionesHechas().empty());  // nothing is said at start-up
+  MainForm->Item("MNuevosdatos0")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "MEMORIA INSUFICIENTE ");
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  EXPECT_EQ(DatosAbiertos, 0);
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
 }
 
 TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
@@ -396,6 +423,8 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
   EXPECT_TRUE(MainForm->PanelSBSoluc->isHidden());
   EXPECT_TRUE(MainForm->Item("MEditar")->isVisible());
+  EXPECT_TRUE(MainForm->Item("MPonerTodas")->isEnabled());
+  EXPECT_TRUE(MainForm->Item("MMoverMarcadas")->isEnabled());  // a new data set has an (empty) solution
 
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();
@@ -447,6 +476,24 @@ TEST_F(VentanaPrincipal, ClosingAModifiedDataSetAsksAndCancelKeepsTheWindow) {
 
   EncolarBoton(BotonNo);
   EXPECT_TRUE(MainForm->close());
+  EXPECT_FALSE(std::filesystem::exists(ArchivoActual));
+}
+
+TEST_F(VentanaPrincipal, ClosingWithYesSavesAndAFailedSaveKeepsTheWindow) {
+  NuevoHorario();
+  MainForm->show();
+  SolucionModificada = 1;  // a hand edit of the timetable alone is not lost either
+  ArchivoActual = carpeta_.str() + "/no/existe/centro.dat";
+  LimpiarDialogos();
+  EncolarBoton(BotonSi);
+  EXPECT_FALSE(MainForm->close());
+  EXPECT_TRUE(MainForm->isVisible());
+
+  ArchivoActual = carpeta_.str() + "/centro.dat";
+  EncolarBoton(BotonSi);
+  EXPECT_TRUE(MainForm->close());
+  EXPECT_TRUE(std::filesystem::exists(ArchivoActual));
+  EXPECT_EQ(SolucionModificada, 0);
 }
 
 TEST_F(VentanaPrincipal, ShutdownFreesTheModelAndLanguageFileBeforeTheChildWindows) {
@@ -517,6 +564,8 @@ TEST_F(VentanaPrincipal, LayoutButtonsSizeTheSolutionPanel) {
   EXPECT_EQ(MainForm->AltoPanelSolActual(), 0);
   MainForm->findChild<QToolButton*>("SBLayout1")->click();
   EXPECT_EQ(MainForm->AltoPanelSolActual(), (700 - b) / 2);
+  EXPECT_EQ(AltoPanelSol, (700 - b) / 2);
+  EXPECT_EQ(AlturaSolGuardada, (700 - b) / 2);
   HayErrores = 1;  // with errors listed "solution only" changes nothing
   MainForm->findChild<QToolButton*>("SBLayout3")->click();
   EXPECT_EQ(MainForm->AltoPanelSolActual(), (700 - b) / 2);
@@ -532,6 +581,77 @@ TEST_F(VentanaPrincipal, LongWorkReachesTheStatusLineAndCursor) {
   PonerCursorEspera(true);  // asked twice, restored once
   PonerCursorEspera(false);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(VentanaPrincipal, ErrorsCollapseTheSolutionPanelUntilTheyAreGone) {
+  MainForm->resize(1000, 700);
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  NuevoHorario();
+  int guardada = AlturaSolGuardada;
+  ASSERT_GT(guardada, 0);
+  int alto = MarcoDatos->height();
+  EXPECT_GE(MarcoDatos->PosicionSplitErrores(), alto - 50);  // no error list shown
+
+  HayErrores = 1;
+  MainForm->AjustarPaneles();
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), 0);
+  EXPECT_EQ(AltoPanelSol, 0);
+  EXPECT_EQ(AlturaSolGuardada, guardada);
+  alto = MarcoDatos->height();
+  EXPECT_EQ(MarcoDatos->PosicionSplitErrores(), alto - 150);
+  MarcoDatos->PonerPosicionSplitErrores(250);  // a list already higher stays where it is
+  MainForm->AjustarPaneles();
+  EXPECT_EQ(MarcoDatos->PosicionSplitErrores(), 250);
+
+  HayErrores = 0;
+  MainForm->AjustarPaneles();
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), guardada);
+
+  // With a second solution window open nothing changes, errors or not.
+  MainForm->NuevaVentanaSoluc();
+  HayErrores = 1;
+  MainForm->AjustarPaneles();
+  EXPECT_EQ(MainForm->AltoPanelSolActual(), guardada);
+  HayErrores = 0;
+}
+
+TEST_F(VentanaPrincipal, GridFontFollowsTheCombosAndTheFontDialog) {
+  NuevoHorario();
+  FuenteRejilla.tamano = 9;
+  const std::pair<const char*, int> tamanos[] = {{"14abc", 14}, {"abc", 14}, {"", 14}, {"22", 22}};
+  for (auto [texto, esperado] : tamanos) {
+    MainForm->OvcComboSizeFontBox->setCurrentText(texto);
+    EXPECT_EQ(FuenteRejilla.tamano, esperado) << texto;
+  }
+  EXPECT_EQ(MarcoDatos->DBGridAsig->font().pointSize(), 22);
+  EXPECT_EQ(MarcoDatos->DBGridAsig->horizontalHeader()->font().pointSize(), 22);
+  EXPECT_EQ(MarcoSoluc->DBGridFijas->font().pointSize(), 22);
+
+  RespuestaDialogo fuente;
+  fuente.boton = BotonOk;
+  fuente.fuente.nombre = "Courier";
+  fuente.fuente.tamano = 12;
+  fuente.fuente.estilo = 1;
+  EncolarRespuesta(fuente);
+  MainForm->Item("MFuente")->trigger();
+  EXPECT_EQ(FuenteRejilla.nombre, "Courier");
+  EXPECT_EQ(MainForm->OvcComboSizeFontBox->currentText(), "12");
+  EXPECT_TRUE(MarcoDatos->MemoComent->font().bold());
+
+  EncolarBoton(BotonCancelar);  // cancelled: nothing changes
+  MainForm->MFuenteClick();
+  EXPECT_EQ(FuenteRejilla.tamano, 12);
+}
+
+TEST_F(VentanaPrincipal, AutomaticReorganisationFollowsItsMenuMark) {
+  ReorganizacionAutomatica = 1;
+  MainForm->Item("MReorganizarAutomat")->setChecked(true);
+  MainForm->Item("MReorganizarAutomat")->trigger();
+  EXPECT_EQ(ReorganizacionAutomatica, 0);
+  EXPECT_FALSE(MainForm->Item("MReorganizarAutomat")->isChecked());
+  MainForm->Item("MReorganizarAutomat")->trigger();
+  EXPECT_EQ(ReorganizacionAutomatica, 1);
 }
 
 TEST_F(VentanaPrincipal, CaptionShowsTheDataSetWithoutExtensionInLowerCase) {
