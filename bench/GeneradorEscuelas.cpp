@@ -110,7 +110,7 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
   // Rooms: specialist rooms first, then general classrooms A01, A02, ...
   std::vector<AulaPlan> aulas;
   int factor = p.Aulas >= 40 ? 2 : 1;
-  for (int k = 0; k < factor; ++k) aulas.push_back({"GIM" + std::to_string(k + 1), Sala::Gimnasio, 2});
+  for (int k = 0; k < factor; ++k) aulas.push_back({"GIM" + std::to_string(k + 1), Sala::Gimnasio, 3});
   for (int k = 0; k < 2 * factor; ++k) aulas.push_back({"LAB" + std::to_string(k + 1), Sala::Laboratorio, 1});
   for (int k = 0; k < factor; ++k) aulas.push_back({"TAL" + std::to_string(k + 1), Sala::Taller, 1});
   for (int k = 0; k < factor; ++k) aulas.push_back({"MUS" + std::to_string(k + 1), Sala::Musica, 1});
@@ -121,17 +121,27 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     std::snprintf(abrev, sizeof abrev, "A%02d", ++generales);
     aulas.push_back({abrev, Sala::General, 1});
   }
-  auto textoSala = [&](Sala s, int grupo) -> std::vector<std::string> {
+  // Room texts of a line: groups with a classroom of their own use it; the others share
+  // whatever classroom is free ("A*") or, for want of rooms, have none. Specialist rooms
+  // take a third of the groups (laboratories only for physics and chemistry).
+  auto textoSala = [&](Sala s, int grupo, const char* abrev) -> std::vector<std::string> {
+    bool especialista = grupo % 3 == 0;
+    if (s == Sala::Laboratorio && std::strcmp(abrev, "FYQ") != 0) especialista = false;
+    auto propia = [&]() -> std::vector<std::string> {
+      if (grupo < generales) return {aulas[aulas.size() - generales + grupo].Abrev};
+      if (grupo % 7 == 0 && generales >= 2) return {aulas[aulas.size() - 2].Abrev, aulas[aulas.size() - 1].Abrev};
+      if (grupo % 2 == 0) return {"A*"};
+      return {};
+    };
     switch (s) {
-      case Sala::General:
-        if (grupo < generales) return {aulas[aulas.size() - generales + grupo].Abrev};
-        if (grupo % 7 == 0 && generales >= 2) return {aulas[aulas.size() - 2].Abrev, aulas[aulas.size() - 1].Abrev};
-        return {"A*"};
-      case Sala::Laboratorio: return {"LAB*"};
-      case Sala::Gimnasio: return {factor > 1 ? "GIM*" : "GIM1"};
-      case Sala::Taller: return {factor > 1 ? "TAL*" : "TAL1"};
-      case Sala::Musica: return {factor > 1 ? "MUS*" : "MUS1"};
-      case Sala::Plastica: return {factor > 1 ? "PLA*" : "PLA1"};
+      case Sala::General: return propia();
+      case Sala::Laboratorio: return especialista ? std::vector<std::string>{"LAB*"} : propia();
+      case Sala::Gimnasio:  // half the groups have it outdoors
+        if (grupo % 2) return {};
+        return {factor > 1 ? "GIM*" : "GIM1"};
+      case Sala::Taller: return especialista ? std::vector<std::string>{factor > 1 ? "TAL*" : "TAL1"} : propia();
+      case Sala::Musica: return especialista ? std::vector<std::string>{factor > 1 ? "MUS*" : "MUS1"} : propia();
+      case Sala::Plastica: return especialista ? std::vector<std::string>{factor > 1 ? "PLA*" : "PLA1"} : propia();
       default: return {};
     }
   };
@@ -153,10 +163,11 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     deptoDe.resize(p.Profesores);
   }
   std::vector<int> carga(p.Profesores, 0);
-  auto elegirProfesor = [&](int materia, int horas) {
+  auto elegirProfesor = [&](int materia, int horas, const std::vector<int>& excluidos = {}) {
     int mejor = -1;
     for (int t = 0; t < p.Profesores; ++t) {
       if (materia >= 0 && deptoDe[t] != materia) continue;
+      if (std::count(excluidos.begin(), excluidos.end(), t)) continue;
       if (mejor < 0 || carga[t] < carga[mejor]) mejor = t;
     }
     if (mejor < 0) mejor = gen.Azar(p.Profesores);
@@ -170,7 +181,7 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
   for (int g = 0; g < p.Grupos; ++g)
     for (size_t i = 0; i < plan.size(); ++i) {
       const Materia& m = plan[i];
-      LineaPlan l{static_cast<int>(i), g, elegirProfesor(static_cast<int>(i), m.Horas), textoSala(m.Tipo, g), {}, {}, NO_USADO};
+      LineaPlan l{static_cast<int>(i), g, elegirProfesor(static_cast<int>(i), m.Horas), textoSala(m.Tipo, g, m.Abrev), {}, {}, NO_USADO};
       if (m.Doble && m.Horas >= 2) {
         l.Sesiones.push_back(2);
         for (int k = 2; k < m.Horas; ++k) l.Sesiones.push_back(1);
@@ -182,34 +193,40 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
   int conexiones = 0;
   for (int n = 0; n < niveles; ++n) {
     ++conexiones;
+    std::vector<int> usados;  // each group of the level with its own teacher
     for (int g = n * 5; g < std::min(p.Grupos, n * 5 + 5); ++g) {
-      LineaPlan l{static_cast<int>(plan.size()) + (g - n * 5) % kOptativas, g, elegirProfesor(-1, kHorasOptativa),
+      LineaPlan l{static_cast<int>(plan.size()) + (g - n * 5) % kOptativas, g, elegirProfesor(-1, kHorasOptativa, usados),
                   {"A*"}, std::vector<int>(kHorasOptativa, 1), {}, conexiones};
+      usados.push_back(l.Prof);
       lineas.push_back(l);
     }
   }
 
-  // The witness: lessons placed one by one, connections first, then double sessions.
+  // The witness: lessons placed one by one, connections first, then double sessions;
+  // a lesson that finds no place may move one or two lessons in its way elsewhere.
   const int semana = gen.T;
-  std::vector<std::vector<char>> ocupGrupo(p.Grupos, std::vector<char>(semana, 0));
-  std::vector<std::vector<char>> ocupProf(p.Profesores, std::vector<char>(semana, 0));
+  struct Leccion {
+    size_t Linea;
+    int Largo, Dia = -1, Hora = -1, Sala = -1;
+  };
+  std::vector<Leccion> lecciones;
+  std::vector<std::vector<int>> ocupGrupo(p.Grupos, std::vector<int>(semana, -1));
+  std::vector<std::vector<int>> ocupProf(p.Profesores, std::vector<int>(semana, -1));
   std::vector<std::vector<int>> ocupAula(aulas.size(), std::vector<int>(semana, 0));
   std::vector<std::vector<char>> diaUsado(lineas.size(), std::vector<char>(gen.D, 0));
-  std::vector<LeccionTestigo> testigo;
   auto tramoDe = [&](int hora) { return hora < corte ? 0 : 1; };
 
   // A room for a lesson of line l at hours [h, h + largo) of day d; -1 none.
   auto salaLibre = [&](const LineaPlan& l, int d, int h, int largo, const std::vector<int>& apartadas) {
     if (l.Aulas.empty()) return static_cast<int>(aulas.size());  // needs no room
-    std::vector<int> orden(aulas.size());
-    for (size_t r = 0; r < aulas.size(); ++r) orden[r] = static_cast<int>(r);
-    gen.Barajar(orden);
-    for (int r : orden) {
+    int inicio = gen.Azar(static_cast<int>(aulas.size()));
+    for (size_t k = 0; k < aulas.size(); ++k) {
+      int r = static_cast<int>((inicio + k) % aulas.size());
       bool nombrada = false;
       for (const std::string& t : l.Aulas) nombrada = nombrada || CoincideSala(t, aulas[r].Abrev);
       if (!nombrada || std::count(apartadas.begin(), apartadas.end(), r)) continue;
       bool libre = true;
-      for (int k = 0; k < largo; ++k) libre = libre && ocupAula[r][d * gen.H + h + k] < aulas[r].Capacidad;
+      for (int k2 = 0; k2 < largo; ++k2) libre = libre && ocupAula[r][d * gen.H + h + k2] < aulas[r].Capacidad;
       if (libre) return r;
     }
     return -1;
@@ -219,23 +236,84 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     if (h + largo > gen.H || tramoDe(h) != tramoDe(h + largo - 1) || diaUsado[li][d]) return false;
     for (int k = 0; k < largo; ++k) {
       int c = d * gen.H + h + k;
-      if (ocupGrupo[l.Grupo][c] || ocupProf[l.Prof][c]) return false;
+      if (ocupGrupo[l.Grupo][c] >= 0 || ocupProf[l.Prof][c] >= 0) return false;
     }
     return true;
   };
-  auto poner = [&](size_t li, int d, int h, int largo, int sala) {
-    LineaPlan& l = lineas[li];
-    for (int k = 0; k < largo; ++k) {
+  auto poner = [&](int id, int d, int h, int sala) {
+    Leccion& x = lecciones[id];
+    const LineaPlan& l = lineas[x.Linea];
+    for (int k = 0; k < x.Largo; ++k) {
       int c = d * gen.H + h + k;
-      ocupGrupo[l.Grupo][c] = ocupProf[l.Prof][c] = 1;
+      ocupGrupo[l.Grupo][c] = ocupProf[l.Prof][c] = id;
       if (sala < static_cast<int>(aulas.size())) ++ocupAula[sala][c];
     }
-    diaUsado[li][d] = 1;
-    l.Puestas.push_back(largo);
-    testigo.push_back({static_cast<int32_t>(li), d * gen.H * 2 + h * 2, largo * 2});
+    diaUsado[x.Linea][d] = 1;
+    x.Dia = d, x.Hora = h, x.Sala = sala;
+  };
+  auto quitar = [&](int id) {
+    Leccion& x = lecciones[id];
+    const LineaPlan& l = lineas[x.Linea];
+    for (int k = 0; k < x.Largo; ++k) {
+      int c = x.Dia * gen.H + x.Hora + k;
+      ocupGrupo[l.Grupo][c] = ocupProf[l.Prof][c] = -1;
+      if (x.Sala < static_cast<int>(aulas.size())) --ocupAula[x.Sala][c];
+    }
+    diaUsado[x.Linea][x.Dia] = 0;
+    x.Dia = x.Hora = x.Sala = -1;
   };
   std::vector<int> huecos(semana);
   for (int c = 0; c < semana; ++c) huecos[c] = c;
+  auto colocarDirecto = [&](int id, int evitar) {
+    gen.Barajar(huecos);
+    for (int c : huecos) {
+      if (c == evitar) continue;
+      int d = c / gen.H, h = c % gen.H;
+      if (!cabe(lecciones[id].Linea, d, h, lecciones[id].Largo)) continue;
+      int r = salaLibre(lineas[lecciones[id].Linea], d, h, lecciones[id].Largo, {});
+      if (r < 0) continue;
+      poner(id, d, h, r);
+      return true;
+    }
+    return false;
+  };
+  // Takes out the plain lessons in the way at slot c, puts the lesson there and the
+  // others elsewhere; undoes everything when one of them finds no place.
+  auto colocarMoviendo = [&](int id) {
+    const Leccion& x = lecciones[id];
+    const LineaPlan& l = lineas[x.Linea];
+    gen.Barajar(huecos);
+    for (int c : huecos) {
+      int d = c / gen.H, h = c % gen.H;
+      if (h + x.Largo > gen.H || diaUsado[x.Linea][d]) continue;
+      std::vector<int> estorban;
+      bool movibles = true;
+      for (int k = 0; k < x.Largo && movibles; ++k)
+        for (int o : {ocupGrupo[l.Grupo][c + k], ocupProf[l.Prof][c + k]}) {
+          if (o < 0 || std::count(estorban.begin(), estorban.end(), o)) continue;
+          if (lineas[lecciones[o].Linea].Conexion != NO_USADO || estorban.size() >= 2) movibles = false;
+          estorban.push_back(o);
+        }
+      if (!movibles || estorban.empty()) continue;
+      std::vector<Leccion> antes;
+      for (int o : estorban) antes.push_back(lecciones[o]), quitar(o);
+      int r = cabe(x.Linea, d, h, x.Largo) ? salaLibre(l, d, h, x.Largo, {}) : -1;
+      bool ok = r >= 0;
+      if (ok) poner(id, d, h, r);
+      std::vector<int> movidas;
+      for (int o : estorban) {
+        if (!ok) break;
+        if (colocarDirecto(o, c)) movidas.push_back(o);
+        else ok = false;
+      }
+      if (ok) return true;
+      for (int o : movidas) quitar(o);
+      if (lecciones[id].Dia >= 0) quitar(id);
+      for (size_t k = 0; k < estorban.size(); ++k)
+        poner(estorban[k], antes[k].Dia, antes[k].Hora, antes[k].Sala);
+    }
+    return false;
+  };
 
   for (int n = 1; n <= conexiones; ++n) {
     std::vector<size_t> miembros;
@@ -254,28 +332,32 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
           salas.push_back(r);
         }
         if (!ok) continue;
-        for (size_t k = 0; k < miembros.size(); ++k) poner(miembros[k], d, h, 1, salas[k]);
+        for (size_t k = 0; k < miembros.size(); ++k) {
+          lecciones.push_back({miembros[k], 1});
+          poner(static_cast<int>(lecciones.size()) - 1, d, h, salas[k]);
+        }
         break;
       }
     }
   }
-  std::vector<std::pair<size_t, int>> lecciones;
+  std::vector<int> pendientes;
   for (size_t li = 0; li < lineas.size(); ++li)
     if (lineas[li].Conexion == NO_USADO)
-      for (int largo : lineas[li].Sesiones) lecciones.push_back({li, largo});
-  gen.Barajar(lecciones);
-  std::stable_sort(lecciones.begin(), lecciones.end(), [](auto& a, auto& b) { return a.second > b.second; });
-  for (auto [li, largo] : lecciones) {
-    gen.Barajar(huecos);
-    for (int c : huecos) {
-      int d = c / gen.H, h = c % gen.H;
-      if (!cabe(li, d, h, largo)) continue;
-      int r = salaLibre(lineas[li], d, h, largo, {});
-      if (r < 0) continue;
-      poner(li, d, h, largo, r);
-      break;
+      for (int largo : lineas[li].Sesiones) {
+        lecciones.push_back({li, largo});
+        pendientes.push_back(static_cast<int>(lecciones.size()) - 1);
+      }
+  gen.Barajar(pendientes);
+  std::stable_sort(pendientes.begin(), pendientes.end(),
+                   [&](int a, int b) { return lecciones[a].Largo > lecciones[b].Largo; });
+  for (int id : pendientes)
+    if (!colocarDirecto(id, -1)) colocarMoviendo(id);
+  std::vector<LeccionTestigo> testigo;
+  for (const Leccion& x : lecciones)
+    if (x.Dia >= 0) {
+      lineas[x.Linea].Puestas.push_back(x.Largo);
+      testigo.push_back({static_cast<int32_t>(x.Linea), x.Dia * gen.H * 2 + x.Hora * 2, x.Largo * 2});
     }
-  }
 
   // The model.
   LimpiarModelo();
@@ -328,13 +410,13 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     int maxDia = MaxHorasProfDia;
     for (int d = 0; d < gen.D; ++d) {
       int n = 0;
-      for (int h = 0; h < gen.H; ++h) n += ocupProf[t][d * gen.H + h];
+      for (int h = 0; h < gen.H; ++h) n += ocupProf[t][d * gen.H + h] >= 0;
       maxDia = std::max(maxDia, n);
     }
     e.MAXHDIA = maxDia;
     e.MINHDIA = 0;
     for (int c = 0; c < semana; ++c) {
-      if (ocupProf[t][c]) continue;
+      if (ocupProf[t][c] >= 0) continue;
       int d = c / gen.H, h = c % gen.H;
       char marca = '.';
       if (t % 3 == 0 && d == t % gen.D) marca = 'x';  // a day part this teacher is away

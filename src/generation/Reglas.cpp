@@ -21,6 +21,7 @@ constexpr char kCadaDia = 64;
 bool ItemCubre(const char* codigo, int i, int32_t c, bool conAD, char& marca) {
   const char* item = codigo + 4 * i;
   char dia = item[0], tipo = item[1];
+  if (dia == 0) return false;  // empty item: most codes are empty
   if (tipo == 'B' || tipo == 'I' || tipo == 'i') return false;
   if (!conAD && (tipo == 'a' || tipo == 'd' || tipo == 'o')) return false;
   int32_t D = LongDia();
@@ -275,16 +276,24 @@ int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
     if (faltas(a, 'z') || faltasLinea('z')) return 0;
     return 1;
   }
-  bool obligatoria = false;
-  for (int32_t c = a; c < fin; ++c) {
-    if (linea && MarcaLineaConCodigo(linea->Cuadro, linea->CodigoPref, c) == 'o') obligatoria = true;
-    for (const TEntidad* e : ent)
-      if (e && MarcaExpandida(e->Cuadro, e->CodigoPref, c, true) == 'o') obligatoria = true;
-  }
   const unsigned char tope = R != 0 ? 'p' : 'x';  // at or above 'p'; or above 'p'
   const char nivelTipo = R != 0 ? 'p' : 'x';
-  for (int32_t c = a; c < fin; ++c)
-    if (peorMarca(c) >= tope) return 0;
+  bool obligatoria = false;
+  for (int32_t c = a; c < fin; ++c) {
+    unsigned char peor = 0;
+    if (linea) {
+      unsigned char m = static_cast<unsigned char>(MarcaLineaConCodigo(linea->Cuadro, linea->CodigoPref, c));
+      obligatoria = obligatoria || m == 'o';
+      peor = m;
+    }
+    for (const TEntidad* e : ent)
+      if (e) {
+        unsigned char m = static_cast<unsigned char>(MarcaExpandida(e->Cuadro, e->CodigoPref, c, true));
+        obligatoria = obligatoria || m == 'o';
+        peor = std::max(peor, m);
+      }
+    if (peor >= tope) return 0;
+  }
   for (int32_t c = a; c < fin; ++c)
     if (faltas(c, nivelTipo)) return 0;
   if (faltasLinea(nivelTipo)) return 0;
