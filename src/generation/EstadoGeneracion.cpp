@@ -47,7 +47,7 @@ int32_t OpcionDeContiguidad() {
 
 void InstalarFuenteTiempo(std::function<double()> fuente) { fuenteTiempo = std::move(fuente); }
 
-double SegundosAhora() {
+double SegundosReloj() {
   if (fuenteTiempo) return fuenteTiempo();
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -56,16 +56,16 @@ double SegundosAhora() {
 void TCronometro::Iniciar() {
   if (EnMarcha) return;
   EnMarcha = true;
-  Inicio = SegundosAhora();
+  Inicio = SegundosReloj();
 }
 
 void TCronometro::Detener() {
   if (!EnMarcha) return;
-  Parado = SegundosAhora() - Inicio;
+  Parado = SegundosReloj() - Inicio;
   EnMarcha = false;
 }
 
-double TCronometro::Segundos() const { return EnMarcha ? SegundosAhora() - Inicio : Parado; }
+double TCronometro::Segundos() const { return EnMarcha ? SegundosReloj() - Inicio : Parado; }
 
 void MostrarBotonesEnMarcha() {
   PanelGeneracion.BParar = PanelGeneracion.BSigSes = true;

@@ -37,7 +37,7 @@ extern int32_t SesionesDesplazadas[MAX_SESIONES_DESPLAZADAS];
 // Seconds from any fixed origin. Installable so that tests drive time by hand; an empty
 // function gives the steady clock back.
 void InstalarFuenteTiempo(std::function<double()> fuente);
-double SegundosAhora();
+double SegundosReloj();
 
 // A stopwatch that counts from zero each time it is started; starting a running one changes
 // nothing; a stopped one keeps showing the time it stopped at.
