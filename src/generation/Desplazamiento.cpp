@@ -417,7 +417,9 @@ int CambiarDistribucion(int32_t s) {
     ++cuenta;
     if (menor < 0) menor = i;
   }
-  if (cuenta == 0) return 0;
+  if (cuenta == 0 || menor + cuenta - 1 > UltimaSesion) return 0;
+  for (int32_t i = menor; i < menor + cuenta; ++i)  // the records to rewrite are the connection's alone
+    if (Sesiones[i].ConexionFlex != c) return 0;
   const int32_t filas = con.Filas;
   std::vector<std::pair<int32_t, int16_t>> antes;
   for (int32_t k = 0; k < filas && s - k >= 0; ++k) antes.push_back({Sesiones[s - k].Linea, Sesiones[s - k].OrdenUnidad});
@@ -439,16 +441,28 @@ int CambiarDistribucion(int32_t s) {
         valida = celda && celda->Sesion >= menor && celda->Sesion < menor + cuenta;
       }
     if (!valida) continue;
+    // The new run of records; a placed session must keep its index, or the grids would name
+    // another session: such an arrangement is left alone.
+    std::vector<TSesion> nuevas;
+    nuevas.reserve(static_cast<size_t>(cuenta));
     int32_t idx = menor;
-    for (int32_t col = 0; col < ancho; ++col)
+    for (int32_t col = 0; col < ancho && valida; ++col)
       for (int32_t f = 0; f < filas; ++f, ++idx) {
-        TCeldaDistrib* celda = ObtenerCeldaDistrib(c, f, col);
-        TSesion nueva = copia[celda->Sesion - menor];
+        const TCeldaDistrib* celda = ObtenerCeldaDistrib(c, f, col);
+        const int32_t origen = celda->Sesion;
+        if (copia[origen - menor].Posicion != -1 && origen != idx) valida = false;
+        TSesion nueva = copia[origen - menor];
         nueva.FilaConex = static_cast<uint8_t>(f);
         nueva.ColumnaConex = static_cast<uint8_t>(col);
         nueva.Siguiente = f == 0 ? idx + filas - 1 : idx - 1;
-        Sesiones[idx] = nueva;
-        celda->Sesion = idx;
+        nuevas.push_back(nueva);
+      }
+    if (!valida) continue;
+    idx = menor;
+    for (int32_t col = 0; col < ancho; ++col)
+      for (int32_t f = 0; f < filas; ++f, ++idx) {
+        Sesiones[idx] = nuevas[static_cast<size_t>(idx - menor)];
+        ObtenerCeldaDistrib(c, f, col)->Sesion = idx;
       }
     bool cambiada = false;
     for (int32_t k = 0; k < static_cast<int32_t>(antes.size()); ++k)
