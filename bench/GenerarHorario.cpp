@@ -7,6 +7,7 @@
 // generated timetable as a data set file (to compare two runs byte for byte).
 //
 //   GenerarHorario M.DAT [semilla] [--reintentos R] [--potencia P] [--salida X.DAT] [--detalle]
+//                  [--regenerar]
 //   GenerarHorario M.DAT --semillas 10 [--reintentos R]
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include "generation/Valoracion.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
+#include "model/Regenerar.h"
 #include "shell/ArchivoDatos.h"
 
 namespace {
@@ -53,6 +55,7 @@ uint64_t Huella() {
 int reintentos = 5;
 int potencia = 0;  // 0: the default setting
 bool detalle = false;
+bool regenerar = false;
 
 Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (!LeerArchivoDatos(archivo)) {
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     else if (a == "--reintentos" && i + 1 < argc) reintentos = std::atoi(argv[++i]);
     else if (a == "--salida" && i + 1 < argc) salida = argv[++i];
     else if (a == "--detalle") detalle = true;
+    else if (a == "--regenerar") regenerar = true;
     else if (a == "--potencia" && i + 1 < argc) potencia = std::atoi(argv[++i]);
     else semilla = static_cast<uint32_t>(std::atoi(argv[i]));
   }
@@ -147,6 +151,18 @@ int main(int argc, char** argv) {
               archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, static_cast<long long>(IntentosBusqueda),
               r.coherente ? "coherente" : "INCOHERENTE", static_cast<unsigned long long>(r.huella));
   Valoracion();
+  if (regenerar) {
+    // The solution carried over to a freshly stacked session set, as after a data change.
+    const auto t0 = std::chrono::steady_clock::now();
+    const int ok = Regenerar();
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    int32_t colocadas = 0;
+    for (int32_t i = 0; i <= UltimaSesion; ++i)
+      if (Sesiones[i].Linea >= 0 && Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Posicion != -1) ++colocadas;
+    const std::string fallo = ComprobarOcupacion();
+    std::printf("regenerar: %s  colocadas %d  tiempo %.2f s  ocupacion %s\n", ok ? "hecho" : "FALLO", colocadas, t,
+                fallo.empty() ? "coherente" : "INCOHERENTE");
+  }
   if (!salida.empty() && !EscribirCopiaDatos(salida)) return 1;
   return r.coherente ? 0 : 1;
 }
