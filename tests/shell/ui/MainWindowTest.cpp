@@ -377,6 +377,27 @@ TEST_F(VentanaPrincipal, AcceptedParametersReopenTheWindows) {
   EXPECT_FALSE(segunda.isNull());
 }
 
+TEST_F(VentanaPrincipal, ASmallerWeekThatWouldDropSessionsAsksFirst) {
+  NuevoHorario();
+  SolucionEnMemoria = 0;
+  UltimaSesion = 0;
+  Sesiones[0].Posicion = 10;  // the sixth hour of the first day
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* dialogo = static_cast<TFormParaGen*>(&d);
+    dialogo->EdHoras->setValue(5);
+    dialogo->BOK->click();
+    return d.result();
+  });
+  LimpiarDialogos();
+  EncolarBoton(BotonCancelar);
+  MainForm->MParametrosGeneralesClick();
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_EQ(Textos()[0], "Se han quitar\xE1n algunas sesiones.");
+  EXPECT_EQ(PeticionesHechas()[0].botones, BotonOk | BotonCancelar);
+  EXPECT_EQ(HorasDia, 6);  // refused: the week stays
+  Sesiones[0].Posicion = -1;
+}
+
 TEST_F(VentanaPrincipal, TenSolutionWindowsAtMostAndAFreedSlotIsReused) {
   NuevoHorario();
   for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) MainForm->NuevaVentanaSoluc();
