@@ -154,16 +154,19 @@ std::vector<std::shared_ptr<AlmacenTabla>> AlmacenTabla::Todos() {
 }
 
 std::shared_ptr<AlmacenTabla> AlmacenTabla::Obtener(const std::string& ruta, const std::vector<DefIndice>& conocidos) {
-  if (auto a = Abierto(ruta)) return a;
-  auto a = std::make_shared<AlmacenTabla>(ruta);
-  a->Cargar(LeerDbf(ruta));
-  if (auto* r = IndicesRecordados(ruta)) a->indices_ = *r;
+  auto a = Abierto(ruta);
+  if (!a) {
+    a = std::make_shared<AlmacenTabla>(ruta);
+    a->Cargar(LeerDbf(ruta));
+    if (auto* r = IndicesRecordados(ruta)) a->indices_ = *r;
+    Almacenes()[Clave(ruta)] = a;
+  }
+  // Tags another table object of the same file knows are added.
   for (const auto& d : conocidos) {
     bool esta = false;
     for (const auto& i : a->indices_) esta = esta || IgualesSinMayusculas(i.nombre, d.nombre);
     if (!esta) a->indices_.push_back(d);
   }
-  Almacenes()[Clave(ruta)] = a;
   return a;
 }
 
@@ -210,7 +213,7 @@ bool AlmacenTabla::ExisteIndice(const std::string& indice) const {
   if (indice.empty()) return true;
   for (const auto& d : indices_)
     if (IgualesSinMayusculas(d.nombre, indice)) return true;
-  return IndiceCampo(indice) >= 0;
+  return indices_.empty() && IndiceCampo(indice) >= 0;
 }
 
 OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
@@ -225,7 +228,8 @@ OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
       o.def = d;
       hallado = true;
     }
-  if (!hallado && IndiceCampo(indice) < 0)
+  // A file whose tags we do not know (another program's) is indexed on a field's name.
+  if (!hallado && (!indices_.empty() || IndiceCampo(indice) < 0))
     throw ErrorBaseDatos("La tabla \"" + NombreArchivo() + "\" no tiene el índice " + indice + ".");
   if (!indice.empty()) {
     for (const auto& parte : PartesExpresion(o.def.expresion.empty() ? o.def.nombre : o.def.expresion)) {

@@ -34,6 +34,8 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "shell/Modulo.h"
+#include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
@@ -212,6 +214,7 @@ void TMainForm::FormCreate() {
   PonerAnchoPanelInfo(5);
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
+  if (DataMod) RecrearTablas();
   RelojRespaldo = std::make_unique<TRelojRespaldo>();
   IniciarReloj(*RelojRespaldo);
   // Qt has no idle event: a short timer runs between events, never inside a handler.
@@ -698,6 +701,7 @@ void TMainForm::FileNew() {
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
   CarpetaDatos = LeerCarpetaIni();
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
@@ -746,6 +750,7 @@ void TMainForm::MParametrosGeneralesClick() {
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
   NuevaVentanaSoluc();
 }
 
@@ -842,6 +847,7 @@ void TMainForm::ConfigurarceldaClick() {
 
 void CrearFormularios() {
   QApplication::setApplicationName(TITULO_APLICACION);
+  DataMod = new TDataMod();
   MainForm = new TMainForm();
   MarcoDatos = new TMarcoDatos(MainForm);
   MarcoDatos->hide();
@@ -850,6 +856,8 @@ void CrearFormularios() {
 void DestruirFormularios() {
   delete MainForm;
   MainForm = nullptr;
+  delete DataMod;  // the data module goes last
+  DataMod = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
