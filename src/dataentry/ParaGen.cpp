@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
+#include "model/Ocupacion.h"
 
 namespace {
 
@@ -44,4 +46,60 @@ bool CortesAcumulados(const int32_t cortes[6]) {
   for (int k = 1; k < 6; ++k)
     if (cortes[k - 1] == 0 && cortes[k] > 0) return false;
   return true;
+}
+
+namespace {
+
+int SalasNombradas(const TLineaAsig& linea) {
+  int n = 0;
+  for (const char* aula : linea.AULA)
+    if (aula[0] != '\0') ++n;
+  return n;
+}
+
+bool ConCodigo(const TEntidad* entidades, int32_t cuenta) {
+  for (int i = 0; i < cuenta; ++i)
+    if (entidades[i].CodigoPref[0] != '\0') return true;
+  return false;
+}
+
+// The unit at position p falls outside the new week; an unplaced one (-1) never does.
+bool FueraDeSemana(int32_t p, int32_t dias, int32_t horas) {
+  if (p < 0) return false;
+  int32_t d = p / (2 * HorasDia), r = p % (2 * HorasDia);
+  return r >= 2 * horas || d >= dias;
+}
+
+}  // namespace
+
+UsoDatos ResolverUsoDatos() {
+  UsoDatos uso;
+  for (int i = 0; i < NumLineasAsig; ++i) {
+    TLineaAsig& linea = LineasAsig[i];
+    int salas = SalasNombradas(linea);
+    if (salas >= 2) {
+      linea.IdxAula = INDETERMINADO;
+    } else {
+      CuentaBusqueda = &NumAulas;
+      linea.IdxAula = BuscaEntidad(Aulas, linea.AULA0, -1);
+    }
+    uso.AulasAlter |= salas >= 2;
+    uso.AulaIndet |= linea.IdxAula == INDETERMINADO;
+    uso.ProfIndet |= linea.IdxProf == INDETERMINADO;
+    uso.ConexFlex |= linea.NCONFLEX < INDETERMINADO;
+    uso.MacrosPref |= linea.CodigoPref[0] != '\0';
+  }
+  uso.MacrosPref |= ConCodigo(Profesores, NumProfesores) || ConCodigo(Grupos, NumGrupos) || ConCodigo(Aulas, NumAulas);
+  return uso;
+}
+
+bool SesionesFueraDeSemana(int32_t dias, int32_t horas) {
+  for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+    if (FueraDeSemana(Sesiones[s].Posicion, dias, horas)) return true;
+  return false;
+}
+
+void QuitarSesionesFueraDeSemana(int32_t dias, int32_t horas) {
+  for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+    if (FueraDeSemana(Sesiones[s].Posicion, dias, horas)) DescolocarSesiones(s);
 }

@@ -12,3 +12,20 @@ void Redimensionar(int32_t dias, int32_t horas);
 
 // The breaks stand first: no break is 0 while a later one is above 0.
 bool CortesAcumulados(const int32_t cortes[6]);
+
+// What the lines already use, which the switches cannot deny.
+struct UsoDatos {
+  bool AulasAlter = false;  // a line names two or more rooms
+  bool AulaIndet = false;   // a line's room is left open
+  bool ProfIndet = false;   // a line's teacher is left open
+  bool ConexFlex = false;   // a line belongs to a flexible connection
+  bool MacrosPref = false;  // a line, group, teacher or room has a preference code
+};
+// Resolves each line's room anew (open when two or more rooms are named, else its first
+// room looked up) and reports what lines 0 .. NumLineasAsig - 1 and the entities use.
+UsoDatos ResolverUsoDatos();
+
+// A placed session unit would fall outside a week of dias x horas.
+bool SesionesFueraDeSemana(int32_t dias, int32_t horas);
+// Unplaces the whole ring of every unit that falls outside that week.
+void QuitarSesionesFueraDeSemana(int32_t dias, int32_t horas);

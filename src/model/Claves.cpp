@@ -79,8 +79,8 @@ int32_t LineaProfAsigDe(const TLineaAsig& l) {
 
 void PrepararLineaAux(const TLineaAsig& l, TLineaAux& aux) {
   aux.LineaProfAsig = LineaProfAsigDe(l);
-  aux.NumSesiones = CodigosSesiones(l.SESI, sizeof l.SESI, aux.CodigosSesi);
-  CodigosSesiones(l.SESICON, sizeof l.SESICON, aux.CodigosConex);
+  aux.NumSesiones = CodigosSesiones(l.SESI, sizeof l.SESI, aux.CodigosSesi, MAX_SESIONES_LINEA);
+  CodigosSesiones(l.SESICON, sizeof l.SESICON, aux.CodigosConex, MAX_CODIGOS_CONEX);
   aux.NumSesionesConex = 0;
   aux.GruposConex = 0;
   bool enParentesis = false;
@@ -236,10 +236,10 @@ void CalcularSesionesAsigGrupo() {
 
 }  // namespace
 
-int CodigosSesiones(const char* texto, size_t largo, char* codigos) {
+int CodigosSesiones(const char* texto, size_t largo, char* codigos, int capacidad) {
   const std::string t(texto, strnlen(texto, largo));
   int n = 0;
-  while (n < MAX_SESIONES_LINEA) {
+  while (n < capacidad) {
     const int8_t c = ElementoSesiones(t.c_str(), n);
     if (c == 0) break;
     codigos[n++] = static_cast<char>(c);

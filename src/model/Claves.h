@@ -18,6 +18,11 @@ int AsignaClav();
 // Frees LineasAux; the next AsignaClav allocates it again.
 void LiberarLineasAux();
 
-// The session codes of a sessions text (SESI, SESICON) into codigos (MAX_SESIONES_LINEA + 1
-// bytes, zero-terminated); elements past the fourteenth are left out. Returns the number kept.
-int CodigosSesiones(const char* texto, size_t largo, char* codigos);
+// Codes a line's connected sessions can reach: a SESICON field of 28 characters, each one an
+// element. (Its sessions are at most 14, but parentheses and dots are elements too.)
+constexpr int MAX_CODIGOS_CONEX = sizeof(TLineaAux::CodigosConex) - 1;
+
+// The session codes of a sessions text (SESI, SESICON) of at most `largo` bytes into codigos
+// (capacidad + 1 bytes, zero-terminated); elements past capacidad are left out (the line checks
+// refuse a SESI of more than 14). Returns the number kept.
+int CodigosSesiones(const char* texto, size_t largo, char* codigos, int capacidad);

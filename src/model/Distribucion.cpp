@@ -26,7 +26,7 @@ const bool ColumnasMoviblesIniciales = [] {
 namespace {
 
 constexpr int16_t SIN_CONEXION = static_cast<int16_t>(NO_USADO);
-constexpr int MAX_CODIGOS = MAX_SESIONES_LINEA;  // codes of one session text
+constexpr int MAX_CODIGOS = MAX_CODIGOS_CONEX;  // codes of one line's connected sessions
 
 bool ConexionValida(int n) { return n >= 0 && n < MAX_CONEXIONES && Conexiones != nullptr; }
 
@@ -48,7 +48,7 @@ std::vector<int32_t> Miembros(int n) {
   return r;
 }
 
-// The connection-session codes of a line (at most MAX_CODIGOS, zero-terminated).
+// The connected-session codes of a line (at most MAX_CODIGOS, zero-terminated).
 const char* CodigosConexion(int32_t linea) {
   static const char ninguno[1] = {0};
   const TLineaAux* aux = ObtenerLineaAux(linea);

@@ -102,10 +102,13 @@ std::optional<std::vector<int32_t>> IdsTabla(const std::string& tabla) {
   return lector(tabla);
 }
 
-void NumerarFilas(const std::vector<int32_t>& ids, int32_t capacidad, int32_t* entradas) {
+void NumerarFilas(const std::vector<int32_t>& ids, int32_t capacidad, int32_t* entradas, int32_t tamEntradas) {
   int32_t numero = 0;
   for (int32_t id : ids)
-    if (id >= 0 && id < capacidad) entradas[id] = ++numero;
+    if (id >= 0 && id < capacidad) {
+      ++numero;
+      if (id < tamEntradas) entradas[id] = numero;
+    }
 }
 
 int32_t FilaMostrada(int32_t numero, bool conFilaComodin) {

@@ -79,8 +79,9 @@ std::optional<std::vector<int32_t>> IdsTabla(const std::string& tabla);
 // record order, the placeholder row of the open teacher or room first.
 std::optional<std::vector<int32_t>> IdsTablaSegunModelo(const std::string& tabla);
 
-// Gives every row whose ID is below capacidad the next number from 1 in entradas[ID].
-void NumerarFilas(const std::vector<int32_t>& ids, int32_t capacidad, int32_t* entradas);
+// Gives every row whose ID is below capacidad the next number from 1 in entradas[ID]
+// (entradas holds tamEntradas numbers).
+void NumerarFilas(const std::vector<int32_t>& ids, int32_t capacidad, int32_t* entradas, int32_t tamEntradas);
 
 // The row of a record in its table as shown, counted from 0: its number − 1, one more when
 // the table shows a placeholder row above the records; -1 for a record never numbered.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -161,7 +162,7 @@ void ComprobarLineaAsigProf(int i) {
 void ComprobarAsigProf() {
   if (!ProfIndet || !ValidacionActiva) return;
   PasoComprobacion paso;
-  if (auto ids = IdsTabla(TABLA_ASIGPROF)) NumerarFilas(*ids, MaxLineasAsigProf, LineaAsigProf);
+  if (auto ids = IdsTabla(TABLA_ASIGPROF)) NumerarFilas(*ids, MaxLineasAsigProf, LineaAsigProf, std::size(LineaAsigProf));
   AnadirCabecera("SErrAsigProf", "EN ASIGNATURAS DE PROFESORES", TABLA_ASIGPROF);
   for (int32_t i = 0; i < NumLineasAsigProf; ++i)
     if (LineasAsigProf[i].Numero != NO_USADO) Recortar(LineasAsigProf[i]);

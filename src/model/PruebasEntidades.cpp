@@ -1,6 +1,7 @@
 #include "model/PruebasEntidades.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <strings.h>
 #include <unordered_map>
@@ -82,7 +83,7 @@ int ComprobarEntidades(const char* nombre, int indice) {
   CuentaBusqueda = t.cuenta;
   auto ids = IdsTabla(t.tabla);
   if (!ids || ids->empty()) return 0;
-  NumerarFilas(*ids, t.capacidad, t.filas);
+  NumerarFilas(*ids, t.capacidad, t.filas, std::size(LineaGrup));  // the three arrays are alike
   AnadirCabecera(t.claveCabecera, t.cabecera, t.tabla, " ");
   // The result tells about this pass only, but the flag is not lowered: a finding of an
   // earlier check (the data-entry window runs the subject names first) must keep the

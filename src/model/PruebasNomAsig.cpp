@@ -1,5 +1,6 @@
 #include "model/PruebasNomAsig.h"
 
+#include <iterator>
 #include <string>
 #include <unordered_map>
 
@@ -45,7 +46,7 @@ void ComprobarAsignatura(int i) {
 void ComprobarNomAsg() {
   if (!ValidacionActiva) return;
   PasoComprobacion paso;
-  if (auto ids = IdsTabla(TABLA_NOMASG)) NumerarFilas(*ids, MaxNomAsig, LineaNomAsg);
+  if (auto ids = IdsTabla(TABLA_NOMASG)) NumerarFilas(*ids, MaxNomAsig, LineaNomAsg, std::size(LineaNomAsg));
   AnadirCabecera("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS", TABLA_NOMASG);
   // Every abbreviation is trimmed before any is compared, so two that differ only by
   // trailing blanks are both reported.

@@ -294,7 +294,7 @@ struct TLineaAux {  // per-line working data of a preparation; never stored
   int32_t SesionesAsigGrupo;
   int32_t GruposConex;
   char CodigosSesi[15];
-  char CodigosConex[15];
+  char CodigosConex[29];  // every element a SESICON text can hold: parentheses and dots count too
 };
 
 constexpr int MAX_MOVIMIENTOS = 200;

@@ -210,7 +210,7 @@ bool AlmacenTabla::ExisteIndice(const std::string& indice) const {
   if (indice.empty()) return true;
   for (const auto& d : indices_)
     if (IgualesSinMayusculas(d.nombre, indice)) return true;
-  return IndiceCampo(indice) >= 0;
+  return indices_.empty() && IndiceCampo(indice) >= 0;
 }
 
 OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
@@ -225,7 +225,8 @@ OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
       o.def = d;
       hallado = true;
     }
-  if (!hallado && IndiceCampo(indice) < 0)
+  // A file whose tags we do not know (another program's) is indexed on a field's name.
+  if (!hallado && (!indices_.empty() || IndiceCampo(indice) < 0))
     throw ErrorBaseDatos("La tabla \"" + NombreArchivo() + "\" no tiene el índice " + indice + ".");
   if (!indice.empty()) {
     for (const auto& parte : PartesExpresion(o.def.expresion.empty() ? o.def.nombre : o.def.expresion)) {

@@ -2,8 +2,8 @@
 // Databases of the table engine: a database is a folder of dBASE tables, reached by a
 // registered name (driver "STANDARD", parameter "Path=") or named directly by its folder.
 // Index tags live in memory: the tags a table was created with are remembered for its
-// file (and follow its copies and renames), and a table opened on a field's name is
-// indexed by that field.
+// file (and follow its copies and renames); a file of unknown tags (another program's)
+// opened on a field's name is indexed by that field.
 #include <string>
 #include <vector>
 

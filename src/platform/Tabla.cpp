@@ -238,13 +238,12 @@ void Tabla::EstablecerIndice(const std::string& nombre) {
     indice_ = nombre;
     return;
   }
-  if (!ComprobarNavegacion()) return;
   Reubicar();
   orden_ = &almacen_->Orden(nombre);
   indice_ = nombre;
   hayRango_ = false;
   ++ajustesVista_;
-  Reubicar();  // the current row stays current
+  Reubicar();
   Avisar(CambioTabla::Todo);
 }
 

@@ -59,6 +59,7 @@ class Tabla {
   std::vector<DefCampo> DefCampos;    // for CrearTabla
   std::vector<DefIndice> DefIndices;  // for CrearTabla, and known tags of the file
   std::string Nombre;                 // component name, for messages
+  int32_t Tag = 0;                    // free for the owner, as on any component
 
   // Record events.
   std::function<void(Tabla&)> AlNuevoRegistro;
@@ -94,7 +95,9 @@ class Tabla {
   CampoTabla Campo(const std::string& nombre);
 
   // Index, range, filter, master.
-  void EstablecerIndice(const std::string& nombre);  // "" = file order; a field's name works too
+  // "" = file order; on a file of unknown tags a field's name works too. The current row
+  // stays current, and a row being edited stays in editing.
+  void EstablecerIndice(const std::string& nombre);
   const std::string& IndiceActivo() const { return indice_; }
   void EstablecerRango(const std::vector<std::string>& inicio, const std::vector<std::string>& fin);
   void QuitarRango();

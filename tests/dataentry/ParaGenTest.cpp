@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "model/ModeloPrueba.h"
 
 namespace {
@@ -52,6 +55,63 @@ TEST(Cortes, MustStandToTheLeft) {
   const int32_t malos[][6] = {{2, 0, 3, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {1, 2, 3, 4, 0, 6}};
   for (const auto& c : buenos) EXPECT_TRUE(CortesAcumulados(c));
   for (const auto& c : malos) EXPECT_FALSE(CortesAcumulados(c));
+}
+
+}  // namespace
+
+namespace {
+
+class UsoDeDatos : public ModeloPrueba {
+ protected:
+  void Linea(int i, const char* aula0, const char* aula1 = "") {
+    LineasAsig[i].Numero = i;
+    std::snprintf(LineasAsig[i].AULA0, 11, "%s", aula0);
+    std::snprintf(LineasAsig[i].AULA1, 11, "%s", aula1);
+    NumLineasAsig = std::max(NumLineasAsig, i + 1);
+  }
+};
+
+TEST_F(UsoDeDatos, NothingUsedNothingForced) {
+  Aulas[0].Numero = 0;
+  std::snprintf(Aulas[0].ABREV, sizeof(Aulas[0].ABREV), "A1");
+  NumAulas = 1;
+  Linea(0, "A1");
+  UsoDatos uso = ResolverUsoDatos();
+  EXPECT_EQ(LineasAsig[0].IdxAula, 0);
+  EXPECT_FALSE(uso.AulasAlter || uso.AulaIndet || uso.ProfIndet || uso.ConexFlex || uso.MacrosPref);
+}
+
+TEST_F(UsoDeDatos, EachUseForcesItsSwitch) {
+  Linea(0, "A1", "A2");  // two rooms: alternative and open
+  UsoDatos uso = ResolverUsoDatos();
+  EXPECT_EQ(LineasAsig[0].IdxAula, INDETERMINADO);
+  EXPECT_TRUE(uso.AulasAlter);
+  EXPECT_TRUE(uso.AulaIndet);
+  EXPECT_FALSE(uso.ProfIndet);
+
+  LimpiarModelo();
+  NumLineasAsig = 0;
+  Linea(0, "");
+  LineasAsig[0].IdxProf = INDETERMINADO;
+  LineasAsig[0].NCONFLEX = 3;
+  NumGrupos = 2;
+  std::snprintf(Grupos[1].CodigoPref, sizeof(TCodigoPref), "1x02");
+  uso = ResolverUsoDatos();
+  EXPECT_EQ(LineasAsig[0].IdxAula, NO_USADO);
+  EXPECT_TRUE(uso.ProfIndet);
+  EXPECT_TRUE(uso.ConexFlex);
+  EXPECT_TRUE(uso.MacrosPref);
+  EXPECT_FALSE(uso.AulasAlter);
+}
+
+TEST_F(UsoDeDatos, SessionsOutsideASmallerWeek) {
+  UltimaSesion = 1;
+  Sesiones[0].Posicion = -1;
+  Sesiones[1].Posicion = 1 * 12 + 10;  // day 2, sixth hour
+  EXPECT_FALSE(SesionesFueraDeSemana(5, 6));
+  EXPECT_TRUE(SesionesFueraDeSemana(5, 5));
+  EXPECT_FALSE(SesionesFueraDeSemana(2, 8));
+  EXPECT_TRUE(SesionesFueraDeSemana(1, 8));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(ClavesPrueba, TablaDeTextosDeLinea) {
       {"MAT", "1A", "*CO", "A*", "", "", 0, 0, INDETERMINADO, INDETERMINADO, {}, {}, 0, 0},
       // Past the width: the field keeps its first bytes without a terminator.
       {kLargo, kLargo, kLargo, kLargo, std::string(40, '1'), std::string(40, '2'), NO_USADO, NO_USADO, NO_USADO,
-       NO_USADO, std::vector<int>(14, 2), std::vector<int>(14, 4), 14, 14},
+       NO_USADO, std::vector<int>(14, 2), std::vector<int>(28, 4), 28, 28},
       {"ABCDEFGHIJ", "1A", "PEPE", "A1", "(1.1)", "((11)1)", 1, 0, 0, 0, {'(', 2, '.', 2, ')'},
        {'(', '(', 2, 2, ')', 2, ')'}, 3, 2},
       {"MAT", "1A", "PEPE", "A1", "0", "1.", 0, 0, 0, 0, {}, {2, '.'}, 1, 1},

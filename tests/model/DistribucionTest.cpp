@@ -32,6 +32,17 @@ TEST_F(ClavesPrueba, NormalDosLineasHorasEnteras) {
   (void)b;
 }
 
+TEST_F(ClavesPrueba, NormalSieteGruposEntreParentesis) {
+  // 14 sessions connected in seven pairs: 28 elements, more than the 14 sessions of a line.
+  Linea("M", "G", "P", "", "11111111111111", "(11)(11)(11)(11)(11)(11)(11)", 2);
+  ASSERT_EQ(AsignaClav(), 1);
+  EXPECT_EQ(LineasAux[0].NumSesionesConex, 14);
+  EXPECT_EQ(LineasAux[0].GruposConex, 7);
+  EXPECT_EQ(Fila(2, 0, 15), "aAaAaAaAaAaAaA.");
+  EXPECT_EQ(Bloques(2, 15), "11223344556677.");
+  EXPECT_EQ(CeldaEn(2, 0, 13).GrupoUnidades, 6);
+}
+
 TEST_F(ClavesPrueba, NormalPuntoDejaUnaColumnaVacia) {
   Linea("M", "G", "P", "", "1", ".1", 8);
   ASSERT_EQ(AsignaClav(), 1);

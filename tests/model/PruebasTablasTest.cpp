@@ -223,3 +223,49 @@ TEST_F(PruebasTablas, UnFalloDeCadaClase) {
     EXPECT_TRUE(Iguales(hallados, c.esperado)) << c.nombre << "\nhallados:\n" << Describir(hallados);
   }
 }
+
+// Edge cases of hours, half hours and connections in a line.
+TEST_F(PruebasTablas, HorasMediasYConexiones) {
+  auto hallazgosDeLineas = [] {
+    VaciarTablaErrores();
+    ComprobarAsig();
+    std::vector<std::string> t;
+    for (const TFilaError& f : Hallazgos()) t.push_back(f.Texto + " @" + std::to_string(f.Linea));
+    return t;
+  };
+  // Two and a half hours in one session of two and a half: clean, and half hours come on.
+  PONER(L(1).NHORAS, "2\xbd");
+  PONER(L(1).SESI, "2\xbd");
+  EXPECT_TRUE(hallazgosDeLineas().empty());
+  EXPECT_EQ(MediasHoras, 1);
+  MediasHoras = 0;
+
+  // '½' twice in a row: one finding, with no number in its text.
+  PONER(L(1).NHORAS, "1");
+  PONER(L(1).SESI, "\xbd\xbd");
+  EXPECT_EQ(hallazgosDeLineas(),
+            (std::vector<std::string>{"En sesiones. Antes del '\xbd' debe haber un n\xFAmero (0,1,2..) @1"}));
+  PONER(L(1).NHORAS, "2");
+  PONER(L(1).SESI, "11");
+  MediasHoras = 0;
+
+  // Only the last '(' and the last ')' are looked at.
+  L(0).NCON = 4;
+  PONER(L(0).SESICON, "(1)(");
+  EXPECT_TRUE(hallazgosDeLineas().empty());
+
+  // A level of a flexible connection asking for more columns than it has: the finding comes
+  // on the line where the running total passes them, and on every later line of the level.
+  CrearDatosLimpios();
+  Conexiones[5].Columnas = 2;
+  PonerLinea(2, "FIS", "2A", "P3", "A3", "2", "2");
+  PONER(L(1).SESI, "2");
+  const int16_t niveles[] = {1, 2, 1};
+  for (int i = 0; i < 3; ++i) {
+    L(i).NCONFLEX = 5;
+    L(i).NIVELCON = niveles[i];
+    PONER(L(i).SESICON, "2");
+  }
+  EXPECT_EQ(hallazgosDeLineas(),
+            (std::vector<std::string>{"Demasiadas horas en el nivel 1 de la conexi\xF3n flexible 5 en l\xEDnea n\xBA 3 @2"}));
+}

@@ -47,7 +47,9 @@ TFormParaGen::TFormParaGen(QWidget* owner) : QDialog(owner) {
   setObjectName("FormParaGen");
   setWindowTitle(QString::fromUtf8("Parámetros generales"));
   FormParaGen = this;
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   auto* capas = new QVBoxLayout(this);
+  capas->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
   auto* rejilla = new QGridLayout;
   capas->addLayout(rejilla);
 
@@ -148,11 +150,16 @@ void TFormParaGen::BOKClick() {
   MinHorasProfDia = EdMinHoras->value();
   MediasHoras = CBMediasHoras->isChecked();
   VistaPrGrAs = CBPrGrAs->isChecked();
+  // A switch the data already use cannot be turned off.
+  UsoDatos uso = ResolverUsoDatos();
+  if (uso.AulaIndet) CBAulaIndet->setChecked(true);
+  if (uso.ProfIndet) CBProfIndet->setChecked(true);
+  if (uso.ConexFlex) CBConexFlex->setChecked(true);
   ProfIndet = CBProfIndet->isChecked();
   AulaIndet = CBAulaIndet->isChecked();
-  AulasAlter = CBAulasAlter->isChecked();
+  AulasAlter = CBAulasAlter->isChecked() || uso.AulasAlter;
   ConexFlex = CBConexFlex->isChecked();
-  MacrosPref = CBMacrosPref->isChecked();
+  MacrosPref = CBMacrosPref->isChecked() || uso.MacrosPref;
   NoNuevosNombres = CBNoNuevosNomasgProfGrupAula->isChecked();
   if (!CortesAcumulados(tecleados)) {
     MensajeDlg(Traduce("SCortesAcumulados", "Los cortes deben estar acumulados a la izquierda"), TituloAtencion,
@@ -162,6 +169,14 @@ void TFormParaGen::BOKClick() {
   }
   CalcularBloques();
   if (dias != NumDias || horas != HorasDia) {
+    if (SesionesFueraDeSemana(dias, horas)) {
+      if (MensajeDlg(Traduce("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones."), TituloAtencion,
+                     IconoDialogo::Pregunta, BotonOk | BotonCancelar) != BotonOk) {
+        done(2);
+        return;
+      }
+      QuitarSesionesFueraDeSemana(dias, horas);
+    }
     Redimensionar(dias, horas);
     NumDias = dias;
     HorasDia = horas;

@@ -34,6 +34,8 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "shell/Modulo.h"
+#include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
@@ -212,6 +214,7 @@ void TMainForm::FormCreate() {
   PonerAnchoPanelInfo(5);
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
+  if (DataMod) RecrearTablas();
   RelojRespaldo = std::make_unique<TRelojRespaldo>();
   IniciarReloj(*RelojRespaldo);
   // Qt has no idle event: a short timer runs between events, never inside a handler.
@@ -687,11 +690,17 @@ void TMainForm::AjustarPaneles() {
 // Commands
 
 void TMainForm::FileNew() {
+  // Without a model (it could not be allocated at start-up) no data set can be made.
+  if (!ModeloReservado) {
+    AvisoMemoria("");
+    return;
+  }
   if (!PreguntarGuardarCambios()) return;
   CabeceraLeida = CabeceraVersion;
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
   CarpetaDatos = LeerCarpetaIni();
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
@@ -740,6 +749,7 @@ void TMainForm::MParametrosGeneralesClick() {
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
   NuevaVentanaSoluc();
 }
 
@@ -836,6 +846,7 @@ void TMainForm::ConfigurarceldaClick() {
 
 void CrearFormularios() {
   QApplication::setApplicationName(TITULO_APLICACION);
+  DataMod = new TDataMod();
   MainForm = new TMainForm();
   MarcoDatos = new TMarcoDatos(MainForm);
   MarcoDatos->hide();
@@ -844,6 +855,8 @@ void CrearFormularios() {
 void DestruirFormularios() {
   delete MainForm;
   MainForm = nullptr;
+  delete DataMod;  // the data module goes last
+  DataMod = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------

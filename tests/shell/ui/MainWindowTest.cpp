@@ -154,6 +154,22 @@ TEST_F(VentanaPrincipal, ActivationTranslatesMenusCaptionsAndDayNames) {
   EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");  // the caption is set after the translation
 }
 
+TEST_F(VentanaPrincipal, WithoutAModelTheWindowStartsButMakesNoDataSet) {
+  DestruirFormularios();
+  SimularFalloReserva(3);
+  CrearFormularios();
+  SimularFalloReserva(0);
+  EXPECT_FALSE(MainForm->ModeloReservado);
+  EXPECT_EQ(NomAsigs, nullptr);
+  EXPECT_TRUE(PeticionesHechas().empty());  // nothing is said at start-up
+  MainForm->Item("MNuevosdatos0")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "MEMORIA INSUFICIENTE ");
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  EXPECT_EQ(DatosAbiertos, 0);
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
+}
+
 TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
   struct Esperado {
     QMenuBar* menu;
@@ -361,6 +377,27 @@ TEST_F(VentanaPrincipal, AcceptedParametersReopenTheWindows) {
   EXPECT_FALSE(segunda.isNull());
 }
 
+TEST_F(VentanaPrincipal, ASmallerWeekThatWouldDropSessionsAsksFirst) {
+  NuevoHorario();
+  SolucionEnMemoria = 0;
+  UltimaSesion = 0;
+  Sesiones[0].Posicion = 10;  // the sixth hour of the first day
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* dialogo = static_cast<TFormParaGen*>(&d);
+    dialogo->EdHoras->setValue(5);
+    dialogo->BOK->click();
+    return d.result();
+  });
+  LimpiarDialogos();
+  EncolarBoton(BotonCancelar);
+  MainForm->MParametrosGeneralesClick();
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_EQ(Textos()[0], "Se han quitar\xE1n algunas sesiones.");
+  EXPECT_EQ(PeticionesHechas()[0].botones, BotonOk | BotonCancelar);
+  EXPECT_EQ(HorasDia, 6);  // refused: the week stays
+  Sesiones[0].Posicion = -1;
+}
+
 TEST_F(VentanaPrincipal, TenSolutionWindowsAtMostAndAFreedSlotIsReused) {
   NuevoHorario();
   for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) MainForm->NuevaVentanaSoluc();
@@ -407,6 +444,8 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
   EXPECT_TRUE(MainForm->PanelSBSoluc->isHidden());
   EXPECT_TRUE(MainForm->Item("MEditar")->isVisible());
+  EXPECT_TRUE(MainForm->Item("MPonerTodas")->isEnabled());
+  EXPECT_TRUE(MainForm->Item("MMoverMarcadas")->isEnabled());  // a new data set has an (empty) solution
 
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();

@@ -1,0 +1,91 @@
+#include "generation/Candidatas.h"
+
+#include <algorithm>
+
+#include <algorithm>
+#include <cstring>
+
+#include "generation/Azar.h"
+#include "generation/Terminos.h"
+#include "model/CodigosPref.h"
+
+using namespace terminos;
+
+int CabeEnDia(int32_t mi, int32_t h) {
+  const TSesion& m = Ses(mi);
+  if (m.GrupoUnidades == static_cast<int16_t>(NO_USADO)) return h + m.Unidad <= LongDia() ? 1 : 0;
+  return h + (m.NumUnidades + m.Desfase) * Unidad() <= LongDia() ? 1 : 0;
+}
+
+void AnadirCandidata(int32_t s, int32_t dia, int32_t h, char* cuadro, char marca, int32_t* lista, int32_t& cuenta) {
+  int32_t c = dia * LongDia() + h;
+  if (cuadro[c] != marca) return;
+  bool cabe = true;
+  RecorrerAnillo(s, [&](int32_t mi) {
+    if (LineaReal(Ses(mi)) && !CabeEnDia(mi, h)) cabe = false;
+    return cabe;
+  });
+  if (cabe) lista[cuenta++] = c;
+  cuadro[c] = 0;  // each half hour is considered once
+}
+
+int32_t DiaInicial(int32_t s) {
+  const TSesion& m = Ses(s);
+  int32_t t = ProfDe(m);
+  if (!Real(t)) return 0;
+  const int32_t D = LongDia();
+  const int32_t* ocup = OcupProf(t);
+  int32_t inicio = NumeroAzar(NumDias);
+  int32_t menor = D, resultado = inicio;
+  for (int32_t k = 0; k < NumDias; ++k) {
+    int32_t d = (inicio + k) % NumDias;
+    int32_t carga = 0;
+    for (int32_t c = d * D; c < d * D + D; ++c)
+      if (ocup[c] >= 0) ++carga;
+    if (carga < menor) {
+      menor = carga;
+      resultado = d;
+    }
+  }
+  return resultado;
+}
+
+void PosicionesCandidatas(int32_t s, int32_t* lista) {
+  const int32_t D = LongDia(), semana = CasillasSemana();
+  for (int32_t i = 0; i < semana; ++i) lista[i] = -1;
+  const TSesion& cabeza = Ses(s);
+  if (!LineaReal(cabeza)) return;
+  char cuadro[CASILLAS_SEMANA];
+  std::memset(cuadro, '.', sizeof cuadro);
+  TLineaAsig* linea = &LineasAsig[cabeza.Linea];
+  RejillaLinea(linea, cuadro, 0);
+  RejillaLinea(linea, cuadro, 1);
+
+  int32_t d0 = DiaInicial(s);
+  const TLineaAux* aux = ObtenerLineaAux(cabeza.Linea);
+  int32_t sesiones = aux ? aux->SesionesAsigGrupo : 0;
+  if ((NumDias == 3 && sesiones == 2) || (NumDias == 5 && sesiones == 3) || (NumDias == 7 && sesiones == 4)) d0 = 0;
+
+  const int32_t u = Unidad();
+  const int32_t tramo = Tramo(cabeza);
+  const int32_t paso = MediasHoras == 0 ? 2 : ((SesionesMitadHora || (tramo & 1)) ? 1 : 2);
+  int32_t cuenta = 0;
+
+  auto visitarDia = [&](int32_t dia) {
+    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'o', lista, cuenta);
+    int32_t r = NumeroAzar(D);
+    if (r & 1) --r;
+    for (int32_t h = r; h < D + r; h += paso) AnadirCandidata(s, dia, h % D, cuadro, '.', lista, cuenta);
+    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'a', lista, cuenta);
+    // The end marks are walked down on the same grid of starts as the others.
+    int32_t ultimo = D - u;
+    ultimo -= ultimo % paso;
+    for (int32_t h = ultimo; h >= 0; h -= paso) AnadirCandidata(s, dia, h, cuadro, 'd', lista, cuenta);
+    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'p', lista, cuenta);
+    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'x', lista, cuenta);
+  };
+
+  for (int32_t x = d0; x < 2 * NumDias + d0; x += 2) visitarDia(x % NumDias);
+  if (NumDias % 2 == 0)
+    for (int32_t x = d0 + 1; x < 2 * NumDias + d0 + 1; x += 2) visitarDia(x % NumDias);
+}

@@ -1,0 +1,431 @@
+#include "generation/Evaluacion.h"
+
+#include <algorithm>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "generation/Ajustes.h"
+#include "generation/Incidencias.h"
+#include "generation/Reglas.h"
+#include "generation/Terminos.h"
+#include "model/CodigosPref.h"
+#include "model/Recuentos.h"
+#include "model/Ocupacion.h"
+#include "model/Preparacion.h"
+#include "model/Traduccion.h"
+#include "platform/Bombeo.h"
+#include "solutions/ComprobacionAula.h"
+
+using namespace terminos;
+
+namespace {
+
+constexpr int32_t kNoCandidata = 30000;
+
+bool LineaTieneEdificio(const TSesion& m) {
+  if (!LineaReal(m)) return false;
+  char e = LineasAsig[m.Linea].EDIFICIO;
+  return e != 0 && e != ' ';
+}
+
+bool EdificioPuesto(char e) { return e != 0 && e != ' '; }
+
+int32_t NumAulasEvaluacion() { return AulaEvaluacion ? NumAulas : 0; }
+
+// The stretch of the day around half hour h: [inicio, fin); false when the breaks in use
+// do not stand first.
+bool TramoQueContiene(const Cortes& c, int32_t h, int32_t& inicio, int32_t& fin) {
+  if (!c.prefijo) return false;
+  inicio = 0;
+  fin = LongDia();
+  for (int i = 0; i < c.n; ++i) {
+    if (c.casilla[i] <= h) inicio = std::max(inicio, c.casilla[i]);
+    else fin = std::min(fin, c.casilla[i]);
+  }
+  return true;
+}
+
+void RegistrarSinProfesor(int32_t mi) {
+  const TSesion& m = Ses(mi);
+  std::string texto;
+  if (m.Conexion == NO_USADO) {
+    char resumen[60];
+    ResumenSesion(mi, resumen);
+    texto = "Compruebe si el profesor de la asignatura " + std::string(resumen) + " es correcto.";
+  } else {
+    char buffer[500];
+    Traduce("SNoSufProfes", "No hay suficientes profesores para la conexi\xF3n", buffer);
+    texto = std::string(buffer) + " " + std::to_string(m.Conexion) + ".";
+  }
+  AnadirIncidencia(m.Linea, texto);
+}
+
+// Chooses a room for an open-room member over [mp, mp + span); NO_USADO when none.
+int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
+  TSesion& m = Ses(mi);
+  int32_t n = NumAulasEvaluacion();
+  for (int32_t r = 0; r < n; ++r) {
+    AulaEvaluacion[r].Plazas = kNoCandidata;
+    AulaEvaluacion[r].Carga = kNoCandidata;
+  }
+  ElegirAula(mi);
+  int32_t candidatas[400];
+  AulasCandidatas(mi, mp, span, candidatas);
+  const unsigned char tope = R != 0 ? 'p' : 'q';  // at or above 'p'; or above 'p'
+  for (int32_t& r : candidatas) {
+    if (r < 0) continue;
+    if (r >= NumAulas || Aulas[r].Numero == NO_USADO) continue;
+    const char* cuadro = Aulas[r].Cuadro;
+    const int32_t* ocup = OcupAula(r);
+    int32_t capacidad = CapacidadCeldas(cuadro, mp, m.Unidad);
+    bool fuera = false;
+    for (int32_t c = mp; c < mp + span && !fuera; ++c) {
+      bool libre = false;
+      for (int32_t k = 0; k < capacidad && k < CAPAS_AULA; ++k)
+        if (ocup[k * CASILLAS_SEMANA + c] < 0) libre = true;
+      if (!libre || static_cast<unsigned char>(cuadro[c]) >= tope) fuera = true;
+    }
+    if (fuera) {
+      r = -1;
+      continue;
+    }
+    if (AulaEvaluacion[r].Prof == NO_USADO) {
+      if (Aulas[r].MAXALUM == 0 || !Real(m.Prof) || !AlumnosProfEvaluacion)
+        AulaEvaluacion[r].Plazas = NO_USADO;
+      else
+        AulaEvaluacion[r].Plazas = Aulas[r].MAXALUM - AlumnosProfEvaluacion[m.Prof];
+    }
+  }
+  int32_t mejor = NO_USADO, mejorPlazas = NO_USADO, mejorCarga = kNoCandidata;
+  for (int32_t r = 0; r < n; ++r) {
+    if (Aulas[r].Numero == NO_USADO) continue;
+    int32_t plazas = AulaEvaluacion[r].Plazas, carga = AulaEvaluacion[r].Carga;
+    if (plazas >= 0 && plazas < kNoCandidata && plazas <= mejorPlazas && carga <= mejorCarga) {
+      mejor = r;
+      mejorPlazas = plazas;
+      mejorCarga = carga;
+    }
+  }
+  const TLineaAsig& linea = LineasAsig[m.Linea];
+  int textos = 0;
+  for (int k = 0; k < 5; ++k)
+    if (linea.AULA[k][0] != 0) ++textos;
+  for (int32_t r : candidatas) {
+    if (r < 0 || r >= NumAulas || Aulas[r].Numero == NO_USADO) continue;
+    if (textos >= 2 || AulaEvaluacion[r].Carga <= mejorCarga) {
+      mejor = r;
+      break;
+    }
+  }
+  if (!Real(mejor)) return NO_USADO;
+  int32_t prof = Real(m.Prof) ? m.Prof : m.ProfElegido;
+  AulaEvaluacion[mejor].Prof = prof;
+  m.AulaElegida = mejor;
+  RecorrerAnillo(mi, [&](int32_t q) {
+    TSesion& o = Ses(q);
+    if (LineaReal(o) && (o.Prof == prof || o.ProfElegido == prof) && o.ColumnaConex == m.ColumnaConex)
+      o.AulaElegida = mejor;
+    return true;
+  });
+  return mejor;
+}
+
+}  // namespace
+
+int32_t CuentaDesplazadas(const int32_t* lista) {
+  int32_t n = 0;
+  while (n < MAX_DESPLAZADAS && lista[n] != -1) ++n;
+  return n;
+}
+
+int AnadirDesplazada(int32_t* lista, int32_t s) {
+  int32_t h = SesionInicialAnillo(s);
+  for (int i = 0; i < 10; ++i)
+    if (lista[i] != -1 && MismoAnillo(lista[i], h)) return 0;
+  for (int i = 0; i < MAX_DESPLAZADAS; ++i)
+    if (lista[i] == -1) {
+      lista[i] = h;
+      return 1;
+    }
+  return 0;
+}
+
+int AnillosEquivalentes(int32_t a, int32_t b) {
+  if (a < 0 || b < 0) return 0;
+  if (a == b) return 1;
+  bool todos = true;
+  RecorrerAnillo(a, [&](int32_t p) {
+    bool hallado = false;
+    RecorrerAnillo(b, [&](int32_t q) {
+      if (Ses(q).Linea == Ses(p).Linea && Ses(q).Unidad == Ses(p).Unidad) hallado = true;
+      return !hallado;
+    });
+    if (!hallado) todos = false;
+    return todos;
+  });
+  return todos ? 1 : 0;
+}
+
+int ElegirAula(int32_t mi) {
+  const TSesion& m = Ses(mi);
+  if (m.Aula != INDETERMINADO) return 0;
+  int32_t n = NumAulasEvaluacion();
+  int32_t elegida = NO_USADO;
+  for (int32_t s = 0; s <= UltimaSesion; ++s) {
+    const TSesion& o = Ses(s);
+    if (s != mi && o.Linea == m.Linea && o.Posicion >= 0 && Real(o.AulaElegida)) {
+      elegida = o.AulaElegida;
+      break;
+    }
+  }
+  if (Real(elegida)) {
+    if (elegida < n) AulaEvaluacion[elegida].Carga = 0;
+    return 1;
+  }
+  int32_t semana = CasillasSemana();
+  for (int32_t r = 0; r < n; ++r) {
+    if (Aulas[r].Numero == NO_USADO) continue;
+    const int32_t* ocup = OcupAula(r);
+    int32_t carga = 0;
+    for (int32_t c = 0; c < semana; ++c)
+      if (ocup[c] >= 0) ++carga;
+    AulaEvaluacion[r].Carga = carga;
+  }
+  return 1;
+}
+
+int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
+  TSesion& m = Ses(mi);
+  const int32_t u = Unidad(), D = LongDia();
+  const int32_t diaAnillo = pos / D;
+  const int32_t mp = pos + (m.Desfase + m.OrdenUnidad) * u;
+  const int32_t dia = mp / D, h = mp % D;
+  const int32_t span = Tramo(m);
+  const int32_t g = GrupoDe(m), t = ProfDe(m), r = AulaDe(m);
+  const int32_t* og = Real(g) ? OcupGrupo(g) : nullptr;
+  const int32_t* ot = Real(t) ? OcupProf(t) : nullptr;
+  const int32_t* oa = Real(r) ? OcupAula(r) : nullptr;
+
+  // A ring equal to this one already stands here: moving it would change nothing.
+  if (m.Tipo != 'G' && mp >= 0 && mp < CASILLAS_SEMANA) {
+    for (const int32_t* o : {og, ot, oa}) {
+      if (!o) continue;
+      int32_t ocupante = o[mp];
+      if (ocupante >= 0 && AnillosEquivalentes(mi, ocupante) && Ses(ocupante).OrdenUnidad == m.OrdenUnidad)
+        return COLISION_EQUIVALENTE;
+    }
+  }
+  if (h + span > D || dia != diaAnillo) return COLISION_FUERA_DE_TRAMO;
+
+  const Cortes cortes = LeerCortes();
+  if (cortes.prefijo) {
+    int32_t ini = 0, maxTramo = 0;
+    for (int i = 0; i < cortes.n; ++i) {
+      maxTramo = std::max(maxTramo, cortes.casilla[i] - ini);
+      ini = cortes.casilla[i];
+    }
+    maxTramo = std::max(maxTramo, D - ini);
+    if (maxTramo >= span)
+      for (int i = 0; i < cortes.n; ++i)
+        if (h < cortes.casilla[i] && cortes.casilla[i] < h + span) return COLISION_FUERA_DE_TRAMO;
+  }
+
+  // A teacher changes building only at a break.
+  if (CambioEdificioEnCortes && LineaTieneEdificio(m) && !Real(m.ProfReal) && Real(m.Prof)) {
+    int32_t ini, fin;
+    if (TramoQueContiene(cortes, h, ini, fin)) {
+      const char edificio = LineasAsig[m.Linea].EDIFICIO;
+      const int32_t* op = OcupProf(m.Prof);
+      for (int32_t c = dia * D + ini; c < dia * D + fin; ++c) {
+        int32_t o = op[c];
+        if (o < 0) continue;
+        const TSesion& os = Ses(o);
+        if (os.Prof == m.Prof && EdificioPuesto(os.Edificio) && os.Edificio != edificio) {
+          if (Bloqueada(o)) return COLISION_BLOQUEADA;
+          AnadirDesplazada(lista, o);
+        }
+      }
+    }
+  }
+
+  // One session of a subject per group and day.
+  if (og) {
+    for (int32_t c = dia * D; c < dia * D + D; ++c) {
+      int32_t o = og[c];
+      if (o < 0) continue;
+      int32_t igual = -1;
+      RecorrerAnillo(o, [&](int32_t q) {
+        if (Ses(q).Asig == m.Asig && Ses(q).Grupo == m.Grupo) igual = q;
+        return igual < 0;
+      });
+      if (igual < 0) continue;
+      if (!(m.Tipo == 'B' || (Ses(igual).Tipo == 'G' && m.Tipo == 'G'))) {
+        if (Bloqueada(o)) return COLISION_BLOQUEADA;
+        AnadirDesplazada(lista, o);
+      }
+      break;
+    }
+  }
+
+  int32_t liberado = 0;
+  for (int32_t i = mp; i < mp + span; ++i) {
+    if (og && og[i] >= 0) {
+      if (Bloqueada(og[i])) return COLISION_BLOQUEADA;
+      AnadirDesplazada(lista, og[i]);
+    }
+    if (ot && ot[i] >= 0) {
+      int32_t o = ot[i];
+      if (Bloqueada(o)) return COLISION_BLOQUEADA;
+      if (AnadirDesplazada(lista, o) && Ses(o).Tipo != 'G') liberado += Ses(o).Unidad;
+    } else if (m.Prof == INDETERMINADO && m.ProfElegido == NO_USADO && i == mp + span - 1) {
+      RegistrarSinProfesor(mi);
+      return COLISION_SIN_PROFESOR;
+    }
+    if (oa) {
+      int32_t capacidad = std::min<int32_t>(CapacidadCeldas(Aulas[r].Cuadro, mp, span), CAPAS_AULA);
+      bool libre = false, todasBloqueadas = true;
+      int32_t elegida = -1, menor = 10, primeraLibre = -1;
+      for (int32_t k = 0; k < capacidad; ++k) {
+        int32_t o = oa[k * CASILLAS_SEMANA + i];
+        if (o < 0) {
+          libre = true;
+          todasBloqueadas = false;
+          continue;
+        }
+        if (Bloqueada(o)) continue;
+        todasBloqueadas = false;
+        if (primeraLibre < 0) primeraLibre = k;
+        int32_t miembros = MiembrosAnillo(o);
+        if (miembros < menor) {
+          menor = miembros;
+          elegida = k;
+        }
+      }
+      if (todasBloqueadas) return COLISION_BLOQUEADA;
+      if (!libre) {
+        if (elegida < 0) elegida = primeraLibre;
+        AnadirDesplazada(lista, oa[elegida * CASILLAS_SEMANA + i]);
+      }
+    } else if (m.Aula == INDETERMINADO && m.AulaElegida == NO_USADO && i == mp + span - 1) {
+      if (!Real(ElegirSala(mi, mp, span, R))) return COLISION_SIN_AULA;
+    }
+  }
+
+  // The teacher's daily maximum, counting what the listed rings would free.
+  int32_t t2 = ProfPlanElegido(m);
+  if (Real(t2) && m.Tipo != 'G') {
+    const int32_t* op = OcupProf(t2);
+    int32_t cuenta = 0;
+    for (int32_t c = diaAnillo * D; c < diaAnillo * D + D; ++c)
+      if (op[c] >= 0 && Ses(op[c]).Tipo != 'G') ++cuenta;
+    int32_t max2 = Profesores[t2].MAXHDIA * 2;
+    if (max2 < cuenta + span) {
+      for (int32_t c = diaAnillo * D; c < diaAnillo * D + D; ++c) {
+        int32_t o = op[c];
+        if (o < 0 || Bloqueada(o) || Ses(o).Tipo == 'G') continue;
+        ++liberado;
+        AnadirDesplazada(lista, o);
+      }
+      if (max2 < cuenta + span - liberado) return COLISION_MAXIMO_DIARIO;
+    }
+  }
+  return CuentaDesplazadas(lista);
+}
+
+int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
+  if (pos == -1) return EVALUACION_IMPOSIBLE;
+  for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
+  int32_t nAulas = NumAulasEvaluacion();
+  for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
+  // Stop, Skip and the run's clock reach a search in progress here.
+  Bombear();
+
+  if (RecorridoEnCurso == 1) {
+    // Members that share a teacher and a block take the room a planned member brings.
+    RecorrerAnillo(s, [&](int32_t pi) {
+      const TSesion& p = Ses(pi);
+      if (!LineaReal(p) || !Real(p.Aula)) return true;
+      int32_t t = ProfPlanElegido(p);
+      if (!Real(t)) return true;
+      if (p.Aula < nAulas) AulaEvaluacion[p.Aula].Prof = t;
+      RecorrerAnillo(s, [&](int32_t qi) {
+        TSesion& q = Ses(qi);
+        if (LineaReal(q) && q.Aula == INDETERMINADO && q.Desfase == p.Desfase &&
+            ((Real(p.Prof) && q.Prof == p.Prof) || (Real(p.ProfElegido) && q.ProfElegido == p.ProfElegido)))
+          q.AulaElegida = p.Aula;
+        return true;
+      });
+      return true;
+    });
+    if (AlumnosProfEvaluacion) {
+      for (int32_t t = 0; t < NumProfesores; ++t) AlumnosProfEvaluacion[t] = 0;
+      RecorrerAnillo(s, [&](int32_t pi) {
+        const TSesion& p = Ses(pi);
+        if (!LineaReal(p)) return true;
+        int32_t t = ProfPlanElegido(p);
+        if (Real(t) && t < NumProfesores) AlumnosProfEvaluacion[t] += p.NumAlumnos;
+        return true;
+      });
+    }
+  }
+
+  bool rechazo = false;
+  RecorrerAnillo(s, [&](int32_t mi) {
+    TSesion& m = Ses(mi);
+    if (!LineaReal(m)) return true;
+    if (CompruebaAlternancia(&m, pos, A) < A) rechazo = true;
+    else {
+      int32_t c = ComprobarColisiones(mi, pos, lista, R);
+      if (c == COLISION_EQUIVALENTE || c >= 10) rechazo = true;
+      else if (ComprobarPonderacion(mi, pos, P) == 0) rechazo = true;
+      else if (ComprobarContiguidad(mi, pos, C) == 0) rechazo = true;
+      else if (ComprobarPreferencias(mi, pos, R) == 0) rechazo = true;
+      else if (ComprobarLimitesProfesor(-1, mi, pos, NivelProfesorActual) == 0) rechazo = true;
+    }
+    return !rechazo;
+  });
+  if (rechazo) {
+    if (!GeneracionAvanzada)
+      RecorrerAnillo(s, [&](int32_t mi) {
+        if (LineaReal(Ses(mi))) Ses(mi).AulaElegida = NO_USADO;
+        return true;
+      });
+    return EVALUACION_IMPOSIBLE;
+  }
+  return CuentaDesplazadas(lista);
+}
+
+char* ResumenSesion(int32_t mi, char* texto) {
+  const TSesion& m = Ses(mi);
+  if (m.Linea == NO_USADO) return texto;
+  std::memset(texto, ' ', 56);
+  std::memset(texto + 56, 0, 4);
+  auto poner = [&](int col, const char* s) {
+    size_t n = std::strlen(s);
+    if (col + n > 56) n = 56 - col;
+    std::memcpy(texto + col, s, n);
+  };
+  if (m.Asig >= 0 && m.Asig < MaxNomAsig) poner(0, NomAsigs[m.Asig].ABREV);
+  int32_t g = GrupoDe(m), t = ProfDe(m), r = AulaDe(m);
+  if (Real(g) && g < MaxGrupos) poner(11, Grupos[g].ABREV);
+  if (Real(t) && t < MaxProfesores) poner(22, Profesores[t].ABREV);
+  if (Real(r) && r < MaxAulas) poner(33, Aulas[r].ABREV);
+  char numero[32];
+  int32_t span = Tramo(m);
+  if (span > 0) {
+    std::snprintf(numero, sizeof numero, "%1.1f", span / 2.0);
+    poner(44, numero);
+  }
+  if (m.Tipo != 0) {
+    char tipo[2] = {m.Tipo, 0};
+    poner(50, tipo);
+  }
+  int32_t con = m.ConexionFlex != NO_USADO ? m.ConexionFlex : (m.Conexion != NO_USADO ? m.Conexion : -1);
+  if (con >= 0) {
+    std::snprintf(numero, sizeof numero, "%d", con);
+    poner(53, numero);
+  }
+  return texto;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Evaluation of a position for a ring: it fits as things stand, it fits once the listed
+// rings make way, or it cannot stand there. Also the collision rule with the choice of
+// rooms for open-room sessions, and the one-line summary of a session.
+#include <cstdint>
+
+constexpr int32_t MAX_DESPLAZADAS = 20;
+constexpr int32_t EVALUACION_IMPOSIBLE = 11;
+
+// Failure codes of the collision rule (not bit masks).
+constexpr int32_t COLISION_EQUIVALENTE = 31;
+constexpr int32_t COLISION_FUERA_DE_TRAMO = 32;
+constexpr int32_t COLISION_BLOQUEADA = 33;
+constexpr int32_t COLISION_MAXIMO_DIARIO = 34;
+constexpr int32_t COLISION_SIN_AULA = 35;
+constexpr int32_t COLISION_SIN_PROFESOR = 36;
+
+// 0 fits; 1 to 9 fits once the rings of `lista` (MAX_DESPLAZADAS entries, -1 free) make
+// way; EVALUACION_IMPOSIBLE refused. P, A, C, R: ponderation, alternation, contiguity and
+// preference levels; the teacher level is NivelProfesorActual.
+int32_t EvaluarPosicion(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista);
+
+// The list's count after this member (0 to 20), or a COLISION_ code.
+int32_t ComprobarColisiones(int32_t miembro, int32_t posicion, int32_t* lista, int8_t R);
+
+// Lists the ring of `sesion` (by its head) unless already among the first ten: 1 added.
+int AnadirDesplazada(int32_t* lista, int32_t sesion);
+
+// 1 when every member of a's ring has a member of b's ring with the same line and length.
+int AnillosEquivalentes(int32_t a, int32_t b);
+
+// Room loads for an open-room member: 0 when its planned room is not open.
+int ElegirAula(int32_t miembro);
+
+// Fills `texto` (60 bytes) with the session's subject, group, teacher, room, hours, type
+// and connection at fixed columns.
+char* ResumenSesion(int32_t miembro, char* texto);
+
+// Count of a displacement list: entries before the first -1.
+int32_t CuentaDesplazadas(const int32_t* lista);

@@ -1,0 +1,125 @@
+#include "shell/Recreacion.h"
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "platform/Rutas.h"
+#include "platform/Tabla.h"
+#include "shell/Globales.h"
+#include "shell/Modulo.h"
+#include "shell/TablasTrabajo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file that cannot be deleted does not stop the recreation: the creation overwrites it.
+void Borrar(const std::string& carpeta, std::initializer_list<std::string> archivos) {
+  for (const auto& a : archivos) {
+    std::error_code ec;
+    fs::remove(RutaSinCaso(carpeta, a), ec);
+  }
+}
+
+void Crear(const EstructuraTabla& e, const std::string& nombreTabla) {
+  Tabla t;
+  t.NombreBaseDatos = DirPrograma;  // the folder of the database "VANTOR"
+  t.NombreTabla = nombreTabla;
+  t.DefCampos = e.campos;
+  t.DefIndices = e.indices;
+  t.CrearTabla();
+}
+
+void Recrear(const EstructuraTabla& e, const std::string& base, const std::string& nombreTabla) {
+  Borrar(DirPrograma, {base + ".dbf", base + ".mdx"});
+  Crear(e, nombreTabla);
+}
+
+// The twin "<base>temp" of a table, made by copying it into "\VTEMP", renaming it there
+// and copying it back.
+void Gemela(const std::string& base, const std::string& nombreTabla) {
+  const std::string temp = base + "temp";
+  const std::string& vtemp = CarpetaVTemp();
+  Borrar(DirPrograma, {temp + ".dbf", temp + ".mdx"});
+  Borrar(vtemp, {temp + ".dbf", temp + ".mdx"});
+  for (const char* ext : {".dbf", ".mdx"})
+    CopiarArchivo(ConstruirRuta(vtemp, base + ext), RutaSinCaso(DirPrograma, base + ext));
+  Tabla renombrar;
+  renombrar.NombreBaseDatos = "\\VTEMP";
+  renombrar.NombreTabla = nombreTabla;
+  renombrar.RenombrarTabla(nombreTabla + "Temp");
+  for (const char* ext : {".dbf", ".mdx"})
+    CopiarArchivo(ConstruirRuta(DirPrograma, temp + ext), RutaSinCaso(vtemp, temp + ext));
+}
+
+void PrepararImport() {
+  const std::string import = ConstruirRuta(DirPrograma, "Import");
+  std::error_code ec;
+  fs::create_directories(import, ec);
+  for (const char* ext : {".dbf", ".mdx"}) {
+    for (const auto& e : fs::directory_iterator(DirPrograma, ec)) {
+      std::string nombre = e.path().filename().string();
+      bool esDeImport = false;
+      for (const char* base : {"nomasg", "prof", "grup", "aula", "asig"})
+        esDeImport = esDeImport || IgualesSinMayusculas(nombre, std::string(base) + ext);
+      if (!esDeImport || !e.is_regular_file(ec)) continue;
+      if (!fs::exists(RutaSinCaso(import, nombre), ec)) CopiarArchivo(ConstruirRuta(import, nombre), e.path().string());
+    }
+  }
+  Tabla asig;
+  asig.NombreBaseDatos = import;
+  asig.NombreTabla = "Asig";
+  asig.Abrir();
+  bool actual = asig.ExisteCampo("TIPOCON");
+  asig.Cerrar();
+  if (!actual) {
+    Tabla nueva;
+    nueva.NombreBaseDatos = import;
+    nueva.NombreTabla = "Asig";
+    EstructuraTabla e = EstructuraAsigImport();
+    nueva.DefCampos = e.campos;
+    nueva.DefIndices = e.indices;
+    nueva.CrearTabla();
+  }
+}
+
+}  // namespace
+
+int CopiarArchivo(const std::string& destino, const std::string& origen) {
+  CopiarArchivoTabla(destino, origen);
+  return 1;
+}
+
+void CrearTablaAsig() {
+  std::string ruta = RutaSinCaso(DirPrograma, "asig.dbf");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede crear.");
+  Recrear(EstructuraAsig(), "asig", "Asig");
+}
+
+void RecrearTablas() {
+  if (DataMod) DataMod->CerrarTablas();
+  Recrear(EstructuraNomAsg(), "nomasg", "NomAsg.dbf");
+  CrearTablaAsig();
+  Gemela("asig", "Asig");
+  Recrear(EstructuraProf(), "prof", "Prof");
+  Gemela("prof", "prof");
+  Recrear(EstructuraGrup(), "grup", "Grup");
+  Gemela("grup", "grup");
+  Recrear(EstructuraAula(), "aula", "Aula");
+  Gemela("aula", "aula");
+  Recrear(EstructuraSTOcup(), "stocup", "stocup");
+  Recrear(EstructuraConex(), "conex", "Conex");
+  Recrear(EstructuraErrores(), "errores", "Errores");
+  Recrear(EstructuraAsigProf(), "asigprof", "Asigprof");
+  Recrear(EstructuraSoluc(), "soluc", "Soluc");
+  for (const char* informe : {"SinColoc", "Coloc", "Fijas", "Marcadas", "Reasig", "noprohib", "noprefer", "noalter"})
+    Recrear(EstructuraSesiones(std::string(informe) + ".DBF"), informe, informe);
+  Recrear(EstructuraInfoProf(), "infoprof", "infoprof");
+  Recrear(EstructuraProfDisp(), "profdisp", "profdisp");
+  Recrear(EstructuraAulasDisp(), "aulasdisp", "aulasdisp");
+  Recrear(EstructuraTextosCelda(), "textocel", "Textocel");
+  Recrear(EstructuraDepart(), "Depart", "Depart");
+  Recrear(EstructuraAsigDepart(), "asigdepart", "AsigDepart");
+  Recrear(EstructuraInciden(), "inciden", "inciden.dbf");
+  PrepararImport();
+}
