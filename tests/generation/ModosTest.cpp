@@ -9,6 +9,7 @@
 #include "generation/Desplazamiento.h"
 #include "generation/Modos.h"
 #include "model/Regenerar.h"
+#include "shell/ArchivoDatos.h"
 
 namespace {
 
@@ -72,9 +73,11 @@ TEST_F(Modos, LaMismaSemillaDaElMismoHorario) {
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   const std::vector<int32_t> primera = Posiciones();
+  const std::vector<uint8_t> archivo = ImagenModelo();
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(Posiciones(), primera);
+  EXPECT_TRUE(ImagenModelo() == archivo);  // the data set file, byte for byte
   SembrarAzarCon(12);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(NoColocadas(), 0);
