@@ -212,6 +212,12 @@ void Tabla::VolcarBuffers() {
   else if (auto a = AlmacenTabla::Abierto(RutaArchivo())) a->Volcar();
 }
 
+void Tabla::Refrescar() {
+  ExigirAbierta();
+  Reubicar();
+  Avisar(CambioTabla::Todo);
+}
+
 const std::vector<DefCampo>& Tabla::Campos() const {
   ExigirAbierta();
   return almacen_->Campos();

@@ -93,6 +93,8 @@ class Tabla {
   void VaciarTabla();     // every row removed, fields and tags kept
   void RenombrarTabla(const std::string& nuevoNombre);
   void VolcarBuffers();   // writes pending rows to disk
+  // Every table object sees the others' rows at once; this only tells the listeners again.
+  void Refrescar();
   bool Existe() const;
 
   // Structure of the open table.
