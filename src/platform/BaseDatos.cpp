@@ -154,16 +154,19 @@ std::vector<std::shared_ptr<AlmacenTabla>> AlmacenTabla::Todos() {
 }
 
 std::shared_ptr<AlmacenTabla> AlmacenTabla::Obtener(const std::string& ruta, const std::vector<DefIndice>& conocidos) {
-  if (auto a = Abierto(ruta)) return a;
-  auto a = std::make_shared<AlmacenTabla>(ruta);
-  a->Cargar(LeerDbf(ruta));
-  if (auto* r = IndicesRecordados(ruta)) a->indices_ = *r;
+  auto a = Abierto(ruta);
+  if (!a) {
+    a = std::make_shared<AlmacenTabla>(ruta);
+    a->Cargar(LeerDbf(ruta));
+    if (auto* r = IndicesRecordados(ruta)) a->indices_ = *r;
+    Almacenes()[Clave(ruta)] = a;
+  }
+  // Tags another table object of the same file knows are added.
   for (const auto& d : conocidos) {
     bool esta = false;
     for (const auto& i : a->indices_) esta = esta || IgualesSinMayusculas(i.nombre, d.nombre);
     if (!esta) a->indices_.push_back(d);
   }
-  Almacenes()[Clave(ruta)] = a;
   return a;
 }
 

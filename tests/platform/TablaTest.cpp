@@ -354,3 +354,26 @@ TEST_F(TablaPrueba, OperacionesDeTablaConservanCamposEIndices) {
   EXPECT_THROW(t.Abrir(), ErrorBaseDatos);
   EXPECT_FALSE(CopiarArchivoTabla(dir.str() + "/x.dbf", dir.str() + "/no-hay.dbf"));
 }
+
+// A converter's table: no tags of ours, opened on a field's name.
+TEST_F(TablaPrueba, TablaAjenaSeIndexaPorElNombreDeUnCampo) {
+  ContenidoDbf c;
+  c.campos = {Campo("TNCCON", "C12"), Campo("NCON", "S")};
+  for (const char* clave : {"T2BAC1B002", "M1ESO2A001"}) {
+    std::string r(size_t(LongitudRegistro(c.campos)), ' ');
+    EscribirTextoCampo(c.campos[0], r.data(), clave);
+    c.registros.push_back(r);
+  }
+  EscribirDbf(dir.str() + "/CONEX.DBF", c);
+  Tabla t;
+  t.NombreBaseDatos = dir.str();
+  t.NombreTabla = "conex";
+  t.EstablecerIndice("TNCCON");
+  t.Abrir();
+  EXPECT_EQ(Recorrer(t, "TNCCON"), (std::vector<std::string>{"M1ESO2A001", "T2BAC1B002"}));
+  EXPECT_TRUE(t.BuscarClave({"T2BAC1B002"}));
+  t.Editar();
+  t.Campo("NCON").PonerEntero(12);
+  t.Grabar();
+  EXPECT_THROW(t.EstablecerIndice("OTRO"), ErrorBaseDatos);
+}
