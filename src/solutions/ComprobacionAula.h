@@ -2,6 +2,9 @@
 // Rooms an open-room session may use at a position, and the first preference breach of
 // a session (or free text) at a position.
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "model/Registros.h"
 
@@ -19,3 +22,38 @@ int32_t AulasCandidatas(int32_t sesion, int32_t posicion, int32_t tramo, int32_t
 int32_t BuscarIncumplimiento(int32_t sesion, int32_t posicion);
 // The same for a free text at one half hour: 1, -1/-2/-3 prohibited, -4/-5/-6 avoided.
 int32_t BuscarIncumplimientoTexto(const TTextoLibre& texto, int32_t posicion);
+
+// Findings of the room check of a hand move, as bits of the result divided by 256.
+constexpr int32_t AULA_MISMO_DIA = 1;         // the subject already stands on that day
+constexpr int32_t AULA_NO_CABE = 2;           // does not fit (day, room busy, no room)
+constexpr int32_t AULA_BLOQUEADA = 4;         // a fixed or searched session is in the way
+constexpr int32_t AULA_MAXIMO_DIARIO = 8;     // the teacher exceeds the daily maximum
+constexpr int32_t AULA_SOBRE_CORTE = 16;      // the session stands over a break
+constexpr int32_t AULA_EDIFICIO_PROF = 32;    // the teacher changes building
+constexpr int32_t AULA_EDIFICIO_GRUPO = 64;   // the group changes building
+constexpr int32_t AULA_SIN_PROFESOR = 128;    // no teacher for an open-teacher session
+
+// The room dialog's "any of the available" answer during one operation: -1 not asked,
+// 0 a room was picked, 1 any room will do (no more questions, first candidate taken).
+extern int32_t AulaCualquiera;
+
+// The room question of a hand move. The windows install the dialog; without one every
+// question is answered "any of the available".
+struct EleccionAula {
+  bool Aceptada = false;   // OK pressed
+  std::string Aula;        // the room picked (when not any)
+  bool Cualquiera = true;  // the box "Cualquiera de las disponibles." ticked
+};
+using SelectorAula = std::function<EleccionAula(const std::string& aviso, const std::string& disponibles,
+                                                const std::vector<std::string>& candidatas, bool cualquiera)>;
+void InstalarSelectorAula(SelectorAula selector);
+
+// The generator's choice of teachers for open-teacher sessions (session, combination);
+// installed by the search. Without one such sessions keep no teacher.
+using AsignadorProfesores = std::function<int(int32_t sesion, int combinacion)>;
+void InstalarAsignadorProfesores(AsignadorProfesores asignador);
+
+// Room check of putting the session (first unit of a session of the ring) with its ring
+// at `posicion`: findings x 256 + rings listed in `desplazadas` (20 entries used, -1 free).
+// May choose rooms for open-room members and teachers for open-teacher ones.
+int32_t ComprobarAula(int32_t sesion, int32_t posicion, int32_t* desplazadas);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "EscuelaPrueba.h"
+#include "model/Claves.h"
 #include "model/Ordenacion.h"
 #include "model/Preparacion.h"
 #include "platform/Dialogos.h"
@@ -109,6 +110,90 @@ TEST_F(Ordenacion, ApilaRehusaLoQueNoCabe) {
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_NE(PeticionesHechas()[0].texto.find("EN APILA"), std::string::npos);
   LimpiarDialogos();
+}
+
+}  // namespace
+
+namespace {
+
+// Stacking with the key resolution and the connection matrices of a real preparation.
+class ApilaConexiones : public EscuelaPrueba {
+ protected:
+  void SetUp() override {
+    EscuelaPrueba::SetUp();
+    mat = Asignatura("MAT");
+    g1 = Grupo("1A");
+    g2 = Grupo("1B");
+    p1 = Profesor("P1");
+    p2 = Profesor("P2");
+    a1 = Aula("A1");
+  }
+  void TearDown() override {
+    LiberarArraysPreparacion();
+    LiberarLineasAux();
+    EscuelaPrueba::TearDown();
+  }
+  int LineaTextos(int grupo, int prof, const char* sesi, const char* sesicon, int ncon) {
+    int l = Linea(mat, grupo, prof, a1);
+    TLineaAsig& x = LineasAsig[l];
+    Texto(x.SESI, sizeof x.SESI, sesi);
+    Texto(x.SESICON, sizeof x.SESICON, sesicon);
+    Texto(x.NHORAS, sizeof x.NHORAS, "3");
+    x.NCON = static_cast<int16_t>(ncon);
+    x.NCONFLEX = x.NIVELCON = static_cast<int16_t>(NO_USADO);
+    return l;
+  }
+  bool Preparar(std::initializer_list<int> orden) {
+    ClavesPendientes = 1;
+    if (!AsignaClav()) return false;
+    if (!ReservarArraysPreparacion()) return false;
+    int i = 0;
+    for (int l : orden) OrdenLineas[i++] = {l, 60, 0.0f};
+    return true;
+  }
+  int mat, g1, g2, p1, p2, a1;
+};
+
+TEST_F(ApilaConexiones, LaSesionConectadaSaleDeLaMatrizYLaOtraEsPropia) {
+  int l = LineaTextos(g1, p1, "21", "1", 7);
+  ASSERT_TRUE(Preparar({l}));
+  ASSERT_EQ(Apila(), 1);
+  ASSERT_EQ(UltimaSesion, 2);
+  const TSesion& conectada = Sesiones[0];
+  EXPECT_EQ(conectada.Linea, l);
+  EXPECT_EQ(conectada.Siguiente, 0);
+  EXPECT_EQ(conectada.Conexion, 7);
+  EXPECT_EQ(conectada.Unidad, 2);
+  EXPECT_EQ(conectada.FilaConex, 0);
+  EXPECT_EQ(conectada.ColumnaConex, 0);
+  EXPECT_EQ(Sesiones[1].Siguiente, 2);  // the two-hour session, a ring of its own
+  EXPECT_EQ(Sesiones[2].Siguiente, 1);
+  EXPECT_EQ(Sesiones[1].Conexion, static_cast<int16_t>(NO_USADO));
+  const TLineaAux* aux = ObtenerLineaAux(l);
+  EXPECT_EQ(aux->CodigosSesi[0], 4);
+  EXPECT_EQ(aux->CodigosSesi[1], '*');
+  EXPECT_EQ(aux->CodigosConex[0], '*');
+}
+
+TEST_F(ApilaConexiones, LaMatrizSeApilaUnaVezConLaPrimeraLinea) {
+  int a = LineaTextos(g1, p1, "1", "1", 3);
+  int b = LineaTextos(g2, p2, "1", "1", 3);
+  ASSERT_TRUE(Preparar({b, a}));
+  ASSERT_EQ(Apila(), 1);
+  ASSERT_EQ(UltimaSesion, 1);  // one column of two rows; no plain session left
+  EXPECT_EQ(Sesiones[0].Linea, a);  // rows in member order
+  EXPECT_EQ(Sesiones[1].Linea, b);
+  EXPECT_EQ(Sesiones[0].Siguiente, 1);
+  EXPECT_EQ(Sesiones[1].Siguiente, 0);
+  EXPECT_EQ(Sesiones[1].FilaConex, 1);
+}
+
+TEST_F(ApilaConexiones, NumerarRehusaSinAsignaturas) {
+  NumNomAsig = 0;
+  ClavesPendientes = 1;
+  EXPECT_EQ(Numerar(), 0);
+  EXPECT_EQ(OrdenLineas, nullptr);
+  EXPECT_EQ(AulaEvaluacion, nullptr);
 }
 
 }  // namespace

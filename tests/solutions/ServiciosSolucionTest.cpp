@@ -102,3 +102,148 @@ TEST_F(ServiciosSolucion, InfraccionDeUnTextoLibre) {
 }
 
 }  // namespace
+
+namespace {
+
+class ComprobacionAula : public ServiciosSolucion {
+ protected:
+  void SetUp() override {
+    ServiciosSolucion::SetUp();
+    len = Asignatura("LEN");
+    g2 = Grupo("1B");
+    p2 = Profesor("P2");
+    a2 = Aula("A2");
+    AulaCualquiera = -1;
+    preguntas = 0;
+    InstalarSelectorAula(nullptr);
+    for (int32_t& e : lista) e = -1;
+  }
+  void TearDown() override {
+    InstalarSelectorAula(nullptr);
+    ServiciosSolucion::TearDown();
+  }
+  int32_t Comprobar(int s, int pos) {
+    for (int32_t& e : lista) e = -1;
+    return ComprobarAula(s, pos, lista);
+  }
+  int len, g2, p2, a2, preguntas;
+  int32_t lista[40];
+};
+
+TEST_F(ComprobacionAula, MismaAsignaturaElMismoDia) {
+  int l = Linea(mat, g1, p1, a1);
+  Poner(Sesion(l), 0);
+  int s = Sesion(l);
+  EXPECT_EQ(Comprobar(s, 8) / 256, AULA_MISMO_DIA);
+  EXPECT_EQ(Comprobar(s, 12) / 256, 0);  // another day
+  Sesiones[s].Tipo = 'B';
+  EXPECT_EQ(Comprobar(s, 8) / 256, AULA_MISMO_DIA);  // only one of them is 'B'
+  Sesiones[0].Tipo = 'B';
+  EXPECT_EQ(Comprobar(s, 8) / 256, 0);
+  Sesiones[s].Tipo = 'G';
+  EXPECT_EQ(Comprobar(s, 8) / 256, 0);
+}
+
+TEST_F(ComprobacionAula, FueraDelDiaYSobreUnCorte) {
+  int s = Sesion(Linea(mat, g1, p1, a1), 2);
+  EXPECT_EQ(Comprobar(s, 10) / 256, AULA_NO_CABE);
+  Corte1 = 3;
+  Corte2 = 5;
+  EXPECT_EQ(Comprobar(s, 4) / 256, AULA_SOBRE_CORTE);
+  EXPECT_EQ(Comprobar(s, 6) / 256, 0);
+}
+
+TEST_F(ComprobacionAula, UnaSesionFijaEnElCaminoTerminaSinLongitud) {
+  int otra = Sesion(Linea(len, g2, p1, a2));
+  Poner(otra, 4);
+  int s = Sesion(Linea(mat, g1, p1, a1));
+  EXPECT_EQ(Comprobar(s, 4), 1);  // P1's session must make way
+  EXPECT_EQ(lista[0], otra);
+  Sesiones[otra].Marcas = SES_FIJA;
+  EXPECT_EQ(Comprobar(s, 4), AULA_BLOQUEADA * 256);
+}
+
+TEST_F(ComprobacionAula, AulaDeDosPlazasDesplazaElAnilloMenor) {
+  Rejilla(Aulas[a2].Cuadro, 0, CASILLAS_SEMANA, '2');
+  int grande = Sesion(Linea(len, g2, p2, a2), 2);
+  int pequena = Sesion(Linea(len, Grupo("1C"), Profesor("P3"), a2));
+  Poner(grande, 4);
+  Poner(pequena, 6);
+  int s = Sesion(Linea(mat, g1, p1, a2));
+  EXPECT_EQ(Comprobar(s, 6), 1);
+  EXPECT_EQ(lista[0], pequena);
+  Sesiones[pequena].Marcas = SES_FIJA;
+  EXPECT_EQ(Comprobar(s, 6), 1);
+  EXPECT_EQ(lista[0], grande);
+  Sesiones[grande].Marcas = Sesiones[grande + 1].Marcas = SES_FIJA;  // flags go with the ring
+  EXPECT_EQ(Comprobar(s, 6), AULA_BLOQUEADA * 256);
+}
+
+TEST_F(ComprobacionAula, ElAulaElegidaLibreSeQuedaSinPreguntar) {
+  int lab1 = Aula("LAB1");
+  Aula("LAB2");
+  InstalarSelectorAula([&](const std::string&, const std::string&, const std::vector<std::string>&, bool) {
+    ++preguntas;
+    return EleccionAula{true, "", true};
+  });
+  int s = Sesion(Linea(mat, g1, p1, INDETERMINADO, {"LAB*"}));
+  Sesiones[s].AulaElegida = lab1;
+  EXPECT_EQ(Comprobar(s, 4), 0);
+  EXPECT_EQ(Sesiones[s].AulaElegida, lab1);
+  EXPECT_EQ(preguntas, 0);
+}
+
+TEST_F(ComprobacionAula, CualquieraDeLasDisponiblesNoVuelveAPreguntar) {
+  int lab1 = Aula("LAB1");
+  int lab2 = Aula("LAB2");
+  std::vector<std::string> ofrecidas;
+  bool marcada = false;
+  InstalarSelectorAula([&](const std::string&, const std::string&, const std::vector<std::string>& candidatas, bool cualquiera) {
+    ++preguntas;
+    ofrecidas = candidatas;
+    marcada = cualquiera;
+    return EleccionAula{true, "", true};
+  });
+  int l = Linea(mat, g1, p1, INDETERMINADO, {"LAB*"});
+  Poner(Sesion(Linea(len, g2, p2, lab1)), 4);
+  int s = Sesion(l);
+  EXPECT_EQ(Comprobar(s, 4), 0);
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_TRUE(marcada);
+  EXPECT_EQ(ofrecidas, (std::vector<std::string>{"LAB2"}));
+  EXPECT_EQ(Sesiones[s].AulaElegida, lab2);
+  EXPECT_EQ(AulaCualquiera, 1);
+  int t = Sesion(l);
+  EXPECT_EQ(Comprobar(t, 16), 0);
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_NE(Sesiones[t].AulaElegida, NO_USADO);
+}
+
+TEST_F(ComprobacionAula, UnAulaEscogidaOcupadaOCancelarNoCabe) {
+  int lab1 = Aula("LAB1");
+  Aula("LAB2");
+  Poner(Sesion(Linea(len, g2, p2, lab1)), 4);
+  EleccionAula respuesta{true, "LAB1", false};
+  InstalarSelectorAula([&](const std::string&, const std::string&, const std::vector<std::string>&, bool) {
+    return respuesta;
+  });
+  int s = Sesion(Linea(mat, g1, p1, INDETERMINADO, {"LAB*"}));
+  EXPECT_EQ(Comprobar(s, 4) / 256, AULA_NO_CABE);  // LAB1 is busy then
+  EXPECT_EQ(Sesiones[s].AulaElegida, lab1);
+  EXPECT_EQ(AulaCualquiera, 0);
+  Sesiones[s].AulaElegida = NO_USADO;
+  respuesta.Aceptada = false;
+  EXPECT_EQ(Comprobar(s, 4) / 256, AULA_NO_CABE);
+}
+
+TEST_F(ComprobacionAula, ProfesorAbiertoSinElegirYMaximoDiario) {
+  int s = Sesion(Linea(mat, g1, INDETERMINADO, a1));
+  EXPECT_EQ(Comprobar(s, 4), AULA_SIN_PROFESOR * 256);
+  Profesores[p1].MAXHDIA = 1;
+  Sesiones[s].Prof = p1;
+  Poner(Sesion(Linea(len, g2, p1, a2)), 0);
+  Sesiones[0 + UltimaSesion].Marcas = SES_FIJA;
+  EXPECT_EQ(Comprobar(s, 4) / 256, AULA_MAXIMO_DIARIO);
+}
+
+}  // namespace
