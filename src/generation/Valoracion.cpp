@@ -5,6 +5,9 @@
 #include "generation/Terminos.h"
 #include "model/Recuentos.h"
 #include "shell/Configuracion.h"
+#include "shell/Palabras.h"
+
+#include <cstdio>
 #include "model/Incumplimientos.h"
 
 using namespace terminos;
@@ -143,4 +146,54 @@ void IntercambiarAlternativas(int i, int j) {
   TAlternativa t = Alternativas[i];
   Alternativas[i] = Alternativas[j];
   Alternativas[j] = t;
+}
+
+namespace {
+
+std::string Abrev(const TEntidad* arr, int32_t cap, int32_t i) { return Real(i) && i < cap ? arr[i].ABREV : ""; }
+
+std::string Lugar(int32_t posicion) {
+  if (posicion < 0) return "";
+  const int32_t D = LongDia();
+  char hora[32];
+  std::snprintf(hora, sizeof hora, "%1.1f", (posicion % D + 2) * 0.5);
+  int32_t dia = posicion / D;
+  return std::string(dia < 7 ? NombresDias[dia] : "") + "(" + hora + ")";
+}
+
+}  // namespace
+
+std::vector<FilaMovimiento> FilasMovimientos(int a) {
+  std::vector<FilaMovimiento> filas;
+  if (a < 0 || a > ALTERNATIVA_SOLUCION) return filas;
+  const TAlternativa& alt = Alternativas[a];
+  for (int32_t k = 0; k < alt.NumMovimientos && k < MAX_MOVIMIENTOS; ++k) {
+    const TMovimiento& mov = alt.Movimientos[k];
+    if (mov.Sesion < 0 || mov.Sesion == SESION_TEXTO_LIBRE || mov.Sesion > UltimaSesion) continue;
+    RecorrerAnillo(mov.Sesion, [&](int32_t mi) {
+      const TSesion& m = Ses(mi);
+      if (!LineaReal(m) || m.OrdenUnidad != 0) return true;
+      FilaMovimiento f;
+      char texto[32];
+      std::snprintf(texto, sizeof texto, "%3d", static_cast<int>(filas.size()) + 1);
+      f[0] = texto;
+      if (m.Asig >= 0 && m.Asig < MaxNomAsig) f[1] = NomAsigs[m.Asig].ABREV;
+      f[2] = Abrev(Grupos, MaxGrupos, GrupoDe(m));
+      f[3] = Abrev(Profesores, MaxProfesores, ProfDe(m));
+      f[4] = Abrev(Aulas, MaxAulas, AulaDe(m));
+      int32_t tramo = Tramo(m);
+      if (tramo > 0) {
+        std::snprintf(texto, sizeof texto, "%1.1f", tramo * 0.5);
+        f[5] = texto;
+      }
+      if (m.Tipo != 0) f[6] = std::string(1, m.Tipo);
+      int16_t ncon = LineasAsig[m.Linea].NCON;
+      if (ncon != static_cast<int16_t>(NO_USADO)) f[7] = std::to_string(ncon);
+      f[8] = Lugar(mov.PosicionAnterior);
+      f[9] = Lugar(mov.PosicionNueva);
+      filas.push_back(f);
+      return true;
+    });
+  }
+  return filas;
 }

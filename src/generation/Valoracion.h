@@ -1,7 +1,10 @@
 #pragma once
 // Valuation of a timetable by weighted figures, and the alternatives of the advanced
 // generation: each a complete set of moves that places a ring, with its figures.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "generation/NodoBusqueda.h"
 #include "model/Modelo.h"
@@ -31,3 +34,9 @@ void IntercambiarAlternativas(int i, int j);
 void ValorarHorario(TAlternativa& a, bool soloProfesores);
 // The weighted score of a valuation, in single precision and the order of its terms.
 float PuntuarAlternativa(const TAlternativa& a);
+
+// The rows of the moves grid of the alternatives browser for alternative a: one row per
+// session moved (members with a real line and unit index 0): number, subject, group,
+// teacher, room, hours, type, connection, origin and destination ("Lunes(3.0)").
+using FilaMovimiento = std::array<std::string, 10>;
+std::vector<FilaMovimiento> FilasMovimientos(int a);

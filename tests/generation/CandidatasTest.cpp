@@ -143,6 +143,16 @@ TEST_F(Candidatas, UnaLineaSinSesionRealNoDaPosiciones) {
   EXPECT_TRUE(Listar(s).empty());
 }
 
+TEST_F(Candidatas, UnaSemillaRepiteLasListas) {
+  int s = Sesion(linea);
+  SembrarAzarCon(2024);
+  std::vector<int32_t> primera = Listar(s), segunda = Listar(s);
+  SembrarAzarCon(2024);
+  EXPECT_EQ(Listar(s), primera);
+  EXPECT_EQ(Listar(s), segunda);
+  EXPECT_NE(primera, segunda);  // the free half hours start elsewhere each time
+}
+
 TEST(Azar, UnaSemillaRepiteLaSecuencia) {
   SembrarAzarCon(42);
   std::vector<int32_t> a, b;

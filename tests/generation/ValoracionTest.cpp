@@ -3,6 +3,7 @@
 #include "EscuelaPrueba.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
+#include "shell/Palabras.h"
 
 namespace {
 
@@ -119,6 +120,28 @@ TEST_F(Valoracion, LasAlternativasSeOrdenanPorPuntuacion) {
   EXPECT_FLOAT_EQ(Alternativas[1].Puntuacion, 5);
   EXPECT_FLOAT_EQ(Alternativas[2].Puntuacion, 7);
   EXPECT_EQ(Alternativas[0].NumMovimientos, 2);  // whole records move
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Valoracion, FilasDeLasJugadasDeUnaAlternativa) {
+  TNodoBusqueda raiz[NODOS_POR_TABLA];
+  Arbol(raiz, {{s2, 6, -1}, {s1, -1, 0}});
+  RegistrarAlternativa(raiz);
+  std::vector<FilaMovimiento> filas = FilasMovimientos(0);
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0][0], "  1");
+  EXPECT_EQ(filas[0][1], "MAT");
+  EXPECT_EQ(filas[0][2], "1A");
+  EXPECT_EQ(filas[0][3], "P1");
+  EXPECT_EQ(filas[0][4], "A1");
+  EXPECT_EQ(filas[0][5], "1.0");
+  EXPECT_EQ(filas[0][8], "");  // it was not placed
+  EXPECT_EQ(filas[0][9], std::string(NombresDias[0]) + "(4.0)");
+  EXPECT_EQ(filas[1][8], std::string(NombresDias[0]) + "(1.0)");
+  EXPECT_EQ(filas[1][9], "");  // taken out
 }
 
 }  // namespace
