@@ -217,7 +217,7 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
         return COLISION_EQUIVALENTE;
     }
   }
-  if (h + span > D || dia != diaAnillo) return COLISION_FUERA_DE_TRAMO;
+  if (h + span > D || dia != diaAnillo || dia >= NumDias || mp < 0) return COLISION_FUERA_DE_TRAMO;
 
   const Cortes cortes = LeerCortes();
   if (cortes.prefijo) {
@@ -336,6 +336,12 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 
 int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
   if (pos == -1) return EVALUACION_IMPOSIBLE;
+  // A position outside the week has no cells to judge: refused like -1 (after the list is
+  // cleared, as for any refusal).
+  if (pos < 0 || pos >= CasillasSemana()) {
+    for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
+    return EVALUACION_IMPOSIBLE;
+  }
   for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
   int32_t nAulas = NumAulasEvaluacion();
   for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;

@@ -87,6 +87,7 @@ int ComprobarPonderacion(int32_t mi, int32_t pos, int8_t P) {
   if (F == 2) return 1;
   int32_t D = LongDia();
   int32_t a = pos + m.Desfase * Unidad();
+  if (a < 0 || a >= CasillasSemana()) return 0;  // outside the week: nothing can stand there
   int32_t h = a % D, dia = a / D;
   int32_t w = Peso(mi);
   const int32_t* ocup = OcupGrupo(g);
@@ -162,6 +163,7 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
   if (span == 0 || C == 0) return 1;
   int32_t D = LongDia();
   int32_t a = pos + m.Desfase * Unidad();
+  if (a < 0 || a >= CasillasSemana()) return 0;
   int32_t dia = a / D, h = a % D;
   int32_t t = NO_USADO;
   if (Real(m.ProfReal)) t = m.ProfReal;
@@ -244,6 +246,7 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
 int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
   const TSesion& m = Ses(mi);
   int32_t a = pos + m.Desfase * Unidad();
+  if (a < 0 || a >= CasillasSemana()) return 0;
   int32_t span = Tramo(m);
   int32_t fin = std::min(a + span, CasillasSemana());
   const TLineaAsig* linea = LineaReal(m) ? &LineasAsig[m.Linea] : nullptr;

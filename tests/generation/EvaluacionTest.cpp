@@ -36,6 +36,10 @@ TEST_F(Evaluacion, UnaPosicionLibreCabeSinDesplazar) {
   EXPECT_EQ(Evaluar(s, 4), 0);
   EXPECT_EQ(CuentaDesplazadas(lista), 0);
   EXPECT_EQ(Evaluar(s, -1), EVALUACION_IMPOSIBLE);
+  // Beyond the used week there are no cells to judge (nor to read).
+  EXPECT_EQ(Evaluar(s, NumDias * HorasDia * 2), EVALUACION_IMPOSIBLE);
+  EXPECT_EQ(Evaluar(s, 279), EVALUACION_IMPOSIBLE);
+  EXPECT_EQ(Evaluar(s, -7), EVALUACION_IMPOSIBLE);
 }
 
 TEST_F(Evaluacion, ElProfesorOcupadoPideDesplazarEseAnillo) {
