@@ -89,6 +89,25 @@ int main() {
     suma += h + CuentaCeldasLibres(Profesores[t].Cuadro, Profesores[t].CodigoPref);
   }
   std::printf("CuentaHuecos and CuentaCeldasLibres of every teacher: %.3f ms\n", Milisegundos(t0));
+
+  // The worst a flexible connection asks: a level of 20 lines of which one never fits, so
+  // every ordering of three phases is tried.
+  for (int i = 3000; i < 3021; i++) {
+    TLineaAsig& l = LineasAsig[i];
+    l.Numero = i;
+    Escribir(l.ASIG, "AS1");
+    Escribir(l.GRUP, "G1");
+    Escribir(l.PROF, i == 3000 ? "P0" : i == 3020 ? "P0" : "P" + std::to_string(i - 2990));
+    Escribir(l.SESI, "11");
+    Escribir(l.SESICON, i == 3000 ? "9999211" : "1");  // line 3000 fills all 40 columns
+    l.NCONFLEX = 900;
+    l.NIVELCON = i == 3000 ? 1 : 2;
+    NumLineasAsig = i + 1;
+  }
+  t0 = std::chrono::steady_clock::now();
+  ClavesPendientes = 1;
+  if (!AsignaClav()) return 1;
+  std::printf("AsignaClav with a flexible level that never fits: %.1f ms\n", Milisegundos(t0));
   LiberarLineasAux();
   LiberarModelo();
   return 0;

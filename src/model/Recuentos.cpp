@@ -9,6 +9,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Estado.h"
+#include "solutions/TextosLibres.h"
 
 namespace {
 
@@ -155,7 +156,23 @@ bool LineaCoincide(const TLineaAsig& l, const char* asig, const char* grupo, con
 bool Usable(char m) { return m == '.' || m == 'a' || m == 'd' || m == 'o' || m == 'p'; }
 bool Prohibida(char m) { return m == 'x' || m == 'z'; }
 
+bool ConMedia(const std::string& texto) { return texto.find(static_cast<char>(MEDIA)) != std::string::npos; }
+
 }  // namespace
+
+int UsaMediasHoras() {
+  for (int i = 0; i < NumLineas(); i++) {
+    const TLineaAsig& l = LineasAsig[i];
+    if (EnUso(l) && (ConMedia(Campo(l.NHORAS)) || ConMedia(Campo(l.SESI)) || ConMedia(Campo(l.SESICON)))) return 1;
+  }
+  if (!SolucionEnMemoria) return 0;
+  for (int s = 0; s <= UltimaSesion && s < MaxSesiones; s++)
+    if (Sesiones[s].Posicion >= 0 && Sesiones[s].Posicion % SlotsDia() % 2 == 1) return 2;
+  RecolocarTextos();
+  for (int t = 0; t < MaxTextos; t++)
+    if (TextosLibres[t].Casilla >= 0 && TextosLibres[t].Casilla % SlotsDia() % 2 == 1) return 3;
+  return 0;
+}
 
 int CuentaCeldasLibres(const char* cuadro, const char* codigo) {
   char copia[CASILLAS_SEMANA];

@@ -6,6 +6,10 @@
 
 #include "model/Registros.h"
 
+// Whether half hours are in use: 1 in the lines' texts, 2 in the placed sessions, 3 in the free
+// texts (those outside the week or under a session are dropped first); 0 otherwise.
+int UsaMediasHoras();
+
 // Usable cells of a grid after a preference code (codigo may be null): '.', 'p', 'o', 'a', 'd'
 // one each, '1' to '9' their value; counted items then take back their windows.
 int CuentaCeldasLibres(const char* cuadro, const char* codigo);

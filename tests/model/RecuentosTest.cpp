@@ -182,3 +182,27 @@ TEST_F(Recuentos, Disponibilidad) {
   ContarDisponibilidad("*", "*", "*", "*", 0, contadores.data());
   EXPECT_EQ(contadores[8], 2);  // the connection and line L
 }
+
+TEST_F(Recuentos, MediasHorasEnUso) {
+  const int l = Linea("M", "G", "P", "", "11");
+  EXPECT_EQ(UsaMediasHoras(), 0);
+  Escribir(LineasAsig[l].SESICON, "1\xBD");
+  EXPECT_EQ(UsaMediasHoras(), 1);
+  Escribir(LineasAsig[l].SESICON, "");
+  SolucionEnMemoria = 1;
+  UltimaSesion = 1;
+  Sesiones[1].Posicion = 2 * HorasDia + 3;  // Tuesday, the second half of hour 2
+  EXPECT_EQ(UsaMediasHoras(), 2);
+  Sesiones[1].Posicion = 2 * HorasDia + 2;
+  TTextoLibre& t = TextosLibres[4];
+  t.Casilla = 5;
+  t.Prof = t.Grupo = t.Aula = NO_USADO;
+  std::strcpy(t.Textos[0], "Guardia");
+  EXPECT_EQ(UsaMediasHoras(), 3);
+  t.Casilla = 4;
+  EXPECT_EQ(UsaMediasHoras(), 0);
+  t.Casilla = 5000;  // outside the week: dropped first
+  EXPECT_EQ(UsaMediasHoras(), 0);
+  EXPECT_EQ(TextosLibres[4].Casilla, -1);
+  SolucionEnMemoria = 0;
+}
