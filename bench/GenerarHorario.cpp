@@ -1,0 +1,168 @@
+// Runs "PonerTodas" on a data set file with the default conditions and a fixed seed, and
+// prints what was placed, how long it took and the valuation of the timetable. With
+// --semillas N it does the same for seeds 1 .. N and prints the median time.
+//
+// A ring that fails is tried again by the automatic restart, as the run dialog does after
+// its pause, up to --reintentos times (default 5) before it is given up. --salida writes the
+// generated timetable as a data set file (to compare two runs byte for byte).
+//
+//   GenerarHorario M.DAT [semilla] [--reintentos R] [--potencia P] [--salida X.DAT] [--detalle]
+//                  [--regenerar]
+//   GenerarHorario M.DAT --semillas 10 [--reintentos R]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "generation/Ajustes.h"
+#include "generation/Azar.h"
+#include "generation/Busqueda.h"
+#include "generation/EstadoGeneracion.h"
+#include "generation/Evaluacion.h"
+#include "generation/Modos.h"
+#include "generation/Valoracion.h"
+#include "model/Modelo.h"
+#include "model/Ocupacion.h"
+#include "model/Regenerar.h"
+#include "shell/ArchivoDatos.h"
+
+namespace {
+
+struct Resultado {
+  int32_t colocadas = 0, total = 0;
+  double segundos = 0;
+  bool coherente = false;
+  uint64_t huella = 0;
+};
+
+// A fingerprint of every session's position and choices: same seed, same timetable.
+uint64_t Huella() {
+  uint64_t h = 1469598103934665603ull;
+  auto mezclar = [&](int32_t v) {
+    for (int b = 0; b < 4; ++b) h = (h ^ static_cast<uint8_t>(v >> (8 * b))) * 1099511628211ull;
+  };
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    mezclar(Sesiones[i].Posicion);
+    mezclar(Sesiones[i].AulaElegida);
+    mezclar(Sesiones[i].ProfElegido);
+  }
+  return h;
+}
+
+int reintentos = 5;
+int potencia = 0;  // 0: the default setting
+bool detalle = false;
+bool regenerar = false;
+
+Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
+  if (!LeerArchivoDatos(archivo)) {
+    std::fprintf(stderr, "No se puede leer %s\n", archivo.c_str());
+    std::exit(1);
+  }
+  AjustesPorDefecto();
+  if (potencia > 0) Potencia = static_cast<uint8_t>(potencia);
+  SembrarAzarCon(semilla);
+  EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
+  if (detalle)
+    EnganchesGeneracion.Sonido = [](const std::string& f) {
+      if (f == "nopuedo.wav") std::printf("  fallo en %d (fase %d)\n", UltimaSesionTratada, FaseRepaso);
+    };
+  const auto t0 = std::chrono::steady_clock::now();
+  GenerarSinDialogo("PonerTodas", reintentos);
+  const auto t1 = std::chrono::steady_clock::now();
+  Resultado r;
+  r.segundos = std::chrono::duration<double>(t1 - t0).count();
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    const TSesion& s = Sesiones[i];
+    if (s.Linea < 0 || s.Linea >= MaxLineasAsig) continue;
+    ++r.total;
+    if (s.Posicion != -1) ++r.colocadas;
+  }
+  const std::string fallo = ComprobarOcupacion();
+  r.coherente = fallo.empty();
+  if (!r.coherente) std::fprintf(stderr, "OCUPACION INCOHERENTE: %s\n", fallo.c_str());
+  r.huella = Huella();
+  if (detalle)
+    for (int32_t i = 0; i <= UltimaSesion; ++i) {
+      const TSesion& s = Sesiones[i];
+      if (s.Linea < 0 || s.Linea >= MaxLineasAsig || s.Posicion != -1) continue;
+      char texto[60] = {};
+      ResumenSesion(i, texto);
+      std::printf("  sin colocar %5d: %s\n", i, texto);
+    }
+  return r;
+}
+
+void Valoracion() {
+  TAlternativa a{};
+  ValorarHorario(a, false);
+  a.Puntuacion = PuntuarAlternativa(a);
+  std::printf("valoracion: huecos %.0f  celdas p %.0f  celdas x %.0f  faltas codigo %.0f  prof. sin minimo %.0f  "
+              "ponderacion %.0f  alternancia %.0f  puntuacion %.1f\n",
+              a.Huecos, a.CeldasP, a.CeldasX, a.FaltasCodigo, a.ProfesSinMinimo, a.FallosPonderacion,
+              a.DeficitAlternancia, a.Puntuacion);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "uso: %s ARCHIVO.DAT [semilla | --semillas N]\n", argv[0]);
+    return 2;
+  }
+  ReservarModelo();
+  const std::string archivo = argv[1];
+  int semillas = 0;
+  uint32_t semilla = 1;
+  std::string salida;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--semillas" && i + 1 < argc) semillas = std::atoi(argv[++i]);
+    else if (a == "--reintentos" && i + 1 < argc) reintentos = std::atoi(argv[++i]);
+    else if (a == "--salida" && i + 1 < argc) salida = argv[++i];
+    else if (a == "--detalle") detalle = true;
+    else if (a == "--regenerar") regenerar = true;
+    else if (a == "--potencia" && i + 1 < argc) potencia = std::atoi(argv[++i]);
+    else semilla = static_cast<uint32_t>(std::atoi(argv[i]));
+  }
+  if (semillas > 0) {
+    const int n = semillas;
+    std::vector<double> tiempos;
+    int completas = 0;
+    bool coherente = true;
+    for (int s = 1; s <= n; ++s) {
+      Resultado r = Ejecutar(archivo, static_cast<uint32_t>(s));
+      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s%s\n", s, r.colocadas, r.total, r.segundos,
+                  r.coherente ? "" : "  OCUPACION INCOHERENTE");
+      tiempos.push_back(r.segundos);
+      completas += r.colocadas == r.total;
+      coherente = coherente && r.coherente;
+    }
+    std::sort(tiempos.begin(), tiempos.end());
+    std::printf("%d semillas: completas %d  mediana %.2f s  maximo %.2f s  ocupacion %s\n", n, completas,
+                tiempos[tiempos.size() / 2], tiempos.back(), coherente ? "coherente" : "INCOHERENTE");
+    return coherente ? 0 : 1;
+  }
+  Resultado r = Ejecutar(archivo, semilla);
+  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  intentos %lld  ocupacion %s  huella %016llx\n",
+              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, static_cast<long long>(IntentosBusqueda),
+              r.coherente ? "coherente" : "INCOHERENTE", static_cast<unsigned long long>(r.huella));
+  Valoracion();
+  if (regenerar) {
+    // The solution carried over to a freshly stacked session set, as after a data change.
+    const auto t0 = std::chrono::steady_clock::now();
+    const int ok = Regenerar();
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    int32_t colocadas = 0;
+    for (int32_t i = 0; i <= UltimaSesion; ++i)
+      if (Sesiones[i].Linea >= 0 && Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Posicion != -1) ++colocadas;
+    const std::string fallo = ComprobarOcupacion();
+    std::printf("regenerar: %s  colocadas %d  tiempo %.2f s  ocupacion %s\n", ok ? "hecho" : "FALLO", colocadas, t,
+                fallo.empty() ? "coherente" : "INCOHERENTE");
+  }
+  if (!salida.empty() && !EscribirCopiaDatos(salida)) return 1;
+  return r.coherente ? 0 : 1;
+}

@@ -1,0 +1,184 @@
+#include "generation/Busqueda.h"
+
+#include <cstdio>
+#include <string>
+
+#include "generation/Ajustes.h"
+#include "generation/Desplazamiento.h"
+#include "generation/EstadoGeneracion.h"
+#include "generation/Evaluacion.h"
+#include "generation/Valoracion.h"
+#include "model/Busquedas.h"
+#include "model/Modelo.h"
+#include "model/Ocupacion.h"
+#include "model/Traduccion.h"
+#include "shell/Globales.h"
+
+int64_t IntentosBusqueda = 0;
+
+namespace {
+
+const char* SiNo(int8_t nivel) { return nivel != 0 ? "S" : "N"; }
+
+// Every attempt starts clean: no session carries the search mark, and no negative cell is
+// left in the first layer of the rooms. The whole model is swept at the first attempt of a
+// search; later attempts of the same search only clear the flags it set itself, which is the
+// same, since nothing else sets a flag or a negative cell meanwhile.
+bool barridoPendiente = true;
+
+void LimpiarParaIntento() {
+  QuitarSenales();
+  if (!barridoPendiente) return;
+  barridoPendiente = false;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) Sesiones[i].Marcas &= SES_FIJA | SES_MARCADA;
+  const int32_t casillas = CasillasUsadas();
+  for (int32_t a = 0; a < NumAulas; ++a) {
+    if (Aulas[a].Numero == NO_USADO) continue;
+    int32_t* o = OcupacionAula(a);
+    for (int32_t c = 0; c < casillas; ++c)
+      if (o[c] < 0) o[c] = -1;
+  }
+}
+
+// One attempt at power p: 1 placed, 0 not, -1 no memory for the root table.
+int Intento(int32_t s, int32_t anterior, int p, int8_t P, int8_t A, int8_t C, int8_t R) {
+  LimpiarParaIntento();
+  TNodoBusqueda* raiz = NuevaTablaNodos();
+  if (!raiz) {
+    AvisoMemoria("EN COLOCA 2");
+    EstadoGeneracion = GEN_PARADA;
+    SesionCursor = CURSOR_ABORTADO;
+    return -1;
+  }
+  raiz[0] = {SesionInicialAnillo(s), anterior, -1, nullptr};
+  PotenciaActual = static_cast<uint8_t>(p);
+  RaizBusqueda = raiz;
+  ++IntentosBusqueda;
+  const int r = Recurre(raiz, p, P, A, C, R);
+  LiberarNodos(raiz);
+  RaizBusqueda = nullptr;
+  return r;
+}
+
+bool ModoUnaSesion() { return ModoGeneracion == "PonerEditada" || ModoGeneracion == "MoverEditada"; }
+
+}  // namespace
+
+int ColocaSegunModo(int32_t s, int32_t anterior) {
+  return GeneracionAvanzada ? ColocaAvanzada(s, anterior) : Coloca(s, anterior);
+}
+
+int Coloca(int32_t s, int32_t anterior) {
+  barridoPendiente = true;
+  for (int8_t P = NivelPonderacionIni; P >= NivelPonderacionFin; --P)
+    for (int8_t A = NivelAlternanciaIni; A >= NivelAlternanciaFin; --A)
+      for (int8_t C = NivelContiguidadIni; C >= NivelContiguidadFin; --C)
+        for (int8_t R = NivelPreferenciasIni; R >= NivelPreferenciasFin; --R)
+          for (int t = MinimoSesionesProfesor; t >= 0; --t) {
+            NivelProfesorActual = static_cast<int8_t>(t);
+            for (int p = 0; p < Potencia; ++p) {
+              if (EstadoGeneracion != GEN_EN_MARCHA) break;  // every attempt would return at once
+              PanelGeneracion.labPot = std::to_string(p + 1);
+              PanelGeneracion.labPond = SiNo(P);
+              PanelGeneracion.labAlter = SiNo(A);
+              PanelGeneracion.labContig = SiNo(C);
+              PanelGeneracion.labPrefer = SiNo(R);
+              PanelGeneracion.labProhib = RespetarProhibiciones ? "S" : "N";
+              RepintarPanel();
+              const int r = Intento(s, anterior, p, P, A, C, R);
+              if (r < 0) return 0;
+              if (r == 1) return 1;
+            }
+          }
+  return SesionCursor <= CURSOR_ABORTADO ? 1 : 0;
+}
+
+int ColocaAvanzada(int32_t s, int32_t anterior) {
+  barridoPendiente = true;
+  EvaluarSolucion();
+  LimpiarCambios(0);
+  RaizBusqueda = nullptr;
+  NivelProfesorActual = 0;
+  NivelAlternanciaIni = NivelAlternanciaFin = 0;
+  PanelGeneracion.labPond.clear();
+  PanelGeneracion.labAlter.clear();
+  PanelGeneracion.labContig.clear();
+  PanelGeneracion.labPrefer.clear();
+  PanelGeneracion.labProhib.clear();
+  for (int p = 0; p < Potencia; ++p) {
+    if (EstadoGeneracion != GEN_EN_MARCHA) break;
+    PanelGeneracion.labPot = std::to_string(p + 1);
+    RepintarPanel();
+    if (Intento(s, anterior, p, 0, 0, 0, 0) < 0) return 0;
+  }
+  const bool fueraDeFlexible = Sesiones[s].ConexionFlex == NO_USADO;
+  if (NumAlternativas == 0) {
+    if (fueraDeFlexible) MostrarBotonesEnEspera();
+    return 0;
+  }
+  OrdenarShell(NumAlternativas, CompararAlternativas, IntercambiarAlternativas);
+  int elegida = 0;
+  if (MostrarCambios) {
+    const int c = EnganchesGeneracion.MostrarAlternativas ? EnganchesGeneracion.MostrarAlternativas(2) : 0;
+    if (c == 3) {
+      BPararClick();
+      return 0;
+    }
+    if (c == 2) {
+      if (ModoUnaSesion()) BSalirClick();
+      return 0;
+    }
+    elegida = -c;
+    if (elegida < 0 || elegida >= NumAlternativas) elegida = 0;
+    AplicarAlternativa(elegida);
+    if (ModoUnaSesion()) {
+      BSalirClick();
+      return 0;
+    }
+    if (EstadoGeneracion == GEN_PARADA) EstadoGeneracion = GEN_ALTERNATIVA_APLICADA;
+  } else {
+    AplicarAlternativa(elegida);
+  }
+  if (fueraDeFlexible) MostrarBotonesEnMarcha();
+  return 1;
+}
+
+void MostrarProgreso(int32_t s) {
+  PanelGeneracion.labTotSes = std::to_string(UltimaSesion);
+  PanelGeneracion.labActSes = std::to_string(s == CURSOR_ABORTADO ? 1 : s + 1);
+  PanelGeneracion.labCombEncontradas = "0";
+  int32_t n = 0;
+  if (ModoGeneracion == "PonerTodas") {
+    n = s;
+    for (int32_t i = s + 1; i <= UltimaSesion; ++i) {
+      if (i < 0) continue;
+      const TSesion& x = Sesiones[i];
+      if (x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Posicion == -1) ++n;
+    }
+  } else {
+    n = ContarNoColocadas();
+  }
+  PanelGeneracion.labSinColSes = std::to_string(n);
+  std::string banner;
+  if (FaseRepaso == 1) banner = Traduce("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n");
+  else if (FaseRepaso == 2) banner = Traduce("SRepasando2", "*\\n * *   R E P A S A N D O   2  * *\\n");
+  else if (EnRegeneracion == 1) banner = Traduce("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n");
+  else banner = Traduce("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n");
+  char resumen[60] = {};
+  if (s >= 0 && s <= UltimaSesion) ResumenSesion(s, resumen);
+  PanelGeneracion.labTextoGen = banner + "* " + resumen + "  *\n*";
+  RepintarPanel();
+}
+
+void AvisarFallo(int32_t s) {
+  if (s < 0) return;
+  Sonar("nopuedo.wav");
+  InstanteFallo = RelojTotal.Segundos() / 86400.0;
+  std::string banner = RecorridoEnCurso == 0 ? Traduce("SNoPuedoMover", "*\\n* NO PUEDO MOVER *\\n* ")
+                                             : Traduce("SNoPuedoColoc", "*\\n* NO PUEDO COLOCAR *\\n* ");
+  char resumen[60] = {};
+  if (s <= UltimaSesion) ResumenSesion(s, resumen);
+  PanelGeneracion.labTextoGen = banner + " " + resumen + " *\n*";
+  MostrarBotonesEnEspera();
+  RepintarPanel();
+}

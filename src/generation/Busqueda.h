@@ -1,0 +1,20 @@
+#pragma once
+// The two searches for one ring. The standard search starts with every condition at its
+// strictest level and relaxes them one at a time, innermost first, trying every power at each
+// combination, and keeps the first placement found. The advanced search switches the graded
+// conditions off, records every complete placement it finds as a scored alternative, and
+// applies the best one (or the one the user picks). Also the progress and failure banners.
+#include <cstdint>
+
+// ColocaAvanzada when GeneracionAvanzada is set, else Coloca.
+int ColocaSegunModo(int32_t sesion, int32_t posicionAnterior);
+// 1 placed (or the search was abandoned: the driver reads the run state), 0 not placed.
+int Coloca(int32_t sesion, int32_t posicionAnterior);
+int ColocaAvanzada(int32_t sesion, int32_t posicionAnterior);
+// Counters and banner of the run dialog for the ring in hand.
+void MostrarProgreso(int32_t sesion);
+// The ring cannot be placed or moved: sound, banner, the instant of the failure.
+void AvisarFallo(int32_t sesion);
+// Attempts the standard search made since the counter was last set to 0 (for tests and the
+// benchmark).
+extern int64_t IntentosBusqueda;

@@ -1,0 +1,255 @@
+#include "generation/EstadoGeneracion.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "generation/Ajustes.h"
+#include "generation/Modos.h"
+#include "model/Modelo.h"
+#include "platform/Bombeo.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Globales.h"
+#include "shell/Respaldo.h"
+
+int32_t EstadoGeneracion = GEN_EN_MARCHA;
+int32_t SesionCursor = -1;
+int32_t SesionGuardada = -1;
+int32_t SesionEditadaGen = -1;
+int32_t FaseRepaso = 0;
+int32_t ParadaUsuario = 0;
+double InstanteFallo = 0;
+int32_t MemoriaBusqueda = 0;
+int32_t EnRegeneracion = 0;
+int32_t UltimaSesionTratada = -1;
+std::string ModoGeneracion;
+int32_t SesionesDesplazadas[MAX_SESIONES_DESPLAZADAS] = {-1};
+
+TCronometro RelojTotal;
+TCronometro RelojSesion;
+TPanelGeneracion PanelGeneracion;
+TEnganchesGeneracion EnganchesGeneracion;
+TCondicionesElegidas CondicionesElegidas;
+
+namespace {
+
+std::function<double()> fuenteTiempo;
+
+constexpr double kSegundosDia = 86400.0;
+
+int32_t OpcionDeContiguidad() {
+  if (NivelContiguidadIni == 0 && NivelContiguidadFin == 0) return 0;
+  if (NivelContiguidadIni == 2 && (NivelContiguidadFin == 0 || NivelContiguidadFin == 1)) return 1;
+  if (NivelContiguidadIni == 2 && NivelContiguidadFin == 2) return 2;
+  return -1;
+}
+
+}  // namespace
+
+void InstalarFuenteTiempo(std::function<double()> fuente) { fuenteTiempo = std::move(fuente); }
+
+double SegundosReloj() {
+  if (fuenteTiempo) return fuenteTiempo();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TCronometro::Iniciar() {
+  if (EnMarcha) return;
+  EnMarcha = true;
+  Inicio = SegundosReloj();
+}
+
+void TCronometro::Detener() {
+  if (!EnMarcha) return;
+  Parado = SegundosReloj() - Inicio;
+  EnMarcha = false;
+}
+
+double TCronometro::Segundos() const { return EnMarcha ? SegundosReloj() - Inicio : Parado; }
+
+void MostrarBotonesEnMarcha() {
+  PanelGeneracion.BParar = PanelGeneracion.BSigSes = true;
+  PanelGeneracion.BGenerar = PanelGeneracion.BSalir = false;
+}
+
+void MostrarBotonesEnEspera() {
+  PanelGeneracion.BParar = PanelGeneracion.BSigSes = false;
+  PanelGeneracion.BGenerar = PanelGeneracion.BSalir = true;
+}
+
+void RepintarPanel() {
+  if (EnganchesGeneracion.Repintar) EnganchesGeneracion.Repintar();
+}
+
+void RefrescarCuadritos() {
+  ++PanelGeneracion.CuadritosPendientes;
+  if (EnganchesGeneracion.RefrescarCuadritos) EnganchesGeneracion.RefrescarCuadritos();
+}
+
+void Sonar(const std::string& archivo) {
+  if (EnganchesGeneracion.Sonido) EnganchesGeneracion.Sonido(archivo);
+}
+
+void TomarCondiciones() {
+  TCondicionesElegidas& c = CondicionesElegidas;
+  c.Potencia = Potencia;
+  c.PonderacionIni = NivelPonderacionIni;
+  c.PonderacionFin = NivelPonderacionFin;
+  c.AlternanciaIni = NivelAlternanciaIni;
+  c.AlternanciaFin = NivelAlternanciaFin;
+  c.OpcionContiguidad = OpcionDeContiguidad();
+  c.PreferenciasIni = NivelPreferenciasIni;
+  c.PreferenciasFin = NivelPreferenciasFin;
+  c.RespetarProhibiciones = RespetarProhibiciones;
+  c.MostrarCambios = MostrarCambios;
+  c.PosicionPonderadas = PosicionPonderadas;
+  c.SesionesMitadHora = SesionesMitadHora;
+  c.CambioEdificioEnCortes = CambioEdificioEnCortes;
+  c.MinimoSesionesProfesor = MinimoSesionesProfesor;
+  c.TiempoMaxSesion = TiempoMaxSesion;
+  c.TiempoParada = TiempoParada;
+  c.GeneracionAvanzada = GeneracionAvanzada;
+}
+
+void CrearEjecucion() {
+  PanelGeneracion = TPanelGeneracion{};
+  MostrarBotonesEnEspera();
+  TomarCondiciones();
+  EstadoGeneracion = GEN_EN_MARCHA;
+  MemoriaBusqueda = 0;
+  FaseRepaso = 0;
+  ParadaUsuario = 0;
+  SesionCursor = SesionGuardada = UltimaSesion;
+  SesionEditadaGen = SesionCopiada;
+  RelojTotal = TCronometro{};
+  RelojSesion = TCronometro{};
+  ActualizarMemoria();
+  RelojTotal.Iniciar();
+  RelojSesion.Iniciar();
+}
+
+void CerrarEjecucion() {
+  LeerCondiciones();
+  RelojTotal.Detener();
+  RelojSesion.Detener();
+  ClavesPendientes = 1;
+}
+
+void BPararClick() {
+  InstanteFallo = 0;
+  ParadaUsuario = 1;
+  MostrarBotonesEnEspera();
+  EstadoGeneracion = GEN_PARADA;
+  RelojSesion.Detener();
+}
+
+void BSigSesClick() {
+  MostrarBotonesEnEspera();
+  EstadoGeneracion = GEN_SALTAR_SESION;
+}
+
+void BSalirClick() {
+  SesionEditadaGen = -1;
+  PanelGeneracion.ResultadoModal = 2;
+}
+
+void VigilarTiempoSesion() {
+  if (TiempoMaxSesion <= 0 || EstadoGeneracion != GEN_EN_MARCHA || !RelojSesion.EnMarcha) return;
+  if (RelojSesion.Segundos() > TiempoMaxSesion * 60.0) BSigSesClick();
+}
+
+void Timer1Timer() {
+  const double pausa = RecorridoEnCurso == 0 ? 1.0 : static_cast<double>(TiempoParada);
+  VigilarTiempoSesion();
+  if (ParadaUsuario == 0 && InstanteFallo != 0 &&
+      (RelojTotal.Segundos() / kSegundosDia - InstanteFallo) * kSegundosDia > pausa) {
+    InstanteFallo = 0;
+    EstadoGeneracion = GEN_PARADA;
+    BGenerarClick();
+  }
+}
+
+void ActualizarMemoria() {
+  PanelGeneracion.labMemDisp = std::to_string(static_cast<int64_t>(MemoriaBusqueda) * 100);
+  RepintarPanel();
+  Bombear();
+}
+
+void LeerCondiciones() {
+  if (EnganchesGeneracion.LeerCondiciones) {
+    EnganchesGeneracion.LeerCondiciones();
+    return;
+  }
+  // Without a dialog the tree and the controls keep the options the run started with.
+  const TCondicionesElegidas& c = CondicionesElegidas;
+  Potencia = FaseRepaso != 0 ? 1 : c.Potencia;
+  NivelPonderacionIni = c.PonderacionIni;
+  NivelPonderacionFin = c.PonderacionFin;
+  NivelAlternanciaIni = c.AlternanciaIni;
+  NivelAlternanciaFin = c.AlternanciaFin;
+  if (FaseRepaso == 2) {
+    NivelContiguidadIni = 2;
+    NivelContiguidadFin = 1;
+  } else if (c.OpcionContiguidad == 0) {
+    NivelContiguidadIni = NivelContiguidadFin = 0;
+  } else if (c.OpcionContiguidad == 1) {
+    NivelContiguidadIni = 2;
+    NivelContiguidadFin = ModoGeneracion.find("Mover") != std::string::npos ? 1 : 0;
+  } else if (c.OpcionContiguidad == 2) {
+    NivelContiguidadIni = NivelContiguidadFin = 2;
+  }
+  NivelPreferenciasIni = c.PreferenciasIni;
+  NivelPreferenciasFin = c.PreferenciasFin;
+  RespetarProhibiciones = c.RespetarProhibiciones;
+  MostrarCambios = c.MostrarCambios;
+  PosicionPonderadas = c.PosicionPonderadas;
+  SesionesMitadHora = c.SesionesMitadHora;
+  CambioEdificioEnCortes = c.CambioEdificioEnCortes;
+  MinimoSesionesProfesor = c.MinimoSesionesProfesor;
+  TiempoMaxSesion = c.TiempoMaxSesion;
+  TiempoParada = c.TiempoParada;
+  GeneracionAvanzada = c.GeneracionAvanzada;
+  if (MediasHoras == 0) SesionesMitadHora = 0;
+  if (TiempoMaxSesion < 0) TiempoMaxSesion = 0;
+  if (TiempoMaxSesion > 59) TiempoMaxSesion = 59;
+  if (TiempoParada < 0) TiempoParada = 0;
+  if (MostrarCambios == 1) GeneracionAvanzada = 1;
+}
+
+int32_t ContarNoColocadas() {
+  int32_t n = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    const TSesion& s = Sesiones[i];
+    if (s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Posicion == -1) ++n;
+  }
+  return n;
+}
+
+void TerminarGeneracion() {
+  Sonar("eureka.wav");
+  Sonar("eureka.wav");
+  PanelGeneracion.labActSes = "0";
+  PanelGeneracion.labMemDisp = "1048576";
+  int32_t n = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    TSesion& s = Sesiones[i];
+    if (s.Linea < 0 || s.Linea >= MaxLineasAsig || s.Posicion != -1) continue;
+    ++n;
+    if (s.Aula == INDETERMINADO) s.AulaElegida = NO_USADO;
+    if (s.Prof == INDETERMINADO) s.ProfElegido = NO_USADO;
+  }
+  PanelGeneracion.labSinColSes = std::to_string(n);
+  PanelGeneracion.labTextoGen = " \n* * *   F I N   * * * ";
+  InstanteFallo = 0;
+  SolucionEnMemoria = 1;
+  SolucionModificada = 1;
+  std::error_code ec;
+  const std::string carpeta = std::filesystem::current_path(ec).string();
+  const std::string ruta = ConstruirRuta(carpeta, NombreRespaldo, ".DAT");
+  if (EnganchesGeneracion.EscribirRespaldo) EnganchesGeneracion.EscribirRespaldo(ruta);
+  else EscribirArchivoDatos(ruta);
+  PanelGeneracion.BParar = PanelGeneracion.BSigSes = PanelGeneracion.BGenerar = false;
+  PanelGeneracion.BSalir = true;
+  PanelGeneracion.Terminada = true;
+  RepintarPanel();
+}

@@ -1,0 +1,431 @@
+#include "generation/Modos.h"
+
+#include "generation/Ajustes.h"
+#include "generation/Busqueda.h"
+#include "generation/Desplazamiento.h"
+#include "generation/EstadoGeneracion.h"
+#include "generation/Evaluacion.h"
+#include "generation/Incidencias.h"
+#include "generation/Reglas.h"
+#include "model/Claves.h"
+#include "model/Modelo.h"
+#include "model/Ocupacion.h"
+#include "model/Ordenacion.h"
+#include "model/Pruebas.h"
+#include "model/Recuentos.h"
+#include "model/Regenerar.h"
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Configuracion.h"
+#include "shell/Globales.h"
+
+namespace {
+
+enum class Colocacion { Todas, NoColocadas, Desplazadas };
+
+bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
+
+void Aviso(const char* clave, const char* porDefecto, IconoDialogo icono) {
+  MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, icono);
+}
+
+bool EnDesplazadas(int32_t s) {
+  for (int i = 0; i < 200 && SesionesDesplazadas[i] != -1; ++i)
+    if (SesionesDesplazadas[i] == s) return true;
+  return false;
+}
+
+// The placing walk shared by "PonerTodas", "PonerNoColocadas" and "PonerDesplazadas".
+void RecorrerColocando(Colocacion modo) {
+  RecorridoEnCurso = 1;
+  EstadoGeneracion = GEN_EN_MARCHA;
+  while (SesionCursor >= 0) {
+    while (SesionCursor >= 0 && (SesionCursor > UltimaSesion || Sesiones[SesionCursor].Linea == NO_USADO)) --SesionCursor;
+    if (SesionCursor < 0) break;
+    SesionGuardada = SesionCursor;
+
+    bool elegida;
+    if (modo == Colocacion::Desplazadas) {
+      if (Sesiones[SesionCursor].Posicion != -1 && SesionCursor > 0) --SesionCursor;
+      elegida = EnDesplazadas(SesionCursor);
+    } else {
+      const TSesion& s = Sesiones[SesionCursor];
+      elegida = s.Posicion == -1 && (s.Marcas & SES_FIJA) == 0;
+    }
+    if (!elegida) {
+      SesionCursor = AnilloAnterior(SesionCursor);
+      continue;
+    }
+    // A ring like the one just given up is not tried either; the failed ring itself is, when
+    // a resume starts at it.
+    if (UltimaSesionTratada >= 0 && UltimaSesionTratada != SesionCursor &&
+        AnillosEquivalentes(UltimaSesionTratada, SesionCursor) == 1 &&
+        Sesiones[UltimaSesionTratada].Posicion == -1) {
+      SesionCursor = AnilloAnterior(SesionCursor);
+      continue;
+    }
+    UltimaSesionTratada = SesionCursor;
+    MostrarProgreso(SesionCursor);
+    ColocarAnillo(SesionCursor, -1);
+
+    if (FaseRepaso != 0) {
+      if (ParadaUsuario) {
+        ParadaUsuario = 0;
+        return;
+      }
+      SesionCursor = AnilloAnterior(SesionGuardada);
+      EstadoGeneracion = GEN_EN_MARCHA;
+      continue;
+    }
+    if (EstadoGeneracion == GEN_PARADA) {
+      AvisarFallo(UltimaSesionTratada);
+      SesionCursor = AnilloAnterior(UltimaSesionTratada);
+      return;
+    }
+    if (EstadoGeneracion == GEN_SALTAR_SESION && SesionCursor > 0) {
+      SesionCursor = AnilloAnterior(SesionCursor);
+      EstadoGeneracion = GEN_EN_MARCHA;
+      continue;
+    }
+    if (EstadoGeneracion == GEN_ALTERNATIVA_APLICADA) {
+      SesionCursor = AnilloAnterior(UltimaSesionTratada);
+      return;
+    }
+    SesionCursor = AnilloAnterior(SesionCursor);
+  }
+
+  if (modo == Colocacion::Todas) {
+    RepasarGeneracion();
+    TerminarGeneracion();
+  } else if (modo == Colocacion::NoColocadas) {
+    if (FaseRepaso == 0) TerminarGeneracion();
+  } else {
+    TerminarGeneracion();
+  }
+}
+
+void GuardarElecciones(int32_t s) {
+  int32_t p = s;
+  for (int32_t n = 0; n <= UltimaSesion; ++n) {
+    TSesion& m = Sesiones[p];
+    m.AulaGuardada = m.AulaElegida;
+    m.ProfGuardado = m.ProfElegido;
+    p = m.Siguiente;
+    if (p == s || p < 0 || p > UltimaSesion) break;
+  }
+}
+
+void ReponerElecciones(int32_t s) {
+  int32_t p = s;
+  for (int32_t n = 0; n <= UltimaSesion; ++n) {
+    TSesion& m = Sesiones[p];
+    m.AulaElegida = m.AulaGuardada;
+    m.ProfElegido = m.ProfGuardado;
+    p = m.Siguiente;
+    if (p == s || p < 0 || p > UltimaSesion) break;
+  }
+}
+
+// The move step: the ring is taken out and placed anywhere but where it stood; when it finds
+// no other place it goes back, with its old room and teacher choices.
+void PasoMover(int32_t s) {
+  const TSesion& m = Sesiones[s];
+  const int32_t inicio = m.Posicion - (m.Desfase + m.OrdenUnidad) * UnidadSesion();
+  GuardarElecciones(s);
+  DescolocarSesiones(s);
+  RefrescarCuadritos();
+  ColocarAnillo(s, inicio);
+  if (Sesiones[s].Posicion == -1) {
+    ReponerElecciones(s);
+    ColocarSesiones(s, inicio);
+    RefrescarCuadritos();
+  }
+}
+
+// A placed session that meets every graded condition at its position stays in
+// "MoverNoCondic" (normal generation).
+bool CumpleCondiciones(int32_t p, int32_t pos) {
+  return ComprobarPonderacion(p, pos, NivelPonderacionIni) != 0 &&
+         CompruebaAlternancia(&Sesiones[p], pos, NivelAlternanciaFin) >= NivelAlternanciaFin &&
+         ComprobarContiguidad(p, pos, 100) != 0 && ComprobarPreferencias(p, pos, NivelPreferenciasIni) != 0 &&
+         ComprobarLimitesProfesor(-1, p, pos, static_cast<int8_t>(MinimoSesionesProfesor)) != 0;
+}
+
+// The moving walk of "MoverNoCondic" (marcadas false) and "MoverMarcadas".
+void RecorrerMoviendo(bool marcadas) {
+  RecorridoEnCurso = 0;
+  EstadoGeneracion = GEN_EN_MARCHA;
+  while (SesionCursor >= 0) {
+    while (SesionCursor >= 0 && (SesionCursor > UltimaSesion || Sesiones[SesionCursor].Linea == NO_USADO)) --SesionCursor;
+    if (SesionCursor < 0) break;
+    SesionGuardada = SesionCursor;
+    const int32_t p = SesionCursor;
+    const TSesion& s = Sesiones[p];
+    const int32_t pos = s.Posicion;
+    bool mover;
+    if (marcadas) {
+      mover = (s.Marcas & SES_MARCADA) != 0 && pos != -1;
+    } else {
+      mover = pos != -1 && (s.Marcas & SES_FIJA) == 0 && ComprobarPreferencias(p, pos, NivelPreferenciasIni) != 2 &&
+              (GeneracionAvanzada != 0 || !CumpleCondiciones(p, pos));
+    }
+    if (!mover) {
+      --SesionCursor;
+      continue;
+    }
+    UltimaSesionTratada = SesionCursor;
+    MostrarProgreso(SesionCursor);
+    PasoMover(SesionCursor);
+
+    if (FaseRepaso != 0) {
+      if (ParadaUsuario) {
+        ParadaUsuario = 0;
+        return;
+      }
+      SesionCursor = AnilloAnterior(SesionGuardada);
+      EstadoGeneracion = GEN_EN_MARCHA;
+      continue;
+    }
+    if (EstadoGeneracion == GEN_PARADA) {
+      AvisarFallo(UltimaSesionTratada);
+      SesionCursor = SesionGuardada = AnilloAnterior(UltimaSesionTratada);
+      return;
+    }
+    if (EstadoGeneracion == GEN_SALTAR_SESION && SesionCursor > 0) {
+      SesionCursor = SesionGuardada = AnilloAnterior(SesionCursor);
+      EstadoGeneracion = GEN_EN_MARCHA;
+      continue;
+    }
+    if (EstadoGeneracion == GEN_ALTERNATIVA_APLICADA) {
+      SesionCursor = AnilloAnterior(UltimaSesionTratada);
+      return;
+    }
+    SesionCursor = AnilloAnterior(SesionCursor);
+  }
+  if (FaseRepaso == 0) TerminarGeneracion();
+}
+
+bool SesionValida(int32_t s) { return s >= 0 && s <= UltimaSesion; }
+
+}  // namespace
+
+void IniciarModo(const std::string& modo) {
+  ReiniciarCachesProfesor();
+  ModoGeneracion = modo;
+  UltimaSesionTratada = -1;
+  EsPonerTodas = modo == "PonerTodas" ? 1 : 0;
+  VaciarIncidencias();
+}
+
+void NuevaGeneracion() {
+  if (SolucionModificada) {
+    const int b = MensajeDlg(Traduce("SSolucActModif", "Soluci\xF3n actual han sido modificada. \xBFSalvar?"),
+                             TituloAdvertencia, IconoDialogo::Advertencia, BotonSi | BotonNo | BotonCancelar);
+    if (b == BotonSi) {
+      SalvarDatos();
+    } else if (b != BotonNo) {
+      MostrarBotonesEnEspera();
+      return;
+    }
+  }
+  EnRegeneracion = 0;
+  FaseRepaso = 0;
+  SolucionEnMemoria = 1;
+  if (EnganchesGeneracion.PonerTitulo) EnganchesGeneracion.PonerTitulo();
+  if (MediasHoras) {
+    NivelContiguidadIni = 2;
+    NivelContiguidadFin = 0;
+  }
+  ClavesPendientes = 1;
+  LimpiarSesiones(1);
+  if (!AsignaClav()) return;
+  ClavesPendientes = 0;
+  if (!Numerar()) {
+    PanelGeneracion.ResultadoModal = 2;
+    PanelGeneracion.MostrarDatos = true;
+    return;
+  }
+  if (!Apila()) {
+    PanelGeneracion.ResultadoModal = 2;
+    return;
+  }
+  ReorganizacionHecha = 1;
+  SesionCursor = UltimaSesion;
+  EjecutarPonerTodas();
+  ClavesPendientes = 1;
+}
+
+int PrepararRegeneracion() {
+  EnRegeneracion = 1;
+  if (!SolucionEnMemoria) {
+    Aviso("SNoHaySoluc", "No hay soluci\xF3n en memoria.", IconoDialogo::Advertencia);
+    return 0;
+  }
+  if (NumLineasAsig < 1) {
+    Aviso("SNoHayAsig", "No hay asignaturas para colocar.", IconoDialogo::Error);
+    return 0;
+  }
+  if (ModoGeneracion == "PonerNoColocadas") {
+    bool hayTextos = false;
+    for (int32_t i = 0; i < MaxTextos && !hayTextos; ++i) hayTextos = TextosLibres[i].Casilla != -1;
+    if (hayTextos) {
+      const int b = MensajeDlg(Traduce("SHayTextosLibres", "Esta soluci\xF3n contiene textos libres. \xBF" "Conservarlos?"),
+                               TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
+      if (b == BotonNo) {
+        for (int32_t i = 0; i < MaxTextos; ++i) {
+          TextosLibres[i] = TTextoLibre{};
+          TextosLibres[i].Casilla = -1;
+        }
+      } else if (b != BotonSi) {
+        return 0;
+      }
+    }
+  }
+  const uint8_t guardada = ReorganizacionAutomatica;
+  ReorganizacionAutomatica = 0;
+  const int r = Regenerar();
+  ReorganizacionAutomatica = guardada;
+  return r ? 1 : 0;
+}
+
+void BGenerarClick() {
+  InstanteFallo = 0;
+  ParadaUsuario = 0;
+  MostrarBotonesEnMarcha();
+  SesionCursor = SesionGuardada;
+  RefrescarCuadritos();
+  if (EstadoGeneracion == GEN_EN_MARCHA) SesionCursor = UltimaSesion;
+  if (ModoGeneracion == "PonerTodas") {
+    if (EstadoGeneracion == GEN_EN_MARCHA) NuevaGeneracion();
+    else EjecutarPonerTodas();
+    return;
+  }
+  if (EstadoGeneracion == GEN_EN_MARCHA && !PrepararRegeneracion()) {
+    PanelGeneracion.ResultadoModal = 2;
+    return;
+  }
+  if (ModoGeneracion == "PonerNoColocadas") EjecutarPonerNoColocadas();
+  else if (ModoGeneracion == "PonerEditada") EjecutarPonerEditada(SesionEditadaGen);
+  else if (ModoGeneracion == "PonerDesplazadas") EjecutarPonerDesplazadas();
+  else if (ModoGeneracion == "MoverNoCondic") EjecutarMoverNoCondic();
+  else if (ModoGeneracion == "MoverMarcadas") EjecutarMoverMarcadas();
+  else if (ModoGeneracion == "MoverEditada") EjecutarMoverEditada(SesionEditadaGen);
+}
+
+void EjecutarPonerTodas() { RecorrerColocando(Colocacion::Todas); }
+void EjecutarPonerNoColocadas() { RecorrerColocando(Colocacion::NoColocadas); }
+
+void EjecutarPonerDesplazadas() {
+  if (SesionesDesplazadas[0] == -1) return;
+  RecorrerColocando(Colocacion::Desplazadas);
+}
+
+void EjecutarMoverNoCondic() { RecorrerMoviendo(false); }
+void EjecutarMoverMarcadas() { RecorrerMoviendo(true); }
+
+void EjecutarPonerEditada(int32_t s) {
+  EstadoGeneracion = GEN_EN_MARCHA;
+  RecorridoEnCurso = 1;
+  if (!SesionValida(s)) {
+    Aviso("SNoSesEdit", "No hay sesi\xF3n editada", IconoDialogo::Advertencia);
+    BPararClick();
+    return;
+  }
+  if (Sesiones[s].Posicion != -1)
+    for (int32_t i = 0; i <= UltimaSesion; ++i)
+      if (Sesiones[i].Posicion == -1 && Sesiones[i].Linea == Sesiones[s].Linea) {
+        s = i;
+        break;
+      }
+  if (Sesiones[s].Posicion != -1) {
+    Aviso("SSesEditColoc", "La sesi\xF3n editada ya est\xE1 colocada", IconoDialogo::Advertencia);
+    BPararClick();
+    return;
+  }
+  MostrarProgreso(s);
+  ColocarAnillo(s, -1);
+  if (EstadoGeneracion == GEN_PARADA) {
+    ParadaUsuario = 1;
+    AvisarFallo(s);
+  } else {
+    TerminarGeneracion();
+  }
+}
+
+void EjecutarMoverEditada(int32_t s) {
+  EstadoGeneracion = GEN_EN_MARCHA;
+  RecorridoEnCurso = 0;
+  if (!SesionValida(s)) {
+    Aviso("SNoSesEdit", "No hay sesi\xF3n editada", IconoDialogo::Advertencia);
+    BPararClick();
+    return;
+  }
+  if (Sesiones[s].Posicion == -1) {
+    Aviso("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada", IconoDialogo::Advertencia);
+    BPararClick();
+    return;
+  }
+  MostrarProgreso(s);
+  PasoMover(s);
+  if (EstadoGeneracion == GEN_PARADA) {
+    ParadaUsuario = 1;
+    AvisarFallo(s);
+  } else {
+    TerminarGeneracion();
+  }
+}
+
+void RepasarGeneracion() {
+  int32_t n = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i)
+    if (LineaReal(Sesiones[i]) && Sesiones[i].Posicion == -1) ++n;
+  if (n > UltimaSesion / 10) return;
+
+  auto botonesRepaso = [] {
+    PanelGeneracion.BParar = true;
+    PanelGeneracion.BSigSes = PanelGeneracion.BGenerar = PanelGeneracion.BSalir = false;
+  };
+  botonesRepaso();
+  SesionCursor = UltimaSesion;
+  FaseRepaso = 1;
+  EjecutarPonerNoColocadas();
+  FaseRepaso = 0;
+
+  botonesRepaso();
+  const int32_t avanzada = GeneracionAvanzada;
+  const int8_t contigIni = NivelContiguidadIni, contigFin = NivelContiguidadFin;
+  const std::string modo = ModoGeneracion;
+  SesionCursor = UltimaSesion;
+  FaseRepaso = 2;
+  ModoGeneracion = "MoverNoCondic";
+  EjecutarMoverNoCondic();
+  FaseRepaso = 0;
+  GeneracionAvanzada = avanzada;
+  NivelContiguidadIni = contigIni;
+  NivelContiguidadFin = contigFin;
+  ModoGeneracion = modo;
+}
+
+void GenerarSinDialogo(const std::string& modo, int reintentos) {
+  IniciarModo(modo);
+  CrearEjecucion();
+  BGenerarClick();
+  int32_t anillo = -1;
+  int fallos = 0;
+  while (!PanelGeneracion.Terminada && PanelGeneracion.ResultadoModal == 0 && ParadaUsuario == 0 &&
+         EstadoGeneracion == GEN_PARADA) {
+    // A ring failed: the automatic restart tries it again, until it is given up.
+    if (SesionGuardada == anillo) {
+      ++fallos;
+    } else {
+      anillo = SesionGuardada;
+      fallos = 1;
+    }
+    if (fallos > reintentos) SesionGuardada = SesionCursor;
+    InstanteFallo = 0;
+    EstadoGeneracion = GEN_PARADA;
+    BGenerarClick();
+  }
+  CerrarEjecucion();
+}

@@ -1,0 +1,297 @@
+// Whole runs of every mode on a small school: a full timetable placed and written to the
+// backup, the same seed giving the same timetable, stop and skip ending a run with the
+// grids in step, a per-ring time limit with a clock driven by hand, and the drivers that
+// work on an existing timetable.
+#include <vector>
+
+#include "ColegioPrueba.h"
+#include "generation/Busqueda.h"
+#include "generation/Desplazamiento.h"
+#include "generation/Modos.h"
+#include "model/Regenerar.h"
+
+namespace {
+
+std::vector<int32_t> Posiciones() {
+  std::vector<int32_t> p;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) p.push_back(Sesiones[i].Posicion);
+  return p;
+}
+
+}  // namespace
+
+class Modos : public ColegioPrueba {
+ protected:
+  // A ring that has nowhere to go: its teacher comes only on Monday at the first hour, when
+  // its group is away.
+  void Imposible() {
+    Asignatura("FIS");
+    int t = Profesor("P6");
+    for (int c = 2; c < CASILLAS_SEMANA; ++c) Profesores[t].Cuadro[c] = 'z';
+    Grupos[2].Cuadro[0] = Grupos[2].Cuadro[1] = 'z';
+    Linea("FIS", "2A", "P6", "A3", "1");
+  }
+  // A ring every position of which is refused only once it is evaluated: its teacher may
+  // not teach a single hour a day.
+  void Lento() {
+    Asignatura("FIS");
+    int t = Profesor("P6");
+    Profesores[t].MAXHDIA = 0;
+    Linea("FIS", "2A", "P6", "A3", "1");
+  }
+};
+
+TEST_F(Modos, PonerTodasColocaElHorarioEnteroYEscribeElRespaldo) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  EXPECT_GT(Reales(), 30);
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  EXPECT_TRUE(PanelGeneracion.Terminada);
+  EXPECT_EQ(PanelGeneracion.labSinColSes, "0");
+  EXPECT_TRUE(PanelGeneracion.BSalir);
+  EXPECT_FALSE(PanelGeneracion.BGenerar);
+  EXPECT_NE(respaldo.find("RESPALDO.DAT"), std::string::npos);
+  EXPECT_EQ(SolucionEnMemoria, 1);
+  // The connected optional subjects stand at the same times.
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    const TSesion& s = Sesiones[i];
+    if (s.Conexion != 1 || s.Linea == NO_USADO) continue;
+    int32_t p = s.Siguiente;
+    while (p != i) {
+      if (Sesiones[p].Linea != NO_USADO) {
+        EXPECT_EQ(Sesiones[p].Posicion, s.Posicion);
+      }
+      p = Sesiones[p].Siguiente;
+    }
+  }
+}
+
+TEST_F(Modos, LaMismaSemillaDaElMismoHorario) {
+  Colegio();
+  SembrarAzarCon(11);
+  GenerarSinDialogo("PonerTodas", 0);
+  const std::vector<int32_t> primera = Posiciones();
+  SembrarAzarCon(11);
+  GenerarSinDialogo("PonerTodas", 0);
+  EXPECT_EQ(Posiciones(), primera);
+  SembrarAzarCon(12);
+  GenerarSinDialogo("PonerTodas", 0);
+  EXPECT_EQ(NoColocadas(), 0);
+}
+
+TEST_F(Modos, PararTerminaElRecorridoConLasRejillasAlDiaYGenerarLoReanuda) {
+  Colegio();
+  int bombeos = 0;
+  InstalarBombeo([&] {
+    if (++bombeos == 40) BPararClick();
+  });
+  IniciarModo("PonerTodas");
+  CrearEjecucion();
+  BGenerarClick();
+  EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
+  EXPECT_EQ(ParadaUsuario, 1);
+  EXPECT_FALSE(PanelGeneracion.Terminada);
+  EXPECT_TRUE(PanelGeneracion.BGenerar);
+  EXPECT_GT(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  Timer1Timer();  // no automatic restart after Parar
+  EXPECT_FALSE(PanelGeneracion.Terminada);
+
+  BGenerarClick();  // the run goes on where it stopped
+  EXPECT_TRUE(PanelGeneracion.Terminada);
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+TEST_F(Modos, ElLimiteDeTiempoPorSesionSaltaLaSesionYSigue) {
+  Colegio();
+  Lento();
+  double ahora = 0;
+  InstalarFuenteTiempo([&] { return ahora; });
+  InstalarBombeo([&] { ahora += 1.0; });  // every evaluated position takes a second
+  TiempoMaxSesion = 1;
+  Potencia = 3;
+  IniciarModo("PonerTodas");
+  CrearEjecucion();
+  BGenerarClick();
+  EXPECT_TRUE(PanelGeneracion.Terminada);  // skipped, not stopped
+  EXPECT_EQ(NoColocadas(), 1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+TEST_F(Modos, UnFalloSeReintentaTrasLaPausaYSaltarlaDejaSeguir) {
+  Colegio();
+  Imposible();
+  double ahora = 0;
+  InstalarFuenteTiempo([&] { return ahora; });
+  TiempoParada = 10;
+  IniciarModo("PonerTodas");
+  CrearEjecucion();
+  ahora = 100;
+  BGenerarClick();
+  ASSERT_EQ(EstadoGeneracion, GEN_PARADA);
+  EXPECT_NE(InstanteFallo, 0);
+  EXPECT_NE(PanelGeneracion.labTextoGen.find("NO PUEDO COLOCAR"), std::string::npos);
+  const int32_t fallida = SesionGuardada;
+  ahora += 5;
+  Timer1Timer();  // the pause has not passed
+  EXPECT_NE(InstanteFallo, 0);
+  ahora += 6;
+  Timer1Timer();  // the automatic restart tries the same ring again, and fails again
+  EXPECT_EQ(SesionGuardada, fallida);
+  EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
+  GenerarSinDialogo("PonerTodas", 1);  // without a dialog: one retry, then given up
+  EXPECT_TRUE(PanelGeneracion.Terminada);
+  EXPECT_EQ(NoColocadas(), 1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+TEST_F(Modos, PonerNoColocadasColocaLoQueSeQuitoYRespetaLasFijas) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  ASSERT_EQ(NoColocadas(), 0);
+  // Take out two rings; fix the second.
+  int32_t a = -1, b = -1;
+  for (int32_t i = UltimaSesion; i >= 0 && b < 0; --i)
+    if (Sesiones[i].Linea != NO_USADO && Sesiones[i].Conexion == NO_USADO && Sesiones[i].Siguiente == i) {
+      if (a < 0) a = i;
+      else b = i;
+    }
+  ASSERT_GE(b, 0);
+  DescolocarSesiones(a);
+  DescolocarSesiones(b);
+  Sesiones[b].Marcas |= SES_FIJA;
+  // The driver itself (a fresh start would first regenerate the sessions).
+  IniciarModo("PonerNoColocadas");
+  CrearEjecucion();
+  MostrarBotonesEnMarcha();
+  SesionCursor = UltimaSesion;
+  EjecutarPonerNoColocadas();
+  EXPECT_NE(Sesiones[a].Posicion, -1);
+  EXPECT_EQ(Sesiones[b].Posicion, -1);
+  EXPECT_EQ(NoColocadas(), 1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  EXPECT_NE(PanelGeneracion.labTextoGen.find("F I N"), std::string::npos);
+}
+
+TEST_F(Modos, LasSesionesEditadasYDesplazadas) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  // No session edited.
+  SesionCopiada = -1;
+  GenerarSinDialogo("PonerEditada", 0);
+  ASSERT_FALSE(PeticionesHechas().empty());
+  EXPECT_NE(PeticionesHechas().back().texto.find("No hay sesi"), std::string::npos);
+  // Every session of the line placed: it says so.
+  int32_t s = -1;
+  for (int32_t i = 0; i <= UltimaSesion && s < 0; ++i)
+    if (Sesiones[i].Linea != NO_USADO && Sesiones[i].Conexion == NO_USADO && Sesiones[i].Siguiente == i) s = i;
+  SesionCopiada = s;
+  GenerarSinDialogo("PonerEditada", 0);
+  EXPECT_NE(PeticionesHechas().back().texto.find("ya est"), std::string::npos);
+  // Taken out, it is placed again.
+  DescolocarSesiones(s);
+  GenerarSinDialogo("PonerEditada", 0);
+  EXPECT_NE(Sesiones[s].Posicion, -1);
+  // "PonerDesplazadas": an empty list does nothing; a listed session is placed.
+  DescolocarSesiones(s);
+  SesionesDesplazadas[0] = -1;
+  GenerarSinDialogo("PonerDesplazadas", 0);
+  EXPECT_EQ(Sesiones[s].Posicion, -1);
+  EXPECT_FALSE(PanelGeneracion.Terminada);
+  SesionesDesplazadas[0] = s;
+  SesionesDesplazadas[1] = -1;
+  GenerarSinDialogo("PonerDesplazadas", 0);
+  EXPECT_NE(Sesiones[s].Posicion, -1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+TEST_F(Modos, MoverUnaSesionLaLlevaAOtroSitioOLaDejaDondeEstaba) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  int32_t s = -1;
+  for (int32_t i = 0; i <= UltimaSesion && s < 0; ++i)
+    if (Sesiones[i].Linea != NO_USADO && Sesiones[i].Conexion == NO_USADO && Sesiones[i].Siguiente == i) s = i;
+  const int32_t antes = Sesiones[s].Posicion;
+  SesionCopiada = s;
+  GenerarSinDialogo("MoverEditada", 0);
+  EXPECT_NE(Sesiones[s].Posicion, -1);
+  EXPECT_NE(Sesiones[s].Posicion, antes);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+
+  // Nowhere else to go: every other hour of its group is prohibited.
+  const int32_t aqui = Sesiones[s].Posicion;
+  const int32_t g = Sesiones[s].Grupo;
+  const int32_t linea = Sesiones[s].Linea;
+  for (int c = 0; c < CASILLAS_SEMANA; ++c)
+    if (c != aqui && c != aqui + 1) Grupos[g].Cuadro[c] = 'z';
+  // The grids changed: the stack is rebuilt (as entering the solution window would) and the
+  // session found again.
+  ASSERT_EQ(Regenerar(), 1);
+  s = -1;
+  for (int32_t i = 0; i <= UltimaSesion && s < 0; ++i)
+    if (Sesiones[i].Linea == linea && Sesiones[i].Posicion == aqui) s = i;
+  ASSERT_GE(s, 0);
+  SesionCopiada = s;
+  const int32_t aula = Sesiones[s].AulaElegida;
+  GenerarSinDialogo("MoverEditada", 0);
+  EXPECT_EQ(Sesiones[s].Posicion, aqui);
+  EXPECT_EQ(Sesiones[s].AulaElegida, aula);
+  EXPECT_EQ(ParadaUsuario, 1);  // a one-session mode never restarts by itself
+  EXPECT_NE(PanelGeneracion.labTextoGen.find("NO PUEDO MOVER"), std::string::npos);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+TEST_F(Modos, MoverMarcadasMueveSoloLasMarcadas) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  std::vector<int32_t> antes = Posiciones();
+  int32_t s = -1;
+  for (int32_t i = 0; i <= UltimaSesion && s < 0; ++i)
+    if (Sesiones[i].Linea != NO_USADO && Sesiones[i].Conexion == NO_USADO && Sesiones[i].Siguiente == i) s = i;
+  Sesiones[s].Marcas |= SES_MARCADA;
+  Potencia = 1;
+  GenerarSinDialogo("MoverMarcadas", 0);
+  std::vector<int32_t> despues = Posiciones();
+  EXPECT_NE(despues[s], antes[s]);
+  int cambiadas = 0;
+  for (size_t i = 0; i < antes.size(); ++i) cambiadas += antes[i] != despues[i];
+  EXPECT_EQ(cambiadas, 1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+TEST_F(Modos, UnProfesorAbiertoSeEligeDeSuLineaDeProfesoresYSirveParaTodasSusSesiones) {
+  Colegio();
+  const int rel = Asignatura("REL");
+  Linea("REL", "2A", "*", "A3", "1111");
+  TLineaAsigProf& lp = LineasAsigProf[0];
+  lp.Numero = 0;
+  lp.IdxAsig = rel;
+  Texto(lp.ASIG, sizeof lp.ASIG, "REL");
+  Texto(lp.NIVEL, sizeof lp.NIVEL, "ESO");
+  Texto(lp.CURSO, sizeof lp.CURSO, "2");
+  for (int j = 0; j < MAX_PROF_LINEA; ++j) lp.IdxProf[j] = NO_USADO;
+  Texto(lp.PR1, sizeof lp.PR1, "P4");
+  Texto(lp.PR2, sizeof lp.PR2, "P5");
+  lp.IdxProf[0] = 3;
+  lp.IdxProf[1] = 4;
+  lp.NGR1 = 1;  // the line's one group goes to P4; P5 has none to spare
+  lp.NGR2 = 0;
+  NumLineasAsigProf = 1;
+  GenerarSinDialogo("PonerTodas", 0);
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  int32_t elegido = -1, sesiones = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    const TSesion& s = Sesiones[i];
+    if (s.Asig != rel) continue;
+    ++sesiones;
+    EXPECT_EQ(s.Prof, INDETERMINADO);
+    if (elegido < 0) elegido = s.ProfElegido;
+    EXPECT_EQ(s.ProfElegido, elegido);
+    EXPECT_EQ(OcupacionProfesor(elegido)[s.Posicion], i);
+  }
+  EXPECT_EQ(sesiones, 4);
+  EXPECT_EQ(elegido, 3);  // the first teacher of the line with a group to spare
+}
