@@ -279,7 +279,7 @@ int AsignaClav() {
   if (!GuardarConexionesPrevias()) return 0;
 
   // Counted apart, so that a refused count leaves the lists of the last good call alone.
-  static int cuentas[MAX_CONEXIONES];
+  int cuentas[MAX_CONEXIONES];
   const int demasiadas = ContarLineasConexion(cuentas);
   if (demasiadas >= 0) {
     VaciarPrevias();
