@@ -653,6 +653,7 @@ void TMainForm::NuevaVentanaSoluc() {
   VentanaSolucAbierta[ranura] = 1;
   MarcoSoluc = ventana;
   ventana->show();
+  if (ranura > 0) ventana->activateWindow();  // a floating window comes up as the active one
   ventana->MostrarEstadisticas();
 }
 
