@@ -239,6 +239,29 @@ void TDataMod::PrepararComponentes() {
   Configurar(TablaNivCurPlList, "TablaNivCurPlList", "VantorPl", EstructuraNivCurPl(), "NIVCUR");
   Configurar(TablaAsigCurPl, "TablaAsigCurPl", "VantorPl", EstructuraAsigCurPl(), "NIVCUR");
 
+  // Editing settings of the grids.
+  const std::string media = "\xBD";  // the half-hour sign
+  for (Tabla* t : {&TablaAsig, &TablaAsigEstruct, &TablaAsigEditSes, &TablaAsigTemp}) {
+    t->Mascaras["NALUM"] = "#[#][#]";
+    t->Mascaras["NCON"] = "#[#][#]";
+    t->Mascaras["NHORAS"] = "*3[#," + media + "]";
+  }
+  TablaAsig.Mascaras["NCONFLEX"] = "#[#][#]";
+  for (Tabla* t : {&TablaAsig, &TablaAsigEstruct}) {
+    t->Mascaras["SESI"] = "*28[#," + media + ",.]";
+    t->Mascaras["SESICON"] = "*28[#,(,)," + media + ",.]";
+  }
+  for (Tabla* t : {&TablaAsigEditSes, &TablaAsigTemp}) {
+    t->Mascaras["SESI"] = "*14[#," + media + ",.]";
+    t->Mascaras["SESICON"] = "*14[#,(,)," + media + ",.]";
+    t->Mascaras["NIVELCON"] = "{ ,#}";
+  }
+  TablaAsigCurPl.Mascaras["SESIONES"] = "*14[#," + media + ",.]";
+  TablaAsigCurPl.Mascaras["NHORAS"] = "*3[#," + media + "]";
+  TablaNomAsg.Casillas["ACTIV"] = {"1", "0"};
+  TablaAsigDepart.Casillas["MARCA"] = {"T", "F"};
+  TablaAsigDepart.Casillas["PROFINDET"] = {"T", "F"};
+
   auto enlazar = [this](void (TDataMod::*m)(Tabla&)) { return [this, m](Tabla& t) { (this->*m)(t); }; };
   TablaNomAsg.AlNuevoRegistro = enlazar(&TDataMod::TablaNomAsgNewRecord);
   TablaNomAsg.AntesDeBorrar = enlazar(&TDataMod::TablaNomAsgBeforeDelete);
