@@ -17,6 +17,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
+#include "shell/Configuracion.h"
 #include "shell/EscrituraSegura.h"
 #include "model/Error.h"
 #include "shell/Globales.h"
@@ -444,6 +445,7 @@ int Escribir(const std::string& destino, bool copia) {
     SolucionModificada = 0;
     ModificacionDatos = 0;
     ActualizarHistoria();
+    SalvarConfiguracion(CONFIG_DATOS);
   }
   return 1;
 }
@@ -501,6 +503,8 @@ bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
 void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   ArchivoActual = actual;
   PartirArchivoActual();
+  // The data set's settings first: the file's header then replaces their general values.
+  LeerConfiguracion(CONFIG_DATOS);
   HayErrores = 0;
   LimpiarModelo();
   LimpiarSesiones(1);

@@ -99,14 +99,15 @@ void Items(QMenu* menu, TMainForm* ventana, std::initializer_list<ItemMenu> item
   for (const ItemMenu& item : items) NuevoItem(menu, ventana, item);
 }
 
-// Recent-file places: named now, filled by the recent-files list.
-void ItemsHistoria(QMenu* menu, const char* prefijo) {
+// Recent-file places: named now, filled from the recent-files list whenever it is shown.
+void ItemsHistoria(QMenu* menu, const char* prefijo, TMainForm* ventana) {
   for (int i = 1; i <= 5; ++i) {
     QAction* accion = menu->addAction(QString());
     accion->setObjectName(QString("%1%2").arg(prefijo).arg(i));
     accion->setVisible(false);
-    QObject::connect(accion, &QAction::triggered, [] { AvisoNoDisponible(); });
+    QObject::connect(accion, &QAction::triggered, ventana, [ventana, accion] { ventana->MHistClick(accion); });
   }
+  QObject::connect(menu, &QMenu::aboutToShow, ventana, &TMainForm::ReconstruirHistoria);
 }
 
 QFrame* NuevoPanel(QWidget* padre, const char* nombre) {
@@ -258,7 +259,7 @@ void TMainForm::ConstruirMenus() {
         {{"MNuevosdatos0", "&Nuevo horario", &TMainForm::FileNew},
          {"MAbrirDatos0", "&Abrir horario...", &TMainForm::FileOpen},
          {"MAbrirhorariodesdelanube0", "Abrir horario desde la nube...", nullptr}});
-  ItemsHistoria(SubmenuEn(archivos0, "MHistoria0", "Historia"), "MHist0");
+  ItemsHistoria(SubmenuEn(archivos0, "MHistoria0", "Historia"), "MHist0", this);
   Items(SubmenuEn(archivos0, "MAsistentes1", "Asistentes"), this,
         {{"MAsistenteEntrarDatos1", "Entrada de datos", nullptr},
          {"MAsistenteCombinarHorarios1", "Combinar horarios", nullptr}});
@@ -268,7 +269,7 @@ void TMainForm::ConstruirMenus() {
          {"MSalir", "Sal&ir", &TMainForm::FileExit}});
   Items(SubmenuEn(MenuInicio, "MUtilidades0", "&Utilidades"), this,
         {{"MFuente0", "&Fuente", &TMainForm::MFuenteClick},
-         {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
+         {"MCopiaSeguridad0", "Copia de &Seguridad", &TMainForm::MCopiaSeguridadClick},
          {"MCambioIdioma0", "Cambio de &idioma", nullptr},
          {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarplantillas0", "&Configurar plantillas", nullptr}});
@@ -283,7 +284,7 @@ void TMainForm::ConstruirMenus() {
         {{"MNuevosDatos", "&Nuevo horario", &TMainForm::FileNew},
          {"MAbrirDatos", "&Abrir horario...", &TMainForm::FileOpen},
          {"MAbrirhorariodesdelanube", "Abrir horario desde la nube...", nullptr}});
-  ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist");
+  ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist", this);
   Items(archivos, this,
         {{"MSalvarDatos", "&Salvar horario", &TMainForm::MSalvarDatosClick},
          {"MSalvarDatosComo", "Salvar horario &como...", &TMainForm::MSalvarDatosComoClick},
@@ -292,9 +293,9 @@ void TMainForm::ConstruirMenus() {
         {{"MAsistenteEntrarDatos2", "Entrada de datos", nullptr},
          {"MAsistenteCombinarHorarios2", "Combinar horarios", nullptr}});
   Items(archivos, this,
-        {{"MNuevaSol", "N&ueva Solución", nullptr},
-         {"MSalvarestadoactual", "Salvar &estado actual", nullptr},
-         {"MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores", nullptr},
+        {{"MNuevaSol", "N&ueva Solución", &TMainForm::NuevaSolucClick},
+         {"MSalvarestadoactual", "Salvar &estado actual", &TMainForm::MSalvarestadoactualClick},
+         {"MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores", &TMainForm::MRecuperarEstadosAnterioresClick},
          {"MImprimir", "&Imprimir", &TMainForm::FilePrint},
          {"MImportarDatos", "Importar horarios", nullptr},
          {"MSalir1", "Sal&ir", &TMainForm::FileExit}});
@@ -353,7 +354,7 @@ void TMainForm::ConstruirMenus() {
   Item("MExportar")->setEnabled(false);
   Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
         {{"MFuente", "&Fuente", &TMainForm::MFuenteClick},
-         {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
+         {"MCopiaSeguridad", "&Copia de Seguridad", &TMainForm::MCopiaSeguridadClick},
          {"MCambioIdioma", "Cambio de &idioma", nullptr},
          {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarPlantillas", "Configurar &plantillas", nullptr}});
@@ -393,7 +394,6 @@ void TMainForm::ConstruirBarra() {
   SpeedBarInicio->addWidget(fila);
 
   auto conectar = [this](QToolButton* boton, Manejador m) { connect(boton, &QToolButton::clicked, this, m); };
-  auto noDisponible = [this](QToolButton* boton) { connect(boton, &QToolButton::clicked, this, [] { AvisoNoDisponible(); }); };
 
   conectar(NuevoBoton(PanelSBAbrir, "SpeedButton4", "Nuevo horario", QStyle::SP_FileIcon), &TMainForm::FileNew);
   conectar(NuevoBoton(PanelSBAbrir, "SpeedButton8", "Abrir horario", QStyle::SP_DialogOpenButton), &TMainForm::FileOpen);
@@ -422,7 +422,7 @@ void TMainForm::ConstruirBarra() {
 
   conectar(NuevoBoton(PanelSBGuardar, "SpeedButton3", "Salvar horario", QStyle::SP_DialogSaveButton),
            &TMainForm::MSalvarDatosClick);
-  noDisponible(NuevoBoton(PanelSBGuardar, "SpeedButton5", "Solución nueva", SIN_ICONO, "Sol. nueva"));
+  conectar(NuevoBoton(PanelSBGuardar, "SpeedButton5", "Solución nueva", SIN_ICONO, "Sol. nueva"), &TMainForm::NuevaSolucClick);
   conectar(NuevoBoton(PanelSBGuardar, "SpeedButton9", "Imprimir", SIN_ICONO, "Imprimir"), &TMainForm::FilePrint);
   for (auto [nombre, pista, texto] : {std::tuple{"SBLayout1", "Ver Datos y Solución", "D+S"},
                                       std::tuple{"SBLayout2", "Ver solo Datos", "D"},
@@ -766,20 +766,9 @@ void TMainForm::MParametrosGeneralesClick() {
 
 void TMainForm::FileOpen() {
   if (!PreguntarGuardarCambios()) return;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
-  if (DataMod) RecrearTablas();
   std::string ruta;
   if (!ElegirArchivoDatos(ruta)) return;  // cancelled, or not a .DAT file (said so)
-  if (LeerArchivoDatos(ruta) != 1) return;  // the reader said why
-  RecordarCarpetaDatos();
-  MostrarMarcoDatos(0);
-  // Old solution files of the earliest layouts are not read: their data sets open with
-  // an empty solution window, as the newer ones do.
-  NuevaVentanaSoluc();
-  PonerTitulo();
-  if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
+  AbrirDatos(ruta, true);                  // the windows close only once the file is known good
 }
 
 void TMainForm::MSalvarDatosClick() {

@@ -113,6 +113,14 @@ class TMainForm : public QMainWindow {
   // Commands of both menus and the tool bar.
   void FileNew();
   void FileOpen();
+  // Data set files (ComandosArchivo.cpp).
+  void AbrirDatos(const std::string& ruta, bool recordarCarpeta);
+  void MHistClick(QAction* item);
+  void ReconstruirHistoria();
+  void MSalvarestadoactualClick();
+  void MRecuperarEstadosAnterioresClick();
+  void MCopiaSeguridadClick();
+  void NuevaSolucClick();
   void MSalvarDatosClick();
   void MSalvarDatosComoClick();
   void FileExit();

@@ -282,7 +282,7 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
 }
 
 TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MAcercaDe0", "MImportarDatos0", "MCopiaSeguridad0"}) {
+  for (const char* nombre : {"MAcercaDe0", "MImportarDatos0"}) {
     LimpiarDialogos();
     MainForm->Item(nombre)->trigger();
     ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
@@ -445,10 +445,10 @@ TEST_F(VentanaPrincipal, ANewDataSetIsSavedUnderANameAndOpenedAgain) {
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuDatos);
   EXPECT_EQ(MainForm->windowTitle(), DesdeCp1252("Vantorel  " + Minusculas(carpeta_.str()) + "/centro"));
 
-  // A cancelled open leaves the windows closed and the data set as it was.
+  // A cancelled open leaves the data set and its windows as they were.
   LimpiarDialogos();
   MainForm->FileOpen();
-  EXPECT_EQ(MarcoDatos, nullptr);
+  EXPECT_NE(MarcoDatos, nullptr);
   EXPECT_EQ(NumDias, 6);
 }
 

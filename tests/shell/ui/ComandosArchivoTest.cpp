@@ -1,0 +1,158 @@
+// The main window's data set file commands, driven through their menu items.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <filesystem>
+#include <fstream>
+
+#include "dataentry/ui/Datos.h"
+#include "model/Error.h"
+#include "model/Modelo.h"
+#include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Globales.h"
+#include "shell/Recientes.h"
+#include "shell/Respaldo.h"
+#include "shell/ui/Main.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class ComandosArchivo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anterior_ = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
+    LimpiarDialogos();
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    HistoriaArchivos = {};
+    ModificacionDatos = 0;
+    HayErrores = 0;
+    CrearFormularios();
+    // A saved data set "centro" is open.
+    InstalarEjecutorModal([](QDialog& d) { return d.findChild<QPushButton*>("BCancelar")->click(), d.result(); });
+    MainForm->FileNew();
+    InstalarEjecutorModal(nullptr);
+    ArchivoActual = Ruta("centro.dat");
+    PartirArchivoActual();
+    NumDias = 6;
+    EXPECT_EQ(EscribirArchivoDatos(), 1);
+    LimpiarDialogos();
+  }
+  void TearDown() override {
+    DestruirFormularios();
+    InstalarEjecutorModal(nullptr);
+    LimpiarDialogos();
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    QDir::setCurrent(anterior_);
+  }
+  std::string Ruta(const std::string& n) const { return carpeta_.str() + "/" + n; }
+  void Elegir(const std::string& ruta) {
+    RespuestaDialogo r;
+    r.boton = BotonOk;
+    r.valor = ruta;
+    EncolarRespuesta(r);
+  }
+
+  CarpetaTemporal carpeta_;
+  QString anterior_;
+};
+
+}  // namespace
+
+TEST_F(ComandosArchivo, UnArchivoRechazadoNoCierraNada) {
+  std::ofstream(Ruta("malo.dat")) << "VANTOR-VQ.00E 5 6 1";
+  TMarcoDatos* ventana = MarcoDatos;
+  ASSERT_NE(ventana, nullptr);
+  Elegir(Ruta("malo.dat"));
+  MainForm->Item("MAbrirDatos")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 2u);
+  EXPECT_EQ(PeticionesHechas()[1].texto, "Archivo incompatible.");
+  EXPECT_EQ(MarcoDatos, ventana);
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(ArchivoActual, Ruta("centro.dat"));
+}
+
+TEST_F(ComandosArchivo, LaHistoriaAbreElArchivoElegido) {
+  ArchivoActual = Ruta("otro.dat");
+  PartirArchivoActual();
+  NumDias = 4;
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  MainForm->ReconstruirHistoria();
+  QAction* primero = MainForm->Item("MHist1");
+  ASSERT_NE(primero, nullptr);
+  EXPECT_TRUE(primero->isVisible());
+  EXPECT_EQ(primero->text().toStdString(), Ruta("otro.dat"));
+  ASSERT_TRUE(MainForm->Item("MHist2")->isVisible());
+  EXPECT_EQ(MainForm->Item("MHist2")->text().toStdString(), Ruta("centro.dat"));
+  EXPECT_FALSE(MainForm->Item("MHist3")->isVisible());
+
+  MainForm->Item("MHist2")->trigger();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(NombreArchivo, "centro");
+  EXPECT_NE(MarcoDatos, nullptr);
+}
+
+TEST_F(ComandosArchivo, CopiaDeSeguridadCambiaNombreEIntervalo) {
+  NombreRespaldo = "RESPALDO";
+  MinutosRespaldo = 10;
+  InstalarEjecutorModal([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QSpinBox*>("SpinIntervalo")->value(), 10);
+    EXPECT_EQ(d.findChild<QLineEdit*>("EdArchivo")->text(), "RESPALDO");
+    d.findChild<QSpinBox*>("SpinIntervalo")->setValue(25);
+    d.findChild<QLineEdit*>("EdArchivo")->setText("COPIA");
+    d.findChild<QPushButton*>("BOK")->click();
+    return d.result();
+  });
+  MainForm->Item("MCopiaSeguridad")->trigger();
+  EXPECT_EQ(MinutosRespaldo, 25);
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+
+  InstalarEjecutorModal([](QDialog& d) {  // a name that would leave the folder is not taken
+    d.findChild<QLineEdit*>("EdArchivo")->setText("../fuera");
+    d.findChild<QPushButton*>("BOK")->click();
+    return d.result();
+  });
+  MainForm->Item("MCopiaSeguridad")->trigger();
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+  NombreRespaldo = "RESPALDO";
+  MinutosRespaldo = 10;
+}
+
+TEST_F(ComandosArchivo, EstadosSeGuardanListanYRecuperan) {
+  MainForm->Item("MSalvarestadoactual")->trigger();
+  ASSERT_TRUE(std::filesystem::exists(Ruta("centro.V01")));
+  NumDias = 3;
+  ModificacionDatos = 0;
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* lista = d.findChild<QListWidget*>("ListBoxEstados");
+    EXPECT_EQ(lista->count(), 1);
+    EXPECT_TRUE(lista->item(0)->text().startsWith("01   "));
+    lista->setCurrentRow(0);
+    d.findChild<QPushButton*>("BRecuperar")->click();
+    return d.result();
+  });
+  MainForm->Item("MRecuperarEstadosAnteriores")->trigger();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(ArchivoActual, Ruta("centro.dat"));
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_NE(MarcoDatos, nullptr);
+
+  InstalarEjecutorModal([](QDialog& d) {
+    d.findChild<QPushButton*>("BBorrartodos")->click();
+    EXPECT_EQ(d.findChild<QListWidget*>("ListBoxEstados")->count(), 0);
+    return 0;
+  });
+  MainForm->Item("MRecuperarEstadosAnteriores")->trigger();
+  EXPECT_FALSE(std::filesystem::exists(Ruta("centro.V01")));
+  EXPECT_TRUE(std::filesystem::exists(Ruta("centro.dat")));
+}
