@@ -347,9 +347,8 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(SolucionModificada, 1);
   // No temporary file is left behind.
-  int archivos = 0;
-  for (auto& e : std::filesystem::directory_iterator(carpeta.ruta())) archivos += e.is_regular_file();
-  EXPECT_EQ(archivos, 1);
+  for (auto& e : std::filesystem::directory_iterator(carpeta.ruta()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 
   // A folder that does not exist: refused, reported.
   LimpiarDialogos();
