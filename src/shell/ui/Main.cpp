@@ -53,6 +53,7 @@
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
+#include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -285,7 +286,7 @@ void TMainForm::ConstruirMenus() {
          {"MSalir", "Sal&ir", &TMainForm::FileExit}});
   Items(SubmenuEn(MenuInicio, "MUtilidades0", "&Utilidades"), this,
         {{"MFuente0", "&Fuente", &TMainForm::MFuenteClick},
-         {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
+         {"MCopiaSeguridad0", "Copia de &Seguridad", &TMainForm::MCopiaSeguridadClick},
          {"MCambioIdioma0", "Cambio de &idioma", nullptr},
          {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarplantillas0", "&Configurar plantillas", nullptr}});
@@ -370,7 +371,7 @@ void TMainForm::ConstruirMenus() {
   Item("MExportar")->setEnabled(false);
   Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
         {{"MFuente", "&Fuente", &TMainForm::MFuenteClick},
-         {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
+         {"MCopiaSeguridad", "&Copia de Seguridad", &TMainForm::MCopiaSeguridadClick},
          {"MCambioIdioma", "Cambio de &idioma", nullptr},
          {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarPlantillas", "Configurar &plantillas", nullptr}});
@@ -835,6 +836,8 @@ void TMainForm::MHistClick(QAction* item) {
   ActualizarMenusHistoria();
   if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
 }
+
+void TMainForm::MCopiaSeguridadClick() { EditarRespaldo(this); }
 
 void TMainForm::MSalvarDatosClick() {
   SalvarDatos();
