@@ -32,7 +32,12 @@ bool LineaTieneEdificio(const TSesion& m) {
 
 bool EdificioPuesto(char e) { return e != 0 && e != ' '; }
 
-int32_t NumAulasEvaluacion() { return AulaEvaluacion ? NumAulas : 0; }
+// Rooms that the evaluation records cover (they are sized by the last preparation).
+int32_t NumAulasEvaluacion() { return AulaEvaluacion ? std::min(NumAulas, TamPreparacion.AulaEvaluacion) : 0; }
+int32_t AlumnosDe(int32_t prof) {
+  if (!AlumnosProfEvaluacion || prof < 0 || prof >= TamPreparacion.AlumnosProfEvaluacion) return 0;
+  return AlumnosProfEvaluacion[prof];
+}
 
 // The stretch of the day around half hour h: [inicio, fin); false when the breaks in use
 // do not stand first.
@@ -76,7 +81,10 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
   const unsigned char tope = R != 0 ? 'p' : 'q';  // at or above 'p'; or above 'p'
   for (int32_t& r : candidatas) {
     if (r < 0) continue;
-    if (r >= NumAulas || Aulas[r].Numero == NO_USADO) continue;
+    if (r >= n || Aulas[r].Numero == NO_USADO) {
+      r = -1;
+      continue;
+    }
     const char* cuadro = Aulas[r].Cuadro;
     const int32_t* ocup = OcupAula(r);
     int32_t capacidad = CapacidadCeldas(cuadro, mp, m.Unidad);
@@ -92,10 +100,10 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
       continue;
     }
     if (AulaEvaluacion[r].Prof == NO_USADO) {
-      if (Aulas[r].MAXALUM == 0 || !Real(m.Prof) || !AlumnosProfEvaluacion)
+      if (Aulas[r].MAXALUM == 0 || !Real(m.Prof))
         AulaEvaluacion[r].Plazas = NO_USADO;
       else
-        AulaEvaluacion[r].Plazas = Aulas[r].MAXALUM - AlumnosProfEvaluacion[m.Prof];
+        AulaEvaluacion[r].Plazas = Aulas[r].MAXALUM - AlumnosDe(m.Prof);
     }
   }
   int32_t mejor = NO_USADO, mejorPlazas = NO_USADO, mejorCarga = kNoCandidata;
@@ -113,7 +121,7 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
   for (int k = 0; k < 5; ++k)
     if (linea.AULA[k][0] != 0) ++textos;
   for (int32_t r : candidatas) {
-    if (r < 0 || r >= NumAulas || Aulas[r].Numero == NO_USADO) continue;
+    if (r < 0) continue;
     if (textos >= 2 || AulaEvaluacion[r].Carga <= mejorCarga) {
       mejor = r;
       break;
@@ -366,12 +374,13 @@ int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, in
       return true;
     });
     if (AlumnosProfEvaluacion) {
-      for (int32_t t = 0; t < NumProfesores; ++t) AlumnosProfEvaluacion[t] = 0;
+      const int32_t nProf = std::min(NumProfesores, TamPreparacion.AlumnosProfEvaluacion);
+      for (int32_t t = 0; t < nProf; ++t) AlumnosProfEvaluacion[t] = 0;
       RecorrerAnillo(s, [&](int32_t pi) {
         const TSesion& p = Ses(pi);
         if (!LineaReal(p)) return true;
         int32_t t = ProfPlanElegido(p);
-        if (Real(t) && t < NumProfesores) AlumnosProfEvaluacion[t] += p.NumAlumnos;
+        if (Real(t) && t < nProf) AlumnosProfEvaluacion[t] += p.NumAlumnos;
         return true;
       });
     }

@@ -3,7 +3,10 @@
 #include "EscuelaPrueba.h"
 #include "generation/Evaluacion.h"
 #include "generation/Incidencias.h"
+#include "model/CodigosPref.h"
 #include "model/Preparacion.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -226,6 +229,32 @@ TEST_F(Evaluacion, ResumenDeSesionEnColumnasFijas) {
   EXPECT_EQ(std::string(texto + 44, 3), "1.5");
   EXPECT_EQ(texto[56], 0);
   EXPECT_EQ(std::strlen(texto), 56u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Evaluacion, LaAlternanciaYElLimiteDelProfesorRechazanLaPosicion) {
+  LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+  int l = Linea(mat, g1, p1, a1);
+  char alt[] = "Alt";
+  TextoACodigo(LineasAsig[l].CodigoPref, alt);
+  LineasAux[l].SesionesAsigGrupo = 3;  // three a week in five days: Monday, Wednesday, Friday
+  int s = Sesion(l);
+  EXPECT_EQ(EvaluarPosicion(s, 12, 0, 1, 0, 0, lista), EVALUACION_IMPOSIBLE);  // Tuesday
+  EXPECT_EQ(EvaluarPosicion(s, 24, 0, 1, 0, 0, lista), 0);                     // Wednesday
+  // A teacher at the daily maximum refuses the day at a teacher level above 0.
+  Profesores[p1].MAXHDIA = 1;
+  CargaProfesor[p1] = 0;
+  Poner(Sesion(Linea(len, g2, p1, a2)), 28);
+  Sesiones[UltimaSesion].Marcas = 0;
+  NivelProfesorActual = 1;
+  EXPECT_EQ(EvaluarPosicion(s, 24, 0, 0, 0, 0, lista), EVALUACION_IMPOSIBLE);
+  NivelProfesorActual = 0;
+  EXPECT_EQ(EvaluarPosicion(s, 24, 0, 0, 0, 0, lista), 1);  // the collision rule lists the other
+  std::free(LineasAux);
+  LineasAux = nullptr;
 }
 
 }  // namespace

@@ -29,6 +29,8 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "generation/ui/AsistenteGenerar.h"
+#include "generation/ui/generar.h"
 #include "model/Error.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
@@ -328,6 +330,13 @@ void TMainForm::ConstruirMenus() {
          {"MMoverMarcadas", "Sesiones &marcadas", nullptr},
          {"MMoverEditada", "Sesión &editada", nullptr},
          {"MMoverActual", "Sesión &actual", &TMainForm::MMoverActualClick}});
+  // The generation commands start a run in their mode word.
+  for (const char* modo : {"PonerTodas", "PonerNoColocadas", "PonerEditada", "MoverNoCondic", "MoverMarcadas",
+                           "MoverEditada"}) {
+    const std::string palabra = modo;
+    QString nombre = "M" + QString::fromLatin1(modo);
+    connect(Item(nombre), &QAction::triggered, this, [palabra] { LanzarGeneracion(palabra); });
+  }
   Items(generar, this,
         {{"MReorganizarSistema", "&Reorganizar sistema", &TMainForm::MReorganizarSistemaClick},
          {"MReorganizarAutomat", "&Reorganizar automáticamente", &TMainForm::MReorganizarAutomatClick}});
@@ -653,6 +662,7 @@ void TMainForm::NuevaVentanaSoluc() {
   VentanaSolucAbierta[ranura] = 1;
   MarcoSoluc = ventana;
   ventana->show();
+  if (ranura > 0) ventana->activateWindow();  // a floating window comes up as the active one
   ventana->MostrarEstadisticas();
 }
 
@@ -778,7 +788,13 @@ void TMainForm::MReorganizarAutomatClick() {
 
 void TMainForm::MReorganizarSistemaClick() { AvisoNoDisponible(); }
 
-void TMainForm::MAsistenteGenerarClick(QObject*) { AvisoNoDisponible(); }
+void TMainForm::MAsistenteGenerarClick(QObject*) {
+  TFormAsistenteGenerar asistente(this);
+  TraducirForm(&asistente);
+  AsistenteGenerarAbierto = 1;
+  EjecutarModal(asistente);
+  AsistenteGenerarAbierto = 0;
+}
 
 void TMainForm::LayoutClick(QObject* sender) {
   int alto = -1;

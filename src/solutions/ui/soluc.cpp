@@ -51,6 +51,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 480);
+    // Cascaded over the main window's lower half, each slot a little further on.
+    if (owner) move(owner->mapToGlobal(QPoint(20 + 30 * ranura, owner->height() / 3 + 25 * ranura)));
   }
   auto* capas = new QVBoxLayout(this);
   capas->setContentsMargins(0, 0, 0, 0);

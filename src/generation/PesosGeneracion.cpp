@@ -1,0 +1,79 @@
+#include "generation/PesosGeneracion.h"
+
+#include "platform/Tabla.h"
+#include "shell/Configuracion.h"
+#include "shell/TablasTrabajo.h"
+
+namespace {
+
+const char* const kCampos[5] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
+
+int32_t Valor(const TPesos& p, int i) {
+  const int32_t v[5] = {p.Huecos, p.Prohib, p.Prefer, p.Alter, p.Ponder};
+  return v[i];
+}
+
+TPesos DeArreglo(const int32_t (&v)[5]) { return {v[0], v[1], v[2], v[3], v[4]}; }
+
+}  // namespace
+
+TPesos PesosActuales() { return {PesoHuecos, PesoProhib, PesoPrefer, PesoAlter, PesoPonder}; }
+
+void PonerPesos(const TPesos& p) {
+  PesoHuecos = p.Huecos;
+  PesoProhib = p.Prohib;
+  PesoPrefer = p.Prefer;
+  PesoAlter = p.Alter;
+  PesoPonder = p.Ponder;
+}
+
+void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
+  if (t.Activa()) t.Cerrar();
+  const EstructuraTabla e = EstructuraConfGen();
+  t.NombreBaseDatos = carpeta;
+  t.NombreTabla = e.archivo;
+  t.DefCampos = e.campos;
+  t.DefIndices = e.indices;
+  if (t.Nombre.empty()) t.Nombre = "TablaConfGen";
+  if (!t.Existe()) t.CrearTabla();
+  t.Abrir();
+  t.Primero();
+}
+
+TPesos LeerPesosFila(Tabla& t) {
+  TPesos p;
+  if (!t.Activa() || t.Vacia() || (t.Eof() && t.Bof())) return p;
+  int32_t v[5] = {};
+  for (int i = 0; i < 5; ++i)
+    if (t.ExisteCampo(kCampos[i])) v[i] = t.Campo(kCampos[i]).Entero();
+  return DeArreglo(v);
+}
+
+bool IrAFilaPesos(Tabla& t, const TPesos& p) {
+  if (!t.Activa()) return false;
+  for (t.Primero(); !t.Eof(); t.Siguiente())
+    if (LeerPesosFila(t) == p) return true;
+  t.Primero();
+  return false;
+}
+
+void ElegirFilaPesos(Tabla& t, const TPesos& p, const std::string& descripcion) {
+  if (!t.Activa() || IrAFilaPesos(t, p)) return;
+  if (!t.Anadir()) return;
+  t.Campo("DESCRIP").PonerTexto(descripcion);
+  for (int i = 0; i < 5; ++i) t.Campo(kCampos[i]).PonerEntero(Valor(p, i));
+  if (!t.Grabar()) t.Cancelar();
+}
+
+const TPresetAsistente& PresetAsistente(int preset) {
+  static const char* const kFuerte =
+      "M\xEDnimo de huecos intentando respetar las prohibiciones y teniendo en cuenta las preferencias con "
+      "alternancia y ponderaci\xF3n (100,80,50,100,50)";
+  static const TPresetAsistente presets[4] = {
+      {true, 1, 0, 2, false, {100, 0, 0, 0, 0}, "M\xEDnimo de huecos (100,0,0,0,0)"},
+      {false, 1, 0, 3, true, {100, 100, 0, 0, 0}, "M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)"},
+      {false, 0, 0, 4, true, {100, 80, 50, 100, 50}, kFuerte},
+      {false, 0, 0, 6, true, {100, 100, 25, 100, 25}, kFuerte},
+  };
+  return presets[preset < 0 || preset > 3 ? 0 : preset];
+}

@@ -1,0 +1,79 @@
+#include "generation/PesosGeneracion.h"
+
+#include <gtest/gtest.h>
+
+#include "generation/TablaInciden.h"
+#include "platform/Tabla.h"
+#include "shell/Configuracion.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class PesosGeneracion : public ::testing::Test {
+ protected:
+  void SetUp() override { guardados_ = PesosActuales(); }
+  void TearDown() override { PonerPesos(guardados_); }
+  CarpetaTemporal dir_;
+  TPesos guardados_;
+};
+
+TEST_F(PesosGeneracion, TablaVaciaDaPesosCero) {
+  Tabla t;
+  AbrirTablaConfGen(t, dir_.str());
+  EXPECT_EQ(LeerPesosFila(t), TPesos{});
+  EXPECT_FALSE(IrAFilaPesos(t, {50, 20, 10, 50, 5}));
+}
+
+TEST_F(PesosGeneracion, PresetSeAnadeUnaVezYQuedaActual) {
+  Tabla t;
+  AbrirTablaConfGen(t, dir_.str());
+  ElegirFilaPesos(t, {1, 2, 3, 4, 5}, "otra");
+  const TPresetAsistente& media2 = PresetAsistente(PRESET_MEDIA2);
+  const TPresetAsistente& alta = PresetAsistente(PRESET_ALTA);
+  ElegirFilaPesos(t, media2.Pesos, media2.Descripcion);
+  ElegirFilaPesos(t, alta.Pesos, alta.Descripcion);
+  ElegirFilaPesos(t, media2.Pesos, media2.Descripcion);
+  EXPECT_EQ(t.NumeroRegistros(), 3);
+  EXPECT_EQ(t.NumeroOrden(), 2);
+  const TPesos p = LeerPesosFila(t);
+  EXPECT_EQ(p.Alter, 100);
+  EXPECT_EQ(p.Ponder, 50);
+  EXPECT_EQ(t.Campo("DESCRIP").Texto(), media2.Descripcion);
+  // Both strong presets share one description but keep their own rows.
+  EXPECT_STREQ(media2.Descripcion, alta.Descripcion);
+  EXPECT_TRUE(IrAFilaPesos(t, {100, 100, 25, 100, 25}));
+  EXPECT_EQ(t.NumeroOrden(), 3);
+  // Rows outlive the table object.
+  t.Cerrar();
+  Tabla otra;
+  AbrirTablaConfGen(otra, dir_.str());
+  EXPECT_EQ(otra.NumeroRegistros(), 3);
+  EXPECT_EQ(LeerPesosFila(otra), (TPesos{1, 2, 3, 4, 5}));
+}
+
+TEST_F(PesosGeneracion, PresetsDelAsistente) {
+  EXPECT_TRUE(PresetAsistente(PRESET_PRUEBA).CondicionesNo);
+  EXPECT_FALSE(PresetAsistente(PRESET_PRUEBA).Avanzada);
+  EXPECT_EQ(PresetAsistente(PRESET_MEDIA1).Potencia, 3);
+  EXPECT_EQ(PresetAsistente(PRESET_MEDIA1).Pesos, (TPesos{100, 100, 0, 0, 0}));
+  EXPECT_EQ(PresetAsistente(PRESET_ALTA).Potencia, 6);
+  EXPECT_EQ(PresetAsistente(PRESET_ALTA).Minutos, 0);
+}
+
+TEST(TablaInciden, UnaFilaPorLineaEnOrdenYVaciado) {
+  CarpetaTemporal dir;
+  VaciarTablaInciden(dir.str());
+  EXPECT_TRUE(LeerTablaInciden(dir.str()).empty());
+  EXPECT_TRUE(AnadirFilaInciden(dir.str(), 12, "doce"));
+  EXPECT_TRUE(AnadirFilaInciden(dir.str(), 3, "tres"));
+  EXPECT_FALSE(AnadirFilaInciden(dir.str(), 12, "doce otra vez"));
+  const auto filas = LeerTablaInciden(dir.str());
+  ASSERT_EQ(filas.size(), 2u);
+  EXPECT_EQ(filas[0].NAsig, 3);
+  EXPECT_EQ(filas[0].Texto, "tres");
+  EXPECT_EQ(filas[1].Texto, "doce");
+  VaciarTablaInciden(dir.str());
+  EXPECT_TRUE(LeerTablaInciden(dir.str()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Runs driven through the real run dialog, offscreen, on a small school: start, stop and
+// resume, skip, the end of the run, the conditions and weights the dialog hands to the
+// engine, and the incidents listed when it closes.
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <functional>
+
+#include "generation/ColegioPrueba.h"
+#include "generation/PesosGeneracion.h"
+#include "generation/TablaInciden.h"
+#include "generation/ui/AsistenteGenerar.h"
+#include "generation/ui/generar.h"
+#include "generation/ui/inciden.h"
+#include "model/Error.h"
+#include "platform/Sonido.h"
+#include "platform/Tabla.h"
+#include "platform/ui/Modal.h"
+#include "shell/Globales.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class GenerarDialogo : public ColegioPrueba {
+ protected:
+  void SetUp() override {
+    ColegioPrueba::SetUp();
+    dirGuardado_ = DirPrograma;
+    DirPrograma = dir_.str();
+    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
+      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, dir_.ruta() / f);
+    HayErrores = 0;
+    TiempoParada = 10;
+    TiempoMaxSesion = 0;
+    InstalarReproductor([this](const std::string& ruta) { sonidos.push_back(std::filesystem::path(ruta).filename()); });
+    InstalarBombeo([] { QCoreApplication::processEvents(); });
+  }
+  void TearDown() override {
+    InstalarEjecutorModal(nullptr);
+    InstalarReproductor(nullptr);
+    DirPrograma = dirGuardado_;
+    ColegioPrueba::TearDown();
+  }
+  // Each modal window goes to `paso` in turn (shown, as the user would see it).
+  void AlMostrar(std::function<int(QDialog&)> paso) {
+    InstalarEjecutorModal([this, paso](QDialog& d) {
+      ventanas.push_back(d.objectName().toStdString());
+      d.show();
+      const int r = paso(d);
+      d.hide();
+      return r;
+    });
+  }
+  static QString Texto(QDialog& d, const char* nombre) { return d.findChild<QLabel*>(nombre)->text(); }
+  static bool Visible(QDialog& d, const char* nombre) { return d.findChild<QPushButton*>(nombre)->isVisible(); }
+
+  CarpetaTemporal dir_;
+  std::string dirGuardado_;
+  std::vector<std::string> sonidos, ventanas;
+};
+
+TEST_F(GenerarDialogo, SinLineasOConErroresNoHayDialogo) {
+  AlMostrar([](QDialog&) { return 2; });
+  LanzarGeneracion("PonerTodas");
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "No hay asignaturas para colocar.");
+  Colegio();
+  HayErrores = 1;
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_TRUE(ventanas.empty());
+}
+
+TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {
+  Colegio();
+  AlMostrar([](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    EXPECT_TRUE(Visible(d, "BGenerar"));
+    EXPECT_TRUE(Visible(d, "BSalir"));
+    EXPECT_FALSE(Visible(d, "BParar"));
+    EXPECT_EQ(g.TreeCondiciones->topLevelItemCount(), 9);  // the normal tree
+    g.BGenerar->click();
+    EXPECT_TRUE(PanelGeneracion.Terminada);
+    EXPECT_EQ(Texto(d, "labSinColSes"), "0");
+    EXPECT_EQ(Texto(d, "labActSes"), "0");
+    EXPECT_TRUE(Texto(d, "labTextoGen").contains("F I N"));
+    EXPECT_TRUE(Visible(d, "BSalir"));
+    EXPECT_FALSE(Visible(d, "BGenerar"));
+    EXPECT_FALSE(Visible(d, "BParar"));
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(ventanas, std::vector<std::string>{"FormGenerar"});
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(sonidos, (std::vector<std::string>{"eureka.wav", "eureka.wav"}));
+  EXPECT_NE(respaldo.find("RESPALDO.DAT"), std::string::npos);
+  EXPECT_EQ(FormGenerar, nullptr);
+  EXPECT_FALSE(EnganchesGeneracion.LeerCondiciones);  // the dialog's hooks are gone
+}
+
+TEST_F(GenerarDialogo, PararDuranteLaGeneracionYGenerarReanuda) {
+  Colegio();
+  AlMostrar([this](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    bool visto = false;
+    // Delivered by the first pump of the search: the window answers during the run.
+    QTimer::singleShot(0, &g, [&] {
+      visto = g.EnMarcha() && g.BParar->isVisible() && !g.BGenerar->isEnabled();
+      g.BParar->click();
+    });
+    g.BGenerar->click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
+    EXPECT_FALSE(PanelGeneracion.Terminada);
+    EXPECT_TRUE(Visible(d, "BGenerar"));
+    EXPECT_TRUE(Visible(d, "BSalir"));
+    EXPECT_GT(NoColocadas(), 0);
+    g.Timer1Timer();  // after Parar the run never restarts by itself
+    EXPECT_FALSE(PanelGeneracion.Terminada);
+    g.BGenerar->click();
+    EXPECT_TRUE(PanelGeneracion.Terminada);
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(NoColocadas(), 0);
+}
+
+TEST_F(GenerarDialogo, SaltarSesionSigueConLaSiguienteYGenerarNoReentra) {
+  Colegio();
+  AlMostrar([](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    int saltos = 0;
+    QTimer::singleShot(0, &g, [&] {
+      g.BSigSes->click();
+      ++saltos;
+      // Generar shows after a skip while the walk goes on, but cannot start another run.
+      EXPECT_TRUE(g.BGenerar->isVisible());
+      EXPECT_FALSE(g.BGenerar->isEnabled());
+      g.BGenerarClick();
+      g.BSalirClick();
+      EXPECT_TRUE(g.isVisible());
+    });
+    g.BGenerar->click();
+    EXPECT_EQ(saltos, 1);
+    EXPECT_TRUE(PanelGeneracion.Terminada);  // the walk went on to the end
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+}
+
+TEST_F(GenerarDialogo, CondicionesYTiemposPasanALosAjustes) {
+  Colegio();
+  NivelPreferenciasIni = 1;
+  NivelPreferenciasFin = 0;
+  AlMostrar([](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    QTreeWidgetItem* pref = g.TreeCondiciones->topLevelItem(3);
+    EXPECT_EQ(pref->child(1)->checkState(0), Qt::Checked);  // Si, from the settings
+    pref->child(2)->setCheckState(0, Qt::Checked);          // Obligatoria: Si goes off
+    EXPECT_EQ(pref->child(1)->checkState(0), Qt::Unchecked);
+    g.EdTiempoMaxSesion->setValue(75);
+    g.EdTiempoParada->setValue(-3);
+    g.TrackBarPotencia->setValue(4);
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(NivelPreferenciasIni, 1);
+  EXPECT_EQ(NivelPreferenciasFin, 1);
+  EXPECT_EQ(TiempoMaxSesion, 59);
+  EXPECT_EQ(TiempoParada, 0);
+  EXPECT_EQ(Potencia, 4);
+  EXPECT_EQ(SesionEditadaGen, -1);
+}
+
+TEST_F(GenerarDialogo, ElAsistenteLlevaSuPresetAlDialogo) {
+  Colegio();
+  AlMostrar([](QDialog& d) {
+    if (d.objectName() == "FormAsistenteGenerar") {
+      auto& a = static_cast<TFormAsistenteGenerar&>(d);
+      // Nothing placed yet: the wizard opens on the presets with "Poner todas" chosen.
+      EXPECT_EQ(a.Paso, 2);
+      EXPECT_TRUE(a.RBPonerTodas->isChecked());
+      EXPECT_TRUE(a.RBPrueba->isEnabled());
+      a.RBMedia2->setChecked(true);
+      a.BSiguiente->click();
+      return a.result();
+    }
+    auto& g = static_cast<TFormGenerar&>(d);
+    EXPECT_TRUE(g.CBGenAvanzada->isChecked());
+    EXPECT_EQ(g.TreeCondiciones->topLevelItemCount(), 10);  // the advanced tree
+    EXPECT_EQ(g.TrackBarPotencia->value(), 4);
+    EXPECT_EQ(PesoAlter, 100);
+    EXPECT_EQ(PesoPonder, 50);
+    g.BSalir->click();
+    return d.result();
+  });
+  {
+    TFormAsistenteGenerar asistente(nullptr);
+    EjecutarModal(asistente);
+  }
+  EXPECT_EQ(ventanas, (std::vector<std::string>{"FormAsistenteGenerar", "FormGenerar"}));
+  EXPECT_EQ(GeneracionAvanzada, 1);
+  Tabla t;
+  AbrirTablaConfGen(t, DirPrograma);
+  EXPECT_EQ(t.NumeroRegistros(), 1);  // the preset's row, appended once
+}
+
+TEST_F(GenerarDialogo, LasIncidenciasSeListanAlCerrarYSeVacianEnLaSiguiente) {
+  Colegio();
+  AnadirFilaInciden(DirPrograma, 7, "de una generacion anterior");
+  int filas = -1;
+  AlMostrar([&](QDialog& d) {
+    if (d.objectName() == "FormIncidencias") {
+      filas = d.findChild<QTableWidget*>("wwDBGridIncidencias")->rowCount();
+      EXPECT_EQ(d.findChild<QTableWidget*>("wwDBGridIncidencias")->item(0, 0)->text(),
+                "No hay suficientes profesores para la conexi\u00f3n 1.");
+      d.findChild<QPushButton*>("BCerrar")->click();
+      return d.result();
+    }
+    // The table was emptied before the dialog showed; the run records one incident.
+    EXPECT_TRUE(LeerTablaInciden(DirPrograma).empty());
+    AnadirIncidencia(13, "No hay suficientes profesores para la conexi\xF3n 1.");
+    d.findChild<QPushButton*>("BSalir")->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(ventanas, (std::vector<std::string>{"FormGenerar", "FormIncidencias"}));
+  EXPECT_EQ(filas, 1);
+  // The next run starts with none, and a run that records none shows no list.
+  ventanas.clear();
+  AlMostrar([](QDialog& d) {
+    d.findChild<QPushButton*>("BSalir")->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(ventanas, std::vector<std::string>{"FormGenerar"});
+  EXPECT_TRUE(LeerTablaInciden(DirPrograma).empty());
+}
+
+}  // namespace
