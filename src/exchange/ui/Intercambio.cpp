@@ -72,3 +72,6 @@ int MostrarAsistenteFundirHorarios(QWidget* owner) {
 
 void ImportarDatos(QWidget*) { AvisoNoDisponible(); }
 void ExportarSolucion(QWidget*) { AvisoNoDisponible(); }
+
+bool AsistenteEntrarDatosDisponible() { return false; }
+bool AsistenteFundirDisponible() { return false; }

@@ -54,3 +54,7 @@ void AbrirAsistenteEntrarDatos(QWidget* owner);
 int MostrarAsistenteFundirHorarios(QWidget* owner);
 void ImportarDatos(QWidget* owner);
 void ExportarSolucion(QWidget* owner);
+
+// Whether the wizards can be shown yet; their commands say so before closing anything.
+bool AsistenteEntrarDatosDisponible();
+bool AsistenteFundirDisponible();

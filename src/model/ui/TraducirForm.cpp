@@ -57,15 +57,26 @@ bool Texto(QObject* obj, QString& texto, std::function<void(const QString&)>& po
   return true;
 }
 
+// A control of another of our windows hosted inside this one (the data-entry window in the
+// main window's panel): that window translates it from its own section.
+bool DeOtraVentana(QObject* obj, QWidget* form) {
+  for (QObject* p = obj->parent(); p && p != form; p = p->parent()) {
+    const char* clase = p->metaObject()->className();
+    if (qstrncmp(clase, "TMarco", 6) == 0 || qstrncmp(clase, "TForm", 5) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void RecorrerTextos(QWidget* form, const std::function<void(const TextoTraducible&)>& visita) {
   if (!form || form->objectName().isEmpty()) return;
-  visita({form->objectName(), form->windowTitle(), [form](const QString& t) { form->setWindowTitle(t); }, form});
+  if (!form->property("textoVariable").toBool())
+    visita({form->objectName(), form->windowTitle(), [form](const QString& t) { form->setWindowTitle(t); }, form});
   QList<QObject*> componentes = form->findChildren<QObject*>();
   for (qsizetype k = componentes.size() - 1; k >= 0; --k) {
     QObject* obj = componentes[k];
-    if (obj->objectName().isEmpty() || obj->property("textoVariable").toBool()) continue;
+    if (obj->objectName().isEmpty() || obj->property("textoVariable").toBool() || DeOtraVentana(obj, form)) continue;
     TextoTraducible t;
     if (!Texto(obj, t.texto, t.poner)) continue;
     t.clave = obj->objectName();

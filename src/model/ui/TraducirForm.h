@@ -15,7 +15,9 @@ void TraducirForm(QWidget* form);
 // Every text TraducirForm translates in a window, in its order: the window's title first,
 // then each named control with its key and its current text. A control whose text the
 // program fills itself (a name, a number) carries the property "textoVariable" and is
-// left out, so that no language file overwrites what the window filled in.
+// left out, so that no language file overwrites what the window filled in; a window with
+// that property keeps its own title. Controls of another of our windows (classes TMarco...
+// and TForm...) hosted inside this one are left to that window.
 struct TextoTraducible {
   QString clave;
   QString texto;

@@ -18,3 +18,5 @@ void ImprimirInforme(TipoInforme tipo, QWidget* owner) {
   if (informe.Tag != 0) informe.Previsualizar();
   else AvisoNoDisponible();
 }
+
+void MostrarSelecAsig(QWidget*) { AvisoNoDisponible(); }

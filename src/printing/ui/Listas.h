@@ -19,3 +19,6 @@ class TFormInforme : public QWidget {
 // The print command's use of a report: the timetable reports print themselves, the list
 // reports are made, previewed when their Tag is 1, and freed. Ninguno does nothing.
 void ImprimirInforme(TipoInforme tipo, QWidget* owner);
+
+// "Imprimir horario de asignatura": the subject chosen, its timetable printed.
+void MostrarSelecAsig(QWidget* owner);

@@ -19,6 +19,8 @@
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "exchange/ui/Intercambio.h"
+#include "generation/ui/AsistenteGenerar.h"
+#include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -162,6 +164,10 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TFormAcercade d(MainForm);
     TextosDe(&d, r);
   }
+  {
+    TFormAsistenteGenerar d(MainForm);
+    TextosDe(&d, r);
+  }
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
@@ -212,6 +218,8 @@ class ArchivosIdioma : public ::testing::Test {
     ArchivoActual.clear();
     NombreArchivo.clear();
     Idioma = "Castellano";
+    DatosAbiertos = SolucionEnMemoria = 0;
+    HayErrores = 0;
     QDir::setCurrent(anterior_);
   }
   CarpetaTemporal carpeta_;

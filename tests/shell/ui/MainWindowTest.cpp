@@ -266,7 +266,7 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
 }
 
 TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MAcercaDe0", "MImportarDatos0", "MCopiaSeguridad0"}) {
+  for (const char* nombre : {"MConfigurarplantillas0", "MImportarDatos0", "MCopiaSeguridad0"}) {
     LimpiarDialogos();
     MainForm->Item(nombre)->trigger();
     ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
