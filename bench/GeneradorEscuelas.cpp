@@ -393,6 +393,14 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     Copiar(e.CURSO, sizeof e.CURSO, std::to_string(g / 5 + 1));
     e.GRUPO[0] = static_cast<char>('A' + g % 5);
     e.MAXALUM = 30;
+    // Hours the witness leaves the group free: the last hour of a day it is away, and now and
+    // then an hour it would rather not have.
+    for (int c = 0; c < semana; ++c) {
+      if (ocupGrupo[g][c] >= 0) continue;
+      const int d = c / gen.H, h = c % gen.H;
+      char marca = h == gen.H - 1 ? 'x' : (gen.Azar(4) == 0 ? 'p' : '.');
+      e.Cuadro[d * gen.H * 2 + h * 2] = e.Cuadro[d * gen.H * 2 + h * 2 + 1] = marca;
+    }
   }
   NumGrupos = p.Grupos;
 
@@ -465,6 +473,51 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
   }
   NumLineasAsig = n;
   escuela.Lineas = n;
+
+  // Open teachers: in every course the teacher of one subject is left to the generator ("*"),
+  // to be chosen from a teacher line that lists the witness's teachers of that subject and
+  // course with the number of groups each takes, so the witness still fits.
+  const char* abierta = "EF";
+  int32_t asigAbierta = -1;
+  for (size_t i = 0; i < asignaturas.size(); ++i)
+    if (asignaturas[i] == abierta) asigAbierta = static_cast<int32_t>(i);
+  int32_t lineasProf = 0;
+  for (int curso = 0; asigAbierta >= 0 && curso * 5 < p.Grupos; ++curso) {
+    std::vector<std::pair<int32_t, int>> profesores;  // teacher, groups
+    std::vector<int32_t> suyas;
+    for (int32_t i = 0; i < n; ++i) {
+      TLineaAsig& a = LineasAsig[i];
+      if (a.NCON != NO_USADO || std::strcmp(a.ASIG, abierta) != 0) continue;
+      int32_t g = -1, t = -1;
+      for (int k = 0; k < p.Grupos; ++k)
+        if (std::strcmp(a.GRUP, Grupos[k].ABREV) == 0) g = k;
+      for (int k = 0; k < p.Profesores; ++k)
+        if (std::strcmp(a.PROF, Profesores[k].ABREV) == 0) t = k;
+      if (g < 0 || t < 0 || g / 5 != curso) continue;
+      bool visto = false;
+      for (auto& [pt, cuenta] : profesores)
+        if (pt == t) ++cuenta, visto = true;
+      if (!visto) profesores.push_back({t, 1});
+      suyas.push_back(i);
+    }
+    if (suyas.empty() || profesores.size() > MAX_PROF_LINEA) continue;
+    TLineaAsigProf& lp = LineasAsigProf[lineasProf];
+    lp.Numero = lineasProf;
+    lp.IdxAsig = asigAbierta;
+    Copiar(lp.ASIG, sizeof lp.ASIG, abierta);
+    Copiar(lp.NIVEL, sizeof lp.NIVEL, "ESO");
+    Copiar(lp.CURSO, sizeof lp.CURSO, std::to_string(curso + 1));
+    for (int j = 0; j < MAX_PROF_LINEA; ++j) lp.IdxProf[j] = NO_USADO;
+    for (size_t j = 0; j < profesores.size(); ++j) {
+      lp.IdxProf[j] = profesores[j].first;
+      Copiar(lp.PR[j], sizeof lp.PR[j], Profesores[profesores[j].first].ABREV);
+      lp.NGR[j] = static_cast<uint8_t>(profesores[j].second);
+    }
+    for (int32_t i : suyas) Copiar(LineasAsig[i].PROF, sizeof LineasAsig[i].PROF, "*");
+    ++lineasProf;
+  }
+  NumLineasAsigProf = lineasProf;
+  if (lineasProf > 0) ProfIndet = 1;
   escuela.Conexiones = conexiones;
   for (LeccionTestigo& t : testigo)
     if (numeroLinea[t.Linea] >= 0) escuela.Testigo.push_back({numeroLinea[t.Linea], t.Casilla, t.Largo});

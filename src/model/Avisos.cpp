@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,8 @@
 
 namespace {
 
-bool Libre(char marca) { return marca < MARCA_PROHIBIDA; }
+// In the order of the bytes: '.', digits, 'a', 'd', 'o' and 'p' are free; 'x' and 'z' are not.
+bool Libre(char marca) { return static_cast<unsigned char>(marca) < static_cast<unsigned char>(MARCA_PROHIBIDA); }
 
 struct Tipo {
   TEntidad* registros;
@@ -148,16 +150,15 @@ void AvisosDeLineas() {
 // Per hour of the week (day-major), four counts: usable and prohibited in the first half,
 // usable and prohibited in the second.
 struct Contadores {
+  std::unique_ptr<int32_t[]> datos;
   int32_t* v = nullptr;
-  ~Contadores() { delete[] v; }
   bool Reservar() {
-    v = new (std::nothrow) int32_t[std::max(1, NumDias * HorasDia * 4)];
+    datos.reset(new (std::nothrow) int32_t[std::max(1, NumDias * HorasDia * 4)]);
+    v = datos.get();
     return v != nullptr;
   }
   int32_t Usables1(int d, int k) const { return v[(d * HorasDia + k) * 4 + 0]; }
   int32_t Prohibidas1(int d, int k) const { return v[(d * HorasDia + k) * 4 + 1]; }
-  int32_t Usables2(int d, int k) const { return v[(d * HorasDia + k) * 4 + 2]; }
-  int32_t Prohibidas2(int d, int k) const { return v[(d * HorasDia + k) * 4 + 3]; }
 };
 
 void AvisosDeGrupos(Contadores& cuenta, CuentaPorEntidad& lineas) {

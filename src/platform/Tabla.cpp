@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/AlmacenTabla.h"
+#include "platform/Mascara.h"
 #include "platform/Rutas.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +61,13 @@ void CampoTabla::PonerTexto(const std::string& valor) {
   EscribirTextoCampo(Def(), tabla_->BufferEdicion(indice_), valor);
   tabla_->Avisar(CambioTabla::Campo);
 }
+void CampoTabla::PonerTextoEditado(const std::string& valor) {
+  for (const auto& [campo, mascara] : tabla_->Mascaras)
+    if (IgualesSinMayusculas(campo, Def().nombre) && !CumpleMascara(mascara, valor))
+      throw ErrorBaseDatos("\"" + valor + "\" no es un valor v\xE1lido para el campo " + Def().nombre + ".");
+  PonerTexto(valor);
+}
+
 void CampoTabla::PonerEntero(int64_t valor) { PonerReal(double(valor)); }
 void CampoTabla::PonerReal(double valor) {
   EscribirNumeroCampo(Def(), tabla_->BufferEdicion(indice_), valor);
@@ -202,6 +210,12 @@ void Tabla::RenombrarTabla(const std::string& nuevoNombre) {
 void Tabla::VolcarBuffers() {
   if (almacen_) almacen_->Volcar();
   else if (auto a = AlmacenTabla::Abierto(RutaArchivo())) a->Volcar();
+}
+
+void Tabla::Refrescar() {
+  ExigirAbierta();
+  Reubicar();
+  Avisar(CambioTabla::Todo);
 }
 
 const std::vector<DefCampo>& Tabla::Campos() const {

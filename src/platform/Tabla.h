@@ -7,6 +7,7 @@
 // deletion silently by calling Abortar(); the operation then does not happen.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class CampoTabla {
   bool Logico() const;
   bool Nulo() const;
   void PonerTexto(const std::string& valor);  // texts cut to the field's width
+  // As a user types it: refused with ErrorBaseDatos when it does not fit the field's mask.
+  void PonerTextoEditado(const std::string& valor);
   void PonerEntero(int64_t valor);
   void PonerReal(double valor);
   void PonerLogico(bool valor);
@@ -60,6 +63,10 @@ class Tabla {
   std::vector<DefIndice> DefIndices;  // for CrearTabla, and known tags of the file
   std::string Nombre;                 // component name, for messages
   int32_t Tag = 0;                    // free for the owner, as on any component
+  // Editing settings for the grids: picture masks by field (see Mascara.h), and the fields
+  // shown as check boxes with the texts stored when checked and unchecked.
+  std::map<std::string, std::string> Mascaras;
+  std::map<std::string, std::pair<std::string, std::string>> Casillas;
 
   // Record events.
   std::function<void(Tabla&)> AlNuevoRegistro;
@@ -86,6 +93,8 @@ class Tabla {
   void VaciarTabla();     // every row removed, fields and tags kept
   void RenombrarTabla(const std::string& nuevoNombre);
   void VolcarBuffers();   // writes pending rows to disk
+  // Every table object sees the others' rows at once; this only tells the listeners again.
+  void Refrescar();
   bool Existe() const;
 
   // Structure of the open table.

@@ -10,6 +10,7 @@
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
+#include "model/Pruebas.h"
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
@@ -156,11 +157,15 @@ TDataMod::TDataMod() {
   RegistroNuevo = -1;
   InstalarTablaErrores([this](const TFilaError& f) { AnadirFilaError(f); }, [this] { VaciarTabla(TablaErrores); });
   InstalarLectorIdsTabla([this](const std::string& tabla) { return IdsDeTabla(tabla); });
+  InstalarMarcadorProcesando([this](int32_t valor) { ProcesandoTablas = valor; });
+  InstalarRenumeradorLineas([this] { return RenumerarAsig(); });
 }
 
 TDataMod::~TDataMod() {
   InstalarTablaErrores(nullptr, nullptr);
   InstalarLectorIdsTabla(nullptr);
+  InstalarMarcadorProcesando(nullptr);
+  InstalarRenumeradorLineas(nullptr);
   DataModDestroy();
 }
 
@@ -189,6 +194,32 @@ std::optional<std::vector<int32_t>> TDataMod::IdsDeTabla(const std::string& codi
   for (t->Primero(); !t->Eof(); t->Siguiente()) ids.push_back(t->Campo("ID").Entero());
   t->IrAMarcador(marca);
   t->HabilitarControles();
+  return ids;
+}
+
+// The display numbers of the lines before a generation: N = 1, 2, 3 ... in the order the
+// line grid shows them (the table's active index), so that the findings cite the rows the
+// user sees. Bookmarks are taken first: rewriting N must not move the walk.
+std::optional<std::vector<int32_t>> TDataMod::RenumerarAsig() {
+  for (Tabla* t : {&TablaAsigEstruct, &TablaAsig})
+    if (t->EnEdicion()) t->Grabar();
+  if (!TablaAsig.Activa()) return std::nullopt;
+  std::vector<int32_t> ids;
+  std::vector<uint32_t> filas;
+  TablaAsig.DeshabilitarControles();
+  const uint32_t actual = TablaAsig.Marcador();
+  for (TablaAsig.Primero(); !TablaAsig.Eof(); TablaAsig.Siguiente()) {
+    ids.push_back(TablaAsig.Campo("ID").Entero());
+    filas.push_back(TablaAsig.Marcador());
+  }
+  for (size_t k = 0; k < filas.size(); ++k) {
+    if (!TablaAsig.IrAMarcador(filas[k]) || TablaAsig.Campo("N").Entero() == static_cast<int32_t>(k + 1)) continue;
+    TablaAsig.Editar();
+    TablaAsig.Campo("N").PonerEntero(static_cast<int64_t>(k + 1));
+    TablaAsig.Grabar();
+  }
+  TablaAsig.IrAMarcador(actual);
+  TablaAsig.HabilitarControles();
   return ids;
 }
 
@@ -238,6 +269,29 @@ void TDataMod::PrepararComponentes() {
   Configurar(TablaNivCurPl, "TablaNivCurPl", "VantorPl", EstructuraNivCurPl(), "NIVCUR");
   Configurar(TablaNivCurPlList, "TablaNivCurPlList", "VantorPl", EstructuraNivCurPl(), "NIVCUR");
   Configurar(TablaAsigCurPl, "TablaAsigCurPl", "VantorPl", EstructuraAsigCurPl(), "NIVCUR");
+
+  // Editing settings of the grids.
+  const std::string media = "\xBD";  // the half-hour sign
+  for (Tabla* t : {&TablaAsig, &TablaAsigEstruct, &TablaAsigEditSes, &TablaAsigTemp}) {
+    t->Mascaras["NALUM"] = "#[#][#]";
+    t->Mascaras["NCON"] = "#[#][#]";
+    t->Mascaras["NHORAS"] = "*3[#," + media + "]";
+  }
+  TablaAsig.Mascaras["NCONFLEX"] = "#[#][#]";
+  for (Tabla* t : {&TablaAsig, &TablaAsigEstruct}) {
+    t->Mascaras["SESI"] = "*28[#," + media + ",.]";
+    t->Mascaras["SESICON"] = "*28[#,(,)," + media + ",.]";
+  }
+  for (Tabla* t : {&TablaAsigEditSes, &TablaAsigTemp}) {
+    t->Mascaras["SESI"] = "*14[#," + media + ",.]";
+    t->Mascaras["SESICON"] = "*14[#,(,)," + media + ",.]";
+    t->Mascaras["NIVELCON"] = "{ ,#}";
+  }
+  TablaAsigCurPl.Mascaras["SESIONES"] = "*14[#," + media + ",.]";
+  TablaAsigCurPl.Mascaras["NHORAS"] = "*3[#," + media + "]";
+  TablaNomAsg.Casillas["ACTIV"] = {"1", "0"};
+  TablaAsigDepart.Casillas["MARCA"] = {"T", "F"};
+  TablaAsigDepart.Casillas["PROFINDET"] = {"T", "F"};
 
   auto enlazar = [this](void (TDataMod::*m)(Tabla&)) { return [this, m](Tabla& t) { (this->*m)(t); }; };
   TablaNomAsg.AlNuevoRegistro = enlazar(&TDataMod::TablaNomAsgNewRecord);

@@ -99,6 +99,7 @@ class TDataMod {
   void CrearTablasInstaladas();
   void AnadirFilaError(const TFilaError& fila);
   std::optional<std::vector<int32_t>> IdsDeTabla(const std::string& codigo);
+  std::optional<std::vector<int32_t>> RenumerarAsig();
   void EntidadNueva(Tabla& t, int tipo);
   void BorrarEntidad(Tabla& t, int tipo);
   bool ExisteEnPlantilla(const std::string& tabla, const std::string& indice, const std::string& clave,

@@ -9,6 +9,7 @@
 #include "generation/Desplazamiento.h"
 #include "generation/Modos.h"
 #include "model/Regenerar.h"
+#include "shell/ArchivoDatos.h"
 
 namespace {
 
@@ -72,9 +73,11 @@ TEST_F(Modos, LaMismaSemillaDaElMismoHorario) {
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   const std::vector<int32_t> primera = Posiciones();
+  const std::vector<uint8_t> archivo = ImagenModelo();
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(Posiciones(), primera);
+  EXPECT_TRUE(ImagenModelo() == archivo);  // the data set file, byte for byte
   SembrarAzarCon(12);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(NoColocadas(), 0);
@@ -294,4 +297,36 @@ TEST_F(Modos, UnProfesorAbiertoSeEligeDeSuLineaDeProfesoresYSirveParaTodasSusSes
   }
   EXPECT_EQ(sesiones, 4);
   EXPECT_EQ(elegido, 3);  // the first teacher of the line with a group to spare
+}
+
+TEST_F(Modos, LosRepasosSoloSiQuedaSinColocarComoMuchoUnaDecimaParte) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  ASSERT_EQ(NoColocadas(), 0);
+  const int32_t limite = UltimaSesion / 10;
+  // Fixed rings taken out stay out during the reviews; count them up to the limit and past it.
+  auto quitarFijas = [&](int32_t cuantas) {
+    for (int32_t i = UltimaSesion; i >= 0 && NoColocadas() < cuantas; --i) {
+      const TSesion& s = Sesiones[i];
+      if (s.Linea == NO_USADO || s.Conexion != NO_USADO || s.Posicion == -1 || s.Siguiente != i) continue;
+      DescolocarSesiones(i);
+      Sesiones[i].Marcas |= SES_FIJA;
+    }
+    ASSERT_EQ(NoColocadas(), cuantas);
+  };
+  CrearEjecucion();
+  quitarFijas(limite);
+  MostrarBotonesEnEspera();
+  RepasarGeneracion();
+  EXPECT_TRUE(PanelGeneracion.BParar);  // the reviews ran
+  EXPECT_FALSE(PanelGeneracion.BGenerar);
+  EXPECT_EQ(FaseRepaso, 0);
+  EXPECT_EQ(ModoGeneracion, "PonerTodas");
+  EXPECT_EQ(NoColocadas(), limite);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+
+  quitarFijas(limite + 1);
+  MostrarBotonesEnEspera();
+  RepasarGeneracion();
+  EXPECT_TRUE(PanelGeneracion.BGenerar);  // no review
 }

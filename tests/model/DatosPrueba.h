@@ -65,8 +65,8 @@ class LineasAuxPrueba {
   std::vector<TLineaAux> datos_;
 };
 
-inline void CrearDatosLimpios() {
-  ReiniciarModeloPrueba();
+// The records of the data set, into a cleared model.
+inline void PonerDatosLimpios() {
   PonerAsignatura(0, "MAT");
   PonerAsignatura(1, "LEN");
   PonerAsignatura(2, "FIS");
@@ -81,6 +81,11 @@ inline void CrearDatosLimpios() {
   PonerEntidad(Aulas, NumAulas, 2, "A3");
   PonerLinea(0, "MAT", "1A", "P1", "A1", "3", "21");
   PonerLinea(1, "LEN", "1B", "P2", "A2", "2", "11");
+}
+
+inline void CrearDatosLimpios() {
+  ReiniciarModeloPrueba();
+  PonerDatosLimpios();
   InstalarLectorIdsTabla(nullptr);
   VaciarTablaErrores();
   ErroresEnTablas = 0;

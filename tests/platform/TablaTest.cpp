@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/Mascara.h"
 #include "platform/Rutas.h"
 #include "support/TestSupport.h"
 
@@ -376,4 +377,21 @@ TEST_F(TablaPrueba, TablaAjenaSeIndexaPorElNombreDeUnCampo) {
   t.Campo("NCON").PonerEntero(12);
   t.Grabar();
   EXPECT_THROW(t.EstablecerIndice("OTRO"), ErrorBaseDatos);
+}
+
+TEST(Mascara, LasMascarasDeLasRejillas) {
+  struct Caso {
+    const char* mascara;
+    const char* texto;
+    bool cumple;
+  };
+  const Caso casos[] = {
+      {"#[#][#]", "7", true},          {"#[#][#]", "123", true},      {"#[#][#]", "1234", false},
+      {"#[#][#]", "1a", false},        {"#[#][#]", "", true},         {"*3[#,\xBD]", "2\xBD", true},
+      {"*3[#,\xBD]", "2\xBD" "12", false}, {"*3[#,\xBD]", "x", false},  {"*14[#,\xBD,.]", "1.1.2\xBD", true},
+      {"*14[#,(,),\xBD,.]", "(1.1)2", true}, {"*14[#,\xBD,.]", "1.1.1.1.1.1.1.1", false},
+      {"{ ,#}", " ", true},            {"{ ,#}", "5", true},          {"{ ,#}", "55", false},
+      {"*[#]", "123456789", true},     {"[#", "1", false},            {";#", "#", true},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CumpleMascara(c.mascara, c.texto), c.cumple) << c.mascara << " " << c.texto;
 }

@@ -262,3 +262,20 @@ TEST_F(Eventos, LosHallazgosLleganALaTablaDeErrores) {
   DataMod->TablaProf.Cerrar();
   EXPECT_EQ(IdsTabla(TABLA_PROFES), std::nullopt);
 }
+
+TEST_F(Eventos, LasVistasDeLineasValidanLoQueSeTeclea) {
+  DataMod->Cargando = 1;
+  Tabla& lineas = DataMod->TablaAsig;
+  Tabla& editor = DataMod->TablaAsigEditSes;
+  editor.Abrir();
+  lineas.Anadir();
+  lineas.Campo("SESI").PonerTextoEditado("1.1.1.1.1.1.1.1");  // 15 characters fit the lines page
+  EXPECT_THROW(lineas.Campo("NALUM").PonerTextoEditado("12a"), ErrorBaseDatos);
+  lineas.Grabar();
+  editor.Primero();
+  editor.Editar();
+  EXPECT_THROW(editor.Campo("SESI").PonerTextoEditado("1.1.1.1.1.1.1.1"), ErrorBaseDatos);
+  editor.Campo("NIVELCON").PonerTextoEditado("3");
+  EXPECT_THROW(editor.Campo("NIVELCON").PonerTextoEditado("33"), ErrorBaseDatos);
+  EXPECT_EQ(DataMod->TablaNomAsg.Casillas.at("ACTIV").first, "1");
+}

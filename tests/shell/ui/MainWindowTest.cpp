@@ -37,6 +37,7 @@
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
 #include "shell/Globales.h"
+#include "shell/Modulo.h"
 #include "shell/Palabras.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
@@ -114,6 +115,11 @@ TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
   ASSERT_NE(MainForm->RelojRespaldo, nullptr);  // the autosave clock runs on idle time
   ASSERT_NE(MainForm->findChild<QTimer*>("RelojInactivo"), nullptr);
   EXPECT_TRUE(MainForm->findChild<QTimer*>("RelojInactivo")->isActive());
+
+  // The data module came first: the working tables stand empty in the program folder.
+  ASSERT_NE(DataMod, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(carpeta_.ruta() / "NomAsg.dbf") ||
+              std::filesystem::exists(carpeta_.ruta() / "nomasg.dbf"));
 
   // The start-up data-entry window exists, hidden, outside the data panel.
   ASSERT_NE(MarcoDatos, nullptr);
@@ -519,7 +525,8 @@ TEST_F(VentanaPrincipal, ClosingWithYesSavesAndAFailedSaveKeepsTheWindow) {
 
 TEST_F(VentanaPrincipal, ShutdownFreesTheModelAndLanguageFileBeforeTheChildWindows) {
   NuevoHorario();
-  bool modeloLibreAntes = false, idiomaCerradoAntes = false, datosVivos = false;
+  bool modeloLibreAntes = false, idiomaCerradoAntes = false, datosVivos = false, moduloVivo = false;
+  QObject::connect(MainForm, &QObject::destroyed, [&] { moduloVivo = DataMod != nullptr; });
   QObject::connect(MarcoDatos, &QObject::destroyed, [&] {
     modeloLibreAntes = NomAsigs == nullptr;
     idiomaCerradoAntes = ArchivoIdioma == nullptr;
@@ -529,6 +536,8 @@ TEST_F(VentanaPrincipal, ShutdownFreesTheModelAndLanguageFileBeforeTheChildWindo
   EXPECT_TRUE(datosVivos);
   EXPECT_TRUE(modeloLibreAntes);
   EXPECT_TRUE(idiomaCerradoAntes);
+  EXPECT_TRUE(moduloVivo);  // the data module goes last
+  EXPECT_EQ(DataMod, nullptr);
   EXPECT_EQ(MainForm, nullptr);
   EXPECT_EQ(MarcoDatos, nullptr);
   EXPECT_EQ(MarcoSoluc, nullptr);
