@@ -14,6 +14,7 @@
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "shell/Globales.h"
+#include "solutions/ComprobacionAula.h"
 
 using namespace terminos;
 
@@ -467,6 +468,7 @@ int CambiarDistribucion(int32_t s) {
     bool cambiada = false;
     for (int32_t k = 0; k < static_cast<int32_t>(antes.size()); ++k)
       if (Sesiones[s - k].Linea != antes[k].first || Sesiones[s - k].OrdenUnidad != antes[k].second) cambiada = true;
+    InvalidarCacheAulas();  // sessions now stand at other indexes
     if (cambiada) return 1;
   }
   return 0;

@@ -19,6 +19,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/Configuracion.h"
 #include "shell/Globales.h"
+#include "solutions/ComprobacionAula.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ void NuevaGeneracion() {
     PanelGeneracion.ResultadoModal = 2;
     return;
   }
+  InvalidarCacheAulas();
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
   EjecutarPonerTodas();
@@ -285,11 +287,17 @@ int PrepararRegeneracion() {
   const uint8_t guardada = ReorganizacionAutomatica;
   ReorganizacionAutomatica = 0;
   const int r = Regenerar();
+  InvalidarCacheAulas();
   ReorganizacionAutomatica = guardada;
   return r ? 1 : 0;
 }
 
 void BGenerarClick() {
+  // Lines and rooms stay as they are while the run works: their look-ups are kept meanwhile.
+  struct Cache {
+    Cache() { ActivarCacheAulas(true); }
+    ~Cache() { ActivarCacheAulas(false); }
+  } cache;
   InstanteFallo = 0;
   ParadaUsuario = 0;
   MostrarBotonesEnMarcha();

@@ -1,6 +1,7 @@
 #include "solutions/ComprobacionAula.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "generation/Evaluacion.h"
 #include "generation/Reglas.h"
@@ -23,25 +24,87 @@ int32_t ProfesorEnUso(const TSesion& m) {
   return NO_USADO;
 }
 
+// While a run walks the session stack, the lines, the rooms and the order of the sessions stay
+// as they are: the rooms that each line's texts name, and each line's sessions, are kept
+// between calls instead of being searched for at every evaluated position.
+bool cacheActiva = false;
+std::vector<std::vector<int32_t>> salasLinea;
+std::vector<char> salasHechas;
+std::vector<std::vector<int32_t>> sesionesLinea;
+bool sesionesHechas = false;
+
+const std::vector<int32_t>& SesionesDeLinea(int32_t linea) {
+  if (!sesionesHechas) {
+    sesionesLinea.assign(static_cast<size_t>(MaxLineasAsig), {});
+    for (int32_t i = 0; i <= UltimaSesion; ++i)
+      if (LineaReal(Ses(i))) sesionesLinea[static_cast<size_t>(Ses(i).Linea)].push_back(i);
+    sesionesHechas = true;
+  }
+  return sesionesLinea[static_cast<size_t>(linea)];
+}
+
+// Every room the line's texts name, in room order and, for each room, once per text naming it.
+const std::vector<int32_t>& SalasDeLinea(int32_t l) {
+  if (salasHechas.empty()) {
+    salasLinea.assign(static_cast<size_t>(MaxLineasAsig), {});
+    salasHechas.assign(static_cast<size_t>(MaxLineasAsig), 0);
+  }
+  std::vector<int32_t>& salas = salasLinea[static_cast<size_t>(l)];
+  if (!salasHechas[static_cast<size_t>(l)]) {
+    const TLineaAsig& linea = LineasAsig[l];
+    for (int32_t r = 0; r < NumAulas; ++r) {
+      if (Aulas[r].Numero == NO_USADO) continue;
+      for (int k = 0; k < 5; ++k)
+        if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) salas.push_back(r);
+    }
+    salasHechas[static_cast<size_t>(l)] = 1;
+  }
+  return salas;
+}
+
 }  // namespace
+
+void ActivarCacheAulas(bool activa) {
+  cacheActiva = activa;
+  InvalidarCacheAulas();
+  salasLinea.clear();
+  salasHechas.clear();
+}
+
+void InvalidarCacheAulas() {
+  sesionesHechas = false;
+  sesionesLinea.clear();
+}
 
 int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* aulas) {
   std::fill(aulas, aulas + MAX_AULAS_CANDIDATAS, -1);
   const TSesion& s = Ses(si);
   if (s.Aula != INDETERMINADO || !LineaReal(s)) return 0;
   int32_t n = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+  auto elegidaDeLinea = [&](int32_t i) {
     const TSesion& o = Ses(i);
     if (o.Linea == s.Linea && o.Posicion >= 0 && o.AulaElegida < INDETERMINADO && o.AulaElegida >= 0) {
       aulas[n++] = o.AulaElegida;
-      break;
+      return true;
     }
-  }
+    return false;
+  };
   const TLineaAsig& linea = LineasAsig[s.Linea];
-  for (int32_t r = 0; r < NumAulas && n < MAX_AULAS_CANDIDATAS; ++r) {
-    if (Aulas[r].Numero == NO_USADO) continue;
-    for (int k = 0; k < 5 && n < MAX_AULAS_CANDIDATAS; ++k)
-      if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) aulas[n++] = r;
+  if (cacheActiva) {
+    for (int32_t i : SesionesDeLinea(s.Linea))
+      if (elegidaDeLinea(i)) break;
+    for (int32_t r : SalasDeLinea(s.Linea)) {
+      if (n >= MAX_AULAS_CANDIDATAS) break;
+      aulas[n++] = r;
+    }
+  } else {
+    for (int32_t i = 0; i <= UltimaSesion; ++i)
+      if (elegidaDeLinea(i)) break;
+    for (int32_t r = 0; r < NumAulas && n < MAX_AULAS_CANDIDATAS; ++r) {
+      if (Aulas[r].Numero == NO_USADO) continue;
+      for (int k = 0; k < 5 && n < MAX_AULAS_CANDIDATAS; ++k)
+        if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) aulas[n++] = r;
+    }
   }
   const int32_t escritas = n;
   const int32_t prof = ProfesorEnUso(s);

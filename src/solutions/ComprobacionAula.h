@@ -15,6 +15,11 @@ constexpr int MAX_AULAS_CANDIDATAS = 400;
 // set back to -1. Returns the entries written before the exclusions; 0 when the session's
 // planned room is not open.
 int32_t AulasCandidatas(int32_t sesion, int32_t posicion, int32_t tramo, int32_t* aulas);
+// A generation run turns this on while it walks the stack (lines, rooms and the order of the
+// sessions then stay as they are) so that each line's rooms and sessions are looked up once;
+// InvalidarCacheAulas after the session stack is rebuilt or rearranged.
+void ActivarCacheAulas(bool activa);
+void InvalidarCacheAulas();
 
 // 1 nothing broken; -1, -2, -3 prohibited for the group, teacher, room; -7 in the line's
 // own grid; -10, -11, -12, -13 the code of the group, teacher, room or line falls short;

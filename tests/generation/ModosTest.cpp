@@ -10,6 +10,8 @@
 #include "generation/Modos.h"
 #include "model/Regenerar.h"
 #include "shell/ArchivoDatos.h"
+#include "solutions/ComprobacionAula.h"
+#include <algorithm>
 
 namespace {
 
@@ -329,4 +331,29 @@ TEST_F(Modos, LosRepasosSoloSiQuedaSinColocarComoMuchoUnaDecimaParte) {
   MostrarBotonesEnEspera();
   RepasarGeneracion();
   EXPECT_TRUE(PanelGeneracion.BGenerar);  // no review
+}
+
+TEST_F(Modos, LasAulasCandidatasGuardadasDuranteLaEjecucionSonLasMismas) {
+  Colegio();
+  Linea("ING", "2A", "P5", "A*", "11");
+  GenerarSinDialogo("PonerTodas", 0);
+  ASSERT_EQ(NoColocadas(), 0);
+  int comparadas = 0;
+  for (int32_t s = 0; s <= UltimaSesion; ++s) {
+    if (Sesiones[s].Aula != INDETERMINADO) continue;
+    for (int32_t pos = 0; pos < 60; pos += 2) {
+      int32_t sin[MAX_AULAS_CANDIDATAS], con[MAX_AULAS_CANDIDATAS];
+      ActivarCacheAulas(false);
+      const int32_t a = AulasCandidatas(s, pos, 2, sin);
+      ActivarCacheAulas(true);
+      const int32_t b = AulasCandidatas(s, pos, 2, con);
+      const int32_t c = AulasCandidatas(s, pos, 2, con);  // from what was kept
+      ActivarCacheAulas(false);
+      EXPECT_EQ(a, b);
+      EXPECT_EQ(b, c);
+      EXPECT_TRUE(std::equal(sin, sin + MAX_AULAS_CANDIDATAS, con));
+      ++comparadas;
+    }
+  }
+  EXPECT_GT(comparadas, 0);
 }

@@ -56,6 +56,7 @@ TEST_F(PruebasDatos, DatosLimpiosPermitenGenerar) {
   EXPECT_EQ(OrdenLineas[1].Linea, 1);
   EXPECT_EQ(OrdenLineas[0].Celdas, 60);
   EXPECT_EQ(LineasAux[1].FilaTabla, 2);
+  EXPECT_EQ(RatioGrupo[0], 0.0f);  // the ratios come only with the warnings
 }
 
 TEST_F(PruebasDatos, SinAsignaturasOSinLineas) {

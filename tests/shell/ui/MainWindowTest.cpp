@@ -160,6 +160,16 @@ TEST_F(VentanaPrincipal, ActivationTranslatesMenusCaptionsAndDayNames) {
   EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");  // the caption is set after the translation
 }
 
+TEST_F(VentanaPrincipal, TheWeekInTheProgramSettingsNeverReachesTheModel) {
+  DestruirFormularios();  // writes the program settings
+  NumDias = 7;
+  HorasDia = 12;
+  ASSERT_TRUE(SalvarConfiguracion(CONFIG_PROGRAMA));
+  CrearFormularios();
+  EXPECT_EQ(NumDias, 5);
+  EXPECT_EQ(HorasDia, 6);
+}
+
 TEST_F(VentanaPrincipal, WithoutAModelTheWindowStartsButMakesNoDataSet) {
   DestruirFormularios();
   SimularFalloReserva(3);
