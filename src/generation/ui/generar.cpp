@@ -196,18 +196,18 @@ TFormGenerar::TFormGenerar(QWidget* owner) : QDialog(owner) {
   TrackBarPotencia->setGeometry(86, 220, 230, 24);
   Etiqueta(this, "LEscala", Q("  1        2        3       4        5        6 "), 86, 244, 230);
 
-  Etiqueta(this, "LTiempoMaxSesion", Q("Tiempo máximo por sesión (en minutos):"), 16, 268, 240);
+  Etiqueta(this, "LTiempoMaxSesion", Q("Tiempo máximo por sesión (en minutos):"), 16, 268, 252);
   EdTiempoMaxSesion = new QSpinBox(this);
   EdTiempoMaxSesion->setObjectName("EdTiempoMaxSesion");
   EdTiempoMaxSesion->setRange(-99, 99);
-  EdTiempoMaxSesion->setGeometry(262, 266, 54, 22);
+  EdTiempoMaxSesion->setGeometry(270, 266, 46, 22);
   Etiqueta(this, "LSinLimite", Q("( 0 - Sin límite de tiempo)"), 16, 288, 240);
   Etiqueta(this, "LTiempoParada", Q("Tiempo de parada (en segundos):"), 16, 314, 240);
   EdTiempoParada = new QSpinBox(this);
   EdTiempoParada->setObjectName("EdTiempoParada");
   EdTiempoParada->setRange(-99, 99);
   EdTiempoParada->setValue(10);
-  EdTiempoParada->setGeometry(262, 312, 54, 22);
+  EdTiempoParada->setGeometry(270, 312, 46, 22);
   CBGenAvanzada = new QCheckBox(Q("Generación avanzada"), this);
   CBGenAvanzada->setObjectName("CBGenAvanzada");
   CBGenAvanzada->setGeometry(16, 342, 200, 22);

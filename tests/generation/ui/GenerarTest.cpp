@@ -21,6 +21,7 @@
 #include "generation/ui/generar.h"
 #include "generation/ui/inciden.h"
 #include "model/Error.h"
+#include "shell/ArchivoDatos.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
 #include "platform/ui/Modal.h"
@@ -247,6 +248,33 @@ TEST_F(GenerarDialogo, LasIncidenciasSeListanAlCerrarYSeVacianEnLaSiguiente) {
   LanzarGeneracion("PonerTodas");
   EXPECT_EQ(ventanas, std::vector<std::string>{"FormGenerar"});
   EXPECT_TRUE(LeerTablaInciden(DirPrograma).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A picture of the dialog in the middle of a run on a data set of the benchmarks:
+//   VANTOREL_CAPTURA_DAT=M.DAT VANTOREL_CAPTURA_PNG=generar.png gui_tests --gtest_filter='*Captura*'
+TEST_F(GenerarDialogo, CapturaDuranteUnaGeneracion) {
+  const char* dat = std::getenv("VANTOREL_CAPTURA_DAT");
+  const char* png = std::getenv("VANTOREL_CAPTURA_PNG");
+  if (!dat || !png) GTEST_SKIP() << "VANTOREL_CAPTURA_DAT and VANTOREL_CAPTURA_PNG name the data set and the picture";
+  ASSERT_EQ(LeerArchivoDatos(dat), 1);
+  bool capturada = false;
+  AlMostrar([&](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    QTimer::singleShot(600, &g, [&] {
+      g.MostrarPanel();
+      capturada = g.grab().save(png);
+      g.BParar->click();
+    });
+    g.BGenerar->click();
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_TRUE(capturada);
 }
 
 }  // namespace
