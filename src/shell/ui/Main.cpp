@@ -298,8 +298,8 @@ void TMainForm::ConstruirMenus() {
          {"MAbrirhorariodesdelanube", "Abrir horario desde la nube...", &TMainForm::MAbrirhorariodesdelanubeClick}});
   ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist");
   Items(archivos, this,
-        {{"MSalvarDatos", "&Salvar horario", nullptr},
-         {"MSalvarDatosComo", "Salvar horario &como...", nullptr},
+        {{"MSalvarDatos", "&Salvar horario", &TMainForm::MSalvarDatosClick},
+         {"MSalvarDatosComo", "Salvar horario &como...", &TMainForm::MSalvarDatosComoClick},
          {"MSalvarhorarioenlanube", "Salvar horario en la nube...", &TMainForm::MSalvarhorarioenlanubeClick}});
   Items(SubmenuEn(archivos, "MAsistentes2", "Asistentes"), this,
         {{"MAsistenteEntrarDatos2", "Entrada de datos", &TMainForm::MAsistenteEntrarDatos2Click},
@@ -427,7 +427,8 @@ void TMainForm::ConstruirBarra() {
   PanelSBDatos->layout()->addWidget(CBSincro);
   connect(CBSincro, &QCheckBox::clicked, this, [this] { CBSincroClick(); });
 
-  noDisponible(NuevoBoton(PanelSBGuardar, "SpeedButton3", "Salvar horario", QStyle::SP_DialogSaveButton));
+  conectar(NuevoBoton(PanelSBGuardar, "SpeedButton3", "Salvar horario", QStyle::SP_DialogSaveButton),
+           &TMainForm::MSalvarDatosClick);
   noDisponible(NuevoBoton(PanelSBGuardar, "SpeedButton5", "Solución nueva", SIN_ICONO, "Sol. nueva"));
   conectar(NuevoBoton(PanelSBGuardar, "SpeedButton9", "Imprimir", SIN_ICONO, "Imprimir"), &TMainForm::FilePrint);
   for (auto [nombre, pista, texto] : {std::tuple{"SBLayout1", "Ver Datos y Solución", "D+S"},
@@ -774,7 +775,33 @@ void TMainForm::MParametrosGeneralesClick() {
   NuevaVentanaSoluc();
 }
 
-void TMainForm::FileOpen() { AvisoNoDisponible(); }
+void TMainForm::FileOpen() {
+  if (!PreguntarGuardarCambios()) return;
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
+  std::string ruta;
+  if (!ElegirArchivoDatos(ruta)) return;  // cancelled, or not a .DAT file (said so)
+  if (LeerArchivoDatos(ruta) != 1) return;  // the reader said why
+  RecordarCarpetaDatos();
+  MostrarMarcoDatos(0);
+  // Old solution files of the earliest layouts are not read: their data sets open with
+  // an empty solution window, as the newer ones do.
+  NuevaVentanaSoluc();
+  PonerTitulo();
+  if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
+}
+
+void TMainForm::MSalvarDatosClick() {
+  SalvarDatos();
+  PonerTitulo();
+}
+
+void TMainForm::MSalvarDatosComoClick() {
+  SalvarDatosComo();
+  PonerTitulo();
+}
 void TMainForm::FileExit() { close(); }
 // Print by context: the report that fits where the user is (see ElegirInforme).
 void TMainForm::FilePrint() {

@@ -113,6 +113,8 @@ class TMainForm : public QMainWindow {
   // Commands of both menus and the tool bar.
   void FileNew();
   void FileOpen();
+  void MSalvarDatosClick();
+  void MSalvarDatosComoClick();
   void FileExit();
   void FilePrint();
   void MParametrosGeneralesClick();

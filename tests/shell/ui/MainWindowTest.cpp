@@ -414,6 +414,44 @@ TEST_F(VentanaPrincipal, ASmallerWeekThatWouldDropSessionsAsksFirst) {
   Sesiones[0].Posicion = -1;
 }
 
+TEST_F(VentanaPrincipal, ANewDataSetIsSavedUnderANameAndOpenedAgain) {
+  NuevoHorario();
+  NumDias = 6;
+  ModificacionDatos = 1;
+  const std::string centro = carpeta_.str() + "/centro.dat";
+  RespuestaDialogo guardar;
+  guardar.boton = BotonOk;
+  guardar.valor = centro;
+  LimpiarDialogos();
+  EncolarRespuesta(guardar);  // "anonimo" is saved under a name of its own
+  MainForm->findChild<QToolButton*>("SpeedButton3")->click();
+  ASSERT_TRUE(std::filesystem::exists(carpeta_.str() + "/centro.DAT"));
+  EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(MainForm->windowTitle(), DesdeCp1252("Vantorel  " + Minusculas(carpeta_.str()) + "/centro"));
+
+  NuevoHorario();
+  EXPECT_EQ(NumDias, 5);
+  RespuestaDialogo abrir;
+  abrir.boton = BotonOk;
+  abrir.valor = carpeta_.str() + "/centro.DAT";
+  LimpiarDialogos();
+  EncolarRespuesta(abrir);
+  MainForm->Item("MAbrirDatos")->trigger();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(DatosAbiertos, 1);
+  EXPECT_EQ(NombreArchivo, "centro");
+  ASSERT_NE(MarcoDatos, nullptr);
+  ASSERT_NE(MarcoSoluc, nullptr);
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuDatos);
+  EXPECT_EQ(MainForm->windowTitle(), DesdeCp1252("Vantorel  " + Minusculas(carpeta_.str()) + "/centro"));
+
+  // A cancelled open leaves the windows closed and the data set as it was.
+  LimpiarDialogos();
+  MainForm->FileOpen();
+  EXPECT_EQ(MarcoDatos, nullptr);
+  EXPECT_EQ(NumDias, 6);
+}
+
 TEST_F(VentanaPrincipal, TenSolutionWindowsAtMostAndAFreedSlotIsReused) {
   NuevoHorario();
   for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) MainForm->NuevaVentanaSoluc();
