@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ namespace {
 struct Resultado {
   int32_t colocadas = 0, total = 0;
   double segundos = 0;
+  double cpu = 0;  // processor time: the figure to compare on a busy machine
   bool coherente = false;
   uint64_t huella = 0;
 };
@@ -71,10 +73,13 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
       if (f == "nopuedo.wav") std::printf("  fallo en %d (fase %d)\n", UltimaSesionTratada, FaseRepaso);
     };
   const auto t0 = std::chrono::steady_clock::now();
+  const std::clock_t c0 = std::clock();
   GenerarSinDialogo("PonerTodas", reintentos);
+  const std::clock_t c1 = std::clock();
   const auto t1 = std::chrono::steady_clock::now();
   Resultado r;
   r.segundos = std::chrono::duration<double>(t1 - t0).count();
+  r.cpu = static_cast<double>(c1 - c0) / CLOCKS_PER_SEC;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
     const TSesion& s = Sesiones[i];
     if (s.Linea < 0 || s.Linea >= MaxLineasAsig) continue;
@@ -130,25 +135,28 @@ int main(int argc, char** argv) {
   }
   if (semillas > 0) {
     const int n = semillas;
-    std::vector<double> tiempos;
+    std::vector<double> tiempos, cpus;
     int completas = 0;
     bool coherente = true;
     for (int s = 1; s <= n; ++s) {
       Resultado r = Ejecutar(archivo, static_cast<uint32_t>(s));
-      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s%s\n", s, r.colocadas, r.total, r.segundos,
-                  r.coherente ? "" : "  OCUPACION INCOHERENTE");
+      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s%s\n", s, r.colocadas, r.total, r.segundos,
+                  r.cpu, r.coherente ? "" : "  OCUPACION INCOHERENTE");
       tiempos.push_back(r.segundos);
+      cpus.push_back(r.cpu);
       completas += r.colocadas == r.total;
       coherente = coherente && r.coherente;
     }
     std::sort(tiempos.begin(), tiempos.end());
-    std::printf("%d semillas: completas %d  mediana %.2f s  maximo %.2f s  ocupacion %s\n", n, completas,
-                tiempos[tiempos.size() / 2], tiempos.back(), coherente ? "coherente" : "INCOHERENTE");
+    std::sort(cpus.begin(), cpus.end());
+    std::printf("%d semillas: completas %d  mediana %.2f s (cpu %.2f s)  maximo %.2f s (cpu %.2f s)  ocupacion %s\n", n,
+                completas, tiempos[tiempos.size() / 2], cpus[cpus.size() / 2], tiempos.back(), cpus.back(),
+                coherente ? "coherente" : "INCOHERENTE");
     return coherente ? 0 : 1;
   }
   Resultado r = Ejecutar(archivo, semilla);
-  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  intentos %lld  ocupacion %s  huella %016llx\n",
-              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, static_cast<long long>(IntentosBusqueda),
+  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.2f s  intentos %lld  ocupacion %s  huella %016llx\n",
+              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu, static_cast<long long>(IntentosBusqueda),
               r.coherente ? "coherente" : "INCOHERENTE", static_cast<unsigned long long>(r.huella));
   Valoracion();
   if (regenerar) {

@@ -10,6 +10,13 @@
 #include "shell/TablasTrabajo.h"
 
 namespace {
+// Prefix and number; built by appending (g++ 12 warns wrongly on "literal" + std::string).
+std::string Clave(const char* prefijo, int n) {
+  std::string r(prefijo);
+  r += std::to_string(n);
+  return r;
+}
+
 double Ms(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
 }
@@ -37,10 +44,10 @@ int main() {
       t.Anadir();
       t.Campo("N").PonerEntero(i + 1);
       t.Campo("ID").PonerEntero(i);
-      t.Campo("ASIG").PonerTexto("AS" + std::to_string((i * 7919) % 997));
-      t.Campo("GRUP").PonerTexto("G" + std::to_string(i % 120));
-      t.Campo("PROF").PonerTexto("P" + std::to_string((i * 31) % 450));
-      t.Campo("AULA0").PonerTexto("A" + std::to_string(i % 80));
+      t.Campo("ASIG").PonerTexto(Clave("AS", (i * 7919) % 997));
+      t.Campo("GRUP").PonerTexto(Clave("G", i % 120));
+      t.Campo("PROF").PonerTexto(Clave("P", (i * 31) % 450));
+      t.Campo("AULA0").PonerTexto(Clave("A", i % 80));
       t.Campo("NHORAS").PonerTexto("4");
       t.Campo("SESI").PonerTexto("1.1.2");
       t.Campo("NCON").PonerTexto(std::to_string(i % 50));

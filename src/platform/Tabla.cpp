@@ -465,6 +465,16 @@ int Tabla::MoverPor(int desplazamiento) {
 
 int Tabla::NumeroRegistros() { return int(Vista().size()); }
 
+std::string Tabla::TextoVisible(int fila, const std::string& campo) {
+  int c = Activa() ? almacen_->IndiceCampo(campo) : -1;
+  if (c < 0) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene el campo " + campo + ".");
+  Reubicar();
+  const auto& v = Vista();
+  if (fila < 0 || size_t(fila) >= v.size()) return "";
+  const std::string* r = EnEdicion() && v[size_t(fila)] == actual_ ? &buffer_ : almacen_->Registro(v[size_t(fila)]);
+  return LeerTextoCampo(almacen_->Campos()[size_t(c)], r->data() + almacen_->Desplazamiento(c));
+}
+
 int Tabla::NumRegistro() {
   if (!Activa() || estado_ == EstadoTabla::Insertando) return -1;
   Reubicar();

@@ -130,6 +130,9 @@ class Tabla {
   int NumRegistro();       // 1-based place in the file of the current row, -1 when none
   int NumeroOrden();       // 1-based place in the visible rows, 0 when none
   bool Vacia() { return NumeroRegistros() == 0; }
+  // A field of the visible row `fila` (from 0) read without moving the cursor, as a grid
+  // paints it; the current row shows its edit buffer. Empty outside the rows.
+  std::string TextoVisible(int fila, const std::string& campo);
   // Moves to the first row whose key on the active index starts with the given values.
   bool BuscarClave(const std::vector<std::string>& valores);
   // Moves to the first row whose key is not below the given values; false at the end.

@@ -248,6 +248,9 @@ TEST_F(TablaPrueba, NavegacionEdicionYMarcadores) {
   for (int i = 1; i <= 5; ++i) Alta(t, i * 10, "G" + std::to_string(i));
 
   t.Primero();
+  EXPECT_EQ(t.TextoVisible(4, "ABREV"), "G5") << "a grid reads any row without moving";
+  EXPECT_EQ(t.TextoVisible(5, "ABREV"), "");
+  EXPECT_EQ(t.NumeroOrden(), 1);
   EXPECT_EQ(t.MoverPor(3), 3);
   EXPECT_EQ(t.Campo("N").Entero(), 40);
   uint32_t marca = t.Marcador();
