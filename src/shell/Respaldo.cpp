@@ -21,7 +21,13 @@ bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta, int64_t ahora) {
   if (static_cast<double>(ahora - reloj.UltimaCopia) <= MinutosRespaldo * 60.0) return false;
   reloj.UltimaCopia = ahora;
   if (generacionAbierta) return false;
+  return EscribirRespaldo() == 1;
+}
+
+std::string RutaRespaldo() {
   std::error_code error;
   std::string carpeta = std::filesystem::current_path(error).string();
-  return EscribirArchivoDatos(ConstruirRuta(carpeta, NombreRespaldo, "DAT")) == 1;
+  return ConstruirRuta(carpeta, NombreRespaldo, "DAT");
 }
+
+int EscribirRespaldo() { return EscribirCopiaDatos(RutaRespaldo()); }

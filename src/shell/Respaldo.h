@@ -24,3 +24,9 @@ void IniciarReloj(TRelojRespaldo& reloj, int64_t ahora = SegundosAhora());
 // is a copy: the data set's own file is not written, so its unsaved changes stay marked.
 // True when a backup was written.
 bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta = false, int64_t ahora = SegundosAhora());
+
+// <current directory>/<NombreRespaldo>.DAT
+std::string RutaRespaldo();
+// Writes the backup file as a copy (autosave, and the end of a generation run): the data
+// set's flags, its settings file and the recent-files list stay as they are. 1 written.
+int EscribirRespaldo();

@@ -1,5 +1,6 @@
 #include "shell/VersionesAntiguas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,8 +27,12 @@ void LineaVacia(TLineaAsig& l) {
   std::memset(l.Cuadro, MARCA_LIBRE, sizeof l.Cuadro);
 }
 
-// The first text area of an entity (a teacher's or room's name, a group's name parts).
-void PrimerTexto(TEntidad& r, const uint8_t* p, size_t off, size_t n) { CopiarTexto(r.NOMBRE, 81, p + off, n); }
+// The first text area of an entity (a teacher's or room's name, a group's name parts), copied
+// whole: a group keeps several texts in it, one after another's terminator.
+void PrimerTexto(TEntidad& r, const uint8_t* p, size_t off, size_t n) {
+  std::memset(r.NOMBRE, 0, sizeof r.NOMBRE);
+  std::memcpy(r.NOMBRE, p + off, std::min(n, sizeof r.NOMBRE - 1));
+}
 
 // CP850 0x80..0xFF as Unicode code points.
 const char32_t kOem850[128] = {

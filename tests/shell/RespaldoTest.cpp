@@ -87,4 +87,15 @@ TEST_F(Autoguardado, AnAnonymousBackupNameAsksFirst) {
   EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo);
 }
 
+// Even when the open data set is the backup file itself, an autosave is only a copy.
+TEST_F(Autoguardado, ABackupOverTheOpenFileStillLeavesItModified) {
+  ArchivoActual = (carpeta_.ruta() / "RESPALDO.DAT").string();
+  PartirArchivoActual();
+  SolucionModificada = 1;
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_TRUE(Copia());
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_EQ(SolucionModificada, 1);
+}
+
 }  // namespace
