@@ -54,6 +54,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
+#include "platform/Rutas.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
@@ -61,6 +62,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
+#include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
 #include "solutions/ui/soluc.h"
@@ -111,14 +113,15 @@ void Items(QMenu* menu, TMainForm* ventana, std::initializer_list<ItemMenu> item
   for (const ItemMenu& item : items) NuevoItem(menu, ventana, item);
 }
 
-// Recent-file places: named now, filled by the recent-files list.
-void ItemsHistoria(QMenu* menu, const char* prefijo) {
+// Recent-file places: each item carries its path; the list fills them as it opens.
+void ItemsHistoria(QMenu* menu, const char* prefijo, TMainForm* ventana) {
   for (int i = 1; i <= 5; ++i) {
     QAction* accion = menu->addAction(QString());
     accion->setObjectName(QString("%1%2").arg(prefijo).arg(i));
     accion->setVisible(false);
-    QObject::connect(accion, &QAction::triggered, [] { AvisoNoDisponible(); });
+    QObject::connect(accion, &QAction::triggered, ventana, [ventana, accion] { ventana->MHistClick(accion); });
   }
+  QObject::connect(menu, &QMenu::aboutToShow, ventana, &TMainForm::ActualizarMenusHistoria);
 }
 
 QFrame* NuevoPanel(QWidget* padre, const char* nombre) {
@@ -149,6 +152,19 @@ QToolButton* NuevoBoton(QFrame* panel, const char* nombre, const char* pista, QS
 constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
+
+// The list keeps its paths in lower case: each part is found again without regard to case.
+std::string RutaExistente(const std::string& ruta) {
+  bool absoluta = !ruta.empty() && ruta[0] == '/';
+  std::string resultado = absoluta ? "/" : ".";
+  size_t inicio = 0;
+  while (inicio < ruta.size()) {
+    size_t fin = std::min(ruta.find('/', inicio), ruta.size());
+    if (fin > inicio) resultado = RutaSinCaso(resultado, ruta.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+  }
+  return absoluta ? resultado : resultado.substr(std::min<size_t>(2, resultado.size()));
+}
 
 QFont FuenteQt(const DatosFuente& f) {
   QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
@@ -227,6 +243,7 @@ void TMainForm::FormCreate() {
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
+  ActualizarMenusHistoria();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
   if (DataMod) RecrearTablas();
@@ -271,7 +288,7 @@ void TMainForm::ConstruirMenus() {
         {{"MNuevosdatos0", "&Nuevo horario", &TMainForm::FileNew},
          {"MAbrirDatos0", "&Abrir horario...", &TMainForm::FileOpen},
          {"MAbrirhorariodesdelanube0", "Abrir horario desde la nube...", &TMainForm::MAbrirhorariodesdelanube0Click}});
-  ItemsHistoria(SubmenuEn(archivos0, "MHistoria0", "Historia"), "MHist0");
+  ItemsHistoria(SubmenuEn(archivos0, "MHistoria0", "Historia"), "MHist0", this);
   Items(SubmenuEn(archivos0, "MAsistentes1", "Asistentes"), this,
         {{"MAsistenteEntrarDatos1", "Entrada de datos", &TMainForm::MAsistenteEntrarDatos1Click},
          {"MAsistenteCombinarHorarios1", "Combinar horarios", &TMainForm::MAsistenteCombinarHorarios1Click}});
@@ -296,7 +313,7 @@ void TMainForm::ConstruirMenus() {
         {{"MNuevosDatos", "&Nuevo horario", &TMainForm::FileNew},
          {"MAbrirDatos", "&Abrir horario...", &TMainForm::FileOpen},
          {"MAbrirhorariodesdelanube", "Abrir horario desde la nube...", &TMainForm::MAbrirhorariodesdelanubeClick}});
-  ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist");
+  ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist", this);
   Items(archivos, this,
         {{"MSalvarDatos", "&Salvar horario", &TMainForm::MSalvarDatosClick},
          {"MSalvarDatosComo", "Salvar horario &como...", &TMainForm::MSalvarDatosComoClick},
@@ -790,6 +807,43 @@ void TMainForm::FileOpen() {
   // an empty solution window, as the newer ones do.
   NuevaVentanaSoluc();
   PonerTitulo();
+  if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
+}
+
+void TMainForm::ActualizarMenusHistoria() {
+  std::vector<std::string> rutas = RutasHistoria();  // newest first
+  for (const char* prefijo : {"MHist0", "MHist"}) {
+    for (int i = 1; i <= 5; ++i) {
+      QAction* item = Item(QString("%1%2").arg(prefijo).arg(i));
+      bool hay = i <= static_cast<int>(rutas.size());
+      QString ruta = hay ? Texto(rutas[i - 1]) : QString();
+      item->setData(ruta);
+      item->setText(QString(ruta).replace("&", "&&"));  // a path's '&' is no hot key
+      item->setVisible(hay);
+    }
+  }
+}
+
+// Opens a recent data set like the open command, without asking for the file.
+void TMainForm::MHistClick(QAction* item) {
+  if (!PreguntarGuardarCambios()) return;
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
+  std::string ruta = RutaExistente(ACp1252(item->data().toString()));
+  ArchivoActual = ruta;
+  CarpetaDatos = CarpetaDeRuta(ruta);
+  PartirArchivoActual();
+  if (Minusculas(ExtArchivo) != ".dat") {
+    MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Error);
+    return;
+  }
+  if (LeerArchivoDatos(ruta) != 1) return;
+  MostrarMarcoDatos(0);
+  NuevaVentanaSoluc();
+  PonerTitulo();
+  ActualizarMenusHistoria();
   if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
 }
 

@@ -113,6 +113,9 @@ class TMainForm : public QMainWindow {
   // Commands of both menus and the tool bar.
   void FileNew();
   void FileOpen();
+  // The recent-files items of both menus, newest first; choosing one opens it.
+  void ActualizarMenusHistoria();
+  void MHistClick(QAction* item);
   void MSalvarDatosClick();
   void MSalvarDatosComoClick();
   void FileExit();

@@ -445,6 +445,21 @@ TEST_F(VentanaPrincipal, ANewDataSetIsSavedUnderANameAndOpenedAgain) {
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuDatos);
   EXPECT_EQ(MainForm->windowTitle(), DesdeCp1252("Vantorel  " + Minusculas(carpeta_.str()) + "/centro"));
 
+  // The recent-files list offers it in both menus; choosing it opens it again.
+  MainForm->ActualizarMenusHistoria();
+  QAction* reciente = MainForm->Item("MHist1");
+  ASSERT_TRUE(reciente->isVisible());
+  EXPECT_TRUE(MainForm->Item("MHist01")->isVisible());
+  EXPECT_FALSE(MainForm->Item("MHist2")->isVisible());
+  EXPECT_EQ(reciente->data().toString().toLower(), QString::fromStdString(carpeta_.str() + "/centro.dat").toLower());
+  NuevoHorario();
+  EXPECT_EQ(NumDias, 5);
+  LimpiarDialogos();
+  reciente->trigger();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(NombreArchivo, "centro");
+  EXPECT_NE(MarcoSoluc, nullptr);
+
   // A cancelled open leaves the windows closed and the data set as it was.
   LimpiarDialogos();
   MainForm->FileOpen();
