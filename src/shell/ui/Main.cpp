@@ -65,6 +65,7 @@
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
+#include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -298,7 +299,7 @@ void TMainForm::ConstruirMenus() {
          {"MSalir", "Sal&ir", &TMainForm::FileExit}});
   Items(SubmenuEn(MenuInicio, "MUtilidades0", "&Utilidades"), this,
         {{"MFuente0", "&Fuente", &TMainForm::MFuenteClick},
-         {"MCopiaSeguridad0", "Copia de &Seguridad", nullptr},
+         {"MCopiaSeguridad0", "Copia de &Seguridad", &TMainForm::MCopiaSeguridadClick},
          {"MCambioIdioma0", "Cambio de &idioma", &TMainForm::MCambioIdiomaClick},
          {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarplantillas0", "&Configurar plantillas", &TMainForm::MConfigurarplantillas0Click}});
@@ -376,7 +377,7 @@ void TMainForm::ConstruirMenus() {
   Item("MExportar")->setEnabled(false);
   Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
         {{"MFuente", "&Fuente", &TMainForm::MFuenteClick},
-         {"MCopiaSeguridad", "&Copia de Seguridad", nullptr},
+         {"MCopiaSeguridad", "&Copia de Seguridad", &TMainForm::MCopiaSeguridadClick},
          {"MCambioIdioma", "Cambio de &idioma", &TMainForm::MCambioIdiomaClick},
          {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
          {"MConfigurarPlantillas", "Configurar &plantillas", &TMainForm::MConfigurarplantillas0Click}});
@@ -846,6 +847,8 @@ void TMainForm::MHistClick(QAction* item) {
   ActualizarMenusHistoria();
   if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
 }
+
+void TMainForm::MCopiaSeguridadClick() { EditarRespaldo(this); }
 
 void TMainForm::MSalvarDatosClick() {
   SalvarDatos();

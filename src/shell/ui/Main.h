@@ -117,6 +117,7 @@ class TMainForm : public QMainWindow {
   void ActualizarMenusHistoria();
   void MHistClick(QAction* item);
   void MSalvarDatosClick();
+  void MCopiaSeguridadClick();
   void MSalvarDatosComoClick();
   void FileExit();
   void FilePrint();

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QPointer>
@@ -39,7 +40,9 @@
 #include "shell/Globales.h"
 #include "shell/Modulo.h"
 #include "shell/Palabras.h"
+#include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -282,7 +285,7 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
 }
 
 TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MConfigurarplantillas0", "MImportarDatos0", "MCopiaSeguridad0"}) {
+  for (const char* nombre : {"MImportarDatos0", "MConfigurarplantillas0"}) {
     LimpiarDialogos();
     MainForm->Item(nombre)->trigger();
     ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
@@ -465,6 +468,40 @@ TEST_F(VentanaPrincipal, ANewDataSetIsSavedUnderANameAndOpenedAgain) {
   MainForm->FileOpen();
   EXPECT_EQ(MarcoDatos, nullptr);
   EXPECT_EQ(NumDias, 6);
+}
+
+TEST_F(VentanaPrincipal, BackupDialogEditsNameAndIntervalAndRefusesAPath) {
+  NombreRespaldo = "RESPALDO";
+  MinutosRespaldo = 500;  // from a settings file: the dialog's own limit is 100
+  int vez = 0;
+  InstalarEjecutorModal([&vez](QDialog& d) {
+    auto* dialogo = static_cast<TFormRespaldo*>(&d);
+    EXPECT_EQ(FormRespaldo, dialogo);
+    if (vez++ == 0) {
+      EXPECT_EQ(dialogo->EdArchivo->text(), "RESPALDO");
+      EXPECT_EQ(dialogo->SpinIntervalo->value(), 100);
+      dialogo->EdArchivo->setText("../fuera");
+      dialogo->BOK->click();  // refused: the dialog stays
+      EXPECT_EQ(d.result(), 0);
+      dialogo->EdArchivo->setText("COPIA");
+      dialogo->SpinIntervalo->setValue(3);
+      dialogo->BOK->click();
+    } else {
+      dialogo->SpinIntervalo->setValue(50);
+      dialogo->BCancelar->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MCopiaSeguridad0")->trigger();
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+  EXPECT_EQ(MinutosRespaldo, 3.0);
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  MainForm->MCopiaSeguridadClick();  // cancelled: nothing changes
+  EXPECT_EQ(MinutosRespaldo, 3.0);
+  EXPECT_EQ(FormRespaldo, nullptr);
+  NombreRespaldo = "RESPALDO";
+  MinutosRespaldo = 10;
 }
 
 TEST_F(VentanaPrincipal, TenSolutionWindowsAtMostAndAFreedSlotIsReused) {

@@ -1,0 +1,89 @@
+#include "shell/ui/Respaldo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/Configuracion.h"
+#include "shell/Globales.h"
+#include "shell/Respaldo.h"
+
+TFormRespaldo* FormRespaldo = nullptr;
+
+namespace {
+constexpr int LARGO_NOMBRE_RESPALDO = 255;
+}  // namespace
+
+TFormRespaldo::TFormRespaldo(QWidget* owner) : QDialog(owner) {
+  setObjectName("FormRespaldo");
+  setWindowTitle("Copia de seguridad");
+  FormRespaldo = this;
+  auto* capas = new QVBoxLayout(this);
+  capas->setSizeConstraint(QLayout::SetFixedSize);
+  auto* rejilla = new QGridLayout;
+  capas->addLayout(rejilla);
+  EdArchivo = new QLineEdit(this);
+  EdArchivo->setObjectName("EdArchivo");
+  EdArchivo->setMaxLength(LARGO_NOMBRE_RESPALDO);  // what the settings field holds
+  LNomberArchivo = new QLabel("Nombre del archivo:", this);
+  LNomberArchivo->setObjectName("LNomberArchivo");
+  LNomberArchivo->setBuddy(EdArchivo);
+  SpinIntervalo = new QSpinBox(this);
+  SpinIntervalo->setObjectName("SpinIntervalo");
+  SpinIntervalo->setRange(1, 100);
+  SpinIntervalo->setValue(10);
+  LIntervalo = new QLabel("Intervalo (minutos):", this);
+  LIntervalo->setObjectName("LIntervalo");
+  LIntervalo->setBuddy(SpinIntervalo);
+  rejilla->addWidget(LNomberArchivo, 0, 0);
+  rejilla->addWidget(EdArchivo, 0, 1);
+  rejilla->addWidget(LIntervalo, 1, 0);
+  rejilla->addWidget(SpinIntervalo, 1, 1);
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
+  BOK = new QPushButton("OK", this);
+  BOK->setObjectName("BOK");
+  BOK->setDefault(true);
+  BCancelar = new QPushButton("Cancelar", this);
+  BCancelar->setObjectName("BCancelar");
+  botones->addWidget(BOK);
+  botones->addWidget(BCancelar);
+  capas->addLayout(botones);
+  connect(BOK, &QPushButton::clicked, this, &TFormRespaldo::BOKClick);
+  connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+TFormRespaldo::~TFormRespaldo() {
+  if (FormRespaldo == this) FormRespaldo = nullptr;
+}
+
+// The backup is written into the current folder: a name that would lead elsewhere is refused.
+void TFormRespaldo::BOKClick() {
+  if (!EsNombreSimple(ACp1252(EdArchivo->text().trimmed()))) {
+    MensajeDlg(Traduce("SNombreRespaldo", "El nombre del archivo de la copia de seguridad no es v\xE1lido."),
+               TituloAtencion, IconoDialogo::Atencion);
+    return;
+  }
+  done(1);
+}
+
+void EditarRespaldo(QWidget* owner) {
+  TFormRespaldo dialogo(owner);
+  TraducirForm(&dialogo);
+  dialogo.SpinIntervalo->setValue(static_cast<int>(std::clamp(MinutosRespaldo, 1.0, 100.0)));
+  dialogo.EdArchivo->setText(DesdeCp1252(NombreRespaldo));
+  if (EjecutarModal(dialogo) != 1) return;
+  MinutosRespaldo = dialogo.SpinIntervalo->value();
+  NombreRespaldo = Recortar(ACp1252(dialogo.EdArchivo->text().trimmed()), LARGO_NOMBRE_RESPALDO);
+}
