@@ -312,7 +312,9 @@ void TFormVerCambios::Actualiza() {
   MostrarValoracion();
   for (int t = 0; t < 3; ++t) {
     for (TMiniHorario* h : horarios_[t]) delete h;
+    for (QLabel* l : titulos_[t]) delete l;
     horarios_[t].clear();
+    titulos_[t].clear();
     Entidades[t].clear();
   }
   std::set<int32_t> tocadas[3];
@@ -338,9 +340,8 @@ void TFormVerCambios::Actualiza() {
       etiqueta->setObjectName("LTituloHorario");
       etiqueta->setStyleSheet("color: blue; font: 8pt Arial; border: 1px inset gray;");
       etiqueta->setFixedSize(TMiniHorario::Ancho(), 16);
-      h->setProperty("titulo", QVariant::fromValue(static_cast<void*>(etiqueta)));
-      connect(h, &QObject::destroyed, etiqueta, &QObject::deleteLater);
       horarios_[t].push_back(h);
+      titulos_[t].push_back(etiqueta);
     }
   }
   FormResize();
@@ -357,7 +358,7 @@ void TFormVerCambios::FormResize() {
       const int izquierda = j * (ancho + 5) + 5;
       TMiniHorario* h = horarios_[t][k];
       h->move(izquierda, i * (alto + 20) + 20);
-      if (auto* l = static_cast<QLabel*>(h->property("titulo").value<void*>())) l->move(izquierda, i * (alto + 20) + 2);
+      titulos_[t][k]->move(izquierda, i * (alto + 20) + 2);
       bajo = std::max(bajo, (i + 1) * (alto + 20) + 20);
       derecha = std::max(derecha, izquierda + ancho + 5);
     }

@@ -60,6 +60,7 @@ class TFormVerCambios : public QDialog {
   void Preparar(int modo);
   void MostrarValoracion();
   std::vector<TMiniHorario*> horarios_[3];
+  std::vector<QLabel*> titulos_[3];
   QString captionCombinaciones_, captionActual_;
   friend int MostrarAlternativas(TFormVerCambios& ventana, int modo);
 };

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cstdlib>
 #include <functional>
 
 #include "generation/ColegioPrueba.h"
@@ -59,6 +60,12 @@ TEST_F(VerCambios, AlternativasSeRecorrenYSeEligen) {
     v.BAnterior->click();
     EXPECT_EQ(AlternativaActual, 0);
     for (int i = 0; i < 4; ++i) v.BSiguiente->click();
+    // VANTOREL_CAPTURA_VERCAMB=x.png keeps a picture of the browser as it stands now.
+    if (const char* png = std::getenv("VANTOREL_CAPTURA_VERCAMB")) {
+      v.show();
+      v.resize(1100, 600);
+      v.grab().save(png);
+    }
     EXPECT_GE(v.StringGridCambios->rowCount(), 1);
     EXPECT_FALSE(v.Entidades[1].empty());  // the group of the moved session has its timetable
     v.BPoner->click();
