@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -154,6 +155,39 @@ TEST_F(GenerarDialogo, SaltarSesionSigueConLaSiguienteYGenerarNoReentra) {
     g.BGenerar->click();
     EXPECT_EQ(saltos, 1);
     EXPECT_TRUE(PanelGeneracion.Terminada);  // the walk went on to the end
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+}
+
+TEST_F(GenerarDialogo, UnFalloSeReanudaSoloTrasLaPausaHastaQueSePara) {
+  Colegio();
+  // A ring with nowhere to go: its teacher comes only when its group is away.
+  Asignatura("FIS");
+  const int t = Profesor("P6");
+  for (int c = 2; c < CASILLAS_SEMANA; ++c) Profesores[t].Cuadro[c] = 'z';
+  Grupos[2].Cuadro[0] = Grupos[2].Cuadro[1] = 'z';
+  Linea("FIS", "2A", "P6", "A3", "1");
+  TiempoParada = 0;
+  AlMostrar([this](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    g.BGenerar->click();
+    EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
+    EXPECT_NE(InstanteFallo, 0);
+    EXPECT_TRUE(Visible(d, "BGenerar"));
+    const auto fallos = std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav");
+    EXPECT_GE(fallos, 1);
+    // The next tick of the timer resumes the run at the ring that failed.
+    while (RelojTotal.Segundos() <= InstanteFallo * 86400.0) {
+    }
+    g.Timer1Timer();  // what the one-second timer calls
+    EXPECT_GT(std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav"), fallos);
+    // After Parar nothing resumes by itself.
+    g.BPararClick();
+    const auto parados = std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav");
+    g.Timer1Timer();  // what the one-second timer calls
+    EXPECT_EQ(std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav"), parados);
     g.BSalir->click();
     return d.result();
   });
