@@ -20,6 +20,10 @@
 #include "dataentry/ui/ParaGen.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/ui/AsistenteGenerar.h"
+#include "generation/ui/VerCamb.h"
+#include "generation/ui/generar.h"
+#include "generation/ui/inciden.h"
+#include "shell/ui/Respaldo.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -129,10 +133,13 @@ std::vector<Entrada> ClavesDeLasFuentes() {
   return r;
 }
 
+// A text without a letter (a clock, a count, a scale) is the same in every language and
+// is often filled by the window itself: it is not a line of the file.
 void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
   std::string seccion = SeccionDeFormulario(ACp1252(ventana->objectName()));
   RecorrerTextos(ventana, [&](const TextoTraducible& t) {
-    if (!t.texto.isEmpty()) r.push_back({seccion, ACp1252(t.clave), ACp1252(t.texto)});
+    bool letras = std::any_of(t.texto.begin(), t.texto.end(), [](QChar c) { return c.isLetter(); });
+    if (letras) r.push_back({seccion, ACp1252(t.clave), ACp1252(t.texto)});
   });
 }
 
@@ -166,6 +173,22 @@ std::vector<Entrada> TextosDeLasVentanas() {
   }
   {
     TFormAsistenteGenerar d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormGenerar d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormIncidencias d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormVerCambios d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormRespaldo d(MainForm);
     TextosDe(&d, r);
   }
   DestruirFormularios();
