@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -26,10 +27,12 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Globales.h"
+#include "shell/Modulo.h"
 #include "shell/Palabras.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/acercade.h"
+#include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -285,6 +288,63 @@ TEST_F(Comandos, EditorWritesTheShownSectionBeforeAnotherAndRestoresALineFromThe
   EXPECT_EQ(MainForm->findChild<QMenu*>("MArchivos0")->title(), "&Ficheros");  // at once
   EXPECT_EQ(MainForm->findChild<QMenu*>("MAyuda0")->title(), "A&yuda");  // empty keeps the text
   EXPECT_EQ(SeccionActual, "Otros");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Comandos, PrintFollowsTheCurrentWindowAndPage) {
+  CrearFormularios();
+  NuevoHorario();
+  MainForm->MostrarHerramientasDatos();
+  auto imprimir = [&](QWidget* pagina) {
+    MarcoDatos->PageControl->setCurrentWidget(pagina);
+    LimpiarDialogos();
+    MainForm->FilePrint();
+    std::vector<std::string> textos;
+    for (const PeticionDialogo& p : PeticionesHechas()) textos.push_back(p.texto);
+    return textos;
+  };
+  EXPECT_TRUE(imprimir(MarcoDatos->TabDepart).empty());  // no report for this page
+  // The teachers page asks first; the report itself then says it is not there yet.
+  std::vector<std::string> textos = imprimir(MarcoDatos->TabProfes);
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(textos[0], "\xBFIncluir lista de asignaturas?");
+  EXPECT_NE(textos[1].find("disponible"), std::string::npos);
+  // Neither tool panel shown: nothing.
+  MainForm->PanelSBDatos->hide();
+  MainForm->PanelSBSoluc->hide();
+  LimpiarDialogos();
+  MainForm->FilePrint();
+  EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+TEST_F(Comandos, ReorganisationReadsAndChecksTheDataAndShowsTheSubjectNames) {
+  CrearFormularios();
+  NuevoHorario();
+  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabAulas);
+  LimpiarDialogos();
+  MainForm->MReorganizarSistemaClick();
+  EXPECT_EQ(ReorganizacionHecha, 0);
+  EXPECT_EQ(MarcoDatos->PageControl->currentWidget(), MarcoDatos->TabNomAsg);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Comandos, SynchronisationDoesNothingUnlessTickedWithoutErrorsOnMatchingPages) {
+  CrearFormularios();
+  NuevoHorario();
+  ASSERT_TRUE(MarcoSoluc);
+  MarcoSoluc->EntidadActual = 7;
+  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
+  MainForm->CBSincro->setChecked(true);
+  MainForm->SincronizarSeleccion();  // teachers against groups: nothing
+  EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MainForm->SincronizarSeleccion();  // no teacher row to follow: stays
+  EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
+  EXPECT_EQ(DataMod->Sincronizando, 0);
 }
 
 }  // namespace
