@@ -22,6 +22,8 @@
 #include "generation/ui/generar.h"
 #include "generation/ui/inciden.h"
 #include "model/Error.h"
+#include "generation/Modos.h"
+#include "model/Ocupacion.h"
 #include "shell/ArchivoDatos.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
@@ -250,6 +252,34 @@ TEST_F(GenerarDialogo, ElAsistenteLlevaSuPresetAlDialogo) {
   Tabla t;
   AbrirTablaConfGen(t, DirPrograma);
   EXPECT_EQ(t.NumeroRegistros(), 1);  // the preset's row, appended once
+}
+
+TEST_F(GenerarDialogo, ElAsistenteOfreceLoQueTieneSentido) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  int quitadas = 0;
+  for (int32_t s = 0; s <= UltimaSesion && quitadas < 3; ++s)
+    if (Sesiones[s].Posicion >= 0 && Sesiones[s].Siguiente == s && Sesiones[s].Conexion == NO_USADO) {
+      DescolocarSesiones(s);
+      ++quitadas;
+    }
+  SesionCopiada = SesionEditada = -1;
+  AlMostrar([](QDialog& d) {
+    auto& a = static_cast<TFormAsistenteGenerar&>(d);
+    EXPECT_EQ(a.Paso, 1);
+    EXPECT_EQ(a.RBPonerNoColocadas->text(), "Poner las sesiones no colocadas. (3)");
+    EXPECT_TRUE(a.RBPonerNoColocadas->isEnabled());
+    EXPECT_FALSE(a.RBPonerEditada->isEnabled());
+    EXPECT_FALSE(a.RBMoverMarcadas->isEnabled());  // nothing marked
+    EXPECT_TRUE(a.RBMoverNoCondic->isEnabled());
+    a.BSiguiente->click();
+    EXPECT_FALSE(a.RBPrueba->isEnabled());  // the quick test is for a full run only
+    a.BCerrar->click();
+    return a.result();
+  });
+  TFormAsistenteGenerar asistente(nullptr);
+  EjecutarModal(asistente);
+  EXPECT_EQ(ventanas, std::vector<std::string>{"FormAsistenteGenerar"});
 }
 
 TEST_F(GenerarDialogo, LasIncidenciasSeListanAlCerrarYSeVacianEnLaSiguiente) {
