@@ -145,6 +145,35 @@ class TMainForm : public QMainWindow {
   void SpeedButtonCopiarClick();
   void SpeedButtonCopiaClipClick();
   void ConfigurarceldaClick();
+  void MAbrirhorariodesdelanubeClick();
+  void MAbrirhorariodesdelanube0Click();
+  void MSalvarhorarioenlanubeClick();
+  void MAsistenteEntrarDatos1Click();
+  void MAsistenteEntrarDatos2Click();
+  void MAsistenteCombinarHorarios1Click();
+  void MAsistenteCombinarHorarios2Click();
+  void CombinarConAsistente();
+  void MImportardatosClick();
+  void MExportarClick();
+  void MHorarioAsignatClick();
+  void MExportaraAsistelClick();
+  void MCambioIdiomaClick();
+  void MConfigurarplantillas0Click();
+  void MPonerTodasClick();
+  void MPonerNoColocadasClick();
+  void MPonerEditadaClick();
+  void MMoverNoCondicClick();
+  void MMoverMarcadasClick();
+  void MMoverEditadaClick();
+  void HelpContents();
+  void HelpHowToUse();
+  void HelpAbout();
+
+  // Synchronisation of the data grid's teacher, group or room with the timetable shown.
+  void CBSincroClick();
+  void SincronizarSeleccion();
+  // The focus entered the solution panel: every data check runs.
+  void PanelSolEnter();
 
  signals:
   void Cerrada();
