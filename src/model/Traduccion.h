@@ -16,6 +16,8 @@
 
 constexpr int LONGITUD_TRADUCCION = 500;  // buffer size: at most 499 characters and a terminator
 
+// The language whose texts are built in; its file "Castellano.IDI" holds every key.
+inline constexpr const char* IDIOMA_POR_DEFECTO = "Castellano";
 // Current language: the base name of its language file; "Castellano" by default.
 extern std::string Idioma;
 // The open language file, read by Traduce and TraduceSeccion; none until it is opened.

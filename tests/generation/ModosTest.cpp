@@ -357,3 +357,30 @@ TEST_F(Modos, LasAulasCandidatasGuardadasDuranteLaEjecucionSonLasMismas) {
   }
   EXPECT_GT(comparadas, 0);
 }
+
+TEST_F(Modos, UnaConexionFlexibleSeColocaEntera) {
+  Colegio();
+  for (const char* a : {"OPC", "OPD"}) Asignatura(a);
+  const int lineas[] = {Linea("OPC", "2A", "P1", "A3", "11"), Linea("OPD", "1A", "P3", "A1", "11")};
+  int nivel = 1;
+  for (int l : lineas) {
+    LineasAsig[l].NCONFLEX = 3;
+    LineasAsig[l].NIVELCON = static_cast<int16_t>(nivel++);
+    Texto(LineasAsig[l].SESICON, sizeof LineasAsig[l].SESICON, "11");
+  }
+  GenerarSinDialogo("PonerTodas", 0);
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  int flexibles = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) flexibles += Sesiones[i].ConexionFlex == 3 && Sesiones[i].Linea != NO_USADO;
+  EXPECT_EQ(flexibles, 4);
+  // Every column placed: no other distribution can be made, and nothing moves.
+  for (int32_t i = 0; i <= UltimaSesion; ++i)
+    if (Sesiones[i].ConexionFlex == 3) {
+      ModoGeneracion = "PonerTodas";
+      EXPECT_EQ(CambiarDistribucion(i), 0);
+      break;
+    }
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -111,6 +112,16 @@ void TFormAsistenteGenerar::showEvent(QShowEvent* evento) {
     activado_ = true;
     FormActivate();
   }
+}
+
+void TFormAsistenteGenerar::mousePressEvent(QMouseEvent* evento) {
+  if (evento->button() == Qt::LeftButton) agarre_ = evento->globalPosition().toPoint() - frameGeometry().topLeft();
+  QDialog::mousePressEvent(evento);
+}
+
+void TFormAsistenteGenerar::mouseMoveEvent(QMouseEvent* evento) {
+  if (evento->buttons() & Qt::LeftButton) move(evento->globalPosition().toPoint() - agarre_);
+  QDialog::mouseMoveEvent(evento);
 }
 
 void TFormAsistenteGenerar::FormActivate() {

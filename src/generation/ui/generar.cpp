@@ -25,6 +25,7 @@
 #include "generation/PesosGeneracion.h"
 #include "generation/TablaInciden.h"
 #include "generation/ui/ConfGen2.h"
+#include "generation/ui/VerCamb.h"
 #include "generation/ui/inciden.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
@@ -319,6 +320,10 @@ void TFormGenerar::FormCreate() {
   EnganchesGeneracion.PonerTitulo = [] {
     if (MainForm) MainForm->PonerTitulo();
   };
+  EnganchesGeneracion.MostrarAlternativas = [this](int modo) {
+    TFormVerCambios ventana(this);
+    return MostrarAlternativas(ventana, modo);
+  };
 
   TablaConfGen = std::make_unique<Tabla>();
   TablaConfGen->Nombre = "TablaConfGen";
@@ -346,6 +351,7 @@ void TFormGenerar::FormClose() {
   EnganchesGeneracion.Sonido = nullptr;
   EnganchesGeneracion.LeerCondiciones = nullptr;
   EnganchesGeneracion.PonerTitulo = nullptr;
+  EnganchesGeneracion.MostrarAlternativas = nullptr;
   if (TablaConfGen && TablaConfGen->Activa()) TablaConfGen->Cerrar();
   if (MarcoSoluc) MarcoSoluc->MostrarEstadisticas();
 }

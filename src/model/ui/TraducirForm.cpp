@@ -8,9 +8,13 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVariant>
+#include <memory>
 
 #include "model/Traduccion.h"
 #include "platform/Ini.h"
+#include "platform/Rutas.h"
+#include "shell/Globales.h"
 #include "platform/ui/TextoQt.h"
 
 namespace {
@@ -26,40 +30,76 @@ QTabWidget* PestanaDe(QObject* obj, int& indice) {
   return indice >= 0 ? pestanas : nullptr;
 }
 
+// The text of a translated control and the way to set it; false for other controls.
+bool Texto(QObject* obj, QString& texto, std::function<void(const QString&)>& poner) {
+  int indice = -1;
+  if (auto* etiqueta = qobject_cast<QLabel*>(obj)) {
+    texto = etiqueta->text();
+    poner = [etiqueta](const QString& t) { etiqueta->setText(t); };
+  } else if (auto* boton = qobject_cast<QAbstractButton*>(obj); boton && !qobject_cast<QToolButton*>(obj)) {
+    texto = boton->text();
+    poner = [boton](const QString& t) { boton->setText(t); };
+  } else if (auto* accion = qobject_cast<QAction*>(obj)) {
+    texto = accion->text();
+    poner = [accion](const QString& t) { accion->setText(t); };
+  } else if (auto* menu = qobject_cast<QMenu*>(obj)) {
+    texto = menu->title();
+    poner = [menu](const QString& t) { menu->setTitle(t); };
+  } else if (QTabWidget* pestanas = PestanaDe(obj, indice)) {
+    texto = pestanas->tabText(indice);
+    poner = [pestanas, indice](const QString& t) { pestanas->setTabText(indice, t); };
+  } else if (auto* grupo = qobject_cast<QGroupBox*>(obj)) {
+    texto = grupo->title();
+    poner = [grupo](const QString& t) { grupo->setTitle(t); };
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A control of another of our windows hosted inside this one (the data-entry window in the
+// main window's panel): that window translates it from its own section.
+bool DeOtraVentana(QObject* obj, QWidget* form) {
+  for (QObject* p = obj->parent(); p && p != form; p = p->parent()) {
+    const char* clase = p->metaObject()->className();
+    if (qstrncmp(clase, "TMarco", 6) == 0 || qstrncmp(clase, "TForm", 5) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void TraducirForm(QWidget* form) {
+void RecorrerTextos(QWidget* form, const std::function<void(const TextoTraducible&)>& visita) {
   if (!form || form->objectName().isEmpty()) return;
-  std::string nombre = ACp1252(form->objectName());
-  std::string seccion = SeccionDeFormulario(nombre);
-  TIniFile idioma(RutaArchivoIdioma());
-  // An empty value keeps the current text, as a missing key does: a line emptied in the
-  // language editor must not leave a control without its text.
-  auto leer = [&](const QString& clave, const QString& actual) -> QString {
-    std::string v = idioma.ReadString(seccion, ACp1252(clave), "");
-    return v.empty() ? actual : DesdeCp1252(v);
-  };
-
-  form->setWindowTitle(leer(form->objectName(), form->windowTitle()));
-
+  if (!form->property("textoVariable").toBool())
+    visita({form->objectName(), form->windowTitle(), [form](const QString& t) { form->setWindowTitle(t); }, form});
   QList<QObject*> componentes = form->findChildren<QObject*>();
   for (qsizetype k = componentes.size() - 1; k >= 0; --k) {
     QObject* obj = componentes[k];
-    const QString clave = obj->objectName();
-    if (clave.isEmpty()) continue;
-    int indice = -1;
-    if (auto* etiqueta = qobject_cast<QLabel*>(obj)) {
-      etiqueta->setText(leer(clave, etiqueta->text()));
-    } else if (auto* boton = qobject_cast<QAbstractButton*>(obj); boton && !qobject_cast<QToolButton*>(obj)) {
-      boton->setText(leer(clave, boton->text()));
-    } else if (auto* accion = qobject_cast<QAction*>(obj)) {
-      accion->setText(leer(clave, accion->text()));
-    } else if (auto* menu = qobject_cast<QMenu*>(obj)) {
-      menu->setTitle(leer(clave, menu->title()));
-    } else if (QTabWidget* pestanas = PestanaDe(obj, indice)) {
-      pestanas->setTabText(indice, leer(clave, pestanas->tabText(indice)));
-    } else if (auto* grupo = qobject_cast<QGroupBox*>(obj)) {
-      grupo->setTitle(leer(clave, grupo->title()));
-    }
+    if (obj->objectName().isEmpty() || obj->property("textoVariable").toBool() || DeOtraVentana(obj, form)) continue;
+    TextoTraducible t;
+    if (!Texto(obj, t.texto, t.poner)) continue;
+    t.clave = obj->objectName();
+    t.objeto = obj;
+    visita(t);
   }
+}
+
+void TraducirForm(QWidget* form) {
+  if (!form || form->objectName().isEmpty()) return;
+  std::string seccion = SeccionDeFormulario(ACp1252(form->objectName()));
+  TIniFile idioma(RutaArchivoIdioma());
+  // A key the language lacks is taken from the Spanish file, so that switching back from
+  // another language never leaves a control in the language being left.
+  std::unique_ptr<TIniFile> castellano;
+  if (!IgualesSinMayusculas(Idioma, IDIOMA_POR_DEFECTO))
+    castellano = std::make_unique<TIniFile>(RutaSinCaso(DirPrograma, std::string(IDIOMA_POR_DEFECTO) + ".IDI"));
+  // An empty value keeps the current text, as a missing key does: a line emptied in the
+  // language editor must not leave a control without its text.
+  RecorrerTextos(form, [&](const TextoTraducible& t) {
+    std::string clave = ACp1252(t.clave);
+    std::string v = idioma.ReadString(seccion, clave, "");
+    if (v.empty() && castellano) v = castellano->ReadString(seccion, clave, "");
+    if (!v.empty()) t.poner(DesdeCp1252(v));
+  });
 }

@@ -21,7 +21,6 @@
 #include "shell/ui/Estados.h"
 #include "dataentry/ui/Datos.h"
 #include "shell/ui/Main.h"
-#include "shell/ui/Respaldo.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
 
@@ -60,35 +59,8 @@ void TMainForm::AbrirDatos(const std::string& ruta, bool recordarCarpeta) {
   if (VersionArchivo > 'G') NuevaVentanaSoluc();
   if (!SolucionEnMemoria) NuevaSolucClick();
   PonerTitulo();
-  ReconstruirHistoria();
+  ActualizarMenusHistoria();
   if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
-}
-
-void TMainForm::MHistClick(QAction* item) {
-  if (item == nullptr) return;
-  if (!PreguntarGuardarCambios()) return;
-  std::string ruta = ACp1252(item->text());
-  if (!ruta.empty() && ruta[0] == '&') ruta.erase(0, 1);
-  std::string nombre = ruta.substr(ruta.find_last_of("/\\") == std::string::npos ? 0 : ruta.find_last_of("/\\") + 1);
-  size_t punto = nombre.find_last_of('.');
-  if (punto == std::string::npos || ACp1252(DesdeCp1252(nombre.substr(punto)).toUpper()) != ".DAT") {
-    MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Atencion);
-    return;
-  }
-  AbrirDatos(ruta, false);
-}
-
-void TMainForm::ReconstruirHistoria() {
-  const std::vector<std::string> rutas = RutasHistoria();
-  for (const char* prefijo : {"MHist0", "MHist"}) {
-    for (int i = 1; i <= 5; ++i) {
-      QAction* item = Item(QString("%1%2").arg(prefijo).arg(i));
-      if (item == nullptr) continue;
-      bool hay = static_cast<size_t>(i) <= rutas.size();
-      item->setText(hay ? DesdeCp1252(rutas[static_cast<size_t>(i) - 1]) : QString());
-      item->setVisible(hay);
-    }
-  }
 }
 
 void TMainForm::MSalvarestadoactualClick() { SalvarEstadoActual(); }
@@ -100,8 +72,6 @@ void TMainForm::MRecuperarEstadosAnterioresClick() {
   EjecutarModal(dialogo);
   FormEstados = nullptr;
 }
-
-void TMainForm::MCopiaSeguridadClick() { MostrarRespaldo(this); }
 
 void TMainForm::NuevaSolucClick() {
   switch (PrepararNuevaSolucion(CerrarSoluciones)) {

@@ -11,6 +11,7 @@
 
 #include "model/Modelo.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Palabras.h"
 
@@ -214,7 +215,7 @@ void TFormCambioIdioma::CeldaEditada(QTableWidget* tabla, QTableWidgetItem* item
 int MostrarCambioTextos(QWidget* owner) {
   FormCambioIdioma = new TFormCambioIdioma(owner);
   TraducirForm(FormCambioIdioma);
-  int resultado = FormCambioIdioma->exec();
+  int resultado = EjecutarModal(*FormCambioIdioma);
   delete FormCambioIdioma;
   FormCambioIdioma = nullptr;
   return resultado;

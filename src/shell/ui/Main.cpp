@@ -25,10 +25,22 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/Intercambio.h"
+#include "generation/Modos.h"
+#include "generation/ui/inciden.h"
+#include "model/Busquedas.h"
+#include "printing/Informes.h"
+#include "printing/ui/Listas.h"
+#include "platform/Rutas.h"
+#include "shell/ui/Idioma2.h"
+#include "shell/ui/acercade.h"
 #include "generation/ui/AsistenteGenerar.h"
 #include "generation/ui/generar.h"
 #include "model/Error.h"
@@ -42,6 +54,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
+#include "platform/Rutas.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
@@ -49,8 +62,10 @@
 #include "shell/Configuracion.h"
 #include "shell/Globales.h"
 #include "shell/Palabras.h"
+#include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
+#include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -99,7 +114,7 @@ void Items(QMenu* menu, TMainForm* ventana, std::initializer_list<ItemMenu> item
   for (const ItemMenu& item : items) NuevoItem(menu, ventana, item);
 }
 
-// Recent-file places: named now, filled from the recent-files list whenever it is shown.
+// Recent-file places: each item carries its path; the list fills them as it opens.
 void ItemsHistoria(QMenu* menu, const char* prefijo, TMainForm* ventana) {
   for (int i = 1; i <= 5; ++i) {
     QAction* accion = menu->addAction(QString());
@@ -107,7 +122,7 @@ void ItemsHistoria(QMenu* menu, const char* prefijo, TMainForm* ventana) {
     accion->setVisible(false);
     QObject::connect(accion, &QAction::triggered, ventana, [ventana, accion] { ventana->MHistClick(accion); });
   }
-  QObject::connect(menu, &QMenu::aboutToShow, ventana, &TMainForm::ReconstruirHistoria);
+  QObject::connect(menu, &QMenu::aboutToShow, ventana, &TMainForm::ActualizarMenusHistoria);
 }
 
 QFrame* NuevoPanel(QWidget* padre, const char* nombre) {
@@ -139,6 +154,19 @@ constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
 
+// The list keeps its paths in lower case: each part is found again without regard to case.
+std::string RutaExistente(const std::string& ruta) {
+  bool absoluta = !ruta.empty() && ruta[0] == '/';
+  std::string resultado = absoluta ? "/" : ".";
+  size_t inicio = 0;
+  while (inicio < ruta.size()) {
+    size_t fin = std::min(ruta.find('/', inicio), ruta.size());
+    if (fin > inicio) resultado = RutaSinCaso(resultado, ruta.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+  }
+  return absoluta ? resultado : resultado.substr(std::min<size_t>(2, resultado.size()));
+}
+
 QFont FuenteQt(const DatosFuente& f) {
   QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
   fuente.setBold(f.estilo & 1);
@@ -162,6 +190,7 @@ void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
 
 TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   setObjectName("MainForm");
+  setProperty("textoVariable", true);  // the caption names the data set (PonerTitulo)
   setWindowTitle("Vantorel");
   ConstruirMenus();
   ConstruirBarra();
@@ -215,6 +244,7 @@ void TMainForm::FormCreate() {
   AbrirArchivoIdioma();
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
+  ActualizarMenusHistoria();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
   if (DataMod) RecrearTablas();
@@ -258,46 +288,46 @@ void TMainForm::ConstruirMenus() {
   Items(archivos0, this,
         {{"MNuevosdatos0", "&Nuevo horario", &TMainForm::FileNew},
          {"MAbrirDatos0", "&Abrir horario...", &TMainForm::FileOpen},
-         {"MAbrirhorariodesdelanube0", "Abrir horario desde la nube...", nullptr}});
+         {"MAbrirhorariodesdelanube0", "Abrir horario desde la nube...", &TMainForm::MAbrirhorariodesdelanube0Click}});
   ItemsHistoria(SubmenuEn(archivos0, "MHistoria0", "Historia"), "MHist0", this);
   Items(SubmenuEn(archivos0, "MAsistentes1", "Asistentes"), this,
-        {{"MAsistenteEntrarDatos1", "Entrada de datos", nullptr},
-         {"MAsistenteCombinarHorarios1", "Combinar horarios", nullptr}});
+        {{"MAsistenteEntrarDatos1", "Entrada de datos", &TMainForm::MAsistenteEntrarDatos1Click},
+         {"MAsistenteCombinarHorarios1", "Combinar horarios", &TMainForm::MAsistenteCombinarHorarios1Click}});
   Items(archivos0, this,
         {{"MImprimir0", "&Imprimir", &TMainForm::FilePrint},
-         {"MImportarDatos0", "Importar horarios", nullptr},
+         {"MImportarDatos0", "Importar horarios", &TMainForm::MImportardatosClick},
          {"MSalir", "Sal&ir", &TMainForm::FileExit}});
   Items(SubmenuEn(MenuInicio, "MUtilidades0", "&Utilidades"), this,
         {{"MFuente0", "&Fuente", &TMainForm::MFuenteClick},
          {"MCopiaSeguridad0", "Copia de &Seguridad", &TMainForm::MCopiaSeguridadClick},
-         {"MCambioIdioma0", "Cambio de &idioma", nullptr},
+         {"MCambioIdioma0", "Cambio de &idioma", &TMainForm::MCambioIdiomaClick},
          {"MCambioTextosImpHorarios0", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
-         {"MConfigurarplantillas0", "&Configurar plantillas", nullptr}});
+         {"MConfigurarplantillas0", "&Configurar plantillas", &TMainForm::MConfigurarplantillas0Click}});
   Items(SubmenuEn(MenuInicio, "MAyuda0", "A&yuda"), this,
-        {{"MContenidos0", "&Contenidos", nullptr},
-         {"MComoUsarAyuda0", "Como usar la ayuda", nullptr},
-         {"MAcercaDe0", "&Acerca de...", nullptr}});
+        {{"MContenidos0", "&Contenidos", &TMainForm::HelpContents},
+         {"MComoUsarAyuda0", "Como usar la ayuda", &TMainForm::HelpHowToUse},
+         {"MAcercaDe0", "&Acerca de...", &TMainForm::HelpAbout}});
 
   // Data menu: a data set is open.
   QMenu* archivos = SubmenuEn(MenuDatos, "MArchivos", "&Archivos");
   Items(archivos, this,
         {{"MNuevosDatos", "&Nuevo horario", &TMainForm::FileNew},
          {"MAbrirDatos", "&Abrir horario...", &TMainForm::FileOpen},
-         {"MAbrirhorariodesdelanube", "Abrir horario desde la nube...", nullptr}});
+         {"MAbrirhorariodesdelanube", "Abrir horario desde la nube...", &TMainForm::MAbrirhorariodesdelanubeClick}});
   ItemsHistoria(SubmenuEn(archivos, "MHistoria", "Historia"), "MHist", this);
   Items(archivos, this,
         {{"MSalvarDatos", "&Salvar horario", &TMainForm::MSalvarDatosClick},
          {"MSalvarDatosComo", "Salvar horario &como...", &TMainForm::MSalvarDatosComoClick},
-         {"MSalvarhorarioenlanube", "Salvar horario en la nube...", nullptr}});
+         {"MSalvarhorarioenlanube", "Salvar horario en la nube...", &TMainForm::MSalvarhorarioenlanubeClick}});
   Items(SubmenuEn(archivos, "MAsistentes2", "Asistentes"), this,
-        {{"MAsistenteEntrarDatos2", "Entrada de datos", nullptr},
-         {"MAsistenteCombinarHorarios2", "Combinar horarios", nullptr}});
+        {{"MAsistenteEntrarDatos2", "Entrada de datos", &TMainForm::MAsistenteEntrarDatos2Click},
+         {"MAsistenteCombinarHorarios2", "Combinar horarios", &TMainForm::MAsistenteCombinarHorarios2Click}});
   Items(archivos, this,
         {{"MNuevaSol", "N&ueva Solución", &TMainForm::NuevaSolucClick},
          {"MSalvarestadoactual", "Salvar &estado actual", &TMainForm::MSalvarestadoactualClick},
          {"MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores", &TMainForm::MRecuperarEstadosAnterioresClick},
          {"MImprimir", "&Imprimir", &TMainForm::FilePrint},
-         {"MImportarDatos", "Importar horarios", nullptr},
+         {"MImportarDatos", "Importar horarios", &TMainForm::MImportardatosClick},
          {"MSalir1", "Sal&ir", &TMainForm::FileExit}});
   QMenu* editar = SubmenuEn(MenuDatos, "MEditar", "&Editar");
   Items(editar, this,
@@ -322,22 +352,15 @@ void TMainForm::ConstruirMenus() {
   asistente->setObjectName("MAsistenteGenerar");
   connect(asistente, &QAction::triggered, this, [this, asistente] { MAsistenteGenerarClick(asistente); });
   Items(SubmenuEn(generar, "MPoner", "&Poner"), this,
-        {{"MPonerTodas", "&Todas las sesiones", nullptr},
-         {"MPonerNoColocadas", "Sesiones &no colocadas", nullptr},
-         {"MPonerEditada", "Sesión &editada", nullptr},
+        {{"MPonerTodas", "&Todas las sesiones", &TMainForm::MPonerTodasClick},
+         {"MPonerNoColocadas", "Sesiones &no colocadas", &TMainForm::MPonerNoColocadasClick},
+         {"MPonerEditada", "Sesión &editada", &TMainForm::MPonerEditadaClick},
          {"MPonerActual", "Sesión &actual (de lista de no colocadas)", &TMainForm::MPonerActualClick}});
   Items(SubmenuEn(generar, "MMover", "&Mover"), this,
-        {{"MMoverNoCondic", "Sesiones que no cumplen las &condiciones", nullptr},
-         {"MMoverMarcadas", "Sesiones &marcadas", nullptr},
-         {"MMoverEditada", "Sesión &editada", nullptr},
+        {{"MMoverNoCondic", "Sesiones que no cumplen las &condiciones", &TMainForm::MMoverNoCondicClick},
+         {"MMoverMarcadas", "Sesiones &marcadas", &TMainForm::MMoverMarcadasClick},
+         {"MMoverEditada", "Sesión &editada", &TMainForm::MMoverEditadaClick},
          {"MMoverActual", "Sesión &actual", &TMainForm::MMoverActualClick}});
-  // The generation commands start a run in their mode word.
-  for (const char* modo : {"PonerTodas", "PonerNoColocadas", "PonerEditada", "MoverNoCondic", "MoverMarcadas",
-                           "MoverEditada"}) {
-    const std::string palabra = modo;
-    QString nombre = "M" + QString::fromLatin1(modo);
-    connect(Item(nombre), &QAction::triggered, this, [palabra] { LanzarGeneracion(palabra); });
-  }
   Items(generar, this,
         {{"MReorganizarSistema", "&Reorganizar sistema", &TMainForm::MReorganizarSistemaClick},
          {"MReorganizarAutomat", "&Reorganizar automáticamente", &TMainForm::MReorganizarAutomatClick}});
@@ -345,9 +368,9 @@ void TMainForm::ConstruirMenus() {
   QMenu* soluciones = SubmenuEn(MenuDatos, "MSoluciones", "&Soluciones");
   Items(soluciones, this,
         {{"MMarcoSoluciones", "Nuevo marco de &Soluciones", &TMainForm::MMarcoSolucionesClick},
-         {"MExportar", "&Exportar", nullptr},
-         {"MHorarioAsignat", "Horario por asignatura", nullptr},
-         {"MExportaraAsistel", "Exportar a &Asistel", nullptr}});
+         {"MExportar", "&Exportar", &TMainForm::MExportarClick},
+         {"MHorarioAsignat", "Horario por asignatura", &TMainForm::MHorarioAsignatClick},
+         {"MExportaraAsistel", "Exportar a &Asistel", &TMainForm::MExportaraAsistelClick}});
   // Enabled when the first solution window opens.
   soluciones->menuAction()->setEnabled(false);
   Item("MMarcoSoluciones")->setEnabled(false);
@@ -355,13 +378,13 @@ void TMainForm::ConstruirMenus() {
   Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
         {{"MFuente", "&Fuente", &TMainForm::MFuenteClick},
          {"MCopiaSeguridad", "&Copia de Seguridad", &TMainForm::MCopiaSeguridadClick},
-         {"MCambioIdioma", "Cambio de &idioma", nullptr},
+         {"MCambioIdioma", "Cambio de &idioma", &TMainForm::MCambioIdiomaClick},
          {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios", &TMainForm::MCambioTextosImpHorariosClick},
-         {"MConfigurarPlantillas", "Configurar &plantillas", nullptr}});
+         {"MConfigurarPlantillas", "Configurar &plantillas", &TMainForm::MConfigurarplantillas0Click}});
   Items(SubmenuEn(MenuDatos, "MAyuda", "A&yuda"), this,
-        {{"MContenidos", "&Contenidos", nullptr},
-         {"MComoUsar", "&Como usar la ayuda", nullptr},
-         {"MAcercaDe", "&Acerca de...", nullptr}});
+        {{"MContenidos", "&Contenidos", &TMainForm::HelpContents},
+         {"MComoUsar", "&Como usar la ayuda", &TMainForm::HelpHowToUse},
+         {"MAcercaDe", "&Acerca de...", &TMainForm::HelpAbout}});
 }
 
 void TMainForm::ConstruirBarra() {
@@ -419,6 +442,7 @@ void TMainForm::ConstruirBarra() {
   CBSincro = new QCheckBox("Sincro", PanelSBDatos);
   CBSincro->setObjectName("CBSincro");
   PanelSBDatos->layout()->addWidget(CBSincro);
+  connect(CBSincro, &QCheckBox::clicked, this, [this] { CBSincroClick(); });
 
   conectar(NuevoBoton(PanelSBGuardar, "SpeedButton3", "Salvar horario", QStyle::SP_DialogSaveButton),
            &TMainForm::MSalvarDatosClick);
@@ -492,6 +516,10 @@ void TMainForm::ConstruirPaneles() {
   connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, this, [this] { OvcFontComboBoxChange(); });
   connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, this, [this] { OvcComboSizeFontBoxChange(); });
   connect(SplitVert, &QSplitter::splitterMoved, this, [this] { SplitVertMoved(); });
+  // Focus entering the solution panel from outside it runs the data checks.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    if (ahora && PanelSol->isAncestorOf(ahora) && !(antes && PanelSol->isAncestorOf(antes))) PanelSolEnter();
+  });
 
   StatusLine = new QStatusBar(this);
   StatusLine->setObjectName("StatusLine");
@@ -771,6 +799,34 @@ void TMainForm::FileOpen() {
   AbrirDatos(ruta, true);                  // the windows close only once the file is known good
 }
 
+void TMainForm::ActualizarMenusHistoria() {
+  std::vector<std::string> rutas = RutasHistoria();  // newest first
+  for (const char* prefijo : {"MHist0", "MHist"}) {
+    for (int i = 1; i <= 5; ++i) {
+      QAction* item = Item(QString("%1%2").arg(prefijo).arg(i));
+      bool hay = i <= static_cast<int>(rutas.size());
+      QString ruta = hay ? Texto(rutas[i - 1]) : QString();
+      item->setData(ruta);
+      item->setText(QString(ruta).replace("&", "&&"));  // a path's '&' is no hot key
+      item->setVisible(hay);
+    }
+  }
+}
+
+// Opens a recent data set like the open command, without asking for the file.
+void TMainForm::MHistClick(QAction* item) {
+  if (!PreguntarGuardarCambios()) return;
+  std::string ruta = RutaExistente(ACp1252(item->data().toString()));
+  size_t punto = ruta.find_last_of('.');
+  if (punto == std::string::npos || Minusculas(ruta.substr(punto)) != ".dat") {
+    MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Error);
+    return;
+  }
+  AbrirDatos(ruta, false);  // a file that fails leaves the open data set, and its name, as they were
+}
+
+void TMainForm::MCopiaSeguridadClick() { EditarRespaldo(this); }
+
 void TMainForm::MSalvarDatosClick() {
   SalvarDatos();
   PonerTitulo();
@@ -781,7 +837,23 @@ void TMainForm::MSalvarDatosComoClick() {
   PonerTitulo();
 }
 void TMainForm::FileExit() { close(); }
-void TMainForm::FilePrint() { AvisoNoDisponible(); }
+// Print by context: the report that fits where the user is (see ElegirInforme).
+void TMainForm::FilePrint() {
+  ContextoImpresion c;
+  c.incidenciasActiva = FormIncidencias && FormIncidencias->isActiveWindow();
+  c.datosActual = HerramientasDatosVisibles() && MarcoDatos;
+  c.solucActual = !c.datosActual && HerramientasSolucVisibles() && MarcoSoluc;
+  if (c.datosActual) {
+    c.erroresConFoco = MarcoDatos->gridErrores && MarcoDatos->gridErrores->hasFocus();
+    if (QWidget* p = MarcoDatos->PageControl->currentWidget()) c.paginaDatos = ACp1252(p->objectName());
+  } else if (c.solucActual) {
+    if (QWidget* p = MarcoSoluc->PageControl->currentWidget()) c.paginaSoluc = ACp1252(p->objectName());
+    if (MarcoSoluc->PageControlOtros)
+      if (QWidget* p = MarcoSoluc->PageControlOtros->currentWidget()) c.paginaOtros = ACp1252(p->objectName());
+  }
+  TipoInforme tipo = ElegirInforme(c);
+  ImprimirInforme(tipo, this);
+}
 
 void TMainForm::MMarcoDatosClick() {
   AnchoPanelInfo = width() - 500;
@@ -802,13 +874,31 @@ void TMainForm::MReorganizarAutomatClick() {
   ReorganizacionAutomatica = Item("MReorganizarAutomat")->isChecked() ? 1 : 0;
 }
 
-void TMainForm::MReorganizarSistemaClick() { AvisoNoDisponible(); }
+// The sessions rebuilt from the data as they stand, when the data have no errors.
+void TMainForm::MReorganizarSistemaClick() {
+  if (!MarcoDatos) return;
+  ReorganizacionHecha = 0;
+  MarcoDatos->LeerTablasEnModelo();
+  MarcoDatos->ComprobarDatos();
+  if (!HayErrores) PrepararRegeneracion();
+  if (MarcoDatos) {
+    MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabNomAsg);
+    MostrarMarcoDatos(0);
+  }
+}
 
-void TMainForm::MAsistenteGenerarClick(QObject*) {
-  TFormAsistenteGenerar asistente(this);
-  TraducirForm(&asistente);
+void TMainForm::MAsistenteGenerarClick(QObject* sender) {
+  FormAsistenteGenerar = new TFormAsistenteGenerar(this);
+  // The solution window's pop-up items open it on their own action.
+  QString nombre = sender ? sender->objectName() : QString();
+  FormAsistenteGenerar->Tag = 1;
+  if (nombre == "MAsistentePonerGenerar") FormAsistenteGenerar->Tag = 2;
+  else if (nombre == "MAsistenteMoverGenerar" || nombre == "MAsistenteMoverGenerar2") FormAsistenteGenerar->Tag = 3;
+  TraducirForm(FormAsistenteGenerar);
   AsistenteGenerarAbierto = 1;
-  EjecutarModal(asistente);
+  EjecutarModal(*FormAsistenteGenerar);
+  delete FormAsistenteGenerar;
+  FormAsistenteGenerar = nullptr;
   AsistenteGenerarAbierto = 0;
 }
 
@@ -870,7 +960,150 @@ void TMainForm::SpeedButtonCopiaClipClick() {
 }
 
 void TMainForm::ConfigurarceldaClick() {
-  if (MarcoSoluc) MarcoSoluc->ConfigurarCelda();
+  if (!MarcoSoluc) return;
+  MarcoSoluc->ConfigurarCelda();
+  AplicarFuente();
+  SalvarConfiguracion(CONFIG_DATOS);  // the changed cell layout stays with the data set
+}
+
+void TMainForm::MPonerTodasClick() { LanzarGeneracion("PonerTodas"); }
+void TMainForm::MPonerNoColocadasClick() { LanzarGeneracion("PonerNoColocadas"); }
+void TMainForm::MPonerEditadaClick() { LanzarGeneracion("PonerEditada"); }
+void TMainForm::MMoverNoCondicClick() { LanzarGeneracion("MoverNoCondic"); }
+void TMainForm::MMoverMarcadasClick() { LanzarGeneracion("MoverMarcadas"); }
+void TMainForm::MMoverEditadaClick() { LanzarGeneracion("MoverEditada"); }
+
+// Cloud: Tag 1 saves under the name typed, 2 opens.
+void TMainForm::MSalvarhorarioenlanubeClick() { MostrarNube(this, 1); }
+void TMainForm::MAbrirhorariodesdelanubeClick() { MostrarNube(this, 2); }
+void TMainForm::MAbrirhorariodesdelanube0Click() { MostrarNube(this, 2); }
+
+void TMainForm::MAsistenteEntrarDatos1Click() {
+  if (!AsistenteEntrarDatosDisponible()) {
+    AvisoNoDisponible();  // before the new data set, which would close what is open
+    return;
+  }
+  FileNew();
+  AbrirAsistenteEntrarDatos(this);
+}
+
+void TMainForm::MAsistenteEntrarDatos2Click() {
+  if (!AsistenteEntrarDatosDisponible()) {
+    AvisoNoDisponible();
+    return;
+  }
+  if (!MarcoDatos) FileNew();
+  AbrirAsistenteEntrarDatos(this);
+}
+
+void TMainForm::MAsistenteCombinarHorarios1Click() { CombinarConAsistente(); }
+
+void TMainForm::MAsistenteCombinarHorarios2Click() {
+  if (!AsistenteFundirDisponible()) {
+    AvisoNoDisponible();  // before the save prompt and before the windows close
+    return;
+  }
+  if (ModificacionDatos) {
+    int b = MensajeDlg(FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
+                                      {NombreArchivo}),
+                       TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
+    if (b == BotonCancelar) return;
+    if (b == BotonSi && !EscribirArchivoDatos(ArchivoActual)) return;
+  }
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  CombinarConAsistente();
+}
+
+// The merged timetable, when the wizard made one, becomes an unnamed data set of its own.
+void TMainForm::CombinarConAsistente() {
+  if (!AsistenteFundirDisponible()) {
+    AvisoNoDisponible();
+    return;
+  }
+  CerrarFormularios();
+  if (DataMod) RecrearTablas();
+  if (MostrarAsistenteFundirHorarios(this) == 0) return;
+  DatosAbiertos = SolucionEnMemoria = SolucionModificada = 1;
+  ReorganizacionHecha = 0;
+  ModificacionDatos = ClavesPendientes = 1;
+  for (TConfCelda* c : {&ConfCeldaGrupo, &ConfCeldaGrupos, &ConfCeldaProf, &ConfCeldaProfes, &ConfCeldaAula,
+                        &ConfCeldaAulas}) {
+    c->NumLineas = 1;
+    c->HoraDesde = 1;
+    c->HoraHasta = HorasDia;
+  }
+  NuevaVentanaSoluc();
+  if (!CarpetaDatos.empty()) {
+    ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
+  } else {
+    CarpetaDatos = ACp1252(QDir::currentPath());
+    ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
+  }
+  PonerTitulo();
+  if (MarcoDatos) MarcoDatos->setFocus();
+  Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
+}
+
+void TMainForm::MImportardatosClick() { ImportarDatos(this); }
+void TMainForm::MExportarClick() { ExportarSolucion(this); }
+void TMainForm::MHorarioAsignatClick() { MostrarSelecAsig(this); }
+void TMainForm::MExportaraAsistelClick() { MostrarExportarAsistel(this); }
+void TMainForm::MCambioIdiomaClick() { MostrarCambioIdioma(this); }
+// The templates window comes with the data-entry work.
+void TMainForm::MConfigurarplantillas0Click() { AvisoNoDisponible(); }
+
+// The help file is read by the system's viewer; without it the user is told where it
+// should be.
+namespace {
+void AbrirAyuda(const std::string& archivo) {
+  std::string ruta = RutaSinCaso(DirPrograma, archivo.substr(archivo.find_last_of('/') + 1));
+  if (QFileInfo::exists(DesdeCp1252(ruta)) && QDesktopServices::openUrl(QUrl::fromLocalFile(DesdeCp1252(ruta))))
+    return;
+  MensajeDlg(FormatearTexto(Traduce("SNoAyuda", "No se encuentra el archivo de ayuda %s"), {ruta}), TituloInformacion,
+             IconoDialogo::Informacion);
+}
+}  // namespace
+
+void TMainForm::HelpContents() { AbrirAyuda(ArchivoAyuda); }
+void TMainForm::HelpHowToUse() { AbrirAyuda(ArchivoAyuda); }
+void TMainForm::HelpAbout() { MostrarAcercade(this); }
+
+void TMainForm::CBSincroClick() { SincronizarSeleccion(); }
+
+// The timetable of the solution window follows the teacher, group or room of the data
+// grid's current row, when both windows show the same kind.
+void TMainForm::SincronizarSeleccion() {
+  if (!CBSincro->isChecked() || !MarcoDatos || !MarcoSoluc || HayErrores || !DataMod) return;
+  if (!MarcoDatos->PageControl || !MarcoSoluc->PageControl) return;
+  QWidget* datos = MarcoDatos->PageControl->currentWidget();
+  QWidget* soluc = MarcoSoluc->PageControl->currentWidget();
+  Tabla* tabla = nullptr;
+  TEntidad* entidades = nullptr;
+  if (datos == MarcoDatos->TabProfes && soluc == MarcoSoluc->TabProfe) {
+    tabla = &DataMod->TablaProf;
+    entidades = Profesores;
+  } else if (datos == MarcoDatos->TabGrupos && soluc == MarcoSoluc->TabGrupo) {
+    tabla = &DataMod->TablaGrup;
+    entidades = Grupos;
+  } else if (datos == MarcoDatos->TabAulas && soluc == MarcoSoluc->TabAula) {
+    tabla = &DataMod->TablaAula;
+    entidades = Aulas;
+  }
+  if (!tabla || !entidades || !tabla->Activa() || !tabla->ExisteCampo("ABREV")) return;
+  DataMod->Sincronizando = 1;
+  std::string abrev = tabla->Campo("ABREV").Texto();
+  int n = BuscaEntidad(entidades, abrev.c_str(), -1);
+  if (EsIndiceReal(n)) {  // not found: the timetable stays where it was
+    MarcoSoluc->EntidadActual = n;
+    MarcoSoluc->update();
+  }
+  DataMod->Sincronizando = 0;
+}
+
+void TMainForm::PanelSolEnter() {
+  if (MarcoDatos) MarcoDatos->ComprobarDatos();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -113,15 +113,16 @@ class TMainForm : public QMainWindow {
   // Commands of both menus and the tool bar.
   void FileNew();
   void FileOpen();
+  // The recent-files items of both menus, newest first; choosing one opens it.
+  void ActualizarMenusHistoria();
+  void MHistClick(QAction* item);
   // Data set files (ComandosArchivo.cpp).
   void AbrirDatos(const std::string& ruta, bool recordarCarpeta);
-  void MHistClick(QAction* item);
-  void ReconstruirHistoria();
   void MSalvarestadoactualClick();
   void MRecuperarEstadosAnterioresClick();
-  void MCopiaSeguridadClick();
   void NuevaSolucClick();
   void MSalvarDatosClick();
+  void MCopiaSeguridadClick();
   void MSalvarDatosComoClick();
   void FileExit();
   void FilePrint();
@@ -149,6 +150,35 @@ class TMainForm : public QMainWindow {
   void SpeedButtonCopiarClick();
   void SpeedButtonCopiaClipClick();
   void ConfigurarceldaClick();
+  void MAbrirhorariodesdelanubeClick();
+  void MAbrirhorariodesdelanube0Click();
+  void MSalvarhorarioenlanubeClick();
+  void MAsistenteEntrarDatos1Click();
+  void MAsistenteEntrarDatos2Click();
+  void MAsistenteCombinarHorarios1Click();
+  void MAsistenteCombinarHorarios2Click();
+  void CombinarConAsistente();
+  void MImportardatosClick();
+  void MExportarClick();
+  void MHorarioAsignatClick();
+  void MExportaraAsistelClick();
+  void MCambioIdiomaClick();
+  void MConfigurarplantillas0Click();
+  void MPonerTodasClick();
+  void MPonerNoColocadasClick();
+  void MPonerEditadaClick();
+  void MMoverNoCondicClick();
+  void MMoverMarcadasClick();
+  void MMoverEditadaClick();
+  void HelpContents();
+  void HelpHowToUse();
+  void HelpAbout();
+
+  // Synchronisation of the data grid's teacher, group or room with the timetable shown.
+  void CBSincroClick();
+  void SincronizarSeleccion();
+  // The focus entered the solution panel: every data check runs.
+  void PanelSolEnter();
 
  signals:
   void Cerrada();

@@ -6,64 +6,84 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <cmath>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
+#include "shell/Globales.h"
 #include "shell/Respaldo.h"
 
 TFormRespaldo* FormRespaldo = nullptr;
 
 namespace {
-constexpr size_t LARGO_NOMBRE_RESPALDO = 255;  // the settings files keep 256 bytes
+constexpr int LARGO_NOMBRE_RESPALDO = 255;
 }  // namespace
 
 TFormRespaldo::TFormRespaldo(QWidget* owner) : QDialog(owner) {
   setObjectName("FormRespaldo");
   setWindowTitle("Copia de seguridad");
-  auto* rejilla = new QGridLayout(this);
-  LNomberArchivo = new QLabel("Nombre del archivo:", this);
-  LNomberArchivo->setObjectName("LNomberArchivo");
+  FormRespaldo = this;
+  auto* capas = new QVBoxLayout(this);
+  capas->setSizeConstraint(QLayout::SetFixedSize);
+  auto* rejilla = new QGridLayout;
+  capas->addLayout(rejilla);
   EdArchivo = new QLineEdit(this);
   EdArchivo->setObjectName("EdArchivo");
-  EdArchivo->setMaxLength(static_cast<int>(LARGO_NOMBRE_RESPALDO));
-  LIntervalo = new QLabel("Intervalo (minutos):", this);
-  LIntervalo->setObjectName("LIntervalo");
+  EdArchivo->setMaxLength(LARGO_NOMBRE_RESPALDO);  // what the settings field holds
+  LNomberArchivo = new QLabel("Nombre del archivo:", this);
+  LNomberArchivo->setObjectName("LNomberArchivo");
+  LNomberArchivo->setBuddy(EdArchivo);
   SpinIntervalo = new QSpinBox(this);
   SpinIntervalo->setObjectName("SpinIntervalo");
   SpinIntervalo->setRange(1, 100);
-  SpinIntervalo->setSingleStep(1);
   SpinIntervalo->setValue(10);
+  LIntervalo = new QLabel("Intervalo (minutos):", this);
+  LIntervalo->setObjectName("LIntervalo");
+  LIntervalo->setBuddy(SpinIntervalo);
+  rejilla->addWidget(LNomberArchivo, 0, 0);
+  rejilla->addWidget(EdArchivo, 0, 1);
+  rejilla->addWidget(LIntervalo, 1, 0);
+  rejilla->addWidget(SpinIntervalo, 1, 1);
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch(1);
   BOK = new QPushButton("OK", this);
   BOK->setObjectName("BOK");
   BOK->setDefault(true);
   BCancelar = new QPushButton("Cancelar", this);
   BCancelar->setObjectName("BCancelar");
-  rejilla->addWidget(LNomberArchivo, 0, 0);
-  rejilla->addWidget(EdArchivo, 0, 1);
-  rejilla->addWidget(LIntervalo, 1, 0);
-  rejilla->addWidget(SpinIntervalo, 1, 1);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
   botones->addWidget(BOK);
   botones->addWidget(BCancelar);
-  rejilla->addLayout(botones, 2, 0, 1, 2);
-  connect(BOK, &QPushButton::clicked, this, [this] { done(1); });
-  connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
+  capas->addLayout(botones);
+  connect(BOK, &QPushButton::clicked, this, &TFormRespaldo::BOKClick);
+  connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
 }
 
-void MostrarRespaldo(QWidget* owner) {
-  TFormRespaldo dialogo(owner);
-  FormRespaldo = &dialogo;
-  dialogo.SpinIntervalo->setValue(static_cast<int>(std::lround(std::min(MinutosRespaldo, 100.0))));
-  dialogo.EdArchivo->setText(DesdeCp1252(NombreRespaldo));
-  TraducirForm(&dialogo);
-  if (EjecutarModal(dialogo) == 1) {
-    MinutosRespaldo = dialogo.SpinIntervalo->value();
-    std::string nombre = ACp1252(dialogo.EdArchivo->text()).substr(0, LARGO_NOMBRE_RESPALDO);
-    if (EsNombreSimple(nombre)) NombreRespaldo = nombre;
+TFormRespaldo::~TFormRespaldo() {
+  if (FormRespaldo == this) FormRespaldo = nullptr;
+}
+
+// The backup is written into the current folder: a name that would lead elsewhere is refused.
+void TFormRespaldo::BOKClick() {
+  if (!EsNombreSimple(ACp1252(EdArchivo->text().trimmed()))) {
+    MensajeDlg(Traduce("SNombreRespaldo", "El nombre del archivo de la copia de seguridad no es v\xE1lido."),
+               TituloAtencion, IconoDialogo::Atencion);
+    return;
   }
-  FormRespaldo = nullptr;
+  done(1);
+}
+
+void EditarRespaldo(QWidget* owner) {
+  TFormRespaldo dialogo(owner);
+  TraducirForm(&dialogo);
+  dialogo.SpinIntervalo->setValue(static_cast<int>(std::clamp(MinutosRespaldo, 1.0, 100.0)));
+  dialogo.EdArchivo->setText(DesdeCp1252(NombreRespaldo));
+  if (EjecutarModal(dialogo) != 1) return;
+  MinutosRespaldo = dialogo.SpinIntervalo->value();
+  NombreRespaldo = Recortar(ACp1252(dialogo.EdArchivo->text().trimmed()), LARGO_NOMBRE_RESPALDO);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// "Copia de seguridad": the name of the backup file and the autosave interval.
+// The dialog of the autosave: the backup file's base name and the interval in minutes.
+// Result 1 when accepted.
 #include <QDialog>
 
 class QLabel;
@@ -10,19 +11,22 @@ class QSpinBox;
 class TFormRespaldo : public QDialog {
   Q_OBJECT
  public:
-  explicit TFormRespaldo(QWidget* owner = nullptr);
+  explicit TFormRespaldo(QWidget* owner);
+  ~TFormRespaldo() override;
 
-  QLabel* LNomberArchivo;
-  QLineEdit* EdArchivo;
-  QLabel* LIntervalo;
-  QSpinBox* SpinIntervalo;
-  QPushButton* BOK;
-  QPushButton* BCancelar;
+  QLabel* LNomberArchivo = nullptr;
+  QLineEdit* EdArchivo = nullptr;
+  QLabel* LIntervalo = nullptr;
+  QSpinBox* SpinIntervalo = nullptr;
+  QPushButton* BOK = nullptr;
+  QPushButton* BCancelar = nullptr;
+
+ private:
+  void BOKClick();
 };
 
 extern TFormRespaldo* FormRespaldo;
 
-// The command "Copia de &Seguridad": the dialog shows the current name and interval; OK
-// takes them (a name that would lead out of the current folder, or an empty one, is
-// refused and the previous kept). Nothing is written to disk here.
-void MostrarRespaldo(QWidget* owner);
+// The command "Copia de &Seguridad": the dialog shows the current name and interval and,
+// when accepted, they become the settings (kept when the settings are next written).
+void EditarRespaldo(QWidget* owner);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -21,6 +22,8 @@
 #include "generation/ui/generar.h"
 #include "generation/ui/inciden.h"
 #include "model/Error.h"
+#include "generation/Modos.h"
+#include "model/Ocupacion.h"
 #include "shell/ArchivoDatos.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
@@ -160,6 +163,39 @@ TEST_F(GenerarDialogo, SaltarSesionSigueConLaSiguienteYGenerarNoReentra) {
   LanzarGeneracion("PonerTodas");
 }
 
+TEST_F(GenerarDialogo, UnFalloSeReanudaSoloTrasLaPausaHastaQueSePara) {
+  Colegio();
+  // A ring with nowhere to go: its teacher comes only when its group is away.
+  Asignatura("FIS");
+  const int t = Profesor("P6");
+  for (int c = 2; c < CASILLAS_SEMANA; ++c) Profesores[t].Cuadro[c] = 'z';
+  Grupos[2].Cuadro[0] = Grupos[2].Cuadro[1] = 'z';
+  Linea("FIS", "2A", "P6", "A3", "1");
+  TiempoParada = 0;
+  AlMostrar([this](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    g.BGenerar->click();
+    EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
+    EXPECT_NE(InstanteFallo, 0);
+    EXPECT_TRUE(Visible(d, "BGenerar"));
+    const auto fallos = std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav");
+    EXPECT_GE(fallos, 1);
+    // The next tick of the timer resumes the run at the ring that failed.
+    while (RelojTotal.Segundos() <= InstanteFallo * 86400.0) {
+    }
+    g.Timer1Timer();  // what the one-second timer calls
+    EXPECT_GT(std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav"), fallos);
+    // After Parar nothing resumes by itself.
+    g.BPararClick();
+    const auto parados = std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav");
+    g.Timer1Timer();  // what the one-second timer calls
+    EXPECT_EQ(std::count(sonidos.begin(), sonidos.end(), "nopuedo.wav"), parados);
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+}
+
 TEST_F(GenerarDialogo, CondicionesYTiemposPasanALosAjustes) {
   Colegio();
   NivelPreferenciasIni = 1;
@@ -216,6 +252,34 @@ TEST_F(GenerarDialogo, ElAsistenteLlevaSuPresetAlDialogo) {
   Tabla t;
   AbrirTablaConfGen(t, DirPrograma);
   EXPECT_EQ(t.NumeroRegistros(), 1);  // the preset's row, appended once
+}
+
+TEST_F(GenerarDialogo, ElAsistenteOfreceLoQueTieneSentido) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  int quitadas = 0;
+  for (int32_t s = 0; s <= UltimaSesion && quitadas < 3; ++s)
+    if (Sesiones[s].Posicion >= 0 && Sesiones[s].Siguiente == s && Sesiones[s].Conexion == NO_USADO) {
+      DescolocarSesiones(s);
+      ++quitadas;
+    }
+  SesionCopiada = SesionEditada = -1;
+  AlMostrar([](QDialog& d) {
+    auto& a = static_cast<TFormAsistenteGenerar&>(d);
+    EXPECT_EQ(a.Paso, 1);
+    EXPECT_EQ(a.RBPonerNoColocadas->text(), "Poner las sesiones no colocadas. (3)");
+    EXPECT_TRUE(a.RBPonerNoColocadas->isEnabled());
+    EXPECT_FALSE(a.RBPonerEditada->isEnabled());
+    EXPECT_FALSE(a.RBMoverMarcadas->isEnabled());  // nothing marked
+    EXPECT_TRUE(a.RBMoverNoCondic->isEnabled());
+    a.BSiguiente->click();
+    EXPECT_FALSE(a.RBPrueba->isEnabled());  // the quick test is for a full run only
+    a.BCerrar->click();
+    return a.result();
+  });
+  TFormAsistenteGenerar asistente(nullptr);
+  EjecutarModal(asistente);
+  EXPECT_EQ(ventanas, std::vector<std::string>{"FormAsistenteGenerar"});
 }
 
 TEST_F(GenerarDialogo, LasIncidenciasSeListanAlCerrarYSeVacianEnLaSiguiente) {

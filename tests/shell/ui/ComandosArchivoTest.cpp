@@ -82,50 +82,22 @@ TEST_F(ComandosArchivo, UnArchivoRechazadoNoCierraNada) {
   EXPECT_EQ(ArchivoActual, Ruta("centro.dat"));
 }
 
-TEST_F(ComandosArchivo, LaHistoriaAbreElArchivoElegido) {
+// A recent file that fails to open leaves the open data set, and the file a save goes to.
+TEST_F(ComandosArchivo, UnRecienteQueFallaNoCambiaElArchivoActual) {
   ArchivoActual = Ruta("otro.dat");
   PartirArchivoActual();
-  NumDias = 4;
   ASSERT_EQ(EscribirArchivoDatos(), 1);
-  MainForm->ReconstruirHistoria();
-  QAction* primero = MainForm->Item("MHist1");
-  ASSERT_NE(primero, nullptr);
-  EXPECT_TRUE(primero->isVisible());
-  EXPECT_EQ(primero->text().toStdString(), Ruta("otro.dat"));
-  ASSERT_TRUE(MainForm->Item("MHist2")->isVisible());
-  EXPECT_EQ(MainForm->Item("MHist2")->text().toStdString(), Ruta("centro.dat"));
-  EXPECT_FALSE(MainForm->Item("MHist3")->isVisible());
-
-  MainForm->Item("MHist2")->trigger();
-  EXPECT_EQ(NumDias, 6);
-  EXPECT_EQ(NombreArchivo, "centro");
-  EXPECT_NE(MarcoDatos, nullptr);
-}
-
-TEST_F(ComandosArchivo, CopiaDeSeguridadCambiaNombreEIntervalo) {
-  NombreRespaldo = "RESPALDO";
-  MinutosRespaldo = 10;
-  InstalarEjecutorModal([](QDialog& d) {
-    EXPECT_EQ(d.findChild<QSpinBox*>("SpinIntervalo")->value(), 10);
-    EXPECT_EQ(d.findChild<QLineEdit*>("EdArchivo")->text(), "RESPALDO");
-    d.findChild<QSpinBox*>("SpinIntervalo")->setValue(25);
-    d.findChild<QLineEdit*>("EdArchivo")->setText("COPIA");
-    d.findChild<QPushButton*>("BOK")->click();
-    return d.result();
-  });
-  MainForm->Item("MCopiaSeguridad")->trigger();
-  EXPECT_EQ(MinutosRespaldo, 25);
-  EXPECT_EQ(NombreRespaldo, "COPIA");
-
-  InstalarEjecutorModal([](QDialog& d) {  // a name that would leave the folder is not taken
-    d.findChild<QLineEdit*>("EdArchivo")->setText("../fuera");
-    d.findChild<QPushButton*>("BOK")->click();
-    return d.result();
-  });
-  MainForm->Item("MCopiaSeguridad")->trigger();
-  EXPECT_EQ(NombreRespaldo, "COPIA");
-  NombreRespaldo = "RESPALDO";
-  MinutosRespaldo = 10;
+  std::ofstream(Ruta("otro.dat")) << "roto";
+  ArchivoActual = Ruta("centro.dat");
+  PartirArchivoActual();
+  MainForm->ActualizarMenusHistoria();
+  LimpiarDialogos();
+  TMarcoDatos* ventana = MarcoDatos;
+  MainForm->Item("MHist1")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo incompatible.");
+  EXPECT_EQ(ArchivoActual, Ruta("centro.dat"));
+  EXPECT_EQ(MarcoDatos, ventana);
 }
 
 TEST_F(ComandosArchivo, EstadosSeGuardanListanYRecuperan) {

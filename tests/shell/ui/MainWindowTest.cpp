@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QPointer>
@@ -39,7 +40,9 @@
 #include "shell/Globales.h"
 #include "shell/Modulo.h"
 #include "shell/Palabras.h"
+#include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
+#include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -282,7 +285,7 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
 }
 
 TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MAcercaDe0", "MImportarDatos0"}) {
+  for (const char* nombre : {"MImportarDatos0", "MConfigurarplantillas0"}) {
     LimpiarDialogos();
     MainForm->Item(nombre)->trigger();
     ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
@@ -445,11 +448,60 @@ TEST_F(VentanaPrincipal, ANewDataSetIsSavedUnderANameAndOpenedAgain) {
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuDatos);
   EXPECT_EQ(MainForm->windowTitle(), DesdeCp1252("Vantorel  " + Minusculas(carpeta_.str()) + "/centro"));
 
+  // The recent-files list offers it in both menus; choosing it opens it again.
+  MainForm->ActualizarMenusHistoria();
+  QAction* reciente = MainForm->Item("MHist1");
+  ASSERT_TRUE(reciente->isVisible());
+  EXPECT_TRUE(MainForm->Item("MHist01")->isVisible());
+  EXPECT_FALSE(MainForm->Item("MHist2")->isVisible());
+  EXPECT_EQ(reciente->data().toString().toLower(), QString::fromStdString(carpeta_.str() + "/centro.dat").toLower());
+  NuevoHorario();
+  EXPECT_EQ(NumDias, 5);
+  LimpiarDialogos();
+  reciente->trigger();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(NombreArchivo, "centro");
+  EXPECT_NE(MarcoSoluc, nullptr);
+
   // A cancelled open leaves the data set and its windows as they were.
   LimpiarDialogos();
   MainForm->FileOpen();
   EXPECT_NE(MarcoDatos, nullptr);
   EXPECT_EQ(NumDias, 6);
+}
+
+TEST_F(VentanaPrincipal, BackupDialogEditsNameAndIntervalAndRefusesAPath) {
+  NombreRespaldo = "RESPALDO";
+  MinutosRespaldo = 500;  // from a settings file: the dialog's own limit is 100
+  int vez = 0;
+  InstalarEjecutorModal([&vez](QDialog& d) {
+    auto* dialogo = static_cast<TFormRespaldo*>(&d);
+    EXPECT_EQ(FormRespaldo, dialogo);
+    if (vez++ == 0) {
+      EXPECT_EQ(dialogo->EdArchivo->text(), "RESPALDO");
+      EXPECT_EQ(dialogo->SpinIntervalo->value(), 100);
+      dialogo->EdArchivo->setText("../fuera");
+      dialogo->BOK->click();  // refused: the dialog stays
+      EXPECT_EQ(d.result(), 0);
+      dialogo->EdArchivo->setText("COPIA");
+      dialogo->SpinIntervalo->setValue(3);
+      dialogo->BOK->click();
+    } else {
+      dialogo->SpinIntervalo->setValue(50);
+      dialogo->BCancelar->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MCopiaSeguridad0")->trigger();
+  EXPECT_EQ(NombreRespaldo, "COPIA");
+  EXPECT_EQ(MinutosRespaldo, 3.0);
+  ASSERT_EQ(Textos().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  MainForm->MCopiaSeguridadClick();  // cancelled: nothing changes
+  EXPECT_EQ(MinutosRespaldo, 3.0);
+  EXPECT_EQ(FormRespaldo, nullptr);
+  NombreRespaldo = "RESPALDO";
+  MinutosRespaldo = 10;
 }
 
 TEST_F(VentanaPrincipal, TenSolutionWindowsAtMostAndAFreedSlotIsReused) {

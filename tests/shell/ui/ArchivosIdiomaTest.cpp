@@ -1,0 +1,288 @@
+// The language files shipped in data/: the Spanish one holds every key the program asks
+// for, with its built-in text, and the copies (.INI) match their files.
+//
+// This test is also the generator of the Spanish file: run it with
+//   VANTOREL_ESCRIBIR_IDIOMA=1 build-test/tests/gui_tests --gtest_filter='ArchivosIdioma.*'
+// and data/Castellano.IDI (and its copy Castellano.INI) take every missing or changed key.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/Intercambio.h"
+#include "generation/ui/AsistenteGenerar.h"
+#include "generation/ui/VerCamb.h"
+#include "generation/ui/generar.h"
+#include "generation/ui/inciden.h"
+#include "shell/ui/Respaldo.h"
+#include "model/Error.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogos.h"
+#include "platform/Ini.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Palabras.h"
+#include "shell/ui/Idioma.h"
+#include "shell/ui/Idioma2.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/acercade.h"
+#include "solutions/ui/soluc.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Entrada {
+  std::string seccion, clave, valor;
+};
+
+// Reads one C++ string literal (or several side by side) at s[i]; false when none is there.
+bool LeerLiteral(const std::string& s, size_t& i, std::string& salida) {
+  auto blancos = [&] {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  };
+  blancos();
+  if (i >= s.size() || s[i] != '"') return false;
+  salida.clear();
+  while (i < s.size() && s[i] == '"') {
+    ++i;
+    while (i < s.size() && s[i] != '"') {
+      char c = s[i++];
+      if (c != '\\') {
+        salida += c;
+        continue;
+      }
+      char e = s[i++];
+      switch (e) {
+        case 'n': salida += '\n'; break;
+        case 't': salida += '\t'; break;
+        case '\\': salida += '\\'; break;
+        case '"': salida += '"'; break;
+        case '\'': salida += '\''; break;
+        case 'x': {
+          int v = 0;
+          while (i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])))
+            v = v * 16 + std::stoi(std::string(1, s[i++]), nullptr, 16);
+          salida += static_cast<char>(v);
+          break;
+        }
+        default:
+          if (e >= '0' && e <= '7') {
+            int v = e - '0';
+            for (int k = 0; k < 2 && i < s.size() && s[i] >= '0' && s[i] <= '7'; ++k) v = v * 8 + (s[i++] - '0');
+            salida += static_cast<char>(v);
+          } else {
+            salida += e;
+          }
+      }
+    }
+    ++i;  // closing quote
+    blancos();
+  }
+  return true;
+}
+
+// A literal written in UTF-8 in the source becomes the Windows-1252 text the model uses.
+std::string ComoCp1252(const std::string& texto) {
+  QString u = QString::fromUtf8(texto);
+  bool ascii = std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+  if (ascii || u.contains(QChar::ReplacementCharacter)) return texto;
+  return ACp1252(u);
+}
+
+// Every Traduce("key", "default") and TraduceSeccion("section", "key", "default") written
+// with literals in the sources.
+std::vector<Entrada> ClavesDeLasFuentes() {
+  std::vector<Entrada> r;
+  const std::regex llamada(R"(\bTraduce(Seccion)?\s*\()");
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(VANTOREL_SOURCE_DIR) / "src")) {
+    auto ext = e.path().extension();
+    if (ext != ".cpp" && ext != ".h") continue;
+    std::ifstream f(e.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string s = ss.str();
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), llamada); it != std::sregex_iterator(); ++it) {
+      size_t i = it->position() + it->length();
+      bool conSeccion = (*it)[1].matched;
+      std::string seccion = "Otros", clave, valor;
+      if (conSeccion) {
+        if (!LeerLiteral(s, i, seccion) || s[i] != ',') continue;
+        ++i;
+      }
+      if (!LeerLiteral(s, i, clave) || s[i] != ',') continue;
+      ++i;
+      if (!LeerLiteral(s, i, valor)) continue;
+      r.push_back({seccion, clave, ComoCp1252(valor)});
+    }
+  }
+  return r;
+}
+
+// A text without a letter (a clock, a count, a scale) is the same in every language and
+// is often filled by the window itself: it is not a line of the file.
+void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
+  std::string seccion = SeccionDeFormulario(ACp1252(ventana->objectName()));
+  RecorrerTextos(ventana, [&](const TextoTraducible& t) {
+    bool letras = std::any_of(t.texto.begin(), t.texto.end(), [](QChar c) { return c.isLetter(); });
+    if (letras) r.push_back({seccion, ACp1252(t.clave), ACp1252(t.texto)});
+  });
+}
+
+// The texts of every window the program has, as it builds them.
+std::vector<Entrada> TextosDeLasVentanas() {
+  std::vector<Entrada> r;
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* b = d.findChild<QPushButton*>("BCancelar")) b->click();
+    return d.result();
+  });
+  CrearFormularios();
+  MainForm->FileNew();
+  TextosDe(MainForm, r);
+  if (MarcoDatos) TextosDe(MarcoDatos, r);
+  if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  {
+    TFormParaGen d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormCambioIdioma d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormCambioIdioma2 d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormAcercade d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormAsistenteGenerar d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormGenerar d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormIncidencias d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormVerCambios d(MainForm);
+    TextosDe(&d, r);
+  }
+  {
+    TFormRespaldo d(MainForm);
+    TextosDe(&d, r);
+  }
+  DestruirFormularios();
+  InstalarEjecutorModal(nullptr);
+  return r;
+}
+
+// What the Spanish file must hold: the first text given for each key of each section.
+// Texts with a line break in them cannot be a line of the file; they keep their default.
+std::vector<Entrada> Esperadas() {
+  std::vector<Entrada> todas = ClavesDeLasFuentes();
+  int n = 0;
+  const ClavePalabra* palabras = ClavesPalabras(n);
+  for (int i = 0; i < n; ++i) todas.push_back({"Otros", palabras[i].clave, palabras[i].porDefecto});
+  for (const Entrada& e : TextosDeLasVentanas()) todas.push_back(e);
+  std::vector<Entrada> r;
+  std::map<std::string, bool> vistas;
+  for (Entrada e : todas) {
+    if (e.valor.find_first_of("\r\n") != std::string::npos || e.clave.empty()) continue;
+    std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
+    if (vistas[id]) continue;
+    vistas[id] = true;
+    // The file keeps values without their surrounding blanks.
+    size_t a = e.valor.find_first_not_of(' '), b = e.valor.find_last_not_of(' ');
+    e.valor = a == std::string::npos ? "" : e.valor.substr(a, b - a + 1);
+    r.push_back(e);
+  }
+  return r;
+}
+
+std::string Leer(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+class ArchivosIdioma : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anterior_ = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
+    LimpiarDialogos();
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    Idioma.clear();
+  }
+  void TearDown() override {
+    LimpiarDialogos();
+    ArchivoActual.clear();
+    NombreArchivo.clear();
+    Idioma = "Castellano";
+    DatosAbiertos = SolucionEnMemoria = 0;
+    HayErrores = 0;
+    QDir::setCurrent(anterior_);
+  }
+  CarpetaTemporal carpeta_;
+  QString anterior_;
+  const fs::path datos_ = fs::path(VANTOREL_SOURCE_DIR) / "data";
+};
+
+TEST_F(ArchivosIdioma, TheSpanishFileHoldsEveryKeyWithItsBuiltInText) {
+  std::vector<Entrada> esperadas = Esperadas();
+  ASSERT_GT(esperadas.size(), 200u);  // the sources and the windows were found
+  const fs::path ruta = datos_ / "Castellano.IDI";
+  if (std::getenv("VANTOREL_ESCRIBIR_IDIOMA")) {
+    TIniFile archivo(ruta.string());
+    for (const Entrada& e : esperadas)
+      if (archivo.ReadString(e.seccion, e.clave, "\x01") != e.valor) archivo.WriteString(e.seccion, e.clave, e.valor);
+    fs::copy_file(ruta, datos_ / "Castellano.INI", fs::copy_options::overwrite_existing);
+  }
+  TIniFile archivo(ruta.string());
+  std::vector<std::string> faltan;
+  for (const Entrada& e : esperadas)
+    if (archivo.ReadString(e.seccion, e.clave, "\x01") != e.valor)
+      faltan.push_back("[" + e.seccion + "] " + e.clave + "=" + e.valor);
+  EXPECT_TRUE(faltan.empty()) << faltan.size() << " keys missing or changed in data/Castellano.IDI, the first: "
+                              << faltan.front()
+                              << "\nRegenerate it: VANTOREL_ESCRIBIR_IDIOMA=1 build-test/tests/gui_tests "
+                                 "--gtest_filter='ArchivosIdioma.*'";
+}
+
+TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252) {
+  for (const char* idioma : {"Castellano", "Ingles"}) {
+    std::string idi = Leer(datos_ / (std::string(idioma) + ".IDI"));
+    ASSERT_FALSE(idi.empty()) << idioma;
+    EXPECT_EQ(idi, Leer(datos_ / (std::string(idioma) + ".INI"))) << idioma;
+    // Windows-1252: the accented letters are single bytes, never UTF-8 sequences.
+    EXPECT_EQ(idi.find("\xC3\xB3"), std::string::npos) << idioma;
+  }
+  // The English file names a section for the main window and the messages.
+  TIniFile ingles((datos_ / "Ingles.IDI").string());
+  EXPECT_EQ(ingles.ReadString("Menu", "MArchivos0", ""), "&Files");
+  EXPECT_FALSE(ingles.ReadString("Otros", "SAtencion", "").empty());
+}
+
+}  // namespace
