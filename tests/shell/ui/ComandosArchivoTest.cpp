@@ -53,6 +53,9 @@ class ComandosArchivo : public ::testing::Test {
     LimpiarDialogos();
     ArchivoActual.clear();
     NombreArchivo.clear();
+    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
+    ModificacionDatos = 0;
+    HistoriaArchivos = {};
     QDir::setCurrent(anterior_);
   }
   std::string Ruta(const std::string& n) const { return carpeta_.str() + "/" + n; }
