@@ -359,6 +359,15 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
       testigo.push_back({static_cast<int32_t>(x.Linea), x.Dia * gen.H * 2 + x.Hora * 2, x.Largo * 2});
     }
 
+  // Spare classrooms, added after the witness so that it and every line stay as they are:
+  // the witness fills the general classrooms almost to the last hour, and a real school
+  // keeps some free (here about a fifth), which the rooms shared by several groups ("A*") use.
+  for (int k = 0, libres = (generales + 5) / 6; k < libres; ++k) {
+    char abrev[16];
+    std::snprintf(abrev, sizeof abrev, "A%02d", ++generales);
+    aulas.push_back({abrev, Sala::General, 1});
+  }
+
   // The model.
   LimpiarModelo();
   LimpiarSesiones(1);

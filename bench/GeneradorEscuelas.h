@@ -16,7 +16,8 @@ struct ParametrosEscuela {
 };
 
 // S: 10 groups; M: 30 groups, 70 teachers, 25 rooms, 5 x 6 (about 900 sessions);
-// L: 60 groups, 140 teachers, 50 rooms, 5 x 7 (about 2,000 sessions).
+// L: 60 groups, 140 teachers, 50 rooms, 5 x 7 (about 2,000 sessions). Each also gets a sixth
+// more general classrooms that the witness leaves free (S 11, M 29, L 57 rooms in all).
 ParametrosEscuela EscuelaPequena();
 ParametrosEscuela EscuelaMediana();
 ParametrosEscuela EscuelaGrande();

@@ -4,7 +4,9 @@
 //
 // A ring that fails is tried again by the automatic restart, as the run dialog does after
 // its pause, up to --reintentos times (default 5) before it is given up. --salida writes the
-// generated timetable as a data set file (to compare two runs byte for byte).
+// generated timetable as a data set file (to compare two runs byte for byte). --detalle lists
+// the failures and, for every session left unplaced, what stands in its way at each start:
+// 0 free, n rings to move, - refused.
 //
 //   GenerarHorario M.DAT [semilla] [--reintentos R] [--potencia P] [--salida X.DAT] [--detalle]
 //                  [--regenerar]
@@ -97,6 +99,16 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
       char texto[60] = {};
       ResumenSesion(i, texto);
       std::printf("  sin colocar %5d: %s\n", i, texto);
+      // What stands in its way at each start: free (0), n rings to move, or refused.
+      std::printf("    ");
+      for (int32_t pos = 0; pos < NumDias * HorasDia * 2; pos += 2) {
+        int32_t lista[MAX_DESPLAZADAS];
+        const int32_t v = EvaluarPosicion(i, pos, 0, 0, 0, 0, lista);
+        const char* separador = pos > 0 && pos % (HorasDia * 2) == 0 ? " | " : " ";
+        if (v > 10) std::printf("%s-", separador);
+        else std::printf("%s%d", separador, v);
+      }
+      std::printf("\n");
     }
   return r;
 }

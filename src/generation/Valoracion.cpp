@@ -66,6 +66,14 @@ float PuntuarAlternativa(const TAlternativa& a) {
   return p;
 }
 
+// What a placed session lacks to meet the alternation item (level 2): nothing when it meets
+// it or no restriction applies (3), so that a timetable that keeps alternation counts 0 and
+// the deficit never turns negative.
+int DeficitAlternanciaSesion(int32_t s) {
+  const int r = CompruebaAlternancia(&Ses(s), Ses(s).Posicion, 2);
+  return r >= 2 ? 0 : 2 - r;
+}
+
 void ValorarHorario(TAlternativa& a, bool soloProfesores) {
   ValorarEntidades(a, Profesores, NumProfesores);
   if (!soloProfesores) {
@@ -102,7 +110,7 @@ void ValorarHorario(TAlternativa& a, bool soloProfesores) {
   if (PesoAlter != 0)
     for (int32_t s = 0; s <= UltimaSesion; ++s)
       if (LineaReal(Ses(s)) && Ses(s).Posicion >= 0)
-        a.DeficitAlternancia += static_cast<float>(2 - CompruebaAlternancia(&Ses(s), Ses(s).Posicion, 2));
+        a.DeficitAlternancia += static_cast<float>(DeficitAlternanciaSesion(s));
 }
 
 void RegistrarAlternativa(const TNodoBusqueda* raiz) {

@@ -1,5 +1,7 @@
 // Valuation of a small complete timetable worked out by hand, and the bookkeeping of the
 // alternatives: duplicates, scores and their order.
+#include <cstdlib>
+
 #include "EscuelaPrueba.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
@@ -142,6 +144,61 @@ TEST_F(Valoracion, FilasDeLasJugadasDeUnaAlternativa) {
   EXPECT_EQ(filas[0][9], std::string(NombresDias[0]) + "(4.0)");
   EXPECT_EQ(filas[1][8], std::string(NombresDias[0]) + "(1.0)");
   EXPECT_EQ(filas[1][9], "");  // taken out
+}
+
+}  // namespace
+
+namespace {
+
+// Five days of six hours; MAT of 1A twice a week.
+class DeficitAlternancia : public EscuelaPrueba {
+ protected:
+  void SetUp() override {
+    EscuelaPrueba::SetUp();
+    LimpiarCambios(0);
+    NumDias = 5;
+    HorasDia = 6;
+    const int mat = Asignatura("MAT");
+    const int g = Grupo("1A");
+    const int t = Profesor("P1");
+    const int r = Aula("A1");
+    linea = Linea(mat, g, t, r);
+    std::free(LineasAux);
+    LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+    LineasAux[linea].SesionesAsigGrupo = 2;
+    s1 = Sesion(linea);
+    s2 = Sesion(linea);
+    PesoAlter = 1;
+  }
+  void TearDown() override {
+    std::free(LineasAux);
+    LineasAux = nullptr;
+    EscuelaPrueba::TearDown();
+  }
+  int linea, s1, s2;
+};
+
+TEST_F(DeficitAlternancia, SesionesAlternasNoSumanYContiguasSi) {
+  struct Caso {
+    int dia2;
+    float deficit;
+  } casos[] = {{2, 0}, {4, 0}, {1, 4}};  // Wednesday and Friday keep a day between; Tuesday breaks
+  for (const Caso& c : casos) {
+    SetUp();
+    Poner(s1, 0);
+    Poner(s2, c.dia2 * 12);
+    EvaluarSolucion();
+    EXPECT_FLOAT_EQ(Alternativas[ALTERNATIVA_SOLUCION].DeficitAlternancia, c.deficit) << "day " << c.dia2;
+    EXPECT_FLOAT_EQ(Alternativas[ALTERNATIVA_SOLUCION].Puntuacion, c.deficit) << "day " << c.dia2;
+  }
+}
+
+TEST_F(DeficitAlternancia, SinRestriccionNoRestaNada) {
+  LineasAux[linea].SesionesAsigGrupo = 1;  // once a week: no alternation to keep
+  Poner(s1, 0);
+  EvaluarSolucion();
+  EXPECT_FLOAT_EQ(Alternativas[ALTERNATIVA_SOLUCION].DeficitAlternancia, 0);
+  EXPECT_EQ(DeficitAlternanciaSesion(s1), 0);
 }
 
 }  // namespace
