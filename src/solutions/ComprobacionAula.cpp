@@ -71,6 +71,11 @@ void ActivarCacheAulas(bool activa) {
   salasHechas.clear();
 }
 
+const std::vector<int32_t>* SesionesDeLineaEnCache(int32_t linea) {
+  if (!cacheActiva || linea < 0 || linea >= MaxLineasAsig) return nullptr;
+  return &SesionesDeLinea(linea);
+}
+
 void InvalidarCacheAulas() {
   sesionesHechas = false;
   sesionesLinea.clear();
