@@ -181,12 +181,21 @@ int ElegirAula(int32_t mi) {
   if (m.Aula != INDETERMINADO) return 0;
   int32_t n = NumAulasEvaluacion();
   int32_t elegida = NO_USADO;
-  for (int32_t s = 0; s <= UltimaSesion; ++s) {
+  auto elegidaDeLinea = [&](int32_t s) {
     const TSesion& o = Ses(s);
     if (s != mi && o.Linea == m.Linea && o.Posicion >= 0 && Real(o.AulaElegida)) {
       elegida = o.AulaElegida;
-      break;
+      return true;
     }
+    return false;
+  };
+  // During a run only the line's own sessions need looking at (the same first one is found).
+  if (const std::vector<int32_t>* deLinea = SesionesDeLineaEnCache(m.Linea)) {
+    for (int32_t s : *deLinea)
+      if (elegidaDeLinea(s)) break;
+  } else {
+    for (int32_t s = 0; s <= UltimaSesion; ++s)
+      if (elegidaDeLinea(s)) break;
   }
   if (Real(elegida)) {
     if (elegida < n) AulaEvaluacion[elegida].Carga = 0;

@@ -107,6 +107,15 @@ void CopiarTextoEn(char* buffer, const char* texto, int desplazamiento) {
   std::memcpy(buffer + desplazamiento, texto, std::strlen(texto));
 }
 
+std::string ClaveTextos(const char* a, const char* b, const char* c) {
+  std::string k(a);
+  k += '\x01';
+  k += b;
+  k += '\x01';
+  k += c;
+  return k;
+}
+
 int HorasAMedias(const char* texto) {
   std::string t(texto, strnlen(texto, 3));
   while (!t.empty() && EsBlanco(t.back())) t.pop_back();

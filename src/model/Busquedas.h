@@ -2,6 +2,7 @@
 // Look-ups by abbreviation, with the wildcard patterns that leave a teacher or room open, and
 // the small text and ordering helpers the model relies on. Texts are Windows-1252 bytes.
 #include <cstdint>
+#include <string>
 
 #include "model/Registros.h"
 
@@ -28,6 +29,8 @@ char* RecortarDerecha(char* texto);
 char* RecortarIzquierda(char* texto);
 // Copies texto without its terminator into buffer from byte desplazamiento on.
 void CopiarTextoEn(char* buffer, const char* texto, int desplazamiento);
+// The texts joined by byte 1 (which no typed text holds) into one key for a map or a set.
+std::string ClaveTextos(const char* a, const char* b, const char* c = "");
 
 // An hours text (NHORAS, "2½") as half hours.
 int HorasAMedias(const char* texto);

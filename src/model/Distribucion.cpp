@@ -95,6 +95,43 @@ void Rellenar(const TConexion& con, int fila, int& j, int c, int& i, int m, int3
   }
 }
 
+// Where a line's codes stand in the sessions of a group: i counts the sessions already
+// placed in it, m is its length in units; outside a group m is 1.
+struct EstadoGrupo {
+  int i = 0, m = 1;
+  bool enGrupo = false;
+};
+
+void AbrirGrupo(EstadoGrupo& g, int m) {
+  g.m = m;
+  g.i = 0;
+  UltimoGrupoSesiones++;
+  g.enGrupo = true;
+}
+
+void CerrarGrupo(EstadoGrupo& g) {
+  g.i = 0;
+  g.m = 1;
+  g.enGrupo = false;
+}
+
+// A session longer than the unit outside a group is a group of its own while it is placed.
+void EmpezarSesion(EstadoGrupo& g, int c, int u) {
+  if (c <= u) return;
+  g.m = c / u;
+  if (g.m > 1 && !g.enGrupo) {
+    g.i = 0;
+    UltimoGrupoSesiones++;
+  }
+}
+
+void AcabarSesion(EstadoGrupo& g, int c, int u) {
+  if (c > u && !g.enGrupo) {
+    g.i = 0;
+    g.m = 1;
+  }
+}
+
 void IniciarCeldas(TCeldaDistrib* celdas, size_t n) {
   for (size_t k = 0; k < n; k++) IniciaCelda(&celdas[k]);
 }
@@ -128,42 +165,28 @@ int ColumnasMatriz() {
 void ConstruirFilaNormal(const TConexion& con, int n, int fila, int32_t linea) {
   const int u = UnidadSesion();
   const char* codigos = CodigosConexion(linea);
-  int j = 0, i = 0, m = 1;
-  bool enGrupo = false;
+  int j = 0;
+  EstadoGrupo g;
   for (int k = 0; k < MAX_CODIGOS && codigos[k] != 0; k++) {
     const int c = static_cast<signed char>(codigos[k]);
     if (c == '(') {
-      m = SumaUnidades(codigos, k + 1, u, true);
-      i = 0;
-      UltimoGrupoSesiones++;
-      enGrupo = true;
+      AbrirGrupo(g, SumaUnidades(codigos, k + 1, u, true));
     } else if (c == ')') {
-      i = 0;
-      m = 1;
-      enGrupo = false;
+      CerrarGrupo(g);
     } else if (c == '.') {
-      if (enGrupo) {
+      if (g.enGrupo) {
         if (j < con.Columnas) Celda(con, fila, j).Unidad = 1;  // a gap inside the group
-        i = 0;
-        m = std::max(1, SumaUnidades(codigos, k + 1, u, true));
+        g.i = 0;
+        g.m = std::max(1, SumaUnidades(codigos, k + 1, u, true));
       } else {
-        i = 0;
-        m = 1;
+        g.i = 0;
+        g.m = 1;
       }
       j++;
     } else {
-      if (c > u) {
-        m = c / u;
-        if (m > 1 && !enGrupo) {
-          i = 0;
-          UltimoGrupoSesiones++;
-        }
-      }
-      Rellenar(con, fila, j, c, i, m, linea, static_cast<int16_t>(n));
-      if (c > u && !enGrupo) {
-        i = 0;
-        m = 1;
-      }
+      EmpezarSesion(g, c, u);
+      Rellenar(con, fila, j, c, g.i, g.m, linea, static_cast<int16_t>(n));
+      AcabarSesion(g, c, u);
     }
   }
 }
@@ -218,37 +241,22 @@ bool ColocarNivel(int n, const std::vector<int32_t>& lineas, int fila) {
   const int u = UnidadSesion();
   for (int32_t linea : lineas) {
     const char* codigos = CodigosConexion(linea);
-    int i = 0, m = 1;
-    bool enGrupo = false;
+    EstadoGrupo g;
     for (int k = 0; k < MAX_CODIGOS && codigos[k] != 0; k++) {
       const int c = static_cast<signed char>(codigos[k]);
       if (c == '(') {
-        m = SumaUnidades(codigos, k + 1, u, false);
-        i = 0;
-        UltimoGrupoSesiones++;
-        enGrupo = true;
+        AbrirGrupo(g, SumaUnidades(codigos, k + 1, u, false));
       } else if (c == ')') {
-        i = 0;
-        m = 1;
-        enGrupo = false;
+        CerrarGrupo(g);
       } else if (c == '.') {
-        i = 0;
-        m = 1;
+        g.i = 0;
+        g.m = 1;
       } else if (c > 0) {
-        if (c > u) {
-          m = c / u;
-          if (m > 1 && !enGrupo) {
-            i = 0;
-            UltimoGrupoSesiones++;
-          }
-        }
+        EmpezarSesion(g, c, u);
         int j = BuscarTramo(n, linea, fila, (c + u - 1) / u);
         if (j < 0) return false;
-        Rellenar(con, fila, j, c, i, m, linea, NconDe(linea));
-        if (c > u && !enGrupo) {
-          i = 0;
-          m = 1;
-        }
+        Rellenar(con, fila, j, c, g.i, g.m, linea, NconDe(linea));
+        AcabarSesion(g, c, u);
       }
     }
   }

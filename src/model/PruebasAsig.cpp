@@ -59,15 +59,6 @@ int SumaElementos(const char* t) {
   return suma;
 }
 
-std::string Clave3(const char* a, const char* b, const char* c) {
-  std::string k(a);
-  k += '\x01';
-  k += b;
-  k += '\x01';
-  k += c;
-  return k;
-}
-
 // Everything a line's tests ask about the other lines, gathered in one walk so that the
 // pass stays linear in the number of lines.
 struct IndiceLineas {
@@ -107,7 +98,7 @@ void ConstruirIndice(IndiceLineas& x) {
   for (int32_t i = 0; i < NumAulas; ++i) x.aulas.insert(Aulas[i].ABREV);
   for (int32_t i = 0; i < NumLineasAsigProf; ++i) {
     const TLineaAsigProf& p = LineasAsigProf[i];
-    x.asigNivelCurso.insert(Clave3(p.ASIG, p.NIVEL, p.CURSO));
+    x.asigNivelCurso.insert(ClaveTextos(p.ASIG, p.NIVEL, p.CURSO));
   }
 
   const double unidad = UnidadSesion();
@@ -307,7 +298,7 @@ void ComprobarConIndice(int i, const IndiceLineas& x) {
     auto grupos = x.gruposPorAbrev.find(l.GRUP);
     if (grupos != x.gruposPorAbrev.end())
       for (int32_t g : grupos->second)
-        if (!x.asigNivelCurso.count(Clave3(l.ASIG, Grupos[g].NIVEL, Grupos[g].CURSO)))
+        if (!x.asigNivelCurso.count(ClaveTextos(l.ASIG, Grupos[g].NIVEL, Grupos[g].CURSO)))
           simple("SErrProfNoDef", "Profesor '*' no definido en asig. de profesores en l\xEDnea n\xBA %d", 8);
   }
 

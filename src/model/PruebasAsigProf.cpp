@@ -17,15 +17,6 @@ namespace {
 
 AvisoPaginaAsigProf avisoPagina;
 
-std::string Clave(const char* a, const char* b, const char* c = "") {
-  std::string k(a);
-  k += '\x01';
-  k += b;
-  k += '\x01';
-  k += c;
-  return k;
-}
-
 // What the entries' tests ask about groups, subjects and open-teacher lines, gathered once.
 struct IndiceAsigProf {
   std::unordered_set<std::string> asignaturas;
@@ -44,13 +35,13 @@ void ConstruirIndice(IndiceAsigProf& x) {
   for (int32_t g = 0; g < NumGrupos; ++g) {
     const TEntidad& e = Grupos[g];
     if (e.Numero == NO_USADO) continue;
-    x.nivelesCursos.insert(Clave(e.NIVEL, e.CURSO));
+    x.nivelesCursos.insert(ClaveTextos(e.NIVEL, e.CURSO));
     gruposPorAbrev[e.ABREV].push_back(g);
   }
   std::unordered_map<std::string, int32_t> primeraEntrada;
   for (int32_t j = NumLineasAsigProf - 1; j >= 0; --j) {
     const TLineaAsigProf& p = LineasAsigProf[j];
-    if (p.Numero != NO_USADO) primeraEntrada[Clave(p.ASIG, p.NIVEL, p.CURSO)] = j;
+    if (p.Numero != NO_USADO) primeraEntrada[ClaveTextos(p.ASIG, p.NIVEL, p.CURSO)] = j;
   }
   x.puestos.assign(NumLineasAsigProf, 0);
   for (int32_t i = 0; i < NumLineasAsig; ++i) {
@@ -59,9 +50,9 @@ void ConstruirIndice(IndiceAsigProf& x) {
     auto grupos = gruposPorAbrev.find(l.GRUP);
     if (grupos == gruposPorAbrev.end()) continue;
     const TEntidad& primero = Grupos[grupos->second.front()];
-    if (l.NCON != NO_USADO) ++x.demanda[Clave(l.ASIG, primero.NIVEL, primero.CURSO)][l.NCON];
+    if (l.NCON != NO_USADO) ++x.demanda[ClaveTextos(l.ASIG, primero.NIVEL, primero.CURSO)][l.NCON];
     for (int32_t g : grupos->second) {
-      auto entrada = primeraEntrada.find(Clave(l.ASIG, Grupos[g].NIVEL, Grupos[g].CURSO));
+      auto entrada = primeraEntrada.find(ClaveTextos(l.ASIG, Grupos[g].NIVEL, Grupos[g].CURSO));
       if (entrada != primeraEntrada.end()) {
         ++x.puestos[entrada->second];
         break;
@@ -128,12 +119,12 @@ void ComprobarEntrada(int i, const IndiceAsigProf& x) {
     if (!p.NIVEL[0]) hallazgo("SErrSinNivel", "Sin nivel en l\xEDnea n\xBA %d", 1);
     if (!p.CURSO[0]) hallazgo("SErrSinCurso", "Sin curso en l\xEDnea n\xBA %d", 2);
     if (p.ASIG[0] && !x.asignaturas.count(p.ASIG)) hallazgo("SErrNoExistAsig", "No existe asignatura de l\xEDnea n\xBA %d", 0);
-    if (!x.nivelesCursos.count(Clave(p.NIVEL, p.CURSO)))
+    if (!x.nivelesCursos.count(ClaveTextos(p.NIVEL, p.CURSO)))
       hallazgo("SErrNoExistNivCur", "No existe Nivel/Curso de l\xEDnea n\xBA %d", 1);
     if (GruposDados(p) < 1) hallazgo("SErrSinNGrup", "No se ha asignado ning\xFAn N\xBA de grupos en l\xEDnea n\xBA %d", 0);
     const int profes = ProfesoresDeLinea(p);
     if (profes < 1) hallazgo("SErrSinProf", "No se ha asignado ning\xFAn profesor en l\xEDnea n\xBA %d", 0);
-    auto demanda = x.demanda.find(Clave(p.ASIG, p.NIVEL, p.CURSO));
+    auto demanda = x.demanda.find(ClaveTextos(p.ASIG, p.NIVEL, p.CURSO));
     if (demanda != x.demanda.end())
       for (const auto& [conexion, lineas] : demanda->second)
         if (lineas > profes) {
@@ -176,14 +167,14 @@ void CompletarAsigProf() {
   std::unordered_set<std::string> existentes;
   for (int32_t j = 0; j < NumLineasAsigProf; ++j) {
     const TLineaAsigProf& p = LineasAsigProf[j];
-    if (p.Numero != NO_USADO) existentes.insert(std::to_string(p.IdxAsig) + '\x01' + Clave(p.NIVEL, p.CURSO));
+    if (p.Numero != NO_USADO) existentes.insert(std::to_string(p.IdxAsig) + '\x01' + ClaveTextos(p.NIVEL, p.CURSO));
   }
   int32_t libre = 0;
   for (int32_t i = 0; i < NumLineasAsig; ++i) {
     const TLineaAsig& l = LineasAsig[i];
     if (l.Numero == NO_USADO || l.PROF[0] != '*' || !EsIndiceReal(l.IdxGrupo) || l.IdxGrupo >= MaxGrupos) continue;
     const TEntidad& g = Grupos[l.IdxGrupo];
-    if (!existentes.insert(std::to_string(l.IdxAsig) + '\x01' + Clave(g.NIVEL, g.CURSO)).second) continue;
+    if (!existentes.insert(std::to_string(l.IdxAsig) + '\x01' + ClaveTextos(g.NIVEL, g.CURSO)).second) continue;
     while (libre < MaxLineasAsigProf && LineasAsigProf[libre].Numero != NO_USADO) ++libre;
     if (libre >= MaxLineasAsigProf) break;
     TLineaAsigProf& p = LineasAsigProf[libre];

@@ -105,23 +105,23 @@ std::string Rellenar(std::string s, const Conversion& c) {
 }
 
 std::string Numero(const Conversion& c, const ArgFormato& a) {
-  std::string spec(1, '%');
-  spec += c.banderas;
-  if (c.ancho >= 0) spec += std::to_string(c.ancho);
+  std::string prefijo(1, '%');
+  prefijo += c.banderas;
+  if (c.ancho >= 0) prefijo += std::to_string(c.ancho);
   if (c.precision >= 0) {
-    spec += '.';
-    spec += std::to_string(c.precision);
+    prefijo += '.';
+    prefijo += std::to_string(c.precision);
   }
   char buf[700];
   bool real = std::strchr("fFeEgGaA", c.tipo) != nullptr;
   if (real) {
     double v = a.tipo == ArgFormato::Real ? a.real : static_cast<double>(a.entero);
-    std::snprintf(buf, sizeof buf, (spec + c.tipo).c_str(), v);
+    std::snprintf(buf, sizeof buf, (prefijo + c.tipo).c_str(), v);
   } else if (c.tipo == 'c') {
-    std::snprintf(buf, sizeof buf, (spec + 'c').c_str(), static_cast<int>(static_cast<unsigned char>(a.entero)));
+    std::snprintf(buf, sizeof buf, (prefijo + 'c').c_str(), static_cast<int>(static_cast<unsigned char>(a.entero)));
   } else {
     long long v = a.tipo == ArgFormato::Real ? static_cast<long long>(a.real) : a.entero;
-    std::snprintf(buf, sizeof buf, (spec + "ll" + c.tipo).c_str(), v);
+    std::snprintf(buf, sizeof buf, (prefijo + "ll" + c.tipo).c_str(), v);
   }
   return buf;
 }

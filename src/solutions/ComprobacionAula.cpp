@@ -71,6 +71,11 @@ void ActivarCacheAulas(bool activa) {
   salasHechas.clear();
 }
 
+const std::vector<int32_t>* SesionesDeLineaEnCache(int32_t linea) {
+  if (!cacheActiva || linea < 0 || linea >= MaxLineasAsig) return nullptr;
+  return &SesionesDeLinea(linea);
+}
+
 void InvalidarCacheAulas() {
   sesionesHechas = false;
   sesionesLinea.clear();
@@ -109,11 +114,27 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
   const int32_t escritas = n;
   const int32_t prof = ProfesorEnUso(s);
   const int32_t semana = CasillasSemana();
+  // Each room once, where it first stands: a stamp per room instead of comparing every pair.
+  static std::vector<uint32_t> vista;
+  static uint32_t sello = 0;
+  if (vista.size() < static_cast<size_t>(MaxAulas)) vista.assign(static_cast<size_t>(MaxAulas), 0);
+  if (++sello == 0) {
+    std::fill(vista.begin(), vista.end(), 0);
+    sello = 1;
+  }
   for (int32_t i = 0; i < n; ++i) {
     int32_t r = aulas[i];
     if (r < 0) continue;
-    for (int32_t j = i + 1; j < n; ++j)
-      if (aulas[j] == r) aulas[j] = -1;
+    if (r < MaxAulas) {
+      if (vista[static_cast<size_t>(r)] == sello) {
+        aulas[i] = -1;
+        continue;
+      }
+      vista[static_cast<size_t>(r)] = sello;
+    } else {
+      for (int32_t j = i + 1; j < n; ++j)
+        if (aulas[j] == r) aulas[j] = -1;
+    }
     bool excluida = !Real(prof);
     RecorrerAnillo(si, [&](int32_t qi) {
       if (qi == si) return true;

@@ -20,6 +20,8 @@ int32_t AulasCandidatas(int32_t sesion, int32_t posicion, int32_t tramo, int32_t
 // InvalidarCacheAulas after the session stack is rebuilt or rearranged.
 void ActivarCacheAulas(bool activa);
 void InvalidarCacheAulas();
+// The sessions of a line in index order while that cache is on; null while it is off.
+const std::vector<int32_t>* SesionesDeLineaEnCache(int32_t linea);
 
 // 1 nothing broken; -1, -2, -3 prohibited for the group, teacher, room; -7 in the line's
 // own grid; -10, -11, -12, -13 the code of the group, teacher, room or line falls short;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "MotorPrueba.h"
 #include "generation/Ajustes.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
@@ -24,13 +25,8 @@
 class ColegioPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarModeloPrueba();
-    AjustesPorDefecto();
-    PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
-    VaciarIncidencias();
+    ReiniciarMotorPrueba(5);
     LimpiarDialogos();
-    InstalarFuenteAzar(nullptr);
-    SembrarAzarCon(5);
     EnganchesGeneracion = TEnganchesGeneracion{};
     EnganchesGeneracion.EscribirRespaldo = [this](const std::string& ruta) {
       respaldo = ruta;

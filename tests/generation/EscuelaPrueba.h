@@ -8,22 +8,14 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "generation/Ajustes.h"
+#include "MotorPrueba.h"
 #include "generation/Azar.h"
-#include "generation/Incidencias.h"
-#include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
-#include "shell/Configuracion.h"
 
 class EscuelaPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
-    ReiniciarModeloPrueba();
-    AjustesPorDefecto();
-    PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
-    VaciarIncidencias();
-    InstalarFuenteAzar(nullptr);
-    SembrarAzarCon(7);
+    ReiniciarMotorPrueba(7);
     UltimaSesion = -1;
   }
   void TearDown() override { InstalarFuenteAzar(nullptr); }

@@ -5,6 +5,7 @@
 #include "generation/Incidencias.h"
 #include "model/CodigosPref.h"
 #include "model/Preparacion.h"
+#include "solutions/ComprobacionAula.h"
 
 #include <cstdlib>
 
@@ -255,6 +256,32 @@ TEST_F(Evaluacion, LaAlternanciaYElLimiteDelProfesorRechazanLaPosicion) {
   EXPECT_EQ(EvaluarPosicion(s, 24, 0, 0, 0, 0, lista), 1);  // the collision rule lists the other
   std::free(LineasAux);
   LineasAux = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Evaluacion, LaSalaYaElegidaPorLaLineaSeEncuentraConYSinCacheDeLaEjecucion) {
+  const int lab1 = Aula("LAB1");
+  const int lab2 = Aula("LAB2");
+  // A session of another line, earlier in the stack, with a chosen room: not the line's.
+  const int ajena = Sesion(Linea(len, g2, p2, INDETERMINADO, {"LAB*"}));
+  const int linea = Linea(mat, g1, p1, INDETERMINADO, {"LAB*"});
+  const int primera = Sesion(linea);
+  const int segunda = Sesion(linea);
+  Sesiones[ajena].AulaElegida = lab1;
+  Poner(ajena, 0);
+  Sesiones[primera].AulaElegida = lab2;
+  Poner(primera, 4);
+  for (bool cache : {false, true}) {
+    ActivarCacheAulas(cache);
+    for (int32_t r = 0; r < NumAulas; ++r) AulaEvaluacion[r].Carga = 7;
+    EXPECT_EQ(ElegirAula(segunda), 1);
+    EXPECT_EQ(AulaEvaluacion[lab2].Carga, 0) << "cache " << cache;
+    EXPECT_EQ(AulaEvaluacion[lab1].Carga, 7) << "cache " << cache;  // loads left alone
+  }
+  ActivarCacheAulas(false);
 }
 
 }  // namespace

@@ -20,6 +20,17 @@ std::string Codigo(const std::string& texto) {
   return std::string(c, strnlen(c, sizeof c));
 }
 
+// Whatever the code holds, its text ends within its buffer and its expansion into g (a
+// blank grid) marks nothing past the week's grid.
+void TextoYRejillaAcotados(const TCodigoPref& c, TCuadro& g) {
+  char texto[TAM_TEXTO_CODIGO];
+  CodigoATexto(c, texto);
+  ASSERT_LT(strnlen(texto, sizeof texto), sizeof texto);
+  std::memset(g, '.', sizeof g);
+  ExpandirCodigo(g, c, 1);
+  for (int k = CasillasRejilla(); k < CASILLAS_SEMANA; k++) ASSERT_EQ(g[k], '.');
+}
+
 std::string Texto(const std::string& codigo) {
   TCodigoPref c{};
   std::memcpy(c, codigo.data(), codigo.size());
@@ -116,13 +127,8 @@ TEST_F(CodigosPref, TextosCualesquieraNoRompenNada) {
     TCodigoPref c;
     TextoACodigo(c, t.data());
     ASSERT_EQ(c[40], 0);
-    char texto[TAM_TEXTO_CODIGO];
-    CodigoATexto(c, texto);
-    ASSERT_LT(strnlen(texto, sizeof texto), sizeof texto);
     TCuadro g;
-    std::memset(g, '.', sizeof g);
-    ExpandirCodigo(g, c, 1);
-    for (int k = CasillasRejilla(); k < CASILLAS_SEMANA; k++) ASSERT_EQ(g[k], '.');
+    ASSERT_NO_FATAL_FAILURE(TextoYRejillaAcotados(c, g));
   }
 }
 
@@ -133,13 +139,8 @@ TEST_F(CodigosPref, CodigosDanadosNoRompenNada) {
     TCodigoPref c;
     for (char& b : c) b = static_cast<char>(azar() % 4 ? "@ABCDEFGT19.pxzoadBIi0<W"[azar() % 24] : azar());
     c[40] = 0;
-    char texto[TAM_TEXTO_CODIGO];
-    CodigoATexto(c, texto);
-    ASSERT_LT(strnlen(texto, sizeof texto), sizeof texto);
     TCuadro g;
-    std::memset(g, '.', sizeof g);
-    ExpandirCodigo(g, c, 1);
-    for (int k = CasillasRejilla(); k < CASILLAS_SEMANA; k++) ASSERT_EQ(g[k], '.');
+    ASSERT_NO_FATAL_FAILURE(TextoYRejillaAcotados(c, g));
     for (int k = 0; k < CasillasRejilla(); k++) ASSERT_NE(g[k], 0);
   }
 }

@@ -38,6 +38,7 @@
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
+#include "ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -226,27 +227,14 @@ std::string Leer(const fs::path& ruta) {
   return ss.str();
 }
 
-class ArchivosIdioma : public ::testing::Test {
+class ArchivosIdioma : public ProgramaPrueba {
  protected:
-  void SetUp() override {
-    anterior_ = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
-    Idioma.clear();
-  }
   void TearDown() override {
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
     Idioma = "Castellano";
     DatosAbiertos = SolucionEnMemoria = 0;
     HayErrores = 0;
-    QDir::setCurrent(anterior_);
+    ProgramaPrueba::TearDown();
   }
-  CarpetaTemporal carpeta_;
-  QString anterior_;
   const fs::path datos_ = fs::path(VANTOREL_SOURCE_DIR) / "data";
 };
 

@@ -31,6 +31,7 @@
 #include "shell/Palabras.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
+#include "ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -57,15 +58,10 @@ std::vector<QAction*> Acciones(QMenuBar* barra) {
   return r;
 }
 
-class Comandos : public ::testing::Test {
+class Comandos : public ProgramaPrueba {
  protected:
   void SetUp() override {
-    anterior_ = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
-    Idioma.clear();
+    ProgramaPrueba::SetUp();
     ModificacionDatos = 0;
     HayErrores = 0;
     // Our own dialogs are recorded and answered Cancel; any other modal window that comes
@@ -89,14 +85,11 @@ class Comandos : public ::testing::Test {
     vigilante_.stop();
     if (MainForm) DestruirFormularios();
     InstalarEjecutorModal(nullptr);
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
     Idioma = "Castellano";
     DatosAbiertos = SolucionEnMemoria = 0;
     HayErrores = 0;
     CerrarArchivoIdioma();
-    QDir::setCurrent(anterior_);
+    ProgramaPrueba::TearDown();
   }
 
   void NuevoHorario() {
@@ -110,8 +103,6 @@ class Comandos : public ::testing::Test {
       fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "data" / n, carpeta_.ruta() / n);
   }
 
-  CarpetaTemporal carpeta_;
-  QString anterior_;
   QTimer vigilante_;
   std::vector<QString> mostrados_;
   std::function<void(QDialog&)> alMostrar_;

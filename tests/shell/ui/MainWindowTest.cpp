@@ -42,6 +42,7 @@
 #include "shell/Palabras.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
+#include "ProgramaPrueba.h"
 #include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -49,15 +50,10 @@
 namespace {
 
 // The program started in a fresh program folder, and shut down at the end of the test.
-class VentanaPrincipal : public ::testing::Test {
+class VentanaPrincipal : public ProgramaPrueba {
  protected:
   void SetUp() override {
-    anterior_ = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
-    Idioma.clear();
+    ProgramaPrueba::SetUp();
     ModificacionDatos = 0;
     HayErrores = 0;
     CrearFormularios();
@@ -65,10 +61,7 @@ class VentanaPrincipal : public ::testing::Test {
   void TearDown() override {
     DestruirFormularios();
     InstalarEjecutorModal(nullptr);
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
-    QDir::setCurrent(anterior_);
+    ProgramaPrueba::TearDown();
   }
 
   // The general parameters dialog answered with `boton` each time it is shown.
@@ -91,8 +84,6 @@ class VentanaPrincipal : public ::testing::Test {
     return r;
   }
 
-  CarpetaTemporal carpeta_;
-  QString anterior_;
 };
 
 TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
