@@ -22,6 +22,7 @@
 #include "model/Error.h"
 #include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
+#include "shell/Modulo.h"
 #include "shell/Recientes.h"
 #include "shell/VersionesAntiguas.h"
 
@@ -359,6 +360,63 @@ void LeerComentariosVom() {
   }
 }
 
+// ---- The lists of the working tables that follow the data set ----
+
+std::string SinBlancos(const std::string& t) {
+  size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// A row with `texto` in the key field, unless the table already has one.
+void AnadirSiFalta(Tabla& tabla, const std::string& campo, const std::string& texto) {
+  if (tabla.BuscarClave({texto}) && SinBlancos(tabla.Campo(campo).Texto()) == texto) return;
+  if (!tabla.Anadir()) return;
+  tabla.Campo(campo).PonerTexto(texto);
+  tabla.Grabar();
+}
+
+// The departments of the teachers (an empty one becomes "-"), and "-" in an empty table.
+void ListarDepartamentos() {
+  if (DataMod == nullptr) return;
+  Tabla& t = DataMod->TablaDepart;
+  try {
+    t.Abrir();
+    for (int i = 0; i < NumProfesores; i++) {
+      TEntidad& p = Profesores[i];
+      if (p.Numero == NO_USADO) continue;
+      std::string dep = SinBlancos(p.DEPART);
+      if (dep.empty()) {
+        dep = "-";
+        std::memset(p.DEPART, 0, sizeof p.DEPART);
+        p.DEPART[0] = '-';
+      }
+      AnadirSiFalta(t, "DEP", dep);
+    }
+    if (t.Vacia()) AnadirSiFalta(t, "DEP", "-");
+  } catch (...) {
+    // The list only offers choices in the data-entry window; the data set is read all the same.
+  }
+  if (t.Activa()) t.Cerrar();
+}
+
+// Every text of the placed free texts, offered again when free texts are typed.
+void ListarTextosCelda() {
+  if (DataMod == nullptr) return;
+  Tabla& t = DataMod->TablaTextosCelda;
+  try {
+    t.Abrir();
+    for (int i = 0; i < NumTextos && i < MaxTextos; i++) {
+      const TTextoLibre& texto = TextosLibres[i];
+      if (texto.Casilla == -1) continue;
+      for (const auto& linea : texto.Textos)
+        if (linea[0] != '\0') AnadirSiFalta(t, "TEXTO", linea);
+    }
+  } catch (...) {
+  }
+  if (t.Activa()) t.Cerrar();
+}
+
 void PonerCabecera(const ImagenDatos& img) {
   const int32_t* c = img.cab;
   NumDias = c[CAB_DIAS];
@@ -517,6 +575,7 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   CopiarEntidades(Grupos, img.grupos);
   CopiarEntidades(Profesores, img.profesores);
   CopiarEntidades(Aulas, img.aulas);
+  ListarDepartamentos();
   Copiar(LineasAsig, img.lineas);
   RevisarLineas(img.antiguo);
   if (img.antiguo) {
@@ -535,6 +594,7 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   if (!img.comentarioSolucion.empty())
     std::memcpy(ComentarioSolucion, img.comentarioSolucion.data(), TAM_COMENTARIO_DATOS);
   InstalarTextos(img);
+  ListarTextosCelda();
 
   LeerComentariosVom();
   Copiar(ComentariosIndividuales, img.comentarios);
