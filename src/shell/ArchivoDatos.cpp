@@ -745,3 +745,8 @@ int SalvarDatosComo() {
   }
   return 1;
 }
+
+// ---- Shared with the old solution files ----
+
+void ColocarSesionesLeidas() { RecolocarSesiones(); }
+void ListarTextosDeCelda() { ListarTextosCelda(); }

@@ -87,6 +87,12 @@ ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img);
 // into its range, so that nothing read can send a later index outside an array.
 void SanearImagen(ImagenDatos& img);
 
+// Every session read (0 to UltimaSesion) written into the occupancy of its group, teacher
+// and room; a ring whose room has no layer left becomes unplaced.
+void ColocarSesionesLeidas();
+// The free texts' lines added to the cell-texts working table.
+void ListarTextosDeCelda();
+
 // Copies a stored text of n bytes (up to its terminator) into a text field of `tam` bytes:
 // the field ends terminated and zero after the text.
 void CopiarTexto(char* campo, size_t tam, const uint8_t* origen, size_t n);

@@ -1,9 +1,20 @@
 #pragma once
-// Solutions: the command "N&ueva Solución", which throws the current sessions away and
-// builds a fresh unplaced set from the data.
-//
-// Old solution files (<name>.R??, kept beside the data sets of the letters '2' to 'G') are
-// not read yet: such a data set opens without sessions and gets a new solution.
+// Solutions: the old solution files of the data sets of the letters '2' to 'G' (<name>.R??
+// beside the data set, with their free texts in <name>.T??), and the command
+// "N&ueva Solución", which throws the current sessions away and builds a fresh unplaced set.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Full path of the chosen old solution file, in capitals.
+extern std::string ArchivoSolucion;
+
+// Reads an old solution file and its free texts into the sessions (checked first: a refused
+// file is reported and leaves the sessions as they were). 1 read, 0 not.
+int AbrirSolucion(const std::string& ruta);
+// The checks of the chosen name: the data set's base name ("SIgualNombre") and an extension
+// starting with 'R' ("SPriLetraR"). False after saying why.
+bool NombreSolucionValido(const std::string& ruta);
 
 enum class ResultadoNuevaSolucion {
   Cancelada,   // nothing changed

@@ -57,6 +57,7 @@ void TMainForm::AbrirDatos(const std::string& ruta, bool recordarCarpeta) {
   if (recordarCarpeta) RecordarCarpetaDatos();
   MostrarMarcoDatos(0);
   if (VersionArchivo > 'G') NuevaVentanaSoluc();
+  else MAbrirSolClick();
   if (!SolucionEnMemoria) NuevaSolucClick();
   PonerTitulo();
   ActualizarMenusHistoria();
@@ -71,6 +72,17 @@ void TMainForm::MRecuperarEstadosAnterioresClick() {
   TraducirForm(&dialogo);
   EjecutarModal(dialogo);
   FormEstados = nullptr;
+}
+
+// The solution file of a data set of the oldest layouts, chosen beside it.
+void TMainForm::MAbrirSolClick() {
+  CerrarSoluciones();
+  std::string ruta = CarpetaDatos;
+  std::string filtro = FormatearTexto(Traduce("SArchiSoluc", "Archivos de soluciones de Vantor") + " (%s.R?" "?)|%s.R?" "?",
+                                      {NombreArchivo, NombreArchivo});
+  if (!DialogoArchivo(TipoDialogo::AbrirArchivo, "", filtro, ruta)) return;
+  if (!NombreSolucionValido(ruta)) return;
+  if (AbrirSolucion(ruta)) NuevaVentanaSoluc();
 }
 
 void TMainForm::NuevaSolucClick() {

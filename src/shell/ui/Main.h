@@ -121,6 +121,7 @@ class TMainForm : public QMainWindow {
   void MSalvarestadoactualClick();
   void MRecuperarEstadosAnterioresClick();
   void NuevaSolucClick();
+  void MAbrirSolClick();
   void MSalvarDatosClick();
   void MCopiaSeguridadClick();
   void MSalvarDatosComoClick();

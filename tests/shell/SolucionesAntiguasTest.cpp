@@ -1,0 +1,104 @@
+// Old solution files read into the sessions of an old data set.
+#include "shell/SolucionesAntiguas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../model/ModeloPrueba.h"
+#include "ArchivosAntiguosPrueba.h"
+#include "DatosArchivoPrueba.h"
+#include "platform/Dialogos.h"
+#include "shell/ArchivoDatos.h"
+#include "support/TestSupport.h"
+
+using archivos_antiguos::Archivo;
+using archivos_antiguos::Registro;
+
+namespace {
+
+class SolucionesAntiguasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    NumNomAsig = 1;
+    NomAsigs[0].Numero = 0;
+    datos_prueba::Poner(NomAsigs[0].ABREV, "MAT");
+    NumGrupos = NumProfesores = NumAulas = 1;
+    for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
+    datos_prueba::Poner(Grupos[0].ABREV, "1A");
+    datos_prueba::Poner(Profesores[0].ABREV, "ANA");
+    datos_prueba::Poner(Aulas[0].ABREV, "A1");
+    NumLineasAsig = 1;
+    TLineaAsig& l = LineasAsig[0];
+    l.Numero = 0;
+    datos_prueba::Poner(l.ASIG, "MAT");
+    datos_prueba::Poner(l.GRUP, "1A");
+    datos_prueba::Poner(l.PROF, "ANA");
+    datos_prueba::Poner(l.AULA0, "A1");
+    l.NCON = 7;
+    ArchivoActual = carpeta.str() + "/viejo.dat";
+    PartirArchivoActual();
+  }
+  std::string Escribir(const std::string& nombre, const Archivo& a) {
+    std::string ruta = carpeta.str() + "/" + nombre;
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(a.Bytes().data()), static_cast<std::streamsize>(a.Bytes().size()));
+    return ruta;
+  }
+  CarpetaTemporal carpeta;
+};
+
+Registro Sesion5(uint8_t posicion, int16_t siguiente) {
+  return Registro(33).Texto(0, "MAT").Texto(5, "1A").Texto(10, "ANA").Texto(15, "A1").I16(25, siguiente)
+      .U8(28, posicion).U8(29, 1).I16(30, 20).U8(32, 'G');
+}
+
+}  // namespace
+
+TEST_F(SolucionesAntiguasTest, LetraCincoPosicionesEnHorasYTextos) {
+  Archivo a("VANTOR-V5.00E", {1});
+  a.Poner(Sesion5(255, 0)).Poner(Sesion5(3, 1)).Ceros(1200);
+  std::string ruta = Escribir("viejo.R01", a);
+  Archivo t("VANTOR-V5.00E", {1});
+  t.Poner(Registro(164).U8(0, 4).Texto(1, "ANA").Texto(34, "Guardia"));
+  Escribir("viejo.T01", t);
+  ASSERT_EQ(AbrirSolucion(ruta), 1);
+  EXPECT_EQ(UltimaSesion, 1);
+  EXPECT_EQ(Sesiones[0].Posicion, -1);
+  EXPECT_EQ(Sesiones[1].Posicion, 6);  // hour 3 is half-hour slot 6
+  EXPECT_EQ(Sesiones[1].Unidad, 2);
+  EXPECT_EQ(Sesiones[1].Linea, 0);
+  EXPECT_EQ(Sesiones[1].Prof, 0);
+  EXPECT_EQ(Sesiones[1].Conexion, 7);  // the line's connection, before the letter 'B'
+  EXPECT_EQ(OcupacionProfesor(0)[7], 1);
+  EXPECT_EQ(TextosLibres[0].Casilla, 4);
+  EXPECT_EQ(TextosLibres[0].Prof, 0);
+  EXPECT_STREQ(TextosLibres[0].Textos[0], "Guardia");
+  EXPECT_EQ(SolucionEnMemoria, 1);
+}
+
+TEST_F(SolucionesAntiguasTest, SinArchivoDeTextosYRechazos) {
+  Archivo a("VANTOR-V5.00E", {0});
+  a.Poner(Sesion5(3, 0)).Ceros(1200);
+  ASSERT_EQ(AbrirSolucion(Escribir("viejo.R02", a)), 1);
+  EXPECT_EQ(TextosLibres[0].Casilla, -1);
+
+  EXPECT_FALSE(NombreSolucionValido(carpeta.str() + "/otro.R01"));
+  EXPECT_EQ(PeticionesHechas().back().texto,
+            "El nombre del fichero 'soluci\xF3n', debe ser el mismo que el del fichero 'datos'.");
+  EXPECT_FALSE(NombreSolucionValido(carpeta.str() + "/viejo.T01"));
+  EXPECT_EQ(PeticionesHechas().back().texto, "La primera letra de la extensi\xF3n debe ser 'R'");
+  EXPECT_TRUE(NombreSolucionValido(carpeta.str() + "/VIEJO.r07"));
+
+  // Too old a letter, or cut short: refused, the sessions as they were.
+  Archivo viejo("VANTOR-V3.00E", {0});
+  viejo.Poner(Sesion5(3, 0));
+  EXPECT_EQ(AbrirSolucion(Escribir("viejo.R03", viejo)), 0);
+  Archivo corto("VANTOR-V5.00E", {5});
+  corto.Poner(Sesion5(3, 0));
+  EXPECT_EQ(AbrirSolucion(Escribir("viejo.R04", corto)), 0);
+  EXPECT_EQ(PeticionesHechas().back().texto, "Archivo incompatible.");
+  EXPECT_EQ(Sesiones[0].Posicion, 6);
+}
