@@ -247,7 +247,7 @@ void TerminarGeneracion() {
   const std::string carpeta = std::filesystem::current_path(ec).string();
   const std::string ruta = ConstruirRuta(carpeta, NombreRespaldo, ".DAT");
   if (EnganchesGeneracion.EscribirRespaldo) EnganchesGeneracion.EscribirRespaldo(ruta);
-  else EscribirArchivoDatos(ruta);
+  else EscribirCopiaDatos(ruta);  // a copy: the data set stays modified until it is saved
   PanelGeneracion.BParar = PanelGeneracion.BSigSes = PanelGeneracion.BGenerar = false;
   PanelGeneracion.BSalir = true;
   PanelGeneracion.Terminada = true;
