@@ -29,6 +29,13 @@ char* RecortarDerecha(char* texto);
 char* RecortarIzquierda(char* texto);
 // Copies texto without its terminator into buffer from byte desplazamiento on.
 void CopiarTextoEn(char* buffer, const char* texto, int desplazamiento);
+// Puts texto into a record's text field: cut to the field, terminated, the rest zero.
+template <size_t N>
+void PonerCadena(char (&campo)[N], const std::string& texto) {
+  size_t n = texto.size() < N - 1 ? texto.size() : N - 1;
+  texto.copy(campo, n);
+  for (size_t i = n; i < N; ++i) campo[i] = 0;
+}
 // The texts joined by byte 1 (which no typed text holds) into one key for a map or a set.
 std::string ClaveTextos(const char* a, const char* b, const char* c = "");
 

@@ -51,8 +51,8 @@ void AvisarSol(const char* clave, const char* defecto) {
 }
 
 int32_t Buscar(const TEntidad* arr, int32_t* cuenta, const char* texto) {
-  char t[12] = {};
-  std::strncpy(t, texto, 11);
+  char t[12];
+  PonerCadena(t, std::string(texto, strnlen(texto, 11)));
   RecortarDerecha(t);
   CuentaBusqueda = cuenta;
   int r = BuscaEntidad(arr, t, -1);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/RegistrosES.h"
 #include "shell/ImagenDatos.h"
@@ -298,9 +299,9 @@ void ConvertirEntidadMuyAntigua(const ImagenDatos& img, Clase clase, TEntidad& r
     std::string nivel = nombre.size() > 6 ? nombre.substr(6) : std::string();
     std::string curso = nombre.empty() ? std::string() : nombre.substr(0, nombre.size() - 1);
     std::string grupo = nombre.empty() ? std::string() : nombre.substr(nombre.size() - 1);
-    std::strncpy(r.NIVEL, nivel.c_str(), sizeof r.NIVEL - 1);
-    std::strncpy(r.CURSO, curso.c_str(), sizeof r.CURSO - 1);
-    std::strncpy(r.GRUPO, grupo.c_str(), sizeof r.GRUPO - 1);
+    PonerCadena(r.NIVEL, nivel);
+    PonerCadena(r.CURSO, curso);
+    PonerCadena(r.GRUPO, grupo);
   }
   if (r.NIVEL[0] == 0 && r.CURSO[0] == 0 && r.GRUPO[0] == 0) {
     const std::string a(r.ABREV);
