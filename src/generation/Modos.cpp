@@ -106,23 +106,19 @@ void RecorrerColocando(Colocacion modo) {
   }
 }
 
-void GuardarElecciones(int32_t s) {
+// Keeps (guardar) or brings back the room and teacher choices of every member of s's ring.
+// The walk stops after as many steps as there are sessions, so a broken ring cannot hold it.
+void CopiarElecciones(int32_t s, bool guardar) {
   int32_t p = s;
   for (int32_t n = 0; n <= UltimaSesion; ++n) {
     TSesion& m = Sesiones[p];
-    m.AulaGuardada = m.AulaElegida;
-    m.ProfGuardado = m.ProfElegido;
-    p = m.Siguiente;
-    if (p == s || p < 0 || p > UltimaSesion) break;
-  }
-}
-
-void ReponerElecciones(int32_t s) {
-  int32_t p = s;
-  for (int32_t n = 0; n <= UltimaSesion; ++n) {
-    TSesion& m = Sesiones[p];
-    m.AulaElegida = m.AulaGuardada;
-    m.ProfElegido = m.ProfGuardado;
+    if (guardar) {
+      m.AulaGuardada = m.AulaElegida;
+      m.ProfGuardado = m.ProfElegido;
+    } else {
+      m.AulaElegida = m.AulaGuardada;
+      m.ProfElegido = m.ProfGuardado;
+    }
     p = m.Siguiente;
     if (p == s || p < 0 || p > UltimaSesion) break;
   }
@@ -133,12 +129,12 @@ void ReponerElecciones(int32_t s) {
 void PasoMover(int32_t s) {
   const TSesion& m = Sesiones[s];
   const int32_t inicio = m.Posicion - (m.Desfase + m.OrdenUnidad) * UnidadSesion();
-  GuardarElecciones(s);
+  CopiarElecciones(s, true);
   DescolocarSesiones(s);
   RefrescarCuadritos();
   ColocarAnillo(s, inicio);
   if (Sesiones[s].Posicion == -1) {
-    ReponerElecciones(s);
+    CopiarElecciones(s, false);
     ColocarSesiones(s, inicio);
     RefrescarCuadritos();
   }
@@ -208,6 +204,22 @@ void RecorrerMoviendo(bool marcadas) {
 }
 
 bool SesionValida(int32_t s) { return s >= 0 && s <= UltimaSesion; }
+
+// A run on the edited session that cannot start: say why and stop.
+void RehusarEditada(const char* clave, const char* porDefecto) {
+  Aviso(clave, porDefecto, IconoDialogo::Advertencia);
+  BPararClick();
+}
+
+// The end of a run on the edited session: a failure waits for the user, success ends the run.
+void CerrarEditada(int32_t s) {
+  if (EstadoGeneracion == GEN_PARADA) {
+    ParadaUsuario = 1;
+    AvisarFallo(s);
+  } else {
+    TerminarGeneracion();
+  }
+}
 
 }  // namespace
 
@@ -336,8 +348,7 @@ void EjecutarPonerEditada(int32_t s) {
   EstadoGeneracion = GEN_EN_MARCHA;
   RecorridoEnCurso = 1;
   if (!SesionValida(s)) {
-    Aviso("SNoSesEdit", "No hay sesi\xF3n editada", IconoDialogo::Advertencia);
-    BPararClick();
+    RehusarEditada("SNoSesEdit", "No hay sesi\xF3n editada");
     return;
   }
   if (Sesiones[s].Posicion != -1)
@@ -347,41 +358,28 @@ void EjecutarPonerEditada(int32_t s) {
         break;
       }
   if (Sesiones[s].Posicion != -1) {
-    Aviso("SSesEditColoc", "La sesi\xF3n editada ya est\xE1 colocada", IconoDialogo::Advertencia);
-    BPararClick();
+    RehusarEditada("SSesEditColoc", "La sesi\xF3n editada ya est\xE1 colocada");
     return;
   }
   MostrarProgreso(s);
   ColocarAnillo(s, -1);
-  if (EstadoGeneracion == GEN_PARADA) {
-    ParadaUsuario = 1;
-    AvisarFallo(s);
-  } else {
-    TerminarGeneracion();
-  }
+  CerrarEditada(s);
 }
 
 void EjecutarMoverEditada(int32_t s) {
   EstadoGeneracion = GEN_EN_MARCHA;
   RecorridoEnCurso = 0;
   if (!SesionValida(s)) {
-    Aviso("SNoSesEdit", "No hay sesi\xF3n editada", IconoDialogo::Advertencia);
-    BPararClick();
+    RehusarEditada("SNoSesEdit", "No hay sesi\xF3n editada");
     return;
   }
   if (Sesiones[s].Posicion == -1) {
-    Aviso("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada", IconoDialogo::Advertencia);
-    BPararClick();
+    RehusarEditada("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada");
     return;
   }
   MostrarProgreso(s);
   PasoMover(s);
-  if (EstadoGeneracion == GEN_PARADA) {
-    ParadaUsuario = 1;
-    AvisarFallo(s);
-  } else {
-    TerminarGeneracion();
-  }
+  CerrarEditada(s);
 }
 
 void RepasarGeneracion() {
