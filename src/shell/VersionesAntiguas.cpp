@@ -79,7 +79,7 @@ size_t TamNomAsigAntigua(char v) { return v <= 'J' ? 72 : v <= 'N' ? 76 : 124; }
 
 void ConvertirNomAsigAntigua(char v, TNomAsig& r, const uint8_t* p) {
   r = TNomAsig{};
-  if (v <= 'J') {
+  if (v <= 'N') {
     r.Numero = I32(p, 0);
     Txt(r.NOMBRE, p, 4, 41);
     Txt(r.ABREV, p, 45, 5);
@@ -88,16 +88,7 @@ void ConvertirNomAsigAntigua(char v, TNomAsig& r, const uint8_t* p) {
     r.COLORFONDO = I32(p, 60);
     r.ESTILOFOND = I32(p, 64);
     r.COLORFUENT = I32(p, 68);
-  } else if (v <= 'N') {
-    r.Numero = I32(p, 0);
-    Txt(r.NOMBRE, p, 4, 41);
-    Txt(r.ABREV, p, 45, 5);
-    Txt(r.ABREV8, p, 50, 9);
-    r.POND = static_cast<int8_t>(p[59]);
-    r.COLORFONDO = I32(p, 60);
-    r.ESTILOFOND = I32(p, 64);
-    r.COLORFUENT = I32(p, 68);
-    r.ACTIV = I32(p, 72);
+    if (v >= 'K') r.ACTIV = I32(p, 72);  // 'H' to 'J' end before the activity field
   } else {
     r.Numero = I32(p, 0);
     Txt(r.NOMBRE, p, 4, 81);
@@ -352,11 +343,11 @@ size_t TamLineaMuyAntigua(char v) {
 void ConvertirLineaMuyAntigua(char v, TLineaAsig& r, const uint8_t* p, int indice) {
   LineaVacia(r);
   r.Numero = indice;
+  Txt(r.ASIG, p, 0, 5);
+  Txt(r.GRUP, p, 5, 5);
+  Txt(r.PROF, p, 10, 5);
+  Txt(r.AULA0, p, 15, 5);
   if (v >= 'E') {
-    Txt(r.ASIG, p, 0, 5);
-    Txt(r.GRUP, p, 5, 5);
-    Txt(r.PROF, p, 10, 5);
-    Txt(r.AULA0, p, 15, 5);
     Txt(r.NHORAS, p, 21, 4);
     Txt(r.SESI, p, 25, 29);
     r.NALUM = I16(p, 54);
@@ -369,10 +360,6 @@ void ConvertirLineaMuyAntigua(char v, TLineaAsig& r, const uint8_t* p, int indic
     Txt(r.CodigoPref, p, 95, 41);
     return;
   }
-  Txt(r.ASIG, p, 0, 5);
-  Txt(r.GRUP, p, 5, 5);
-  Txt(r.PROF, p, 10, 5);
-  Txt(r.AULA0, p, 15, 5);
   size_t pos = 20;
   if (v <= '8') {
     std::snprintf(r.NHORAS, sizeof r.NHORAS, "%d", p[pos] % 100);
