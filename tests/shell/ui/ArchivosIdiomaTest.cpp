@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,16 @@ void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
   });
 }
 
+// The texts of each dialog, built the way the program builds it and freed at once.
+template <typename... Dialogos>
+void TextosDeDialogos(std::vector<Entrada>& r) {
+  auto uno = [&r](auto* dialogo) {
+    std::unique_ptr<std::remove_pointer_t<decltype(dialogo)>> d(dialogo);
+    TextosDe(d.get(), r);
+  };
+  (uno(new Dialogos(MainForm)), ...);
+}
+
 // The texts of every window the program has, as it builds them.
 std::vector<Entrada> TextosDeLasVentanas() {
   std::vector<Entrada> r;
@@ -156,42 +167,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
-  {
-    TFormParaGen d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormCambioIdioma d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormCambioIdioma2 d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormAcercade d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormAsistenteGenerar d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormGenerar d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormIncidencias d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormVerCambios d(MainForm);
-    TextosDe(&d, r);
-  }
-  {
-    TFormRespaldo d(MainForm);
-    TextosDe(&d, r);
-  }
+  TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo>(r);
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
