@@ -1,6 +1,6 @@
 // Runs "PonerTodas" on a data set file with the default conditions and a fixed seed, and
 // prints what was placed, how long it took and the valuation of the timetable. With
-// --semillas N it does the same for seeds 1 .. N and prints the median time.
+// --semillas N it does the same for each of the seeds 1 .. N and prints the median time.
 //
 // A ring that fails is tried again by the automatic restart, as the run dialog does after
 // its pause, up to --reintentos times (default 5) before it is given up. --salida writes the
@@ -113,13 +113,14 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   return r;
 }
 
-void Valoracion() {
+// The valuation of the timetable in memory, on one line.
+void Valoracion(const char* sangria = "") {
   TAlternativa a{};
   ValorarHorario(a, false);
   a.Puntuacion = PuntuarAlternativa(a);
-  std::printf("valoracion: huecos %.0f  celdas p %.0f  celdas x %.0f  faltas codigo %.0f  prof. sin minimo %.0f  "
+  std::printf("%svaloracion: huecos %.0f  celdas p %.0f  celdas x %.0f  faltas codigo %.0f  prof. sin minimo %.0f  "
               "ponderacion %.0f  alternancia %.0f  puntuacion %.1f\n",
-              a.Huecos, a.CeldasP, a.CeldasX, a.FaltasCodigo, a.ProfesSinMinimo, a.FallosPonderacion,
+              sangria, a.Huecos, a.CeldasP, a.CeldasX, a.FaltasCodigo, a.ProfesSinMinimo, a.FallosPonderacion,
               a.DeficitAlternancia, a.Puntuacion);
 }
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
       Resultado r = Ejecutar(archivo, static_cast<uint32_t>(s));
       std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s%s\n", s, r.colocadas, r.total, r.segundos,
                   r.cpu, r.coherente ? "" : "  OCUPACION INCOHERENTE");
+      Valoracion("             ");
       tiempos.push_back(r.segundos);
       cpus.push_back(r.cpu);
       completas += r.colocadas == r.total;
