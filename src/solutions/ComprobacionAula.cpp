@@ -251,20 +251,6 @@ void PonerAulaElegida(int32_t si, int32_t r) {
   });
 }
 
-std::string Formatear(const std::string& formato, std::initializer_list<const char*> valores) {
-  std::string texto;
-  auto v = valores.begin();
-  for (size_t i = 0; i < formato.size(); ++i) {
-    if (formato[i] == '%' && i + 1 < formato.size() && formato[i + 1] == 's' && v != valores.end()) {
-      texto += *v++;
-      ++i;
-    } else {
-      texto += formato[i];
-    }
-  }
-  return texto;
-}
-
 // Room choice for an open-room session at [p, p + len): 0 or AULA_NO_CABE.
 int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
   TSesion& s = Ses(si);
@@ -275,12 +261,13 @@ int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
     for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c) libre = libre && capa0[c] < 0;
     if (libre) return 0;
   }
-  std::string aviso = Real(s.AulaElegida)
-                          ? Formatear(Traduce("SAulaXOcup", "El aula %s est\xE1 ocupada."), {Aulas[s.AulaElegida].ABREV})
-                          : Formatear(Traduce("SAsigXSinAula", "La asignatura %s %s %s no tiene aula:\\n"),
-                                      {linea.ASIG, linea.GRUP, linea.PROF});
-  std::string disponibles = Formatear(Traduce("SPuedeIntentar", "Puede intentar poner %s en una de las siguientes:\\n"),
-                                      {linea.ASIG});
+  std::string aviso =
+      Real(s.AulaElegida)
+          ? FormatearTexto(Traduce("SAulaXOcup", "El aula %s est\xE1 ocupada."), {Aulas[s.AulaElegida].ABREV})
+          : FormatearTexto(Traduce("SAsigXSinAula", "La asignatura %s %s %s no tiene aula:\\n"),
+                           {linea.ASIG, linea.GRUP, linea.PROF});
+  std::string disponibles =
+      FormatearTexto(Traduce("SPuedeIntentar", "Puede intentar poner %s en una de las siguientes:\\n"), {linea.ASIG});
   int32_t candidatas[MAX_AULAS_CANDIDATAS];
   AulasCandidatas(si, p, len, candidatas);
   std::vector<std::string> nombres;
@@ -291,7 +278,8 @@ int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
     }
   if (AulaCualquiera != 1) {
     if (nombres.empty())
-      disponibles = Formatear(Traduce("SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s"), {linea.ASIG});
+      disponibles =
+          FormatearTexto(Traduce("SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s"), {linea.ASIG});
     EleccionAula eleccion;
     eleccion.Aceptada = true;
     if (selectorAula) eleccion = selectorAula(aviso, disponibles, nombres, AulaCualquiera != 0);
