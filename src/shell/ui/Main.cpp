@@ -38,7 +38,6 @@
 #include "model/Busquedas.h"
 #include "printing/Informes.h"
 #include "printing/ui/Listas.h"
-#include "platform/Rutas.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/acercade.h"
 #include "generation/ui/AsistenteGenerar.h"
@@ -153,19 +152,6 @@ QToolButton* NuevoBoton(QFrame* panel, const char* nombre, const char* pista, QS
 constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
-
-// The list keeps its paths in lower case: each part is found again without regard to case.
-std::string RutaExistente(const std::string& ruta) {
-  bool absoluta = !ruta.empty() && ruta[0] == '/';
-  std::string resultado = absoluta ? "/" : ".";
-  size_t inicio = 0;
-  while (inicio < ruta.size()) {
-    size_t fin = std::min(ruta.find('/', inicio), ruta.size());
-    if (fin > inicio) resultado = RutaSinCaso(resultado, ruta.substr(inicio, fin - inicio));
-    inicio = fin + 1;
-  }
-  return absoluta ? resultado : resultado.substr(std::min<size_t>(2, resultado.size()));
-}
 
 QFont FuenteQt(const DatosFuente& f) {
   QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
@@ -816,7 +802,8 @@ void TMainForm::ActualizarMenusHistoria() {
 // Opens a recent data set like the open command, without asking for the file.
 void TMainForm::MHistClick(QAction* item) {
   if (!PreguntarGuardarCambios()) return;
-  std::string ruta = RutaExistente(ACp1252(item->data().toString()));
+  // The list keeps its paths in lower case: each part is found again without regard to case.
+  std::string ruta = BuscarSinMayusculas(ACp1252(item->data().toString()));
   size_t punto = ruta.find_last_of('.');
   if (punto == std::string::npos || Minusculas(ruta.substr(punto)) != ".dat") {
     MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Error);
