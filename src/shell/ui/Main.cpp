@@ -686,12 +686,23 @@ void TMainForm::CerrarFormularios() {
     delete MarcoDatos;
     MarcoDatos = nullptr;
   }
+  CerrarVentanasSoluc();
+}
+
+void TMainForm::CerrarVentanasSoluc() {
   for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
     if (!VentanaSolucAbierta[i] || !MarcosSoluc[i]) continue;
     TMarcoSoluc* ventana = MarcosSoluc[i];
     ventana->close();  // clears its slot
     delete ventana;    // at once: the next data set's windows take the panels now
   }
+}
+
+void TMainForm::CerrarParaOtrosDatos() {
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
 }
 
 // The solution panel collapses while the checks list errors, so that the list shows.
@@ -722,10 +733,7 @@ void TMainForm::FileNew() {
   }
   if (!PreguntarGuardarCambios()) return;
   CabeceraLeida = CabeceraVersion;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
-  if (DataMod) RecrearTablas();
+  CerrarParaOtrosDatos();
   CarpetaDatos = LeerCarpetaIni();
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
@@ -771,10 +779,7 @@ void TMainForm::MParametrosGeneralesClick() {
     }
   }
   if (resultado != 1) return;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
-  if (DataMod) RecrearTablas();
+  CerrarParaOtrosDatos();
   NuevaVentanaSoluc();
 }
 
