@@ -162,6 +162,17 @@ QFont FuenteQt(const DatosFuente& f) {
   return fuente;
 }
 
+// The general parameters dialog; shown again, with what was typed, while it answers 3
+// (the breaks are not to the left).
+int PedirParametrosGenerales(QWidget* owner) {
+  TFormParaGen dialogo(owner);
+  TraducirForm(&dialogo);
+  int resultado;
+  while ((resultado = EjecutarModal(dialogo)) == 3) {
+  }
+  return resultado;
+}
+
 // Font of a grid's cells and of its column titles.
 void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
   if (!rejilla) return;
@@ -746,12 +757,7 @@ void TMainForm::FileNew() {
   MinHorasProfDia = 2;
   MediasHoras = VistaPrGrAs = ProfIndet = AulaIndet = AulasAlter = ConexFlex = MacrosPref = NoNuevosNombres = 0;
   CalcularBloques();
-  {
-    TFormParaGen dialogo(this);
-    TraducirForm(&dialogo);
-    while (EjecutarModal(dialogo) == 3) {
-    }
-  }
+  PedirParametrosGenerales(this);
   DatosAbiertos = 1;
   SolucionEnMemoria = 1;
   SolucionModificada = 0;
@@ -771,14 +777,7 @@ void TMainForm::FileNew() {
 }
 
 void TMainForm::MParametrosGeneralesClick() {
-  int resultado;
-  {
-    TFormParaGen dialogo(this);
-    TraducirForm(&dialogo);
-    while ((resultado = EjecutarModal(dialogo)) == 3) {
-    }
-  }
-  if (resultado != 1) return;
+  if (PedirParametrosGenerales(this) != 1) return;
   CerrarParaOtrosDatos();
   NuevaVentanaSoluc();
 }
