@@ -1026,12 +1026,8 @@ void TMainForm::CombinarConAsistente() {
     c->HoraHasta = HorasDia;
   }
   NuevaVentanaSoluc();
-  if (!CarpetaDatos.empty()) {
-    ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
-  } else {
-    CarpetaDatos = ACp1252(QDir::currentPath());
-    ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
-  }
+  if (CarpetaDatos.empty()) CarpetaDatos = ACp1252(QDir::currentPath());
+  ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   PonerTitulo();
   if (MarcoDatos) MarcoDatos->setFocus();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
