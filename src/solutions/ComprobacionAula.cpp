@@ -43,7 +43,17 @@ const std::vector<int32_t>& SesionesDeLinea(int32_t linea) {
   return sesionesLinea[static_cast<size_t>(linea)];
 }
 
-// Every room the line's texts name, in room order and, for each room, once per text naming it.
+// Calls f(r) for every room the line's texts name, in room order and, for each room, once per
+// text naming it, while f returns true.
+template <class F>
+void RecorrerSalasDeLinea(const TLineaAsig& linea, F&& f) {
+  for (int32_t r = 0; r < NumAulas; ++r) {
+    if (Aulas[r].Numero == NO_USADO) continue;
+    for (int k = 0; k < 5; ++k)
+      if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false) && !f(r)) return;
+  }
+}
+
 const std::vector<int32_t>& SalasDeLinea(int32_t l) {
   if (salasHechas.empty()) {
     salasLinea.assign(static_cast<size_t>(MaxLineasAsig), {});
@@ -51,12 +61,10 @@ const std::vector<int32_t>& SalasDeLinea(int32_t l) {
   }
   std::vector<int32_t>& salas = salasLinea[static_cast<size_t>(l)];
   if (!salasHechas[static_cast<size_t>(l)]) {
-    const TLineaAsig& linea = LineasAsig[l];
-    for (int32_t r = 0; r < NumAulas; ++r) {
-      if (Aulas[r].Numero == NO_USADO) continue;
-      for (int k = 0; k < 5; ++k)
-        if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) salas.push_back(r);
-    }
+    RecorrerSalasDeLinea(LineasAsig[l], [&](int32_t r) {
+      salas.push_back(r);
+      return true;
+    });
     salasHechas[static_cast<size_t>(l)] = 1;
   }
   return salas;
@@ -94,7 +102,6 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
     }
     return false;
   };
-  const TLineaAsig& linea = LineasAsig[s.Linea];
   if (cacheActiva) {
     for (int32_t i : SesionesDeLinea(s.Linea))
       if (elegidaDeLinea(i)) break;
@@ -105,11 +112,10 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
   } else {
     for (int32_t i = 0; i <= UltimaSesion; ++i)
       if (elegidaDeLinea(i)) break;
-    for (int32_t r = 0; r < NumAulas && n < MAX_AULAS_CANDIDATAS; ++r) {
-      if (Aulas[r].Numero == NO_USADO) continue;
-      for (int k = 0; k < 5 && n < MAX_AULAS_CANDIDATAS; ++k)
-        if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) aulas[n++] = r;
-    }
+    RecorrerSalasDeLinea(LineasAsig[s.Linea], [&](int32_t r) {
+      aulas[n++] = r;  // n is at most 1 before the first room
+      return n < MAX_AULAS_CANDIDATAS;
+    });
   }
   const int32_t escritas = n;
   const int32_t prof = ProfesorEnUso(s);
