@@ -257,16 +257,19 @@ void PonerAulaElegida(int32_t si, int32_t r) {
   });
 }
 
+// Room r's first layer is free over [p, p + len).
+bool PrimeraCapaLibre(int32_t r, int32_t p, int32_t len) {
+  const int32_t* capa0 = OcupAula(r);
+  for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c)
+    if (capa0[c] >= 0) return false;
+  return true;
+}
+
 // Room choice for an open-room session at [p, p + len): 0 or AULA_NO_CABE.
 int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
   TSesion& s = Ses(si);
   const TLineaAsig& linea = LineasAsig[s.Linea];
-  if (Real(s.AulaElegida) && s.AulaElegida < MaxAulas) {
-    const int32_t* capa0 = OcupAula(s.AulaElegida);
-    bool libre = true;
-    for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c) libre = libre && capa0[c] < 0;
-    if (libre) return 0;
-  }
+  if (Real(s.AulaElegida) && s.AulaElegida < MaxAulas && PrimeraCapaLibre(s.AulaElegida, p, len)) return 0;
   std::string aviso =
       Real(s.AulaElegida)
           ? FormatearTexto(Traduce("SAulaXOcup", "El aula %s est\xE1 ocupada."), {Aulas[s.AulaElegida].ABREV})
@@ -296,10 +299,7 @@ int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
       int32_t r = BuscaEntidad(Aulas, eleccion.Aula.c_str(), -1);
       if (!Real(r)) return AULA_NO_CABE;
       PonerAulaElegida(si, r);
-      const int32_t* capa0 = OcupAula(r);
-      for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c)
-        if (capa0[c] >= 0) return AULA_NO_CABE;
-      return 0;
+      return PrimeraCapaLibre(r, p, len) ? 0 : AULA_NO_CABE;
     }
   }
   for (int32_t r : candidatas)
