@@ -25,7 +25,6 @@ namespace {
 
 enum class Colocacion { Todas, NoColocadas, Desplazadas };
 
-bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 void Aviso(const char* clave, const char* porDefecto, IconoDialogo icono) {
   MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, icono);
@@ -383,10 +382,7 @@ void EjecutarMoverEditada(int32_t s) {
 }
 
 void RepasarGeneracion() {
-  int32_t n = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i)
-    if (LineaReal(Sesiones[i]) && Sesiones[i].Posicion == -1) ++n;
-  if (n > UltimaSesion / 10) return;
+  if (ContarNoColocadas() > UltimaSesion / 10) return;
 
   auto botonesRepaso = [] {
     PanelGeneracion.BParar = true;
