@@ -18,7 +18,6 @@ namespace {
 constexpr int kDesplazadas = 20;
 
 using terminos::EsSesion;
-using terminos::LineaReal;
 using terminos::RecorrerAnillo;
 
 bool Real(int32_t v, int32_t capacidad) { return v >= 0 && v < capacidad; }

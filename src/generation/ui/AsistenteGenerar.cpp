@@ -29,7 +29,6 @@ QRadioButton* Opcion(QWidget* padre, QVBoxLayout* columna, QButtonGroup* grupo, 
 }
 
 using terminos::EsSesion;
-using terminos::LineaReal;
 
 QString Resumen(int32_t s) {
   char texto[64] = {};

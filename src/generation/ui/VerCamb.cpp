@@ -38,7 +38,6 @@ constexpr int kAnchoCelda = 32, kPrimeraColumna = 18, kPrimeraFila = 16, kMaxEnt
 enum { PROFESORES, GRUPOS, AULAS };
 
 using terminos::EsSesion;
-using terminos::LineaReal;
 using terminos::RecorrerAnillo;
 
 // The moves of the record shown, free texts passed over.
