@@ -15,7 +15,6 @@
 #include "model/RegistrosES.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
-#include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "shell/Configuracion.h"
 #include "shell/EscrituraSegura.h"
@@ -508,8 +507,6 @@ int Escribir(const std::string& destino, bool copia) {
   return 1;
 }
 
-TIniFile IniPrograma() { return TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")); }
-
 }  // namespace
 
 // ---- Names ----
@@ -692,7 +689,7 @@ bool PreguntarGuardarCambios() {
 }
 
 bool ElegirArchivoDatos(std::string& ruta) {
-  CarpetaDatos = IniPrograma().ReadString("Path", "Path", DirPrograma);
+  CarpetaDatos = LeerCarpetaIni();
   std::string elegido = CarpetaDatos;
   std::string filtro = Traduce("SArchiDatos", "Archivos de datos de Vantor") + "|*.dat";
   if (!DialogoArchivo(TipoDialogo::AbrirArchivo, "", filtro, elegido)) return false;
@@ -706,7 +703,7 @@ bool ElegirArchivoDatos(std::string& ruta) {
   return true;
 }
 
-void RecordarCarpetaDatos() { IniPrograma().WriteString("Path", "Path", CarpetaDatos); }
+void RecordarCarpetaDatos() { GuardarCarpetaIni(CarpetaDatos); }
 
 int SalvarDatos() {
   if (IgualesSinCaso(NombreArchivo, "ANONIMO")) return SalvarDatosComo();
