@@ -39,11 +39,6 @@ namespace {
 
 size_t UltimoSeparador(const std::string& ruta) { return ruta.find_last_of("/\\"); }
 
-std::string NombreDeRuta(const std::string& ruta) {
-  size_t sep = UltimoSeparador(ruta);
-  return sep == std::string::npos ? ruta : ruta.substr(sep + 1);
-}
-
 bool IgualesSinCaso(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 void Avisar(const char* clave, const char* porDefecto) {
@@ -53,13 +48,6 @@ void Avisar(const char* clave, const char* porDefecto) {
 void AvisarLectura(ResultadoLectura r) {
   if (r == ResultadoLectura::NoCabe) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
   else Avisar("SArchivNoComp", "Archivo incompatible.");
-}
-
-bool LeerBytes(const std::string& ruta, std::vector<uint8_t>& bytes) {
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
 }
 
 // ---- Applying an image ----
@@ -338,8 +326,7 @@ void InstalarTextos(const ImagenDatos& img) {
 
 // The comments file of the older versions, <name>.VOM beside the data set.
 void LeerComentariosVom() {
-  std::string ruta = RutaSinCaso(DirArchivo.empty() ? "." : CarpetaDeRuta(ArchivoActual), NombreArchivo + ".VOM");
-  std::ifstream f(ruta, std::ios::binary);
+  std::ifstream f(ArchivoVecino(ArchivoActual, NombreArchivo + ".VOM"), std::ios::binary);
   if (!f || !f.ignore(14)) return;
   const int capacidad = MaxProfesores + MaxGrupos + MaxAulas;
   uint8_t r[316];
@@ -533,6 +520,23 @@ std::string CarpetaDeRuta(const std::string& ruta) {
   return ruta.substr(0, sep);
 }
 
+std::string NombreDeRuta(const std::string& ruta) {
+  size_t sep = UltimoSeparador(ruta);
+  return sep == std::string::npos ? ruta : ruta.substr(sep + 1);
+}
+
+std::string ArchivoVecino(const std::string& ruta, const std::string& nombre) {
+  const std::string carpeta = CarpetaDeRuta(ruta);
+  return RutaSinCaso(carpeta.empty() ? "." : carpeta, nombre);
+}
+
+bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return false;
+  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
 bool MismaRuta(const std::string& a, const std::string& b) {
   if (IgualesSinCaso(a, b)) return true;
   std::error_code ec;
@@ -543,7 +547,7 @@ bool MismaRuta(const std::string& a, const std::string& b) {
 
 bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
   std::vector<uint8_t> bytes;
-  if (!LeerBytes(ruta, bytes)) {
+  if (!LeerBytesArchivo(ruta, bytes)) {
     Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     return false;
   }
@@ -717,8 +721,7 @@ int SalvarDatosComo() {
   if (!DialogoArchivo(TipoDialogo::GuardarArchivo, "", filtro, elegido)) return 0;
   const std::string anterior = ArchivoActual;
   const std::string carpetaAnterior = CarpetaDatos;
-  const std::string vomAnterior = RutaSinCaso(CarpetaDeRuta(anterior).empty() ? "." : CarpetaDeRuta(anterior),
-                                              NombreArchivo + ".VOM");
+  const std::string vomAnterior = ArchivoVecino(anterior, NombreArchivo + ".VOM");
 
   std::string nombre = NombreDeRuta(elegido);
   size_t punto = nombre.find_last_of('.');
