@@ -67,18 +67,6 @@ void CopiarEntidades(TEntidad* arr, const std::vector<TEntidad>& origen) {
   }
 }
 
-void VaciarLineaProf(TLineaAsigProf& l) {
-  l = TLineaAsigProf{};
-  l.Numero = l.IdxAsig = NO_USADO;
-  for (int32_t& p : l.IdxProf) p = NO_USADO;
-}
-
-void VaciarLineaDepart(TLineaAsigDepart& l) {
-  l = TLineaAsigDepart{};
-  l.Numero = l.IdxAsig = NO_USADO;
-  for (int32_t& p : l.IdxProf) p = NO_USADO;
-}
-
 int BuscarEn(const TEntidad* arr, int32_t* cuenta, const char* texto) {
   CuentaBusqueda = cuenta;
   return BuscaEntidad(arr, texto, -1);
@@ -88,11 +76,7 @@ int BuscarEn(const TEntidad* arr, int32_t* cuenta, const char* texto) {
 void RevisarLineas(bool antiguo) {
   for (int i = 0; i < NumLineasAsig; i++) {
     TLineaAsig& l = LineasAsig[i];
-    if (!antiguo && l.ASIG[0] == '\0') {
-      std::memset(&l, 0, sizeof l);
-      l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
-      l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
-    }
+    if (!antiguo && l.ASIG[0] == '\0') VaciarLineaAsig(l);
     if (antiguo) {
       l.IdxAsig = BuscaAsignatura(l.ASIG, -1);
       l.IdxGrupo = BuscarEn(Grupos, &NumGrupos, l.GRUP);
@@ -131,7 +115,7 @@ void CompletarLineasProfAntiguas(const ImagenDatos& img) {
   for (size_t i = 0; i < img.lineasProfAntiguas.size(); i++) {
     const uint8_t* p = img.lineasProfAntiguas[i].data();
     TLineaAsigProf& l = LineasAsigProf[i];
-    VaciarLineaProf(l);
+    VaciarLineaAsigProf(l);
     l.Numero = static_cast<int32_t>(i);
     char abrev[6] = {};
     CopiarTexto(abrev, sizeof abrev, p, 5);
@@ -161,13 +145,13 @@ void RevisarLineasProfYDepart() {
   NumLineasAsigProf = 0;
   for (int i = 0; i < MaxLineasAsigProf; i++) {
     TLineaAsigProf& l = LineasAsigProf[i];
-    if (l.Numero != i && l.Numero != NO_USADO) VaciarLineaProf(l);
+    if (l.Numero != i && l.Numero != NO_USADO) VaciarLineaAsigProf(l);
     if (l.Numero != NO_USADO) NumLineasAsigProf = i + 1;
   }
   NumLineasAsigDepart = 0;
   for (int i = 0; i < MaxLineasAsigDepart; i++) {
     TLineaAsigDepart& l = LineasAsigDepart[i];
-    if (l.DEPART[0] == '\0') VaciarLineaDepart(l);
+    if (l.DEPART[0] == '\0') VaciarLineaAsigDepart(l);
     if (l.Numero != NO_USADO) NumLineasAsigDepart = i + 1;
   }
 }
