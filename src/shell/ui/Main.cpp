@@ -73,7 +73,7 @@ namespace {
 
 using Manejador = void (TMainForm::*)();
 
-// One menu item: component name, caption, handler (none = a submenu follows), short-cut.
+// One menu item: component name, caption, handler (none: the item runs no command), short-cut.
 struct ItemMenu {
   const char* nombre;
   const char* texto;
@@ -86,7 +86,6 @@ QAction* NuevoItem(QMenu* menu, TMainForm* ventana, const ItemMenu& item) {
   accion->setObjectName(item.nombre);
   if (item.atajo) accion->setShortcut(QKeySequence(item.atajo));
   if (item.manejador) QObject::connect(accion, &QAction::triggered, ventana, item.manejador);
-  else QObject::connect(accion, &QAction::triggered, ventana, [] { AvisoNoDisponible(); });  // comes later
   return accion;
 }
 
@@ -339,7 +338,6 @@ void TMainForm::ConstruirMenus() {
          {"MFiltro", "&Filtro", &TMainForm::MFiltroClick, "Ctrl+F"},
          {"MBuscar", "B&uscar", &TMainForm::MBuscarClick, "Ctrl+U"},
          {"MEnviaraDepart", "&Enviar selección a Departamentos", &TMainForm::MEnviaraDepartClick}});
-  Item("MDuplicarLinea")->disconnect();
   Item("MDuplicarLinea")->setEnabled(false);  // the data-entry window enables it; no command of its own
   Items(SubmenuEn(MenuDatos, "MDatos", "&Datos"), this,
         {{"MParametrosGenerales", "&Parámetros generales", &TMainForm::MParametrosGeneralesClick},
