@@ -236,8 +236,7 @@ void TMainForm::FormCreate() {
   AjustarPanelesConfiguracion(width(), height());
   PonerAnchoPanelInfo(AnchoPanelInfo);
   PonerAltoPanelSol(AltoPanelSol);
-  if (Idioma.empty()) Idioma = "Castellano";
-  AbrirArchivoIdioma();
+  AbrirArchivoIdioma();  // an empty language becomes the Spanish one
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
   ActualizarMenusHistoria();
