@@ -234,9 +234,8 @@ void TMainForm::FormCreate() {
   LeerConfiguracion(CONFIG_PROGRAMA);
   CBSincro->setChecked(Sincro != 0);
   AjustarPanelesConfiguracion(width(), height());
-  PonerAnchoPanelInfo(AnchoPanelInfo);
-  PonerAltoPanelSol(AltoPanelSol);
   AbrirArchivoIdioma();  // an empty language becomes the Spanish one
+  // The panels stay collapsed until a data set opens; the sizes read stay in the settings.
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
   ActualizarMenusHistoria();
