@@ -1064,19 +1064,24 @@ void TMainForm::SincronizarSeleccion() {
   QWidget* soluc = MarcoSoluc->PageControl->currentWidget();
   Tabla* tabla = nullptr;
   TEntidad* entidades = nullptr;
+  int32_t* cuenta = nullptr;
   if (datos == MarcoDatos->TabProfes && soluc == MarcoSoluc->TabProfe) {
     tabla = &DataMod->TablaProf;
     entidades = Profesores;
+    cuenta = &NumProfesores;
   } else if (datos == MarcoDatos->TabGrupos && soluc == MarcoSoluc->TabGrupo) {
     tabla = &DataMod->TablaGrup;
     entidades = Grupos;
+    cuenta = &NumGrupos;
   } else if (datos == MarcoDatos->TabAulas && soluc == MarcoSoluc->TabAula) {
     tabla = &DataMod->TablaAula;
     entidades = Aulas;
+    cuenta = &NumAulas;
   }
-  if (!tabla || !entidades || !tabla->Activa() || !tabla->ExisteCampo("ABREV")) return;
+  if (!tabla || !tabla->Activa() || !tabla->ExisteCampo("ABREV")) return;
   DataMod->Sincronizando = 1;
   std::string abrev = tabla->Campo("ABREV").Texto();
+  CuentaBusqueda = cuenta;  // the look-up is bounded by the count of the kind searched
   int n = BuscaEntidad(entidades, abrev.c_str(), -1);
   if (EsIndiceReal(n)) {  // not found: the timetable stays where it was
     MarcoSoluc->EntidadActual = n;
