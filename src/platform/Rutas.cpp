@@ -16,10 +16,6 @@ std::string& VTemp() {
 void FijarCarpetaVTemp(const std::string& carpeta) { VTemp() = carpeta; }
 const std::string& CarpetaVTemp() { return VTemp(); }
 
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && MayusculasCp1252(a) == MayusculasCp1252(b);
-}
-
 std::string RutaLocal(const std::string& ruta) {
   std::string r = ruta;
   for (char& c : r)

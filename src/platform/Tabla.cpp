@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/AlmacenTabla.h"
+#include "platform/Cp1252.h"
 #include "platform/Mascara.h"
 #include "platform/Rutas.h"
 
