@@ -31,10 +31,6 @@ bool CamposIguales(const char (&a)[N], const char (&b)[N]) {
   return Campo(a) == Campo(b);
 }
 
-// Connection numbers run from 1 to 999; anything else is refused by the line checks and
-// takes no part here.
-bool EsConexion(int32_t n) { return n >= 1 && n < MAX_CONEXIONES; }
-
 int BuscarEn(TEntidad* arr, int32_t& cuenta, const std::string& texto) {
   if (texto.empty()) return NO_USADO;
   CuentaBusqueda = &cuenta;

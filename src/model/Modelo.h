@@ -96,6 +96,9 @@ TLineaAux* ObtenerLineaAux(int i);  // also null while LineasAux does not exist
 // Cell (fila, columna) of connection's matrix in Conexiones; fila == Filas is the summary row.
 TCeldaDistrib* ObtenerCeldaDistrib(int conexion, int fila, int columna);
 
+// A connection number that links lines: 1 to 999 (0, NO_USADO and anything else link none).
+constexpr bool EsConexion(int32_t n) { return n >= 1 && n < MAX_CONEXIONES; }
+
 // Default colour of item n (subject name, connection): PaletaColores[n mod 23].
 int32_t ColorPorDefecto(int n);
 

@@ -26,8 +26,6 @@ int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
 int NumLineas() { return std::min(NumLineasAsig, MaxLineasAsig); }
 bool EnUso(const TLineaAsig& l) { return l.Numero != NO_USADO; }
 
-bool EsConexion(int32_t n) { return n >= 1 && n < MAX_CONEXIONES; }
-
 int Capacidad(const TEntidad* arr) {
   if (arr == Grupos) return MaxGrupos;
   if (arr == Profesores) return MaxProfesores;
