@@ -51,6 +51,8 @@ int32_t* OcupacionAula(int i);
 int32_t* OcupacionEntidad(const TEntidad* arr, int i);
 // Cells of the occupancy array of one record of that kind (280 or 2800).
 int CeldasOcupacion(const TEntidad* arr);
+// Records of the entity array (its Max count); 0 for any other pointer.
+int CapacidadEntidades(const TEntidad* arr);
 
 // ---- Buffers ----
 extern char* ComentarioDatos;     // TAM_COMENTARIO_DATOS bytes

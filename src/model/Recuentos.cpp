@@ -20,13 +20,6 @@ int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
 int NumLineas() { return std::min(NumLineasAsig, MaxLineasAsig); }
 bool EnUso(const TLineaAsig& l) { return l.Numero != NO_USADO; }
 
-int Capacidad(const TEntidad* arr) {
-  if (arr == Grupos) return MaxGrupos;
-  if (arr == Profesores) return MaxProfesores;
-  if (arr == Aulas) return MaxAulas;
-  return 0;
-}
-
 // Counted items ("on n days this window stays free") with a window; pair and block items with
 // a digit for a day have no day of the week and are not windows.
 bool EsContado(const char* item) {
@@ -199,7 +192,7 @@ int CuentaCeldasLibres(const char* cuadro, const char* codigo) {
 
 void CuentaHuecos(const TEntidad* arr, int e, int* huecos, int* celdasX, int* celdasP) {
   *huecos = *celdasX = *celdasP = 0;
-  if (e < 0 || e >= Capacidad(arr)) return;
+  if (e < 0 || e >= CapacidadEntidades(arr)) return;
   const int32_t* ocupacion = OcupacionEntidad(arr, e);
   if (ocupacion == nullptr) return;
   char rejilla[CASILLAS_SEMANA];
@@ -398,7 +391,7 @@ void ContarDisponibilidad(const char* asig, const char* grupo, const char* prof,
     TEntidad* arr = tipo == 1 ? Grupos : tipo == 2 ? Profesores : Aulas;
     const int cuenta = tipo == 1 ? NumGrupos : tipo == 2 ? NumProfesores : NumAulas;
     const char* patron = tipo == 1 ? grupo : tipo == 2 ? prof : aula;
-    for (int e = 0; e < std::min(cuenta, Capacidad(arr)); e++) {
+    for (int e = 0; e < std::min(cuenta, CapacidadEntidades(arr)); e++) {
       if (arr[e].Numero == NO_USADO || !Coincide(patron, LeerCadena(arr[e].ABREV))) continue;
       CopiarSemana(cuadro, arr[e].Cuadro);
       SumarRejilla(cuadro, contadores);
