@@ -84,7 +84,7 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   r.cpu = static_cast<double>(c1 - c0) / CLOCKS_PER_SEC;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
     const TSesion& s = Sesiones[i];
-    if (s.Linea < 0 || s.Linea >= MaxLineasAsig) continue;
+    if (!LineaReal(s)) continue;
     ++r.total;
     if (s.Posicion != -1) ++r.colocadas;
   }
@@ -95,7 +95,7 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (detalle)
     for (int32_t i = 0; i <= UltimaSesion; ++i) {
       const TSesion& s = Sesiones[i];
-      if (s.Linea < 0 || s.Linea >= MaxLineasAsig || s.Posicion != -1) continue;
+      if (!LineaReal(s) || s.Posicion != -1) continue;
       char texto[60] = {};
       ResumenSesion(i, texto);
       std::printf("  sin colocar %5d: %s\n", i, texto);
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     int32_t colocadas = 0;
     for (int32_t i = 0; i <= UltimaSesion; ++i)
-      if (Sesiones[i].Linea >= 0 && Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Posicion != -1) ++colocadas;
+      if (LineaReal(Sesiones[i]) && Sesiones[i].Posicion != -1) ++colocadas;
     const std::string fallo = ComprobarOcupacion();
     std::printf("regenerar: %s  colocadas %d  tiempo %.2f s  ocupacion %s\n", ok ? "hecho" : "FALLO", colocadas, t,
                 fallo.empty() ? "coherente" : "INCOHERENTE");

@@ -153,7 +153,7 @@ void MostrarProgreso(int32_t s) {
     for (int32_t i = s + 1; i <= UltimaSesion; ++i) {
       if (i < 0) continue;
       const TSesion& x = Sesiones[i];
-      if (x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Posicion == -1) ++n;
+      if (LineaReal(x) && x.Posicion == -1) ++n;
     }
   } else {
     n = ContarNoColocadas();

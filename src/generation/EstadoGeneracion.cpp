@@ -220,7 +220,7 @@ int32_t ContarNoColocadas() {
   int32_t n = 0;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
     const TSesion& s = Sesiones[i];
-    if (s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Posicion == -1) ++n;
+    if (LineaReal(s) && s.Posicion == -1) ++n;
   }
   return n;
 }
@@ -233,7 +233,7 @@ void TerminarGeneracion() {
   int32_t n = 0;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
     TSesion& s = Sesiones[i];
-    if (s.Linea < 0 || s.Linea >= MaxLineasAsig || s.Posicion != -1) continue;
+    if (!LineaReal(s) || s.Posicion != -1) continue;
     ++n;
     if (s.Aula == INDETERMINADO) s.AulaElegida = NO_USADO;
     if (s.Prof == INDETERMINADO) s.ProfElegido = NO_USADO;

@@ -17,7 +17,6 @@ namespace {
 constexpr int kDesplazadas = 20;
 
 bool Sesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
-bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 bool Real(int32_t v, int32_t capacidad) { return v >= 0 && v < capacidad; }
 
 std::string Resumen(int32_t s) {

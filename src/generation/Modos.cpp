@@ -7,6 +7,7 @@
 #include "generation/Evaluacion.h"
 #include "generation/Incidencias.h"
 #include "generation/Reglas.h"
+#include "generation/Terminos.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -25,7 +26,6 @@ namespace {
 
 enum class Colocacion { Todas, NoColocadas, Desplazadas };
 
-bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 void Aviso(const char* clave, const char* porDefecto, IconoDialogo icono) {
   MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, icono);
@@ -35,6 +35,42 @@ bool EnDesplazadas(int32_t s) {
   for (int i = 0; i < 200 && SesionesDesplazadas[i] != -1; ++i)
     if (SesionesDesplazadas[i] == s) return true;
   return false;
+}
+
+enum class Paso { Seguir, Volver };
+
+// After a ring was handed to the search, where the walk goes on. In a review phase a failure
+// or a skip is passed over and only Parar ends the phase; otherwise the run state decides.
+// The move walks (`avanzaGuardada`) also move SesionGuardada on after a failure or a skip, so
+// that a resume goes on below the ring that could not move instead of trying it again.
+Paso TrasElPaso(bool avanzaGuardada) {
+  if (FaseRepaso != 0) {
+    if (ParadaUsuario) {
+      ParadaUsuario = 0;
+      return Paso::Volver;
+    }
+    SesionCursor = AnilloAnterior(SesionGuardada);
+    EstadoGeneracion = GEN_EN_MARCHA;
+    return Paso::Seguir;
+  }
+  if (EstadoGeneracion == GEN_PARADA) {
+    AvisarFallo(UltimaSesionTratada);
+    SesionCursor = AnilloAnterior(UltimaSesionTratada);
+    if (avanzaGuardada) SesionGuardada = SesionCursor;
+    return Paso::Volver;
+  }
+  if (EstadoGeneracion == GEN_SALTAR_SESION && SesionCursor > 0) {
+    SesionCursor = AnilloAnterior(SesionCursor);
+    if (avanzaGuardada) SesionGuardada = SesionCursor;
+    EstadoGeneracion = GEN_EN_MARCHA;
+    return Paso::Seguir;
+  }
+  if (EstadoGeneracion == GEN_ALTERNATIVA_APLICADA) {
+    SesionCursor = AnilloAnterior(UltimaSesionTratada);
+    return Paso::Volver;
+  }
+  SesionCursor = AnilloAnterior(SesionCursor);
+  return Paso::Seguir;
 }
 
 // The placing walk shared by "PonerTodas", "PonerNoColocadas" and "PonerDesplazadas".
@@ -69,31 +105,7 @@ void RecorrerColocando(Colocacion modo) {
     UltimaSesionTratada = SesionCursor;
     MostrarProgreso(SesionCursor);
     ColocarAnillo(SesionCursor, -1);
-
-    if (FaseRepaso != 0) {
-      if (ParadaUsuario) {
-        ParadaUsuario = 0;
-        return;
-      }
-      SesionCursor = AnilloAnterior(SesionGuardada);
-      EstadoGeneracion = GEN_EN_MARCHA;
-      continue;
-    }
-    if (EstadoGeneracion == GEN_PARADA) {
-      AvisarFallo(UltimaSesionTratada);
-      SesionCursor = AnilloAnterior(UltimaSesionTratada);
-      return;
-    }
-    if (EstadoGeneracion == GEN_SALTAR_SESION && SesionCursor > 0) {
-      SesionCursor = AnilloAnterior(SesionCursor);
-      EstadoGeneracion = GEN_EN_MARCHA;
-      continue;
-    }
-    if (EstadoGeneracion == GEN_ALTERNATIVA_APLICADA) {
-      SesionCursor = AnilloAnterior(UltimaSesionTratada);
-      return;
-    }
-    SesionCursor = AnilloAnterior(SesionCursor);
+    if (TrasElPaso(false) == Paso::Volver) return;
   }
 
   if (modo == Colocacion::Todas) {
@@ -107,10 +119,8 @@ void RecorrerColocando(Colocacion modo) {
 }
 
 // Keeps (guardar) or brings back the room and teacher choices of every member of s's ring.
-// The walk stops after as many steps as there are sessions, so a broken ring cannot hold it.
 void CopiarElecciones(int32_t s, bool guardar) {
-  int32_t p = s;
-  for (int32_t n = 0; n <= UltimaSesion; ++n) {
+  terminos::RecorrerAnillo(s, [guardar](int32_t p) {
     TSesion& m = Sesiones[p];
     if (guardar) {
       m.AulaGuardada = m.AulaElegida;
@@ -119,9 +129,8 @@ void CopiarElecciones(int32_t s, bool guardar) {
       m.AulaElegida = m.AulaGuardada;
       m.ProfElegido = m.ProfGuardado;
     }
-    p = m.Siguiente;
-    if (p == s || p < 0 || p > UltimaSesion) break;
-  }
+    return true;
+  });
 }
 
 // The move step: the ring is taken out and placed anywhere but where it stood; when it finds
@@ -174,31 +183,7 @@ void RecorrerMoviendo(bool marcadas) {
     UltimaSesionTratada = SesionCursor;
     MostrarProgreso(SesionCursor);
     PasoMover(SesionCursor);
-
-    if (FaseRepaso != 0) {
-      if (ParadaUsuario) {
-        ParadaUsuario = 0;
-        return;
-      }
-      SesionCursor = AnilloAnterior(SesionGuardada);
-      EstadoGeneracion = GEN_EN_MARCHA;
-      continue;
-    }
-    if (EstadoGeneracion == GEN_PARADA) {
-      AvisarFallo(UltimaSesionTratada);
-      SesionCursor = SesionGuardada = AnilloAnterior(UltimaSesionTratada);
-      return;
-    }
-    if (EstadoGeneracion == GEN_SALTAR_SESION && SesionCursor > 0) {
-      SesionCursor = SesionGuardada = AnilloAnterior(SesionCursor);
-      EstadoGeneracion = GEN_EN_MARCHA;
-      continue;
-    }
-    if (EstadoGeneracion == GEN_ALTERNATIVA_APLICADA) {
-      SesionCursor = AnilloAnterior(UltimaSesionTratada);
-      return;
-    }
-    SesionCursor = AnilloAnterior(SesionCursor);
+    if (TrasElPaso(true) == Paso::Volver) return;
   }
   if (FaseRepaso == 0) TerminarGeneracion();
 }
@@ -383,10 +368,7 @@ void EjecutarMoverEditada(int32_t s) {
 }
 
 void RepasarGeneracion() {
-  int32_t n = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i)
-    if (LineaReal(Sesiones[i]) && Sesiones[i].Posicion == -1) ++n;
-  if (n > UltimaSesion / 10) return;
+  if (ContarNoColocadas() > UltimaSesion / 10) return;
 
   auto botonesRepaso = [] {
     PanelGeneracion.BParar = true;

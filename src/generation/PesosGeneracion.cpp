@@ -28,15 +28,7 @@ void PonerPesos(const TPesos& p) {
 }
 
 void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
-  if (t.Activa()) t.Cerrar();
-  const EstructuraTabla e = EstructuraConfGen();
-  t.NombreBaseDatos = carpeta;
-  t.NombreTabla = e.archivo;
-  t.DefCampos = e.campos;
-  t.DefIndices = e.indices;
-  if (t.Nombre.empty()) t.Nombre = "TablaConfGen";
-  if (!t.Existe()) t.CrearTabla();
-  t.Abrir();
+  AbrirTablaCreandola(t, EstructuraConfGen(), carpeta, "TablaConfGen");
   t.Primero();
 }
 

@@ -4,15 +4,7 @@
 #include "shell/TablasTrabajo.h"
 
 void AbrirTablaInciden(Tabla& t, const std::string& carpeta) {
-  if (t.Activa()) t.Cerrar();
-  const EstructuraTabla e = EstructuraInciden();
-  t.NombreBaseDatos = carpeta;
-  t.NombreTabla = e.archivo;
-  t.DefCampos = e.campos;
-  t.DefIndices = e.indices;
-  if (t.Nombre.empty()) t.Nombre = "wwTableIncidencias";
-  if (!t.Existe()) t.CrearTabla();
-  t.Abrir();
+  AbrirTablaCreandola(t, EstructuraInciden(), carpeta, "wwTableIncidencias");
   t.EstablecerIndice("NASIG");
   t.Primero();
 }

@@ -54,7 +54,6 @@ inline int32_t ProfPlanElegido(const TSesion& m) {
   return NO_USADO;
 }
 
-inline bool LineaReal(const TSesion& m) { return m.Linea >= 0 && m.Linea < MaxLineasAsig; }
 inline bool Bloqueada(int32_t s) { return (Sesiones[s].Marcas & (SES_FIJA | SES_EN_BUSQUEDA)) != 0; }
 
 // Occupancy arrays: 280 cells for a group or teacher; a room has 10 layers of 280.

@@ -81,7 +81,7 @@ void GuardarComentario(const TEntidad* arr, int i) {
 void VincularAsigProf(int s) {
   if (s < 0 || s >= MaxSesiones) return;
   TSesion& u = Sesiones[s];
-  if (u.Linea < 0 || u.Linea >= MaxLineasAsig || u.Posicion == -1) return;
+  if (!LineaReal(u) || u.Posicion == -1) return;
   if (u.ProfReal < INDETERMINADO || u.Prof < INDETERMINADO) return;
   // Only an earlier placed session has been linked; an unplaced one may carry a stale choice.
   for (int k = 0; k < s; k++) {

@@ -109,6 +109,8 @@ inline int UnidadSesion() { return 2 - MediasHoras; }
 // Slots of one day and of the used week.
 inline int CasillasDia() { return 2 * HorasDia; }
 inline int CasillasUsadas() { return NumDias * HorasDia * 2; }
+// A session unit that stands for a line (not an empty cell of a connection matrix).
+inline bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 // Effective group, teacher and room of a session: reassigned by hand, else planned, else
 // (teacher and room) chosen by the generator; each only when a real index of a record in use.

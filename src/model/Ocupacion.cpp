@@ -11,7 +11,6 @@ namespace {
 constexpr int MAX_LISTA_CELDA = 200;
 
 bool IndiceSesion(int s) { return s >= 0 && s < MaxSesiones; }
-bool LineaReal(const TSesion& u) { return u.Linea >= 0 && u.Linea < MaxLineasAsig; }
 
 // Visits the ring from s once: s, Siguiente(s), ... until back at s. A broken link (outside the
 // array) ends the walk, and no walk takes more steps than there are units in use, so a damaged

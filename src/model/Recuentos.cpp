@@ -300,7 +300,7 @@ int HorasAsigNivelCurso(const char* asig, const char* nivel, const char* curso) 
 }
 
 int CompruebaAlternancia(const TSesion* u, int posicion, int nivel) {
-  if (u == nullptr || u->Linea < 0 || u->Linea >= MaxLineasAsig) return 3;
+  if (u == nullptr || !LineaReal(*u)) return 3;
   const TLineaAsig& linea = LineasAsig[u->Linea];
   bool conT = false;
   for (int i = 0; i < ITEMS_CODIGO; i++) conT = conT || linea.CodigoPref[4 * i] == 'T';

@@ -46,7 +46,6 @@ int32_t AulaDe(const TSesion& s) {
   return NO_USADO;
 }
 
-bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 void Estado(const char* fase) {
   PonerTextoEstado(Traduce("STrabajando", " - Trabajando . . .") + fase);

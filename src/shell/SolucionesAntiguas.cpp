@@ -152,7 +152,7 @@ void LeerSesionSolucion(char v, TSesion& s, const uint8_t* p) {
   s.Aula = Buscar(Aulas, &NumAulas, aula);
   s.AulaReal = Buscar(Aulas, &NumAulas, aulaReal);
   s.AulaElegida = s.AulaGuardada = Buscar(Aulas, &NumAulas, aulaElegida);
-  if (v < 'B' && s.Linea >= 0 && s.Linea < MaxLineasAsig) s.Conexion = LineasAsig[s.Linea].NCON;
+  if (v < 'B' && LineaReal(s)) s.Conexion = LineasAsig[s.Linea].NCON;
   if (v == 'D' && tipoConex == 'F') {
     s.ConexionFlex = s.Conexion;
     s.Conexion = static_cast<int16_t>(NO_USADO);

@@ -1,5 +1,7 @@
 #include "shell/TablasTrabajo.h"
 
+#include "platform/Tabla.h"
+
 namespace {
 
 // Fields written as "NAME:TYPE" pairs, in their stored order.
@@ -186,4 +188,15 @@ EstructuraTabla EstructuraAsigImport() {
           Campos({"N:S", "ASIG:C10", "GRUP:C10", "PROF:C10", "AULA:C10", "NALUM:C4", "NHORAS:C3", "SESI:C28", "TIPO:C1",
                   "NCON:C3", "SESICON:C28", "TIPOCON:C1", "NIVELCON:C2", "EDIFICIO:C1", "PREF:C80"}),
           Indices({"N", "ASIG", "GRUP", "PROF", "AULA", "NCON", "EDIFICIO"})};
+}
+
+void AbrirTablaCreandola(Tabla& t, const EstructuraTabla& e, const std::string& carpeta, const char* nombre) {
+  if (t.Activa()) t.Cerrar();
+  t.NombreBaseDatos = carpeta;
+  t.NombreTabla = e.archivo;
+  t.DefCampos = e.campos;
+  t.DefIndices = e.indices;
+  if (t.Nombre.empty()) t.Nombre = nombre;
+  if (!t.Existe()) t.CrearTabla();
+  t.Abrir();
 }

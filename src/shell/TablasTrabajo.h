@@ -46,5 +46,10 @@ EstructuraTabla EstructuraNivCurPl();
 EstructuraTabla EstructuraAsigCurPl();
 EstructuraTabla EstructuraAsigImport();
 
+class Tabla;
+// Opens `t` on the layout `e` in the folder `carpeta`, creating the file when it is missing. A
+// table already open is closed first; one without a component name yet is called `nombre`.
+void AbrirTablaCreandola(Tabla& t, const EstructuraTabla& e, const std::string& carpeta, const char* nombre);
+
 // The names of the 140 day-hour fields of the availability reports (L1..L20, M1.., .. D20).
 std::vector<std::string> CamposDiaHora();

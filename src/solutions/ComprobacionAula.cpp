@@ -43,7 +43,17 @@ const std::vector<int32_t>& SesionesDeLinea(int32_t linea) {
   return sesionesLinea[static_cast<size_t>(linea)];
 }
 
-// Every room the line's texts name, in room order and, for each room, once per text naming it.
+// Calls f(r) for every room the line's texts name, in room order and, for each room, once per
+// text naming it, while f returns true.
+template <class F>
+void RecorrerSalasDeLinea(const TLineaAsig& linea, F&& f) {
+  for (int32_t r = 0; r < NumAulas; ++r) {
+    if (Aulas[r].Numero == NO_USADO) continue;
+    for (int k = 0; k < 5; ++k)
+      if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false) && !f(r)) return;
+  }
+}
+
 const std::vector<int32_t>& SalasDeLinea(int32_t l) {
   if (salasHechas.empty()) {
     salasLinea.assign(static_cast<size_t>(MaxLineasAsig), {});
@@ -51,12 +61,10 @@ const std::vector<int32_t>& SalasDeLinea(int32_t l) {
   }
   std::vector<int32_t>& salas = salasLinea[static_cast<size_t>(l)];
   if (!salasHechas[static_cast<size_t>(l)]) {
-    const TLineaAsig& linea = LineasAsig[l];
-    for (int32_t r = 0; r < NumAulas; ++r) {
-      if (Aulas[r].Numero == NO_USADO) continue;
-      for (int k = 0; k < 5; ++k)
-        if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) salas.push_back(r);
-    }
+    RecorrerSalasDeLinea(LineasAsig[l], [&](int32_t r) {
+      salas.push_back(r);
+      return true;
+    });
     salasHechas[static_cast<size_t>(l)] = 1;
   }
   return salas;
@@ -94,7 +102,6 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
     }
     return false;
   };
-  const TLineaAsig& linea = LineasAsig[s.Linea];
   if (cacheActiva) {
     for (int32_t i : SesionesDeLinea(s.Linea))
       if (elegidaDeLinea(i)) break;
@@ -105,11 +112,10 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
   } else {
     for (int32_t i = 0; i <= UltimaSesion; ++i)
       if (elegidaDeLinea(i)) break;
-    for (int32_t r = 0; r < NumAulas && n < MAX_AULAS_CANDIDATAS; ++r) {
-      if (Aulas[r].Numero == NO_USADO) continue;
-      for (int k = 0; k < 5 && n < MAX_AULAS_CANDIDATAS; ++k)
-        if (linea.AULA[k][0] != 0 && CoincideAbreviatura(linea.AULA[k], Aulas[r].ABREV, false)) aulas[n++] = r;
-    }
+    RecorrerSalasDeLinea(LineasAsig[s.Linea], [&](int32_t r) {
+      aulas[n++] = r;  // n is at most 1 before the first room
+      return n < MAX_AULAS_CANDIDATAS;
+    });
   }
   const int32_t escritas = n;
   const int32_t prof = ProfesorEnUso(s);
@@ -251,36 +257,26 @@ void PonerAulaElegida(int32_t si, int32_t r) {
   });
 }
 
-std::string Formatear(const std::string& formato, std::initializer_list<const char*> valores) {
-  std::string texto;
-  auto v = valores.begin();
-  for (size_t i = 0; i < formato.size(); ++i) {
-    if (formato[i] == '%' && i + 1 < formato.size() && formato[i + 1] == 's' && v != valores.end()) {
-      texto += *v++;
-      ++i;
-    } else {
-      texto += formato[i];
-    }
-  }
-  return texto;
+// Room r's first layer is free over [p, p + len).
+bool PrimeraCapaLibre(int32_t r, int32_t p, int32_t len) {
+  const int32_t* capa0 = OcupAula(r);
+  for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c)
+    if (capa0[c] >= 0) return false;
+  return true;
 }
 
 // Room choice for an open-room session at [p, p + len): 0 or AULA_NO_CABE.
 int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
   TSesion& s = Ses(si);
   const TLineaAsig& linea = LineasAsig[s.Linea];
-  if (Real(s.AulaElegida) && s.AulaElegida < MaxAulas) {
-    const int32_t* capa0 = OcupAula(s.AulaElegida);
-    bool libre = true;
-    for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c) libre = libre && capa0[c] < 0;
-    if (libre) return 0;
-  }
-  std::string aviso = Real(s.AulaElegida)
-                          ? Formatear(Traduce("SAulaXOcup", "El aula %s est\xE1 ocupada."), {Aulas[s.AulaElegida].ABREV})
-                          : Formatear(Traduce("SAsigXSinAula", "La asignatura %s %s %s no tiene aula:\\n"),
-                                      {linea.ASIG, linea.GRUP, linea.PROF});
-  std::string disponibles = Formatear(Traduce("SPuedeIntentar", "Puede intentar poner %s en una de las siguientes:\\n"),
-                                      {linea.ASIG});
+  if (Real(s.AulaElegida) && s.AulaElegida < MaxAulas && PrimeraCapaLibre(s.AulaElegida, p, len)) return 0;
+  std::string aviso =
+      Real(s.AulaElegida)
+          ? FormatearTexto(Traduce("SAulaXOcup", "El aula %s est\xE1 ocupada."), {Aulas[s.AulaElegida].ABREV})
+          : FormatearTexto(Traduce("SAsigXSinAula", "La asignatura %s %s %s no tiene aula:\\n"),
+                           {linea.ASIG, linea.GRUP, linea.PROF});
+  std::string disponibles =
+      FormatearTexto(Traduce("SPuedeIntentar", "Puede intentar poner %s en una de las siguientes:\\n"), {linea.ASIG});
   int32_t candidatas[MAX_AULAS_CANDIDATAS];
   AulasCandidatas(si, p, len, candidatas);
   std::vector<std::string> nombres;
@@ -291,7 +287,8 @@ int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
     }
   if (AulaCualquiera != 1) {
     if (nombres.empty())
-      disponibles = Formatear(Traduce("SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s"), {linea.ASIG});
+      disponibles =
+          FormatearTexto(Traduce("SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s"), {linea.ASIG});
     EleccionAula eleccion;
     eleccion.Aceptada = true;
     if (selectorAula) eleccion = selectorAula(aviso, disponibles, nombres, AulaCualquiera != 0);
@@ -302,10 +299,7 @@ int32_t ElegirAulaAMano(int32_t si, int32_t p, int32_t len) {
       int32_t r = BuscaEntidad(Aulas, eleccion.Aula.c_str(), -1);
       if (!Real(r)) return AULA_NO_CABE;
       PonerAulaElegida(si, r);
-      const int32_t* capa0 = OcupAula(r);
-      for (int32_t c = p; c < p + len && c < CASILLAS_SEMANA; ++c)
-        if (capa0[c] >= 0) return AULA_NO_CABE;
-      return 0;
+      return PrimeraCapaLibre(r, p, len) ? 0 : AULA_NO_CABE;
     }
   }
   for (int32_t r : candidatas)

@@ -130,16 +130,11 @@ class ColegioPrueba : public ::testing::Test {
     Linea("OPB", "1B", "P1", "A2", "11", 1);
   }
 
-  static int32_t NoColocadas() {
-    int32_t n = 0;
-    for (int32_t i = 0; i <= UltimaSesion; ++i)
-      if (Sesiones[i].Linea >= 0 && Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Posicion == -1) ++n;
-    return n;
-  }
+  static int32_t NoColocadas() { return ContarNoColocadas(); }
   static int32_t Reales() {
     int32_t n = 0;
     for (int32_t i = 0; i <= UltimaSesion; ++i)
-      if (Sesiones[i].Linea >= 0 && Sesiones[i].Linea < MaxLineasAsig) ++n;
+      if (LineaReal(Sesiones[i])) ++n;
     return n;
   }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 // A fresh empty folder under the system temporary folder, removed when the object goes.
 class CarpetaTemporal {
  public:
@@ -23,5 +25,3 @@ class CarpetaTemporal {
  private:
   std::filesystem::path ruta_;
 };
-
-#include <unistd.h>

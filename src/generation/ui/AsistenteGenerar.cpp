@@ -28,7 +28,6 @@ QRadioButton* Opcion(QWidget* padre, QVBoxLayout* columna, QButtonGroup* grupo, 
 }
 
 bool EsSesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
-bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 QString Resumen(int32_t s) {
   char texto[64] = {};

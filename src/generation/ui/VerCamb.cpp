@@ -37,7 +37,6 @@ constexpr int kAnchoCelda = 32, kPrimeraColumna = 18, kPrimeraFila = 16, kMaxEnt
 enum { PROFESORES, GRUPOS, AULAS };
 
 bool EsSesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
-bool LineaReal(const TSesion& s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 template <typename F>
 void Miembros(int32_t cabeza, F f) {

@@ -8,15 +8,12 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
-#include "solutions/ui/soluc.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Estados.h"
 #include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
-#include "shell/Modulo.h"
 #include "shell/Recientes.h"
-#include "shell/Recreacion.h"
 #include "shell/SolucionesAntiguas.h"
 #include "shell/ui/Estados.h"
 #include "dataentry/ui/Datos.h"
@@ -26,22 +23,10 @@
 
 namespace {
 
-void CerrarVentanas(TMainForm* ventana) {
-  ValidacionActiva = 0;
-  ventana->CerrarFormularios();
-  ValidacionActiva = 1;
-  if (DataMod) RecrearTablas();
-}
-
 void CerrarSoluciones() {
   if (MainForm == nullptr) return;
   ValidacionActiva = 0;
-  for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
-    if (!MainForm->VentanaSolucAbierta[i] || !MarcosSoluc[i]) continue;
-    TMarcoSoluc* v = MarcosSoluc[i];
-    v->close();
-    delete v;
-  }
+  MainForm->CerrarVentanasSoluc();
   ValidacionActiva = 1;
 }
 
@@ -52,7 +37,7 @@ void CerrarSoluciones() {
 void TMainForm::AbrirDatos(const std::string& ruta, bool recordarCarpeta) {
   ImagenDatos img;
   if (!CargarArchivoDatos(ruta, img)) return;
-  CerrarVentanas(this);
+  CerrarParaOtrosDatos();
   InstalarArchivoDatos(ruta, img);
   if (recordarCarpeta) RecordarCarpetaDatos();
   MostrarMarcoDatos(0);

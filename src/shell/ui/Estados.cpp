@@ -12,8 +12,6 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/Estados.h"
 #include "shell/Globales.h"
-#include "shell/Modulo.h"
-#include "shell/Recreacion.h"
 #include "shell/ui/Main.h"
 
 TFormEstados* FormEstados = nullptr;
@@ -70,11 +68,7 @@ void TFormEstados::BRecuperarClick() {
   TMainForm* principal = MainForm;
   // The windows close only once the state is known good; a refused state changes nothing.
   int leido = RecuperarEstado(n, [] {
-    if (MainForm == nullptr) return;
-    ValidacionActiva = 0;
-    MainForm->CerrarFormularios();
-    ValidacionActiva = 1;
-    if (DataMod) RecrearTablas();
+    if (MainForm) MainForm->CerrarParaOtrosDatos();
   });
   if (!leido || principal == nullptr) return;
   principal->MostrarMarcoDatos(0);

@@ -38,7 +38,6 @@
 #include "model/Busquedas.h"
 #include "printing/Informes.h"
 #include "printing/ui/Listas.h"
-#include "platform/Rutas.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/acercade.h"
 #include "generation/ui/AsistenteGenerar.h"
@@ -154,19 +153,6 @@ constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
 
-// The list keeps its paths in lower case: each part is found again without regard to case.
-std::string RutaExistente(const std::string& ruta) {
-  bool absoluta = !ruta.empty() && ruta[0] == '/';
-  std::string resultado = absoluta ? "/" : ".";
-  size_t inicio = 0;
-  while (inicio < ruta.size()) {
-    size_t fin = std::min(ruta.find('/', inicio), ruta.size());
-    if (fin > inicio) resultado = RutaSinCaso(resultado, ruta.substr(inicio, fin - inicio));
-    inicio = fin + 1;
-  }
-  return absoluta ? resultado : resultado.substr(std::min<size_t>(2, resultado.size()));
-}
-
 QFont FuenteQt(const DatosFuente& f) {
   QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
   fuente.setBold(f.estilo & 1);
@@ -174,6 +160,17 @@ QFont FuenteQt(const DatosFuente& f) {
   fuente.setUnderline(f.estilo & 4);
   fuente.setStrikeOut(f.estilo & 8);
   return fuente;
+}
+
+// The general parameters dialog; shown again, with what was typed, while it answers 3
+// (the breaks are not to the left).
+int PedirParametrosGenerales(QWidget* owner) {
+  TFormParaGen dialogo(owner);
+  TraducirForm(&dialogo);
+  int resultado;
+  while ((resultado = EjecutarModal(dialogo)) == 3) {
+  }
+  return resultado;
 }
 
 // Font of a grid's cells and of its column titles.
@@ -700,12 +697,23 @@ void TMainForm::CerrarFormularios() {
     delete MarcoDatos;
     MarcoDatos = nullptr;
   }
+  CerrarVentanasSoluc();
+}
+
+void TMainForm::CerrarVentanasSoluc() {
   for (int i = 0; i < MAX_VENTANAS_SOLUC; ++i) {
     if (!VentanaSolucAbierta[i] || !MarcosSoluc[i]) continue;
     TMarcoSoluc* ventana = MarcosSoluc[i];
     ventana->close();  // clears its slot
     delete ventana;    // at once: the next data set's windows take the panels now
   }
+}
+
+void TMainForm::CerrarParaOtrosDatos() {
+  ValidacionActiva = 0;
+  CerrarFormularios();
+  ValidacionActiva = 1;
+  if (DataMod) RecrearTablas();
 }
 
 // The solution panel collapses while the checks list errors, so that the list shows.
@@ -736,10 +744,7 @@ void TMainForm::FileNew() {
   }
   if (!PreguntarGuardarCambios()) return;
   CabeceraLeida = CabeceraVersion;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
-  if (DataMod) RecrearTablas();
+  CerrarParaOtrosDatos();
   CarpetaDatos = LeerCarpetaIni();
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   HayErrores = 0;
@@ -752,12 +757,7 @@ void TMainForm::FileNew() {
   MinHorasProfDia = 2;
   MediasHoras = VistaPrGrAs = ProfIndet = AulaIndet = AulasAlter = ConexFlex = MacrosPref = NoNuevosNombres = 0;
   CalcularBloques();
-  {
-    TFormParaGen dialogo(this);
-    TraducirForm(&dialogo);
-    while (EjecutarModal(dialogo) == 3) {
-    }
-  }
+  PedirParametrosGenerales(this);
   DatosAbiertos = 1;
   SolucionEnMemoria = 1;
   SolucionModificada = 0;
@@ -777,18 +777,8 @@ void TMainForm::FileNew() {
 }
 
 void TMainForm::MParametrosGeneralesClick() {
-  int resultado;
-  {
-    TFormParaGen dialogo(this);
-    TraducirForm(&dialogo);
-    while ((resultado = EjecutarModal(dialogo)) == 3) {
-    }
-  }
-  if (resultado != 1) return;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
-  if (DataMod) RecrearTablas();
+  if (PedirParametrosGenerales(this) != 1) return;
+  CerrarParaOtrosDatos();
   NuevaVentanaSoluc();
 }
 
@@ -816,7 +806,8 @@ void TMainForm::ActualizarMenusHistoria() {
 // Opens a recent data set like the open command, without asking for the file.
 void TMainForm::MHistClick(QAction* item) {
   if (!PreguntarGuardarCambios()) return;
-  std::string ruta = RutaExistente(ACp1252(item->data().toString()));
+  // The list keeps its paths in lower case: each part is found again without regard to case.
+  std::string ruta = BuscarSinMayusculas(ACp1252(item->data().toString()));
   size_t punto = ruta.find_last_of('.');
   if (punto == std::string::npos || Minusculas(ruta.substr(punto)) != ".dat") {
     MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Error);
@@ -1035,12 +1026,8 @@ void TMainForm::CombinarConAsistente() {
     c->HoraHasta = HorasDia;
   }
   NuevaVentanaSoluc();
-  if (!CarpetaDatos.empty()) {
-    ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
-  } else {
-    CarpetaDatos = ACp1252(QDir::currentPath());
-    ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
-  }
+  if (CarpetaDatos.empty()) CarpetaDatos = ACp1252(QDir::currentPath());
+  ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   PonerTitulo();
   if (MarcoDatos) MarcoDatos->setFocus();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);

@@ -83,6 +83,11 @@ class TMainForm : public QMainWindow {
   void MostrarMarcoDatos(int fuente);
   void NuevaVentanaSoluc();
   void CerrarFormularios();
+  // The solution windows alone, deleted at once.
+  void CerrarVentanasSoluc();
+  // Before another data set comes in: every child window closed with the data checks off,
+  // then the working tables made empty again.
+  void CerrarParaOtrosDatos();
   void PonerTitulo();
   void AjustarPaneles();
 

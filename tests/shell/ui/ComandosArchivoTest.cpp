@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,18 +20,14 @@
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
-#include "support/TestSupport.h"
+#include "ProgramaPrueba.h"
 
 namespace {
 
-class ComandosArchivo : public ::testing::Test {
+class ComandosArchivo : public ProgramaPrueba {
  protected:
   void SetUp() override {
-    anterior_ = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(carpeta_.str()));
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
+    ProgramaPrueba::SetUp();
     HistoriaArchivos = {};
     ModificacionDatos = 0;
     HayErrores = 0;
@@ -50,13 +45,10 @@ class ComandosArchivo : public ::testing::Test {
   void TearDown() override {
     DestruirFormularios();
     InstalarEjecutorModal(nullptr);
-    LimpiarDialogos();
-    ArchivoActual.clear();
-    NombreArchivo.clear();
     DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
     ModificacionDatos = 0;
     HistoriaArchivos = {};
-    QDir::setCurrent(anterior_);
+    ProgramaPrueba::TearDown();
   }
   std::string Ruta(const std::string& n) const { return carpeta_.str() + "/" + n; }
   void Elegir(const std::string& ruta) {
@@ -65,9 +57,6 @@ class ComandosArchivo : public ::testing::Test {
     r.valor = ruta;
     EncolarRespuesta(r);
   }
-
-  CarpetaTemporal carpeta_;
-  QString anterior_;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <filesystem>
 #include <fstream>
 
@@ -14,24 +13,31 @@
 #include "shell/Palabras.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
-#include "support/TestSupport.h"
+#include "ProgramaPrueba.h"
 
-TEST(ConfiguracionVentana, ProgramSettingsAreReadAtStartAndWrittenAtTheEnd) {
-  CarpetaTemporal carpeta;
-  QString anterior = QDir::currentPath();
-  QDir::setCurrent(QString::fromStdString(carpeta.str()));
-  LimpiarDialogos();
-  ArchivoActual.clear();
-  NombreArchivo.clear();
+namespace {
 
+class ConfiguracionVentana : public ProgramaPrueba {
+ protected:
+  void TearDown() override {
+    if (MainForm) DestruirFormularios();
+    ConfiguracionPorDefecto();
+    PalabrasPorDefecto();
+    ProgramaPrueba::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(ConfiguracionVentana, ProgramSettingsAreReadAtStartAndWrittenAtTheEnd) {
   // A settings file of an earlier run, and a language file that names the days.
-  DirPrograma = carpeta.str();
+  DirPrograma = carpeta_.str();
   ConfiguracionPorDefecto();
   NombreRespaldo = "COPIA";
   Sincro = 0;
   Idioma = "catala";
   SalvarConfiguracion(CONFIG_PROGRAMA);
-  std::ofstream(carpeta.str() + "/catala.IDI") << "[Otros]\nSLunes=Dilluns\n";
+  std::ofstream(carpeta_.str() + "/catala.IDI") << "[Otros]\nSLunes=Dilluns\n";
   ConfiguracionPorDefecto();
 
   CrearFormularios();
@@ -49,9 +55,4 @@ TEST(ConfiguracionVentana, ProgramSettingsAreReadAtStartAndWrittenAtTheEnd) {
   EXPECT_EQ(Sincro, 1);
   EXPECT_EQ(MinutosRespaldo, 3.0);
   EXPECT_EQ(Idioma, "catala");
-
-  ConfiguracionPorDefecto();
-  PalabrasPorDefecto();
-  LimpiarDialogos();
-  QDir::setCurrent(anterior);
 }
