@@ -234,6 +234,24 @@ void LiberarModelo() {
   Liberar(ConexionesPrevias);
 }
 
+void VaciarLineaAsig(TLineaAsig& l) {
+  std::memset(&l, 0, sizeof l);
+  l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
+  l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
+}
+
+void VaciarLineaAsigProf(TLineaAsigProf& l) {
+  std::memset(&l, 0, sizeof l);
+  l.Numero = l.IdxAsig = NO_USADO;
+  for (int32_t& p : l.IdxProf) p = NO_USADO;
+}
+
+void VaciarLineaAsigDepart(TLineaAsigDepart& l) {
+  std::memset(&l, 0, sizeof l);
+  l.Numero = l.IdxAsig = NO_USADO;
+  for (int32_t& p : l.IdxProf) p = NO_USADO;
+}
+
 void LimpiarModelo() {
   if (NomAsigs == nullptr) return;  // no model
   std::memset(NomAsigs, 0, sizeof(TNomAsig) * MaxNomAsig);
@@ -243,25 +261,11 @@ void LimpiarModelo() {
   LimpiarEntidades(Grupos, MaxGrupos, OcupGrupos, CASILLAS_SEMANA);
   LimpiarEntidades(Aulas, MaxAulas, OcupAulas, CASILLAS_SEMANA * CAPAS_AULA);
 
-  std::memset(LineasAsigProf, 0, sizeof(TLineaAsigProf) * MaxLineasAsigProf);
-  for (int i = 0; i < MaxLineasAsigProf; i++) {
-    TLineaAsigProf& l = LineasAsigProf[i];
-    l.Numero = l.IdxAsig = NO_USADO;
-    for (int32_t& p : l.IdxProf) p = NO_USADO;
-  }
-  std::memset(LineasAsigDepart, 0, sizeof(TLineaAsigDepart) * MaxLineasAsigDepart);
-  for (int i = 0; i < MaxLineasAsigDepart; i++) {
-    TLineaAsigDepart& l = LineasAsigDepart[i];
-    l.Numero = l.IdxAsig = NO_USADO;
-    for (int32_t& p : l.IdxProf) p = NO_USADO;
-  }
-
-  std::memset(LineasAsig, 0, sizeof(TLineaAsig) * MaxLineasAsig);
+  for (int i = 0; i < MaxLineasAsigProf; i++) VaciarLineaAsigProf(LineasAsigProf[i]);
+  for (int i = 0; i < MaxLineasAsigDepart; i++) VaciarLineaAsigDepart(LineasAsigDepart[i]);
   for (int i = 0; i < MaxLineasAsig; i++) {
-    TLineaAsig& l = LineasAsig[i];
-    l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
-    l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
-    std::memset(l.Cuadro, MARCA_LIBRE, CASILLAS_SEMANA);
+    VaciarLineaAsig(LineasAsig[i]);
+    std::memset(LineasAsig[i].Cuadro, MARCA_LIBRE, CASILLAS_SEMANA);
   }
 
   std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);

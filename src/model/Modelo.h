@@ -87,6 +87,12 @@ void LimpiarModelo();
 void LimpiarSesiones(int conTextos);
 void LimpiarLineasAux();
 
+// A free record of each line kind: all zeros, with its number and every index NO_USADO.
+// The grid of a lines record stays zero: whoever empties it marks it free where it must be.
+void VaciarLineaAsig(TLineaAsig& l);
+void VaciarLineaAsigProf(TLineaAsigProf& l);
+void VaciarLineaAsigDepart(TLineaAsigDepart& l);
+
 // Rebuilds NumBloques and LimiteBloque from HorasDia and the breaks.
 void CalcularBloques();
 

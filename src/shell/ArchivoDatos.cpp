@@ -15,7 +15,6 @@
 #include "model/RegistrosES.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
-#include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "shell/Configuracion.h"
 #include "shell/EscrituraSegura.h"
@@ -40,11 +39,6 @@ namespace {
 
 size_t UltimoSeparador(const std::string& ruta) { return ruta.find_last_of("/\\"); }
 
-std::string NombreDeRuta(const std::string& ruta) {
-  size_t sep = UltimoSeparador(ruta);
-  return sep == std::string::npos ? ruta : ruta.substr(sep + 1);
-}
-
 bool IgualesSinCaso(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 void Avisar(const char* clave, const char* porDefecto) {
@@ -54,13 +48,6 @@ void Avisar(const char* clave, const char* porDefecto) {
 void AvisarLectura(ResultadoLectura r) {
   if (r == ResultadoLectura::NoCabe) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
   else Avisar("SArchivNoComp", "Archivo incompatible.");
-}
-
-bool LeerBytes(const std::string& ruta, std::vector<uint8_t>& bytes) {
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
 }
 
 // ---- Applying an image ----
@@ -80,18 +67,6 @@ void CopiarEntidades(TEntidad* arr, const std::vector<TEntidad>& origen) {
   }
 }
 
-void VaciarLineaProf(TLineaAsigProf& l) {
-  l = TLineaAsigProf{};
-  l.Numero = l.IdxAsig = NO_USADO;
-  for (int32_t& p : l.IdxProf) p = NO_USADO;
-}
-
-void VaciarLineaDepart(TLineaAsigDepart& l) {
-  l = TLineaAsigDepart{};
-  l.Numero = l.IdxAsig = NO_USADO;
-  for (int32_t& p : l.IdxProf) p = NO_USADO;
-}
-
 int BuscarEn(const TEntidad* arr, int32_t* cuenta, const char* texto) {
   CuentaBusqueda = cuenta;
   return BuscaEntidad(arr, texto, -1);
@@ -101,11 +76,7 @@ int BuscarEn(const TEntidad* arr, int32_t* cuenta, const char* texto) {
 void RevisarLineas(bool antiguo) {
   for (int i = 0; i < NumLineasAsig; i++) {
     TLineaAsig& l = LineasAsig[i];
-    if (!antiguo && l.ASIG[0] == '\0') {
-      std::memset(&l, 0, sizeof l);
-      l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
-      l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
-    }
+    if (!antiguo && l.ASIG[0] == '\0') VaciarLineaAsig(l);
     if (antiguo) {
       l.IdxAsig = BuscaAsignatura(l.ASIG, -1);
       l.IdxGrupo = BuscarEn(Grupos, &NumGrupos, l.GRUP);
@@ -144,7 +115,7 @@ void CompletarLineasProfAntiguas(const ImagenDatos& img) {
   for (size_t i = 0; i < img.lineasProfAntiguas.size(); i++) {
     const uint8_t* p = img.lineasProfAntiguas[i].data();
     TLineaAsigProf& l = LineasAsigProf[i];
-    VaciarLineaProf(l);
+    VaciarLineaAsigProf(l);
     l.Numero = static_cast<int32_t>(i);
     char abrev[6] = {};
     CopiarTexto(abrev, sizeof abrev, p, 5);
@@ -174,13 +145,13 @@ void RevisarLineasProfYDepart() {
   NumLineasAsigProf = 0;
   for (int i = 0; i < MaxLineasAsigProf; i++) {
     TLineaAsigProf& l = LineasAsigProf[i];
-    if (l.Numero != i && l.Numero != NO_USADO) VaciarLineaProf(l);
+    if (l.Numero != i && l.Numero != NO_USADO) VaciarLineaAsigProf(l);
     if (l.Numero != NO_USADO) NumLineasAsigProf = i + 1;
   }
   NumLineasAsigDepart = 0;
   for (int i = 0; i < MaxLineasAsigDepart; i++) {
     TLineaAsigDepart& l = LineasAsigDepart[i];
-    if (l.DEPART[0] == '\0') VaciarLineaDepart(l);
+    if (l.DEPART[0] == '\0') VaciarLineaAsigDepart(l);
     if (l.Numero != NO_USADO) NumLineasAsigDepart = i + 1;
   }
 }
@@ -339,8 +310,7 @@ void InstalarTextos(const ImagenDatos& img) {
 
 // The comments file of the older versions, <name>.VOM beside the data set.
 void LeerComentariosVom() {
-  std::string ruta = RutaSinCaso(DirArchivo.empty() ? "." : CarpetaDeRuta(ArchivoActual), NombreArchivo + ".VOM");
-  std::ifstream f(ruta, std::ios::binary);
+  std::ifstream f(ArchivoVecino(ArchivoActual, NombreArchivo + ".VOM"), std::ios::binary);
   if (!f || !f.ignore(14)) return;
   const int capacidad = MaxProfesores + MaxGrupos + MaxAulas;
   uint8_t r[316];
@@ -508,8 +478,6 @@ int Escribir(const std::string& destino, bool copia) {
   return 1;
 }
 
-TIniFile IniPrograma() { return TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")); }
-
 }  // namespace
 
 // ---- Names ----
@@ -536,6 +504,23 @@ std::string CarpetaDeRuta(const std::string& ruta) {
   return ruta.substr(0, sep);
 }
 
+std::string NombreDeRuta(const std::string& ruta) {
+  size_t sep = UltimoSeparador(ruta);
+  return sep == std::string::npos ? ruta : ruta.substr(sep + 1);
+}
+
+std::string ArchivoVecino(const std::string& ruta, const std::string& nombre) {
+  const std::string carpeta = CarpetaDeRuta(ruta);
+  return RutaSinCaso(carpeta.empty() ? "." : carpeta, nombre);
+}
+
+bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return false;
+  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
 bool MismaRuta(const std::string& a, const std::string& b) {
   if (IgualesSinCaso(a, b)) return true;
   std::error_code ec;
@@ -546,7 +531,7 @@ bool MismaRuta(const std::string& a, const std::string& b) {
 
 bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
   std::vector<uint8_t> bytes;
-  if (!LeerBytes(ruta, bytes)) {
+  if (!LeerBytesArchivo(ruta, bytes)) {
     Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     return false;
   }
@@ -692,7 +677,7 @@ bool PreguntarGuardarCambios() {
 }
 
 bool ElegirArchivoDatos(std::string& ruta) {
-  CarpetaDatos = IniPrograma().ReadString("Path", "Path", DirPrograma);
+  CarpetaDatos = LeerCarpetaIni();
   std::string elegido = CarpetaDatos;
   std::string filtro = Traduce("SArchiDatos", "Archivos de datos de Vantor") + "|*.dat";
   if (!DialogoArchivo(TipoDialogo::AbrirArchivo, "", filtro, elegido)) return false;
@@ -706,7 +691,7 @@ bool ElegirArchivoDatos(std::string& ruta) {
   return true;
 }
 
-void RecordarCarpetaDatos() { IniPrograma().WriteString("Path", "Path", CarpetaDatos); }
+void RecordarCarpetaDatos() { GuardarCarpetaIni(CarpetaDatos); }
 
 int SalvarDatos() {
   if (IgualesSinCaso(NombreArchivo, "ANONIMO")) return SalvarDatosComo();
@@ -720,8 +705,7 @@ int SalvarDatosComo() {
   if (!DialogoArchivo(TipoDialogo::GuardarArchivo, "", filtro, elegido)) return 0;
   const std::string anterior = ArchivoActual;
   const std::string carpetaAnterior = CarpetaDatos;
-  const std::string vomAnterior = RutaSinCaso(CarpetaDeRuta(anterior).empty() ? "." : CarpetaDeRuta(anterior),
-                                              NombreArchivo + ".VOM");
+  const std::string vomAnterior = ArchivoVecino(anterior, NombreArchivo + ".VOM");
 
   std::string nombre = NombreDeRuta(elegido);
   size_t punto = nombre.find_last_of('.');

@@ -33,6 +33,13 @@ extern char VersionArchivo;
 void PartirArchivoActual();
 // Folder of a path without its final separator ("" when the path has none).
 std::string CarpetaDeRuta(const std::string& ruta);
+// The name of a path after its last separator (the whole path when it has none).
+std::string NombreDeRuta(const std::string& ruta);
+// The file `nombre` in the folder of `ruta` (the current folder when the path has none),
+// its name found without regard to case.
+std::string ArchivoVecino(const std::string& ruta, const std::string& nombre);
+// The whole file; false when it cannot be opened.
+bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes);
 // Two paths name the same file (letters compared without regard to case).
 bool MismaRuta(const std::string& a, const std::string& b);
 

@@ -237,9 +237,7 @@ bool EsNombreSimple(const std::string& nombre) {
 std::string RutaConfiguracion(int modo) {
   if (modo == CONFIG_PROGRAMA) return RutaSinCaso(DirPrograma, "VANTOREL.CFG");
   PartirArchivoActual();
-  std::string carpeta = DirArchivo;
-  if (!carpeta.empty() && (carpeta.back() == '/' || carpeta.back() == '\\') && carpeta.size() > 1) carpeta.pop_back();
-  return RutaSinCaso(carpeta.empty() ? "." : carpeta, NombreArchivo + ".CFG");
+  return ArchivoVecino(ArchivoActual, NombreArchivo + ".CFG");
 }
 
 void ConfiguracionPorDefecto() {

@@ -224,12 +224,6 @@ void SanearEntidades(std::vector<TEntidad>& v, bool esGrupo, bool esAula, int ca
   }
 }
 
-void VaciarLinea(TLineaAsig& l) {
-  std::memset(&l, 0, sizeof l);
-  l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
-  l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
-}
-
 }  // namespace
 
 bool LeerCabeceraTexto(FuenteBytes& f, std::string& marca, int32_t* valores, int cuantos) {
@@ -305,7 +299,7 @@ void SanearImagen(ImagenDatos& img) {
   for (size_t i = 0; i < img.lineas.size(); i++) {
     TLineaAsig& l = img.lineas[i];
     if (l.Numero != static_cast<int32_t>(i) && l.Numero != NO_USADO) {
-      VaciarLinea(l);
+      VaciarLineaAsig(l);
       std::memset(l.Cuadro, MARCA_LIBRE, sizeof l.Cuadro);
       continue;
     }

@@ -652,10 +652,7 @@ void TDataMod::TablaAsigEstructBeforeDelete(Tabla& t) { TablaAsigBeforeDelete(t)
 void TDataMod::TablaAsigProfBeforeDelete(Tabla& t) {
   int32_t id = t.Campo("ID").Entero();
   if (id < 0 || id >= MaxLineasAsigProf) return;
-  TLineaAsigProf& l = LineasAsigProf[id];
-  std::memset(&l, 0, sizeof l);
-  l.Numero = l.IdxAsig = NO_USADO;
-  std::fill(l.IdxProf, l.IdxProf + MAX_PROF_LINEA, NO_USADO);
+  VaciarLineaAsigProf(LineasAsigProf[id]);
   NumLineasAsigProf = Recontar(LineasAsigProf, MaxLineasAsigProf);
   AltasBajas = 1;
   TablasModificadas = 1;
@@ -664,10 +661,7 @@ void TDataMod::TablaAsigProfBeforeDelete(Tabla& t) {
 void TDataMod::TablaAsigDepartBeforeDelete(Tabla& t) {
   int32_t id = t.Campo("ID").Entero();
   if (id < 0 || id >= MaxLineasAsigDepart) return;
-  TLineaAsigDepart& l = LineasAsigDepart[id];
-  std::memset(&l, 0, sizeof l);
-  l.Numero = l.IdxAsig = NO_USADO;
-  std::fill(l.IdxProf, l.IdxProf + MAX_PROF_LINEA, NO_USADO);
+  VaciarLineaAsigDepart(LineasAsigDepart[id]);
   NumLineasAsigDepart = Recontar(LineasAsigDepart, MaxLineasAsigDepart);
   AltasBajas = 1;
   TablasModificadas = 1;

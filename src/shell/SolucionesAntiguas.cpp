@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "model/Busquedas.h"
@@ -17,7 +15,6 @@
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
-#include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
@@ -37,13 +34,6 @@ size_t TamSesionAntigua(char v) {
   if (v == 'D') return 68;
   if (v == 'O') return 122;
   return 132;
-}
-
-bool LeerArchivo(const std::string& ruta, std::vector<uint8_t>& b) {
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) return false;
-  b.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return true;
 }
 
 void AvisarSol(const char* clave, const char* defecto) {
@@ -162,7 +152,7 @@ void LeerSesionSolucion(char v, TSesion& s, const uint8_t* p) {
 // The free texts of the companion file; false when it exists but is not whole.
 bool LeerTextosSolucion(const std::string& ruta, std::vector<TTextoLibre>& textos) {
   std::vector<uint8_t> b;
-  if (!LeerArchivo(ruta, b)) return false;
+  if (!LeerBytesArchivo(ruta, b)) return false;
   FuenteBytes f(b.data(), b.size());
   std::string marca;
   int32_t n = 0;
@@ -200,7 +190,7 @@ bool LeerTextosSolucion(const std::string& ruta, std::vector<TTextoLibre>& texto
 }  // namespace
 
 bool NombreSolucionValido(const std::string& ruta) {
-  std::string nombre = ruta.substr(ruta.find_last_of("/\\") == std::string::npos ? 0 : ruta.find_last_of("/\\") + 1);
+  std::string nombre = NombreDeRuta(ruta);
   size_t punto = nombre.find_last_of('.');
   std::string base = punto == std::string::npos ? nombre : nombre.substr(0, punto);
   if (strcasecmp(base.c_str(), NombreArchivo.c_str()) != 0) {
@@ -216,7 +206,7 @@ bool NombreSolucionValido(const std::string& ruta) {
 
 int AbrirSolucion(const std::string& ruta) {
   std::vector<uint8_t> b;
-  if (!LeerArchivo(ruta, b)) {
+  if (!LeerBytesArchivo(ruta, b)) {
     AvisarSol("SImposibleAbrir", "Imposible abrir archivo.");
     return 0;
   }
@@ -258,8 +248,7 @@ int AbrirSolucion(const std::string& ruta) {
   std::string rutaTextos = ruta;
   size_t punto = rutaTextos.find_last_of('.');
   if (punto != std::string::npos && punto + 1 < rutaTextos.size()) rutaTextos[punto + 1] = 'T';
-  rutaTextos = RutaSinCaso(CarpetaDeRuta(rutaTextos).empty() ? "." : CarpetaDeRuta(rutaTextos),
-                           rutaTextos.substr(rutaTextos.find_last_of("/\\") + 1));
+  rutaTextos = ArchivoVecino(rutaTextos, NombreDeRuta(rutaTextos));
   std::error_code ec;
   if (entero && std::filesystem::exists(rutaTextos, ec) && !LeerTextosSolucion(rutaTextos, textos)) {
     AvisarSol("SImposibleAbrir", "Imposible abrir archivo.");

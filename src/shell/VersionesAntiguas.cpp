@@ -20,14 +20,6 @@ void Txt(char (&campo)[N], const uint8_t* p, size_t off, size_t n) {
   CopiarTexto(campo, N, p + off, n);
 }
 
-// A converted line starts as a cleared line of the model.
-void LineaVacia(TLineaAsig& l) {
-  l = TLineaAsig{};
-  l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = l.IdxActiv = NO_USADO;
-  l.NCON = l.NCONFLEX = l.NIVELCON = static_cast<int16_t>(NO_USADO);
-  std::memset(l.Cuadro, MARCA_LIBRE, sizeof l.Cuadro);
-}
-
 // The first text area of an entity (a teacher's or room's name, a group's name parts), copied
 // whole: a group keeps several texts in it, one after another's terminator.
 void PrimerTexto(TEntidad& r, const uint8_t* p, size_t off, size_t n) {
@@ -341,7 +333,9 @@ size_t TamLineaMuyAntigua(char v) {
 }
 
 void ConvertirLineaMuyAntigua(char v, TLineaAsig& r, const uint8_t* p, int indice) {
-  LineaVacia(r);
+  // A converted line starts as a cleared line of the model.
+  VaciarLineaAsig(r);
+  std::memset(r.Cuadro, MARCA_LIBRE, sizeof r.Cuadro);
   r.Numero = indice;
   Txt(r.ASIG, p, 0, 5);
   Txt(r.GRUP, p, 5, 5);
