@@ -332,12 +332,6 @@ void LeerComentariosVom() {
 
 // ---- The lists of the working tables that follow the data set ----
 
-std::string SinBlancos(const std::string& t) {
-  size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return std::string();
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 // A row with `texto` in the key field, unless the table already has one.
 void AnadirSiFalta(Tabla& tabla, const std::string& campo, const std::string& texto) {
   if (tabla.BuscarClave({texto}) && SinBlancos(tabla.Campo(campo).Texto()) == texto) return;
