@@ -616,8 +616,7 @@ std::vector<uint8_t> ImagenModelo() {
   Bloque(s, Grupos, NumGrupos, TAM_ENTIDAD, EscribirEntidad);
   Bloque(s, Profesores, NumProfesores, TAM_ENTIDAD, EscribirEntidad);
   Bloque(s, Aulas, NumAulas, TAM_ENTIDAD, EscribirEntidad);
-  uint8_t* p = s.Hueco(static_cast<size_t>(NumLineasAsig) * TAM_LINEA_ASIG);
-  for (int i = 0; i < NumLineasAsig; i++) EscribirLineaAsig(*ObtenerLinea(i), p + static_cast<size_t>(i) * TAM_LINEA_ASIG);
+  Bloque(s, LineasAsig, NumLineasAsig, TAM_LINEA_ASIG, EscribirLineaAsig);
   Bloque(s, LineasAsigProf, NumLineasAsigProf, TAM_LINEA_ASIG_PROF, EscribirLineaAsigProf);
   Bloque(s, LineasAsigDepart, NumLineasAsigDepart, TAM_LINEA_ASIG_DEPART, EscribirLineaAsigDepart);
 
