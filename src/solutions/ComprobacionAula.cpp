@@ -188,10 +188,12 @@ int32_t BuscarIncumplimiento(int32_t si, int32_t posicion) {
       if (ent[k] && marca(k, c) > 'w') return -1 - k;
     if (marcaLinea(c) > 'w') return -7;
   }
+  // The line's code is judged at the session's start, the same for every slot: once.
+  const bool faltaLinea = s0 < fin && CuentaFaltasCodigoSesion(&Ses(si), linea.CodigoPref, s0, 'p') > 0;
   for (int32_t c = s0; c < fin; ++c) {
     for (int k = 0; k < 3; ++k)
       if (ent[k] && CuentaFaltasCodigo(ocup[k], ent[k]->CodigoPref, c, 'p') > 0) return -10 - k;
-    if (CuentaFaltasCodigoSesion(&Ses(si), linea.CodigoPref, s0, 'p') > 0) return -13;
+    if (faltaLinea) return -13;
   }
   for (int32_t c = s0; c < fin; ++c) {
     for (int k = 0; k < 3; ++k)

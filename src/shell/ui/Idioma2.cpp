@@ -107,13 +107,12 @@ void TFormCambioIdioma2::PonerTitulosColumnas() {
 void TFormCambioIdioma2::LlenarSecciones() {
   QSignalBlocker bloqueo(ComboBoxSecciones);
   ComboBoxSecciones->clear();
-  for (const std::string& s : TIniFile(RutaIdioma).ReadSections()) ComboBoxSecciones->addItem(DesdeCp1252(s));
+  for (const std::string& s : TIniFile(RutaIdiomaDe(Idioma)).ReadSections()) ComboBoxSecciones->addItem(DesdeCp1252(s));
   ComboBoxSecciones->setCurrentIndex(-1);
   ComboBoxSecciones->setEditText(QString());
 }
 
 void TFormCambioIdioma2::FormCreate() {
-  RutaIdioma = RutaIdiomaDe(Idioma);
   LlenarSecciones();
   QSignalBlocker bloqueo(ComboBoxIdiomas);
   for (const std::string& idioma : IdiomasDisponibles(DirPrograma)) ComboBoxIdiomas->addItem(DesdeCp1252(idioma));
@@ -127,7 +126,7 @@ void TFormCambioIdioma2::ComboBoxSeccionesChange() {
   GuardarTextosIdioma();
   VaciarEditor();
   SeccionActual = ACp1252(ComboBoxSecciones->currentText());
-  auto lineas = TIniFile(RutaIdioma).ReadSectionValues(SeccionActual);
+  auto lineas = TIniFile(RutaIdiomaDe(Idioma)).ReadSectionValues(SeccionActual);
   ValueListEditor1->setRowCount(static_cast<int>(lineas.size()));
   for (int i = 0; i < static_cast<int>(lineas.size()); ++i) {
     auto* clave = new QTableWidgetItem(DesdeCp1252(lineas[i].first));
@@ -143,7 +142,6 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange() {
   VaciarEditor();
   Idioma = Recortar(ACp1252(ComboBoxIdiomas->currentText()), LARGO_IDIOMA);
   labIdioma->setText(DesdeCp1252(Idioma));
-  RutaIdioma = RutaIdiomaDe(Idioma);
   AbrirArchivoIdioma();
   LlenarSecciones();
   GuardarTextosIdioma();  // nothing to write: brings the windows to the new language
@@ -167,9 +165,8 @@ void TFormCambioIdioma2::BSalirClick() {
 }
 
 void TFormCambioIdioma2::GuardarTextosIdioma() {
-  RutaIdioma = RutaIdiomaDe(Idioma);
   if (ValueListEditor1->rowCount() > 0) {
-    TIniFile archivo(RutaIdioma);
+    TIniFile archivo(RutaIdiomaDe(Idioma));
     for (int i = 0; i < ValueListEditor1->rowCount(); ++i) {
       QTableWidgetItem* clave = ValueListEditor1->item(i, 0);
       if (!clave || clave->text().isEmpty()) continue;

@@ -37,7 +37,6 @@ class TFormCambioIdioma2 : public QDialog {
   void PonerTitulosColumnas();
   void LlenarSecciones();
   void VaciarEditor();
-  std::string RutaIdioma;
 };
 
 extern TFormCambioIdioma2* FormCambioIdioma2;

@@ -73,7 +73,7 @@ namespace {
 
 using Manejador = void (TMainForm::*)();
 
-// One menu item: component name, caption, handler (none = a submenu follows), short-cut.
+// One menu item: component name, caption, handler (none: the item runs no command), short-cut.
 struct ItemMenu {
   const char* nombre;
   const char* texto;
@@ -86,7 +86,6 @@ QAction* NuevoItem(QMenu* menu, TMainForm* ventana, const ItemMenu& item) {
   accion->setObjectName(item.nombre);
   if (item.atajo) accion->setShortcut(QKeySequence(item.atajo));
   if (item.manejador) QObject::connect(accion, &QAction::triggered, ventana, item.manejador);
-  else QObject::connect(accion, &QAction::triggered, ventana, [] { AvisoNoDisponible(); });  // comes later
   return accion;
 }
 
@@ -235,10 +234,8 @@ void TMainForm::FormCreate() {
   LeerConfiguracion(CONFIG_PROGRAMA);
   CBSincro->setChecked(Sincro != 0);
   AjustarPanelesConfiguracion(width(), height());
-  PonerAnchoPanelInfo(AnchoPanelInfo);
-  PonerAltoPanelSol(AltoPanelSol);
-  if (Idioma.empty()) Idioma = "Castellano";
-  AbrirArchivoIdioma();
+  AbrirArchivoIdioma();  // an empty language becomes the Spanish one
+  // The panels stay collapsed until a data set opens; the sizes read stay in the settings.
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
   ActualizarMenusHistoria();
@@ -339,7 +336,6 @@ void TMainForm::ConstruirMenus() {
          {"MFiltro", "&Filtro", &TMainForm::MFiltroClick, "Ctrl+F"},
          {"MBuscar", "B&uscar", &TMainForm::MBuscarClick, "Ctrl+U"},
          {"MEnviaraDepart", "&Enviar selección a Departamentos", &TMainForm::MEnviaraDepartClick}});
-  Item("MDuplicarLinea")->disconnect();
   Item("MDuplicarLinea")->setEnabled(false);  // the data-entry window enables it; no command of its own
   Items(SubmenuEn(MenuDatos, "MDatos", "&Datos"), this,
         {{"MParametrosGenerales", "&Parámetros generales", &TMainForm::MParametrosGeneralesClick},
@@ -1068,19 +1064,24 @@ void TMainForm::SincronizarSeleccion() {
   QWidget* soluc = MarcoSoluc->PageControl->currentWidget();
   Tabla* tabla = nullptr;
   TEntidad* entidades = nullptr;
+  int32_t* cuenta = nullptr;
   if (datos == MarcoDatos->TabProfes && soluc == MarcoSoluc->TabProfe) {
     tabla = &DataMod->TablaProf;
     entidades = Profesores;
+    cuenta = &NumProfesores;
   } else if (datos == MarcoDatos->TabGrupos && soluc == MarcoSoluc->TabGrupo) {
     tabla = &DataMod->TablaGrup;
     entidades = Grupos;
+    cuenta = &NumGrupos;
   } else if (datos == MarcoDatos->TabAulas && soluc == MarcoSoluc->TabAula) {
     tabla = &DataMod->TablaAula;
     entidades = Aulas;
+    cuenta = &NumAulas;
   }
-  if (!tabla || !entidades || !tabla->Activa() || !tabla->ExisteCampo("ABREV")) return;
+  if (!tabla || !tabla->Activa() || !tabla->ExisteCampo("ABREV")) return;
   DataMod->Sincronizando = 1;
   std::string abrev = tabla->Campo("ABREV").Texto();
+  CuentaBusqueda = cuenta;  // the look-up is bounded by the count of the kind searched
   int n = BuscaEntidad(entidades, abrev.c_str(), -1);
   if (EsIndiceReal(n)) {  // not found: the timetable stays where it was
     MarcoSoluc->EntidadActual = n;

@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "dataentry/ui/Datos.h"
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -336,6 +337,34 @@ TEST_F(Comandos, SynchronisationDoesNothingUnlessTickedWithoutErrorsOnMatchingPa
   MainForm->SincronizarSeleccion();  // no teacher row to follow: stays
   EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
   EXPECT_EQ(DataMod->Sincronizando, 0);
+}
+
+// The data row's teacher is looked up among the teachers, whatever kind was searched last.
+TEST_F(Comandos, SynchronisationFindsTheTeacherOfTheDataRow) {
+  CrearFormularios();
+  NuevoHorario();
+  ASSERT_TRUE(MarcoSoluc);
+  for (int i : {0, 1}) {
+    Profesores[i].Numero = i;
+    std::strcpy(Profesores[i].ABREV, i == 0 ? "P1" : "P2");
+  }
+  NumProfesores = 2;
+  NumAulas = 0;
+  CuentaBusqueda = &NumAulas;  // a room was searched last
+  Tabla& profesores = DataMod->TablaProf;
+  profesores.Abrir();
+  ASSERT_TRUE(profesores.Activa());
+  DataMod->Cargando = 1;  // a row of the data set as read, not one the user adds
+  ASSERT_TRUE(profesores.Anadir());
+  profesores.Campo("ABREV").PonerTexto("P2");
+  ASSERT_TRUE(profesores.Grabar());
+  DataMod->Cargando = 0;
+  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MainForm->CBSincro->setChecked(true);
+  MarcoSoluc->EntidadActual = 7;
+  MainForm->SincronizarSeleccion();
+  EXPECT_EQ(MarcoSoluc->EntidadActual, 1);
 }
 
 }  // namespace
