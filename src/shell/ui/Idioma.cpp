@@ -13,6 +13,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
+#include "shell/Globales.h"
 #include "shell/Palabras.h"
 
 TFormCambioIdioma* FormCambioIdioma = nullptr;
@@ -181,32 +182,24 @@ void TFormCambioIdioma::MostrarNombresDias() {
 void TFormCambioIdioma::CeldaEditada(QTableWidget* tabla, QTableWidgetItem* item) {
   if (rellenando_) return;
   const int fila = item->row(), columna = item->column();
-  std::string texto = ACp1252(item->text());
-  auto cortar = [&](int largo) {
-    if (static_cast<int>(texto.size()) > largo) texto.resize(largo);
-  };
+  const std::string texto = ACp1252(item->text());
   if (tabla == OvcTableDias) {
     if (columna != 1) return;
-    cortar(LARGO_PALABRA - 1);
-    PonerTextoFijo(NombresDias[fila], texto);
+    PonerTextoFijo(NombresDias[fila], Recortar(texto, LARGO_PALABRA - 1));
     MostrarNombresDias();
   } else if (tabla == OvcTableHoras) {
     THora& h = TablaHoras[fila];
     switch (columna) {
-      case 0: cortar(LARGO_ETIQUETA); PonerTextoFijo(h.Etiqueta, texto); break;
-      case 1: cortar(LARGO_TEXTO_TABLA); PonerTextoFijo(h.Texto, texto); break;
-      case 2: cortar(LARGO_INICIO); PonerInicioHora(h, texto); break;
-      case 3: cortar(LARGO_DURACION); PonerDuracionHora(h, texto); break;
+      case 0: PonerTextoFijo(h.Etiqueta, Recortar(texto, LARGO_ETIQUETA)); break;
+      case 1: PonerTextoFijo(h.Texto, Recortar(texto, LARGO_TEXTO_TABLA)); break;
+      case 2: PonerInicioHora(h, Recortar(texto, LARGO_INICIO)); break;
+      case 3: PonerDuracionHora(h, Recortar(texto, LARGO_DURACION)); break;
       default: return;
     }
+  } else if (columna == 0) {
+    PonerTextoFijo(TablaHoras[fila].Etiqueta, Recortar(texto, LARGO_ETIQUETA));
   } else {
-    if (columna == 0) {
-      cortar(LARGO_ETIQUETA);
-      PonerTextoFijo(TablaHoras[fila].Etiqueta, texto);
-    } else {
-      cortar(LARGO_TEXTO_TABLA);
-      PonerTextoFijo(TextosDiaHora[columna - 1][fila], texto);
-    }
+    PonerTextoFijo(TextosDiaHora[columna - 1][fila], Recortar(texto, LARGO_TEXTO_TABLA));
   }
   // Show what was kept; the label column appears in two tables.
   Rellenar();

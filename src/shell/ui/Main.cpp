@@ -990,13 +990,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click() {
     AvisoNoDisponible();  // before the save prompt and before the windows close
     return;
   }
-  if (ModificacionDatos) {
-    int b = MensajeDlg(FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
-                                      {NombreArchivo}),
-                       TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
-    if (b == BotonCancelar) return;
-    if (b == BotonSi && !EscribirArchivoDatos(ArchivoActual)) return;
-  }
+  if (!PreguntarGuardarCambios()) return;
   ValidacionActiva = 0;
   CerrarFormularios();
   ValidacionActiva = 1;
