@@ -123,12 +123,19 @@ int32_t* TEntidad::Ocupacion() const {
   return nullptr;
 }
 
+namespace {
+// The table of the entry (0 Conexiones, 1 ConexionesPrevias) and its index there; -1 for a copy.
+int TablaConexion(const TConexion* c, int& i) {
+  if ((i = IndiceEn(c, static_cast<const TConexion*>(Conexiones), MAX_CONEXIONES)) >= 0) return 0;
+  if ((i = IndiceEn(c, static_cast<const TConexion*>(ConexionesPrevias), MAX_CONEXIONES)) >= 0) return 1;
+  return -1;
+}
+}  // namespace
+
 int32_t*& TConexion::Lineas() const {
   int i;
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(Conexiones), MAX_CONEXIONES)) >= 0)
-    return LineasVivas[0][i];
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(ConexionesPrevias), MAX_CONEXIONES)) >= 0)
-    return LineasVivas[1][i];
+  const int tabla = TablaConexion(this, i);
+  if (tabla >= 0) return LineasVivas[tabla][i];
   static int32_t* ninguna;  // a copy has no list; whatever is stored here is dropped
   ninguna = nullptr;
   return ninguna;
@@ -136,10 +143,8 @@ int32_t*& TConexion::Lineas() const {
 
 TCeldaDistrib*& TConexion::Celdas() const {
   int i;
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(Conexiones), MAX_CONEXIONES)) >= 0)
-    return CeldasVivas[0][i];
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(ConexionesPrevias), MAX_CONEXIONES)) >= 0)
-    return CeldasVivas[1][i];
+  const int tabla = TablaConexion(this, i);
+  if (tabla >= 0) return CeldasVivas[tabla][i];
   static TCeldaDistrib* ninguna;
   ninguna = nullptr;
   return ninguna;
