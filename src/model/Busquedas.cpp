@@ -12,11 +12,11 @@ namespace {
 
 constexpr size_t MAX_PATRON = 127;
 
-// The count to search in arr: the caller's count, never past the array's capacity.
+// The count to search in arr: the caller's count, never past the capacity of a model array.
 int CuentaDe(const TEntidad* arr) {
   int n = CuentaBusqueda ? *CuentaBusqueda : 0;
-  int capacidad = arr == Grupos ? MaxGrupos : arr == Profesores ? MaxProfesores : arr == Aulas ? MaxAulas : n;
-  if (n > capacidad) n = capacidad;
+  const int capacidad = CapacidadEntidades(arr);
+  if (capacidad > 0 && n > capacidad) n = capacidad;
   return n < 0 ? 0 : n;
 }
 

@@ -2,6 +2,7 @@
 // Look-ups by abbreviation, with the wildcard patterns that leave a teacher or room open, and
 // the small text and ordering helpers the model relies on. Texts are Windows-1252 bytes.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "model/Registros.h"
@@ -35,6 +36,11 @@ void PonerCadena(char (&campo)[N], const std::string& texto) {
   size_t n = texto.size() < N - 1 ? texto.size() : N - 1;
   texto.copy(campo, n);
   for (size_t i = n; i < N; ++i) campo[i] = 0;
+}
+// A record's text field as a string, even when its bytes lack the terminator.
+template <size_t N>
+std::string LeerCadena(const char (&campo)[N]) {
+  return std::string(campo, strnlen(campo, N));
 }
 // The texts joined by byte 1 (which no typed text holds) into one key for a map or a set.
 std::string ClaveTextos(const char* a, const char* b, const char* c = "");

@@ -20,20 +20,10 @@ namespace {
 
 constexpr int16_t SIN_CONEXION = static_cast<int16_t>(NO_USADO);
 
-// A text field as a terminated string, even when the record's bytes lack the terminator.
-template <size_t N>
-std::string Campo(const char (&campo)[N]) {
-  return std::string(campo, strnlen(campo, N));
-}
-
 template <size_t N>
 bool CamposIguales(const char (&a)[N], const char (&b)[N]) {
-  return Campo(a) == Campo(b);
+  return LeerCadena(a) == LeerCadena(b);
 }
-
-// Connection numbers run from 1 to 999; anything else is refused by the line checks and
-// takes no part here.
-bool EsConexion(int32_t n) { return n >= 1 && n < MAX_CONEXIONES; }
 
 int BuscarEn(TEntidad* arr, int32_t& cuenta, const std::string& texto) {
   if (texto.empty()) return NO_USADO;
@@ -42,16 +32,16 @@ int BuscarEn(TEntidad* arr, int32_t& cuenta, const std::string& texto) {
 }
 
 void ResolverIndices(TLineaAsig& l) {
-  const std::string asig = Campo(l.ASIG);
+  const std::string asig = LeerCadena(l.ASIG);
   l.IdxAsig = asig.empty() ? NO_USADO : BuscaAsignatura(asig.c_str(), -1);
-  l.IdxGrupo = BuscarEn(Grupos, NumGrupos, Campo(l.GRUP));
-  l.IdxProf = BuscarEn(Profesores, NumProfesores, Campo(l.PROF));
+  l.IdxGrupo = BuscarEn(Grupos, NumGrupos, LeerCadena(l.GRUP));
+  l.IdxProf = BuscarEn(Profesores, NumProfesores, LeerCadena(l.PROF));
 
   // Rooms are kept packed to the left; a lone room text is taken wherever it stands.
   int conTexto = 0;
   std::string unica;
   for (const auto& aula : l.AULA) {
-    std::string t = Campo(aula);
+    std::string t = LeerCadena(aula);
     if (t.empty()) continue;
     if (conTexto++ == 0) unica = std::move(t);
   }

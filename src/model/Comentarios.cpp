@@ -26,8 +26,7 @@ void LiberarComentario(TComentarioIndividual& c) {
 
 // Number of record i of arr, or NO_USADO when i is outside the array.
 int32_t NumeroDe(const TEntidad* arr, int i) {
-  const int capacidad = arr == Profesores ? MaxProfesores : arr == Grupos ? MaxGrupos : arr == Aulas ? MaxAulas : 0;
-  return i >= 0 && i < capacidad ? arr[i].Numero : NO_USADO;
+  return i >= 0 && i < CapacidadEntidades(arr) ? arr[i].Numero : NO_USADO;
 }
 
 }  // namespace

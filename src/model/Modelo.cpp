@@ -158,6 +158,13 @@ int CeldasOcupacion(const TEntidad* arr) {
   return arr == Aulas ? CASILLAS_SEMANA * CAPAS_AULA : CASILLAS_SEMANA;
 }
 
+int CapacidadEntidades(const TEntidad* arr) {
+  if (arr == Grupos) return MaxGrupos;
+  if (arr == Profesores) return MaxProfesores;
+  if (arr == Aulas) return MaxAulas;
+  return 0;
+}
+
 int ReservarModelo() {
   MaxNomAsig = 4000;
   MaxGrupos = 1000;

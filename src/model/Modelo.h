@@ -51,6 +51,8 @@ int32_t* OcupacionAula(int i);
 int32_t* OcupacionEntidad(const TEntidad* arr, int i);
 // Cells of the occupancy array of one record of that kind (280 or 2800).
 int CeldasOcupacion(const TEntidad* arr);
+// Records of the entity array (its Max count); 0 for any other pointer.
+int CapacidadEntidades(const TEntidad* arr);
 
 // ---- Buffers ----
 extern char* ComentarioDatos;     // TAM_COMENTARIO_DATOS bytes
@@ -101,6 +103,9 @@ TTextoLibre* ObtenerTextoLibre(int i);
 TLineaAux* ObtenerLineaAux(int i);  // also null while LineasAux does not exist
 // Cell (fila, columna) of connection's matrix in Conexiones; fila == Filas is the summary row.
 TCeldaDistrib* ObtenerCeldaDistrib(int conexion, int fila, int columna);
+
+// A connection number that links lines: 1 to 999 (0, NO_USADO and anything else link none).
+constexpr bool EsConexion(int32_t n) { return n >= 1 && n < MAX_CONEXIONES; }
 
 // Default colour of item n (subject name, connection): PaletaColores[n mod 23].
 int32_t ColorPorDefecto(int n);

@@ -333,7 +333,7 @@ std::string ComprobarOcupacion() {
 
   for (const TEntidad* arr : {static_cast<const TEntidad*>(Grupos), static_cast<const TEntidad*>(Profesores),
                               static_cast<const TEntidad*>(Aulas)}) {
-    const int capacidad = arr == Grupos ? MaxGrupos : arr == Profesores ? MaxProfesores : MaxAulas;
+    const int capacidad = CapacidadEntidades(arr);
     const int capas = arr == Aulas ? CAPAS_AULA : 1;
     for (int e = 0; e < capacidad; e++) {
       const int32_t* o = OcupacionEntidad(arr, e);

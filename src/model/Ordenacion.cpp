@@ -1,7 +1,6 @@
 #include "model/Ordenacion.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -20,8 +19,6 @@
 namespace {
 
 constexpr int kCodigos = 14;
-
-bool Puesto(int32_t conexion) { return conexion > 0 && conexion < MAX_CONEXIONES; }
 
 bool Contiene(const char* texto, char c) { return std::strchr(texto, c) != nullptr; }
 
@@ -67,7 +64,7 @@ int32_t Apilar(bool escribir) {
     TLineaAux* aux = ObtenerLineaAux(L);
     if (!aux) continue;
 
-    int32_t c = Puesto(linea.NCONFLEX) ? linea.NCONFLEX : (Puesto(linea.NCON) ? linea.NCON : -1);
+    int32_t c = EsConexion(linea.NCONFLEX) ? linea.NCONFLEX : (EsConexion(linea.NCON) ? linea.NCON : -1);
     if (c > 0 && !hecha[c]) {
       hecha[c] = 1;
       const TConexion& con = Conexiones[c];
@@ -235,8 +232,8 @@ void OrdenarPorDificultad() {
     if (r >= 1.0f) d = 20.0f * r;
     else if (r >= 0.5f) d = 10.0f * r;
     else d = 2.0f * r;
-    if (Puesto(l.NCON)) d = d + LineasPorConexion[l.NCON];
-    if (Puesto(l.NCONFLEX)) d = d + 2.0f * LineasPorConexion[l.NCONFLEX];
+    if (EsConexion(l.NCON)) d = d + LineasPorConexion[l.NCON];
+    if (EsConexion(l.NCONFLEX)) d = d + 2.0f * LineasPorConexion[l.NCONFLEX];
     d = d + PesoReparto(i);
     d = d + grupo;
     d = d + prof;

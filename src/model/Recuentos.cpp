@@ -15,25 +15,10 @@ namespace {
 
 constexpr int ITEMS_CODIGO = 10;
 
-// A text field as a terminated string, even when the record's bytes lack the terminator.
-template <size_t N>
-std::string Campo(const char (&campo)[N]) {
-  return std::string(campo, strnlen(campo, N));
-}
-
 int SlotsDia() { return 2 * std::clamp<int>(HorasDia, 1, MAX_HORAS_DIA); }
 int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
 int NumLineas() { return std::min(NumLineasAsig, MaxLineasAsig); }
 bool EnUso(const TLineaAsig& l) { return l.Numero != NO_USADO; }
-
-bool EsConexion(int32_t n) { return n >= 1 && n < MAX_CONEXIONES; }
-
-int Capacidad(const TEntidad* arr) {
-  if (arr == Grupos) return MaxGrupos;
-  if (arr == Profesores) return MaxProfesores;
-  if (arr == Aulas) return MaxAulas;
-  return 0;
-}
 
 // Counted items ("on n days this window stays free") with a window; pair and block items with
 // a digit for a day have no day of the week and are not windows.
@@ -60,7 +45,7 @@ int SumaSesiones(const std::string& texto) {
   return suma;
 }
 
-int HorasLinea(const TLineaAsig& l) { return HorasAMedias(Campo(l.NHORAS).c_str()); }
+int HorasLinea(const TLineaAsig& l) { return HorasAMedias(LeerCadena(l.NHORAS).c_str()); }
 
 enum class Clase { Grupo, Profesor, Aula };
 
@@ -97,8 +82,8 @@ int HorasClaseDe(Clase clase, int idx) {
       total += HorasLinea(l);
       continue;
     }
-    const int s = SumaSesiones(Campo(l.SESI));
-    const int c = SumaSesiones(Campo(l.SESICON));
+    const int s = SumaSesiones(LeerCadena(l.SESI));
+    const int c = SumaSesiones(LeerCadena(l.SESICON));
     if (c < s) total += s - c;  // the sessions outside the connection
     if (contada[con] <= 0) {
       contada[con] = AnchoEnConexion(con, clase, idx);
@@ -146,10 +131,11 @@ bool Coincide(const char* patron, const std::string& nombre) {
 }
 
 bool LineaCoincide(const TLineaAsig& l, const char* asig, const char* grupo, const char* prof, const char* aula) {
-  if (!Coincide(asig, Campo(l.ASIG)) || !Coincide(prof, Campo(l.PROF)) || !Coincide(grupo, Campo(l.GRUP)))
+  if (!Coincide(asig, LeerCadena(l.ASIG)) || !Coincide(prof, LeerCadena(l.PROF)) ||
+      !Coincide(grupo, LeerCadena(l.GRUP)))
     return false;
   for (const auto& a : l.AULA)
-    if (Coincide(aula, Campo(a))) return true;
+    if (Coincide(aula, LeerCadena(a))) return true;
   return false;
 }
 
@@ -163,7 +149,9 @@ bool ConMedia(const std::string& texto) { return texto.find(static_cast<char>(ME
 int UsaMediasHoras() {
   for (int i = 0; i < NumLineas(); i++) {
     const TLineaAsig& l = LineasAsig[i];
-    if (EnUso(l) && (ConMedia(Campo(l.NHORAS)) || ConMedia(Campo(l.SESI)) || ConMedia(Campo(l.SESICON)))) return 1;
+    if (EnUso(l) &&
+        (ConMedia(LeerCadena(l.NHORAS)) || ConMedia(LeerCadena(l.SESI)) || ConMedia(LeerCadena(l.SESICON))))
+      return 1;
   }
   if (!SolucionEnMemoria) return 0;
   for (int s = 0; s <= UltimaSesion && s < MaxSesiones; s++)
@@ -204,7 +192,7 @@ int CuentaCeldasLibres(const char* cuadro, const char* codigo) {
 
 void CuentaHuecos(const TEntidad* arr, int e, int* huecos, int* celdasX, int* celdasP) {
   *huecos = *celdasX = *celdasP = 0;
-  if (e < 0 || e >= Capacidad(arr)) return;
+  if (e < 0 || e >= CapacidadEntidades(arr)) return;
   const int32_t* ocupacion = OcupacionEntidad(arr, e);
   if (ocupacion == nullptr) return;
   char rejilla[CASILLAS_SEMANA];
@@ -261,15 +249,16 @@ int HorasClaseAula(int r) { return HorasClaseDe(Clase::Aula, r); }
 int HorasClaseProfesor(int t) {
   int total = HorasClaseDe(Clase::Profesor, t);
   if (t < 0 || t >= MaxProfesores) return total;
-  const std::string abrev = Campo(Profesores[t].ABREV);
+  const std::string abrev = LeerCadena(Profesores[t].ABREV);
   if (abrev.empty()) return total;
   // Groups that Pr/Gr/As lines give the teacher of an open-teacher subject.
   for (int k = 0; k < std::min(NumLineasAsigProf, MaxLineasAsigProf); k++) {
     const TLineaAsigProf& p = LineasAsigProf[k];
     if (p.Numero == NO_USADO) continue;
     for (int j = 0; j < MAX_PROF_LINEA; j++)
-      if (Campo(p.PR[j]) == abrev)
-        total += HorasAsigNivelCurso(Campo(p.ASIG).c_str(), Campo(p.NIVEL).c_str(), Campo(p.CURSO).c_str()) *
+      if (LeerCadena(p.PR[j]) == abrev)
+        total += HorasAsigNivelCurso(LeerCadena(p.ASIG).c_str(), LeerCadena(p.NIVEL).c_str(),
+                                     LeerCadena(p.CURSO).c_str()) *
                  p.NGR[j];
   }
   return total;
@@ -297,15 +286,15 @@ int HorasAsigNivelCurso(const char* asig, const char* nivel, const char* curso) 
   std::vector<int> abiertas;
   for (int i = 0; i < NumLineas(); i++) {
     const TLineaAsig& l = LineasAsig[i];
-    if (EnUso(l) && l.PROF[0] == '*' && l.PROF[1] == '\0' && Campo(l.ASIG) == a) abiertas.push_back(i);
+    if (EnUso(l) && l.PROF[0] == '*' && l.PROF[1] == '\0' && LeerCadena(l.ASIG) == a) abiertas.push_back(i);
   }
   if (abiertas.empty()) return 0;
   for (int g = 0; g < std::min(NumGrupos, MaxGrupos); g++) {
     const TEntidad& grupo = Grupos[g];
-    if (grupo.Numero == NO_USADO || Campo(grupo.NIVEL) != n || Campo(grupo.CURSO) != c) continue;
-    const std::string abrev = Campo(grupo.ABREV);
+    if (grupo.Numero == NO_USADO || LeerCadena(grupo.NIVEL) != n || LeerCadena(grupo.CURSO) != c) continue;
+    const std::string abrev = LeerCadena(grupo.ABREV);
     for (int i : abiertas)
-      if (Campo(LineasAsig[i].GRUP) == abrev) return HorasLinea(LineasAsig[i]);
+      if (LeerCadena(LineasAsig[i].GRUP) == abrev) return HorasLinea(LineasAsig[i]);
   }
   return 0;
 }
@@ -377,9 +366,9 @@ void RejillaLineaFiltrada(int linea, const char* grupo, const char* prof, const 
     mezclar(m);
     // A member is done only when its own teacher, group and room match the patterns.
     const bool coincide =
-        (m.IdxProf < 0 || m.IdxProf >= MaxProfesores || Coincide(prof, Campo(Profesores[m.IdxProf].ABREV))) &&
-        (m.IdxGrupo < 0 || m.IdxGrupo >= MaxGrupos || Coincide(grupo, Campo(Grupos[m.IdxGrupo].ABREV))) &&
-        (m.IdxAula < 0 || m.IdxAula >= MaxAulas || Coincide(aula, Campo(Aulas[m.IdxAula].ABREV)));
+        (m.IdxProf < 0 || m.IdxProf >= MaxProfesores || Coincide(prof, LeerCadena(Profesores[m.IdxProf].ABREV))) &&
+        (m.IdxGrupo < 0 || m.IdxGrupo >= MaxGrupos || Coincide(grupo, LeerCadena(Grupos[m.IdxGrupo].ABREV))) &&
+        (m.IdxAula < 0 || m.IdxAula >= MaxAulas || Coincide(aula, LeerCadena(Aulas[m.IdxAula].ABREV)));
     if (coincide) visitar(i);
   }
 }
@@ -402,8 +391,8 @@ void ContarDisponibilidad(const char* asig, const char* grupo, const char* prof,
     TEntidad* arr = tipo == 1 ? Grupos : tipo == 2 ? Profesores : Aulas;
     const int cuenta = tipo == 1 ? NumGrupos : tipo == 2 ? NumProfesores : NumAulas;
     const char* patron = tipo == 1 ? grupo : tipo == 2 ? prof : aula;
-    for (int e = 0; e < std::min(cuenta, Capacidad(arr)); e++) {
-      if (arr[e].Numero == NO_USADO || !Coincide(patron, Campo(arr[e].ABREV))) continue;
+    for (int e = 0; e < std::min(cuenta, CapacidadEntidades(arr)); e++) {
+      if (arr[e].Numero == NO_USADO || !Coincide(patron, LeerCadena(arr[e].ABREV))) continue;
       CopiarSemana(cuadro, arr[e].Cuadro);
       SumarRejilla(cuadro, contadores);
     }

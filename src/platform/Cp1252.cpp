@@ -89,3 +89,11 @@ std::string MayusculasCp1252(std::string texto) {
   for (char& c : texto) c = static_cast<char>(MayusculaCp1252(static_cast<unsigned char>(c)));
   return texto;
 }
+
+bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (MayusculaCp1252(static_cast<unsigned char>(a[i])) != MayusculaCp1252(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}

@@ -15,3 +15,5 @@ std::string Utf8ACp1252(const std::string& texto);  // invalid UTF-8 bytes becom
 unsigned char MayusculaCp1252(unsigned char c);
 unsigned char MinusculaCp1252(unsigned char c);
 std::string MayusculasCp1252(std::string texto);
+// Equal texts but for the case of their letters.
+bool IgualesSinMayusculas(const std::string& a, const std::string& b);

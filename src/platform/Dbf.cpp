@@ -53,8 +53,6 @@ std::string Recortar(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool MismoNombre(const std::string& a, const std::string& b) { return MayusculasCp1252(a) == MayusculasCp1252(b); }
-
 // A full number in text, blanks around it allowed; a comma counts as the decimal point.
 bool ParsearNumero(std::string texto, double& valor) {
   texto = Recortar(texto);
@@ -145,7 +143,7 @@ ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
       if (ch <= 0x20 || ch == 0x7F) throw ErrorBaseDatos(Error(nombre, "un nombre de campo no es válido"));
     if (c.nombre.empty()) throw ErrorBaseDatos(Error(nombre, "un campo no tiene nombre"));
     for (const auto& otro : r.campos)
-      if (MismoNombre(otro.nombre, c.nombre)) throw ErrorBaseDatos(Error(nombre, "el campo " + c.nombre + " está repetido"));
+      if (IgualesSinMayusculas(otro.nombre, c.nombre)) throw ErrorBaseDatos(Error(nombre, "el campo " + c.nombre + " está repetido"));
     c.tipoDbf = char(std::toupper(uint8_t(b[p + 11])));
     c.ancho = uint8_t(b[p + 16]);
     c.decimales = uint8_t(b[p + 17]);
@@ -202,7 +200,7 @@ std::string ComponerDbf(const ContenidoDbf& c) {
     if (c.campos[i].nombre.empty() || c.campos[i].nombre.size() > 10)
       throw ErrorBaseDatos("El nombre de campo \"" + c.campos[i].nombre + "\" no cabe en una tabla dBASE.");
     for (size_t j = 0; j < i; ++j)
-      if (MismoNombre(c.campos[i].nombre, c.campos[j].nombre))
+      if (IgualesSinMayusculas(c.campos[i].nombre, c.campos[j].nombre))
         throw ErrorBaseDatos("El campo " + c.campos[i].nombre + " está repetido.");
   }
   std::string b(cabecera, '\0');

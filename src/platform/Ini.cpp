@@ -24,14 +24,6 @@ std::string Recortar(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-bool Iguales(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (MayusculaCp1252(static_cast<unsigned char>(a[i])) != MayusculaCp1252(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 bool TieneSalto(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
 struct Sello {
@@ -198,7 +190,7 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(con
   if (BuscarSeccion(seccion) < 0) return r;
   for (size_t i = 0; i < lineas_.size(); ++i) {
     const Linea& l = lineas_[i];
-    if (l.tipo == 2 && Iguales(lineas_[l.seccion].nombre, seccion) &&
+    if (l.tipo == 2 && IgualesSinMayusculas(lineas_[l.seccion].nombre, seccion) &&
         BuscarClave(seccion, l.nombre) == static_cast<int>(i))
       r.emplace_back(l.nombre, l.valor);
   }
@@ -276,7 +268,7 @@ bool TIniFile::EraseSection(const std::string& seccion) {
   std::vector<Linea> quedan;
   for (size_t k = 0; k < lineas_.size(); ++k) {
     const Linea& l = lineas_[k];
-    bool deLaSeccion = l.seccion >= 0 && Iguales(lineas_[l.seccion].nombre, seccion);
+    bool deLaSeccion = l.seccion >= 0 && IgualesSinMayusculas(lineas_[l.seccion].nombre, seccion);
     if (!deLaSeccion) quedan.push_back(l);
   }
   lineas_ = std::move(quedan);

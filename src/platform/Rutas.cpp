@@ -16,10 +16,6 @@ std::string& VTemp() {
 void FijarCarpetaVTemp(const std::string& carpeta) { VTemp() = carpeta; }
 const std::string& CarpetaVTemp() { return VTemp(); }
 
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && MayusculasCp1252(a) == MayusculasCp1252(b);
-}
-
 std::string RutaLocal(const std::string& ruta) {
   std::string r = ruta;
   for (char& c : r)
@@ -31,6 +27,20 @@ std::string RutaLocal(const std::string& ruta) {
   return r;
 }
 
+namespace {
+// The name of the entry of carpeta (empty: the current folder) equal to nombre without regard
+// to case; empty when there is none.
+std::string EntradaSinCaso(const fs::path& carpeta, const std::string& nombre) {
+  std::error_code ec;
+  for (fs::directory_iterator it(carpeta.empty() ? fs::path(".") : carpeta, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (IgualesSinMayusculas(n, nombre)) return n;
+  }
+  return "";
+}
+}  // namespace
+
 std::string BuscarSinMayusculas(const std::string& ruta) {
   fs::path p(ruta);
   std::error_code ec;
@@ -40,16 +50,9 @@ std::string BuscarSinMayusculas(const std::string& ruta) {
   for (const fs::path& parte : p.relative_path()) {
     fs::path siguiente = hecho / parte;
     if (buscando && !fs::exists(siguiente, ec)) {
-      bool hallado = false;
-      fs::path carpeta = hecho.empty() ? fs::path(".") : hecho;
-      for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (IgualesSinMayusculas(it->path().filename().string(), parte.string())) {
-          siguiente = hecho / it->path().filename();
-          hallado = true;
-          break;
-        }
-      }
-      buscando = hallado;
+      std::string hallado = EntradaSinCaso(hecho, parte.string());
+      if (!hallado.empty()) siguiente = hecho / hallado;
+      buscando = !hallado.empty();
     }
     hecho = siguiente;
   }
@@ -61,10 +64,6 @@ std::string RutaSinCaso(const std::string& carpeta, const std::string& nombre) {
   if (!base.empty() && base.back() != '/') base += '/';
   std::error_code ec;
   if (fs::exists(base + nombre, ec)) return base + nombre;
-  std::string buscado = MayusculasCp1252(nombre);
-  for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (MayusculasCp1252(n) == buscado) return base + n;
-  }
-  return base + nombre;
+  std::string hallado = EntradaSinCaso(carpeta, nombre);
+  return base + (hallado.empty() ? nombre : hallado);
 }

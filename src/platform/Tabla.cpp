@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/AlmacenTabla.h"
+#include "platform/Cp1252.h"
 #include "platform/Mascara.h"
 #include "platform/Rutas.h"
 
@@ -488,46 +489,52 @@ int Tabla::NumeroOrden() {
   return actual_ ? int(pos_) + 1 : 0;
 }
 
-bool Tabla::BuscarMasCercano(const std::vector<std::string>& valores) {
+int Tabla::CompararClave(uint32_t id, const std::string& clave) const {
+  return almacen_->ClaveDe(*orden_, *almacen_->Registro(id)).compare(0, clave.size(), clave);
+}
+
+const std::vector<uint32_t>* Tabla::EmpezarBusqueda(const std::vector<std::string>& valores, std::string& clave,
+                                                   size_t& lugar) {
   ExigirAbierta();
   if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene índice activo para buscar.");
-  if (!ComprobarNavegacion()) return false;
-  std::string clave = almacen_->ClaveBuscada(*orden_, valores);
+  if (!ComprobarNavegacion()) return nullptr;
+  clave = almacen_->ClaveBuscada(*orden_, valores);
   const auto& v = Vista();
-  size_t i = 0;
   auto noLlega = [&](uint32_t id) {
-    int c = almacen_->ClaveDe(*orden_, *almacen_->Registro(id)).compare(0, clave.size(), clave);
+    int c = CompararClave(id, clave);
     return orden_->def.descendente ? c > 0 : c < 0;
   };
-  i = size_t(std::partition_point(v.begin(), v.end(), noLlega) - v.begin());
-  if (i >= v.size()) {
+  lugar = size_t(std::partition_point(v.begin(), v.end(), noLlega) - v.begin());
+  return &v;
+}
+
+void Tabla::IrAVisible(size_t lugar, uint32_t id) {
+  pos_ = lugar;
+  actual_ = id;
+  bof_ = eof_ = false;
+  Avisar(CambioTabla::Posicion);
+}
+
+bool Tabla::BuscarMasCercano(const std::vector<std::string>& valores) {
+  std::string clave;
+  size_t i = 0;
+  const auto* v = EmpezarBusqueda(valores, clave, i);
+  if (!v) return false;
+  if (i >= v->size()) {
     Ultimo();
     return false;
   }
-  pos_ = i;
-  actual_ = v[i];
-  bof_ = eof_ = false;
-  Avisar(CambioTabla::Posicion);
+  IrAVisible(i, (*v)[i]);
   return true;
 }
 
 bool Tabla::BuscarClave(const std::vector<std::string>& valores) {
-  ExigirAbierta();
-  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene índice activo para buscar.");
-  if (!ComprobarNavegacion()) return false;
-  std::string clave = almacen_->ClaveBuscada(*orden_, valores);
-  const auto& v = Vista();
-  auto noLlega = [&](uint32_t id) {
-    int c = almacen_->ClaveDe(*orden_, *almacen_->Registro(id)).compare(0, clave.size(), clave);
-    return orden_->def.descendente ? c > 0 : c < 0;
-  };
-  size_t i = size_t(std::partition_point(v.begin(), v.end(), noLlega) - v.begin());
-  if (i >= v.size() || almacen_->ClaveDe(*orden_, *almacen_->Registro(v[i])).compare(0, clave.size(), clave) != 0)
-    return false;  // the cursor stays where it was
-  pos_ = i;
-  actual_ = v[i];
-  bof_ = eof_ = false;
-  Avisar(CambioTabla::Posicion);
+  std::string clave;
+  size_t i = 0;
+  const auto* v = EmpezarBusqueda(valores, clave, i);
+  if (!v) return false;
+  if (i >= v->size() || CompararClave((*v)[i], clave) != 0) return false;  // the cursor stays where it was
+  IrAVisible(i, (*v)[i]);
   return true;
 }
 
@@ -542,10 +549,7 @@ bool Tabla::IrAMarcador(uint32_t marcador) {
   const auto& v = Vista();
   auto it = std::find(v.begin(), v.end(), marcador);
   if (it == v.end()) return false;
-  pos_ = size_t(it - v.begin());
-  actual_ = marcador;
-  bof_ = eof_ = false;
-  Avisar(CambioTabla::Posicion);
+  IrAVisible(size_t(it - v.begin()), marcador);
   return true;
 }
 

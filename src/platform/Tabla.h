@@ -177,6 +177,15 @@ class Tabla {
   void AvisarDetalles();
   bool CumpleFiltro(const std::string& registro);
   void CambioVista();
+  // Key searches on the active index: the search key of the values and the first visible row
+  // whose key is not below it; returns the visible rows, null when a refused post keeps the
+  // cursor where it is.
+  const std::vector<uint32_t>* EmpezarBusqueda(const std::vector<std::string>& valores, std::string& clave,
+                                               size_t& lugar);
+  // The key of row id against the start of a search key (<0, 0, >0).
+  int CompararClave(uint32_t id, const std::string& clave) const;
+  // Makes row id, at place `lugar` of the visible rows, the current one.
+  void IrAVisible(size_t lugar, uint32_t id);
 
   EstadoTabla estado_ = EstadoTabla::Inactiva;
   std::shared_ptr<AlmacenTabla> almacen_;
