@@ -1,8 +1,6 @@
 #include "generation/Candidatas.h"
 
 #include <algorithm>
-
-#include <algorithm>
 #include <cstring>
 
 #include "generation/Azar.h"

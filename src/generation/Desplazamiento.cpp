@@ -497,23 +497,20 @@ int ColocarAnillo(int32_t s, int32_t anterior) {
   for (int32_t& e : EstadoCombinacion) e = 0;
   for (;;) {  // step A: once per distribution of the ring's flexible connection
     MostrarBotonesEnMarcha();
-    if (!AnilloConProfesorPorElegir(s)) {
-      const int r = ColocaSegunModo(s, anterior);
-      if (r == 0 && EstadoGeneracion == GEN_EN_MARCHA && CambiarDistribucion(s)) continue;
-      if (r == 0) MarcarFallo();
-      DetenerReloj();
-      return r;
-    }
-
+    // A ring with its teachers settled, or with a placed ring equal to it whose choices it
+    // takes over, is placed as it is.
+    const bool abierto = AnilloConProfesorPorElegir(s);
     int32_t equivalente = -1;
-    for (int32_t k = 0; k <= UltimaSesion && equivalente < 0; ++k)
+    for (int32_t k = 0; abierto && k <= UltimaSesion && equivalente < 0; ++k)
       if (Sesiones[k].Posicion != -1 && AnillosEquivalentes(s, k)) equivalente = k;
-    if (equivalente >= 0) {
-      RecorrerAnillo(equivalente, [](int32_t p) {
-        const TSesion& m = Sesiones[p];
-        if (LineaReal(m) && m.Prof == INDETERMINADO && m.ProfElegido != NO_USADO) ElegirProfesorLinea(m.Linea, m.ProfElegido);
-        return true;
-      });
+    if (!abierto || equivalente >= 0) {
+      if (equivalente >= 0)
+        RecorrerAnillo(equivalente, [](int32_t p) {
+          const TSesion& m = Sesiones[p];
+          if (LineaReal(m) && m.Prof == INDETERMINADO && m.ProfElegido != NO_USADO)
+            ElegirProfesorLinea(m.Linea, m.ProfElegido);
+          return true;
+        });
       const int r = ColocaSegunModo(s, anterior);
       if (r == 0 && EstadoGeneracion == GEN_EN_MARCHA && CambiarDistribucion(s)) continue;
       if (r == 0) MarcarFallo();

@@ -36,13 +36,6 @@ std::function<double()> fuenteTiempo;
 
 constexpr double kSegundosDia = 86400.0;
 
-int32_t OpcionDeContiguidad() {
-  if (NivelContiguidadIni == 0 && NivelContiguidadFin == 0) return 0;
-  if (NivelContiguidadIni == 2 && (NivelContiguidadFin == 0 || NivelContiguidadFin == 1)) return 1;
-  if (NivelContiguidadIni == 2 && NivelContiguidadFin == 2) return 2;
-  return -1;
-}
-
 }  // namespace
 
 void InstalarFuenteTiempo(std::function<double()> fuente) { fuenteTiempo = std::move(fuente); }
@@ -90,22 +83,47 @@ void Sonar(const std::string& archivo) {
   if (EnganchesGeneracion.Sonido) EnganchesGeneracion.Sonido(archivo);
 }
 
+TAjustesCondiciones AjustesActuales() {
+  TAjustesCondiciones a;
+  a.NivelPonderacionIni = NivelPonderacionIni;
+  a.NivelPonderacionFin = NivelPonderacionFin;
+  a.NivelAlternanciaIni = NivelAlternanciaIni;
+  a.NivelAlternanciaFin = NivelAlternanciaFin;
+  a.NivelContiguidadIni = NivelContiguidadIni;
+  a.NivelContiguidadFin = NivelContiguidadFin;
+  a.NivelPreferenciasIni = NivelPreferenciasIni;
+  a.NivelPreferenciasFin = NivelPreferenciasFin;
+  a.RespetarProhibiciones = RespetarProhibiciones;
+  a.MostrarCambios = MostrarCambios;
+  a.PosicionPonderadas = PosicionPonderadas;
+  a.SesionesMitadHora = SesionesMitadHora;
+  a.CambioEdificioEnCortes = CambioEdificioEnCortes;
+  a.MinimoSesionesProfesor = MinimoSesionesProfesor;
+  return a;
+}
+
+void PonerAjustes(const TAjustesCondiciones& a) {
+  NivelPonderacionIni = static_cast<int8_t>(a.NivelPonderacionIni);
+  NivelPonderacionFin = static_cast<int8_t>(a.NivelPonderacionFin);
+  NivelAlternanciaIni = static_cast<int8_t>(a.NivelAlternanciaIni);
+  NivelAlternanciaFin = static_cast<int8_t>(a.NivelAlternanciaFin);
+  NivelContiguidadIni = static_cast<int8_t>(a.NivelContiguidadIni);
+  NivelContiguidadFin = static_cast<int8_t>(a.NivelContiguidadFin);
+  NivelPreferenciasIni = static_cast<int8_t>(a.NivelPreferenciasIni);
+  NivelPreferenciasFin = static_cast<int8_t>(a.NivelPreferenciasFin);
+  RespetarProhibiciones = static_cast<uint8_t>(a.RespetarProhibiciones);
+  MostrarCambios = static_cast<uint8_t>(a.MostrarCambios);
+  PosicionPonderadas = a.PosicionPonderadas;
+  SesionesMitadHora = a.SesionesMitadHora;
+  CambioEdificioEnCortes = static_cast<uint8_t>(a.CambioEdificioEnCortes);
+  MinimoSesionesProfesor = static_cast<uint8_t>(a.MinimoSesionesProfesor);
+}
+
 void TomarCondiciones() {
   TCondicionesElegidas& c = CondicionesElegidas;
   c.Potencia = Potencia;
-  c.PonderacionIni = NivelPonderacionIni;
-  c.PonderacionFin = NivelPonderacionFin;
-  c.AlternanciaIni = NivelAlternanciaIni;
-  c.AlternanciaFin = NivelAlternanciaFin;
-  c.OpcionContiguidad = OpcionDeContiguidad();
-  c.PreferenciasIni = NivelPreferenciasIni;
-  c.PreferenciasFin = NivelPreferenciasFin;
-  c.RespetarProhibiciones = RespetarProhibiciones;
-  c.MostrarCambios = MostrarCambios;
-  c.PosicionPonderadas = PosicionPonderadas;
-  c.SesionesMitadHora = SesionesMitadHora;
-  c.CambioEdificioEnCortes = CambioEdificioEnCortes;
-  c.MinimoSesionesProfesor = MinimoSesionesProfesor;
+  c.Ajustes = AjustesActuales();
+  c.OpcionContiguidad = OpcionDeAjustes(c.Ajustes, COND_CONTIGUIDAD);
   c.TiempoMaxSesion = TiempoMaxSesion;
   c.TiempoParada = TiempoParada;
   c.GeneracionAvanzada = GeneracionAvanzada;
@@ -183,33 +201,16 @@ void LeerCondiciones() {
   // Without a dialog the tree and the controls keep the options the run started with.
   const TCondicionesElegidas& c = CondicionesElegidas;
   Potencia = FaseRepaso != 0 ? 1 : c.Potencia;
-  NivelPonderacionIni = c.PonderacionIni;
-  NivelPonderacionFin = c.PonderacionFin;
-  NivelAlternanciaIni = c.AlternanciaIni;
-  NivelAlternanciaFin = c.AlternanciaFin;
-  if (FaseRepaso == 2) {
-    NivelContiguidadIni = 2;
-    NivelContiguidadFin = 1;
-  } else if (c.OpcionContiguidad == 0) {
-    NivelContiguidadIni = NivelContiguidadFin = 0;
-  } else if (c.OpcionContiguidad == 1) {
-    NivelContiguidadIni = 2;
-    NivelContiguidadFin = ModoGeneracion.find("Mover") != std::string::npos ? 1 : 0;
-  } else if (c.OpcionContiguidad == 2) {
-    NivelContiguidadIni = NivelContiguidadFin = 2;
-  }
-  NivelPreferenciasIni = c.PreferenciasIni;
-  NivelPreferenciasFin = c.PreferenciasFin;
-  RespetarProhibiciones = c.RespetarProhibiciones;
-  MostrarCambios = c.MostrarCambios;
-  PosicionPonderadas = c.PosicionPonderadas;
-  SesionesMitadHora = c.SesionesMitadHora;
-  CambioEdificioEnCortes = c.CambioEdificioEnCortes;
-  MinimoSesionesProfesor = c.MinimoSesionesProfesor;
+  TAjustesCondiciones a = c.Ajustes;
+  // With no contiguity option checked the levels stay as they stand, as the tree leaves them.
+  a.NivelContiguidadIni = NivelContiguidadIni;
+  a.NivelContiguidadFin = NivelContiguidadFin;
+  AplicarOpcion(a, COND_CONTIGUIDAD, c.OpcionContiguidad, {ModoGeneracion, FaseRepaso, MediasHoras});
+  if (MediasHoras == 0) a.SesionesMitadHora = 0;
+  PonerAjustes(a);
   TiempoMaxSesion = c.TiempoMaxSesion;
   TiempoParada = c.TiempoParada;
   GeneracionAvanzada = c.GeneracionAvanzada;
-  if (MediasHoras == 0) SesionesMitadHora = 0;
   if (TiempoMaxSesion < 0) TiempoMaxSesion = 0;
   if (TiempoMaxSesion > 59) TiempoMaxSesion = 59;
   if (TiempoParada < 0) TiempoParada = 0;

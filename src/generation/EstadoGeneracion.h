@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "generation/ArbolCondiciones.h"
+
 enum TEstadoGeneracion : int32_t {
   GEN_EN_MARCHA = 0,
   GEN_PARADA = 1,
@@ -81,18 +83,20 @@ extern TEnganchesGeneracion EnganchesGeneracion;
 // The conditions chosen in the dialog, as LeerCondiciones reads them back without a dialog:
 // taken from the run settings when the run is created (the tree and the controls would show
 // exactly those), so that what a search changes for itself is undone before the next ring.
+// Contiguity is kept as the option the tree would show, since its levels depend on the mode
+// and the review phase at each reading.
 struct TCondicionesElegidas {
   uint8_t Potencia = 2;
-  int8_t PonderacionIni = 0, PonderacionFin = 0, AlternanciaIni = 0, AlternanciaFin = 0;
+  TAjustesCondiciones Ajustes;     // contiguity levels aside
   int32_t OpcionContiguidad = -1;  // 0 No, 1 Si, 2 Obligatoria, -1 none checked
-  int8_t PreferenciasIni = 0, PreferenciasFin = 0;
-  uint8_t RespetarProhibiciones = 1, MostrarCambios = 0, CambioEdificioEnCortes = 1, MinimoSesionesProfesor = 0;
-  char PosicionPonderadas = '?';
-  int32_t SesionesMitadHora = 0, TiempoMaxSesion = 0, TiempoParada = 10, GeneracionAvanzada = 0;
+  int32_t TiempoMaxSesion = 0, TiempoParada = 10, GeneracionAvanzada = 0;
 };
 extern TCondicionesElegidas CondicionesElegidas;
 // The run settings as the dialog's controls now stand.
 void TomarCondiciones();
+// The run settings the conditions tree reads and writes, from and into the globals.
+TAjustesCondiciones AjustesActuales();
+void PonerAjustes(const TAjustesCondiciones& a);
 
 // ---- Handlers ----
 // Creation of the run: empty labels, Generar and Salir shown, state 0, cursors at the top of

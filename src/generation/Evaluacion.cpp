@@ -1,7 +1,6 @@
 #include "generation/Evaluacion.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -287,6 +286,8 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
   }
 
   int32_t liberado = 0;
+  // Sessions the room takes at once over the whole span.
+  const int32_t capacidad = oa ? std::min<int32_t>(CapacidadCeldas(Aulas[r].Cuadro, mp, span), CAPAS_AULA) : 0;
   for (int32_t i = mp; i < mp + span; ++i) {
     if (og && og[i] >= 0) {
       if (Bloqueada(og[i])) return COLISION_BLOQUEADA;
@@ -301,7 +302,6 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
       return COLISION_SIN_PROFESOR;
     }
     if (oa) {
-      int32_t capacidad = std::min<int32_t>(CapacidadCeldas(Aulas[r].Cuadro, mp, span), CAPAS_AULA);
       bool libre = false, todasBloqueadas = true;
       int32_t elegida = -1, menor = 10, primeraLibre = -1;
       for (int32_t k = 0; k < capacidad; ++k) {
@@ -353,13 +353,10 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 
 int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
   if (pos == -1) return EVALUACION_IMPOSIBLE;
+  for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
   // A position outside the week has no cells to judge: refused like -1 (after the list is
   // cleared, as for any refusal).
-  if (pos < 0 || pos >= CasillasSemana()) {
-    for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
-    return EVALUACION_IMPOSIBLE;
-  }
-  for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
+  if (pos < 0 || pos >= CasillasSemana()) return EVALUACION_IMPOSIBLE;
   int32_t nAulas = NumAulasEvaluacion();
   for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
   // Stop, Skip and the run's clock reach a search in progress here.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "generation/Evaluacion.h"
+#include "generation/Terminos.h"
 #include "generation/Valoracion.h"
 #include "model/CodigosPref.h"
 #include "model/Modelo.h"
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int kDesplazadas = 20;
 
-bool Sesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
+using terminos::EsSesion;
+using terminos::RecorrerAnillo;
+
 bool Real(int32_t v, int32_t capacidad) { return v >= 0 && v < capacidad; }
 
 std::string Resumen(int32_t s) {
@@ -40,17 +43,6 @@ void AnadirCambio(int32_t sesion, int32_t nueva, int32_t anterior) {
   if (l.NumMovimientos < 0 || l.NumMovimientos >= MAX_MOVIMIENTOS) return;
   l.Movimientos[l.NumMovimientos++] = {sesion, nueva, anterior};
   if (l.NumMovimientos < MAX_MOVIMIENTOS) l.Movimientos[l.NumMovimientos].Sesion = -1;
-}
-
-// Visits the members of a ring in ring order (a damaged ring ends the walk).
-template <typename F>
-void Miembros(int32_t cabeza, F f) {
-  int32_t m = cabeza;
-  for (int n = 0; Sesion(m) && n <= MaxSesiones; ++n) {
-    f(m);
-    m = Sesiones[m].Siguiente;
-    if (m == cabeza) break;
-  }
 }
 
 std::string CodigoLegible(const char* codigo) {
@@ -155,25 +147,27 @@ bool ExplicarMiembro(TExplicacion& e, int32_t m, int32_t posicion, int32_t& impo
 
 void ListarDesplazadosEn(TExplicacion& e, int32_t* desplazadas, bool modoTexto, int32_t& avisos) {
   bool alguno = false;
-  for (int i = 0; i < kDesplazadas; ++i) alguno = alguno || Sesion(desplazadas[i]);
+  for (int i = 0; i < kDesplazadas; ++i) alguno = alguno || EsSesion(desplazadas[i]);
   if (!alguno) return;
   AnadirLineaExplicacion(e, Traduce("SNecDespl", "Es necesario desplazar:") + " ");
   for (int i = 0; i < kDesplazadas; ++i) {
     const int32_t d = desplazadas[i];
-    if (!Sesion(d)) continue;
+    if (!EsSesion(d)) continue;
     if (modoTexto && Sesiones[d].OrdenUnidad != 0) continue;
     int32_t menor = -1, siguiente = -1;
-    Miembros(d, [&](int32_t m) {
+    RecorrerAnillo(d, [&](int32_t m) {
       const TSesion& x = Sesiones[m];
       if (x.Posicion >= 0 && (menor < 0 || x.Posicion < menor)) menor = x.Posicion;
       if (LineaReal(x) && (siguiente < 0 || x.Siguiente < siguiente)) siguiente = x.Siguiente;
+      return true;
     });
-    if (Sesion(siguiente)) AnadirCambio(SesionRealAnillo(siguiente), -1, menor);
-    Miembros(d, [&](int32_t m) {
+    if (EsSesion(siguiente)) AnadirCambio(SesionRealAnillo(siguiente), -1, menor);
+    RecorrerAnillo(d, [&](int32_t m) {
       if (LineaReal(Sesiones[m]) && Sesiones[m].OrdenUnidad == 0) {
         AnadirLineaExplicacion(e, " - " + Resumen(m));
         avisos = 1;
       }
+      return true;
     });
   }
 }
@@ -211,7 +205,7 @@ void ExplicarMovimiento(TExplicacion& e, int32_t sesion, const TTextoLibre* text
   e.MovimientoImposible = 0;
   const bool hayTexto = texto && texto->Casilla != -1;
   if (sesion >= 0 || !hayTexto) {
-    if (!Sesion(sesion)) {
+    if (!EsSesion(sesion)) {
       imposible = 1;
       AnadirLineaExplicacion(e, Traduce("SSesDesc", "Sesi\xF3" "n desconocida."));
     } else if (Sesiones[sesion].Posicion >= 0) {
@@ -220,16 +214,16 @@ void ExplicarMovimiento(TExplicacion& e, int32_t sesion, const TTextoLibre* text
     } else {
       AnadirCambio(SesionRealAnillo(sesion), posicion, -1);
       bool seguir = true;
-      Miembros(sesion, [&](int32_t m) {
+      RecorrerAnillo(sesion, [&](int32_t m) {
         const TSesion& s = Sesiones[m];
-        if (!seguir || s.OrdenUnidad > 0) return;
+        if (s.OrdenUnidad > 0) return true;
         if (LineaReal(s)) {
           std::string linea = Traduce("SParaPoner", "Para poner") + " " + Resumen(m);
           if (posicion != -1) linea += " -> " + Posicion(posicion);
           AnadirLineaExplicacion(e, linea);
           if (!ExplicarMiembro(e, m, posicion, imposible, avisos, desplazadas)) {
             seguir = false;
-            return;
+            return false;
           }
           bool otraColocada = false;
           for (int32_t o = 0; o <= UltimaSesion && o < MaxSesiones && !otraColocada; ++o)
@@ -241,6 +235,7 @@ void ExplicarMovimiento(TExplicacion& e, int32_t sesion, const TTextoLibre* text
           }
         }
         Incumplimiento(e, m, posicion, avisos);
+        return true;
       });
       if (seguir) ListarDesplazadosEn(e, desplazadas, false, avisos);
     }

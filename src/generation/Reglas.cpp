@@ -47,6 +47,15 @@ int32_t Peso(int32_t sesion) {
   return static_cast<int8_t>(NomAsigs[a].POND);
 }
 
+// The mark a slot holding `destino` takes when `origen` is merged over it in mode 0: the
+// strongest of . p x z.
+char MezclarMarca(char destino, char origen) {
+  if ((origen == '.' || origen == 'p' || origen == 'x' || origen == 'z') &&
+      static_cast<unsigned char>(origen) > static_cast<unsigned char>(destino))
+    return origen;
+  return destino;
+}
+
 // Occupied cell of a teacher's timetable (the member itself left out).
 inline bool Ocupada(const int32_t* ocup, int32_t c, int32_t miembro) { return ocup[c] >= 0 && ocup[c] != miembro; }
 
@@ -68,10 +77,7 @@ char AplicarCodigoEn(char destino, const char* codigo, int32_t casilla) {
     char m;
     if (ItemCubre(codigo, i, casilla, false, m)) origen = m;
   }
-  if ((origen == '.' || origen == 'p' || origen == 'x' || origen == 'z') &&
-      static_cast<unsigned char>(origen) > static_cast<unsigned char>(destino))
-    destino = origen;
-  return destino;
+  return MezclarMarca(destino, origen);
 }
 
 char MarcaLineaConCodigo(const char* cuadro, const char* codigo, int32_t casilla) {
@@ -312,12 +318,7 @@ int32_t CalcularDiasSinMinimo(int32_t t, int32_t minimo) {
   for (int32_t d = 0; d < NumDias; ++d) {
     int32_t utiles = 0;
     for (int32_t c = d * D; c < d * D + D; ++c) {
-      char base = '.';
-      char origen = e.Cuadro[c];
-      if ((origen == '.' || origen == 'p' || origen == 'x' || origen == 'z') &&
-          static_cast<unsigned char>(origen) > static_cast<unsigned char>(base))
-        base = origen;
-      char marca = AplicarCodigoEn(base, e.CodigoPref, c);
+      char marca = AplicarCodigoEn(MezclarMarca('.', e.Cuadro[c]), e.CodigoPref, c);
       if (static_cast<unsigned char>(marca) < 'x') ++utiles;
     }
     if (utiles < minimo) ++n;

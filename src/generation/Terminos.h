@@ -54,6 +54,8 @@ inline int32_t ProfPlanElegido(const TSesion& m) {
   return NO_USADO;
 }
 
+// An index of the session stack in use.
+inline bool EsSesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
 inline bool Bloqueada(int32_t s) { return (Sesiones[s].Marcas & (SES_FIJA | SES_EN_BUSQUEDA)) != 0; }
 
 // Occupancy arrays: 280 cells for a group or teacher; a room has 10 layers of 280.

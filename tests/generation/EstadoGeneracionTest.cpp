@@ -108,7 +108,7 @@ TEST_F(EstadoRun, LasCondicionesSeLeenComoLasDejoElDialogo) {
   MostrarCambios = 1;
   LeerCondiciones();
   EXPECT_EQ(GeneracionAvanzada, 0);  // the dialog's choice stands: Mostrar Cambios was No
-  CondicionesElegidas.MostrarCambios = 1;
+  CondicionesElegidas.Ajustes.MostrarCambios = 1;
   LeerCondiciones();
   EXPECT_EQ(GeneracionAvanzada, 1);
 }

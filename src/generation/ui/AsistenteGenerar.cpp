@@ -11,6 +11,7 @@
 
 #include "generation/Evaluacion.h"
 #include "generation/PesosGeneracion.h"
+#include "generation/Terminos.h"
 #include "model/Modelo.h"
 #include "platform/ui/TextoQt.h"
 
@@ -27,7 +28,7 @@ QRadioButton* Opcion(QWidget* padre, QVBoxLayout* columna, QButtonGroup* grupo, 
   return r;
 }
 
-bool EsSesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
+using terminos::EsSesion;
 
 QString Resumen(int32_t s) {
   char texto[64] = {};

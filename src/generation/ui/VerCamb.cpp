@@ -16,6 +16,7 @@
 #include <set>
 
 #include "generation/EstadoGeneracion.h"
+#include "generation/Terminos.h"
 #include "generation/Valoracion.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -36,17 +37,8 @@ namespace {
 constexpr int kAnchoCelda = 32, kPrimeraColumna = 18, kPrimeraFila = 16, kMaxEntidades = 100;
 enum { PROFESORES, GRUPOS, AULAS };
 
-bool EsSesion(int32_t s) { return s >= 0 && s <= UltimaSesion && s < MaxSesiones; }
-
-template <typename F>
-void Miembros(int32_t cabeza, F f) {
-  int32_t m = cabeza;
-  for (int n = 0; EsSesion(m) && n <= MaxSesiones; ++n) {
-    f(m);
-    m = Sesiones[m].Siguiente;
-    if (m == cabeza) break;
-  }
-}
+using terminos::EsSesion;
+using terminos::RecorrerAnillo;
 
 // The moves of the record shown, free texts passed over.
 template <typename F>
@@ -84,14 +76,15 @@ int32_t SesionPropuesta(int tipo, int32_t entidad, int32_t casilla) {
   bool fin = false;
   Movimientos([&](const TMovimiento& mv) {
     if (fin) return;
-    Miembros(mv.Sesion, [&](int32_t m) {
+    RecorrerAnillo(mv.Sesion, [&](int32_t m) {
       const TSesion& s = Sesiones[m];
-      if (fin || !LineaReal(s) || !Pertenece(tipo, s, entidad)) return;
+      if (!LineaReal(s) || !Pertenece(tipo, s, entidad)) return true;
       if (mv.PosicionAnterior != -1 && EnRango(casilla, mv.PosicionAnterior, s)) r = -2;
       if (mv.PosicionNueva != -1 && EnRango(casilla, mv.PosicionNueva, s)) {
         r = mv.Sesion;
         fin = true;
       }
+      return !fin;
     });
   });
   return r;
@@ -146,11 +139,12 @@ class TMiniHorario : public QWidget {
              int fila) {
     bool origen = false, destino = false;
     Movimientos([&](const TMovimiento& mv) {
-      Miembros(mv.Sesion, [&](int32_t m) {
+      RecorrerAnillo(mv.Sesion, [&](int32_t m) {
         const TSesion& s = Sesiones[m];
-        if (!LineaReal(s) || !Pertenece(tipo_, s, entidad_)) return;
+        if (!LineaReal(s) || !Pertenece(tipo_, s, entidad_)) return true;
         destino = destino || EnRango(casilla, mv.PosicionNueva, s);
         origen = origen || EnRango(casilla, mv.PosicionAnterior, s);
+        return true;
       });
     });
     if (origen && destino) p.fillRect(parte, Qt::yellow);
@@ -318,12 +312,13 @@ void TFormVerCambios::Actualiza() {
   }
   std::set<int32_t> tocadas[3];
   Movimientos([&](const TMovimiento& mv) {
-    Miembros(mv.Sesion, [&](int32_t m) {
+    RecorrerAnillo(mv.Sesion, [&](int32_t m) {
       const TSesion& s = Sesiones[m];
       const int32_t p = ProfEfectivo(s), g = GrupoEfectivo(s), a = AulaEfectivo(s);
       if (p >= 0 && p < MaxProfesores) tocadas[PROFESORES].insert(p);
       if (g >= 0 && g < MaxGrupos) tocadas[GRUPOS].insert(g);
       if (a >= 0 && a < MaxAulas) tocadas[AULAS].insert(a);
+      return true;
     });
   });
   for (int t = 0; t < 3; ++t) {

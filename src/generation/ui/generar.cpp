@@ -89,42 +89,6 @@ QIcon IconoImagen(int imagen) {
   return QIcon(p);
 }
 
-TAjustesCondiciones AjustesActuales() {
-  TAjustesCondiciones a;
-  a.NivelPonderacionIni = NivelPonderacionIni;
-  a.NivelPonderacionFin = NivelPonderacionFin;
-  a.NivelAlternanciaIni = NivelAlternanciaIni;
-  a.NivelAlternanciaFin = NivelAlternanciaFin;
-  a.NivelContiguidadIni = NivelContiguidadIni;
-  a.NivelContiguidadFin = NivelContiguidadFin;
-  a.NivelPreferenciasIni = NivelPreferenciasIni;
-  a.NivelPreferenciasFin = NivelPreferenciasFin;
-  a.RespetarProhibiciones = RespetarProhibiciones;
-  a.MostrarCambios = MostrarCambios;
-  a.PosicionPonderadas = PosicionPonderadas;
-  a.SesionesMitadHora = SesionesMitadHora;
-  a.CambioEdificioEnCortes = CambioEdificioEnCortes;
-  a.MinimoSesionesProfesor = MinimoSesionesProfesor;
-  return a;
-}
-
-void PonerAjustes(const TAjustesCondiciones& a) {
-  NivelPonderacionIni = static_cast<int8_t>(a.NivelPonderacionIni);
-  NivelPonderacionFin = static_cast<int8_t>(a.NivelPonderacionFin);
-  NivelAlternanciaIni = static_cast<int8_t>(a.NivelAlternanciaIni);
-  NivelAlternanciaFin = static_cast<int8_t>(a.NivelAlternanciaFin);
-  NivelContiguidadIni = static_cast<int8_t>(a.NivelContiguidadIni);
-  NivelContiguidadFin = static_cast<int8_t>(a.NivelContiguidadFin);
-  NivelPreferenciasIni = static_cast<int8_t>(a.NivelPreferenciasIni);
-  NivelPreferenciasFin = static_cast<int8_t>(a.NivelPreferenciasFin);
-  RespetarProhibiciones = static_cast<uint8_t>(a.RespetarProhibiciones);
-  MostrarCambios = static_cast<uint8_t>(a.MostrarCambios);
-  PosicionPonderadas = a.PosicionPonderadas;
-  SesionesMitadHora = a.SesionesMitadHora;
-  CambioEdificioEnCortes = static_cast<uint8_t>(a.CambioEdificioEnCortes);
-  MinimoSesionesProfesor = static_cast<uint8_t>(a.MinimoSesionesProfesor);
-}
-
 }  // namespace
 
 // The occupancy mini-grid: one row per group, one 3-pixel column per slot (or per hour
