@@ -332,12 +332,6 @@ void LeerComentariosVom() {
 
 // ---- The lists of the working tables that follow the data set ----
 
-std::string SinBlancos(const std::string& t) {
-  size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return std::string();
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 // A row with `texto` in the key field, unless the table already has one.
 void AnadirSiFalta(Tabla& tabla, const std::string& campo, const std::string& texto) {
   if (tabla.BuscarClave({texto}) && SinBlancos(tabla.Campo(campo).Texto()) == texto) return;
@@ -622,8 +616,7 @@ std::vector<uint8_t> ImagenModelo() {
   Bloque(s, Grupos, NumGrupos, TAM_ENTIDAD, EscribirEntidad);
   Bloque(s, Profesores, NumProfesores, TAM_ENTIDAD, EscribirEntidad);
   Bloque(s, Aulas, NumAulas, TAM_ENTIDAD, EscribirEntidad);
-  uint8_t* p = s.Hueco(static_cast<size_t>(NumLineasAsig) * TAM_LINEA_ASIG);
-  for (int i = 0; i < NumLineasAsig; i++) EscribirLineaAsig(*ObtenerLinea(i), p + static_cast<size_t>(i) * TAM_LINEA_ASIG);
+  Bloque(s, LineasAsig, NumLineasAsig, TAM_LINEA_ASIG, EscribirLineaAsig);
   Bloque(s, LineasAsigProf, NumLineasAsigProf, TAM_LINEA_ASIG_PROF, EscribirLineaAsigProf);
   Bloque(s, LineasAsigDepart, NumLineasAsigDepart, TAM_LINEA_ASIG_DEPART, EscribirLineaAsigDepart);
 

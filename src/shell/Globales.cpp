@@ -23,6 +23,12 @@ std::string ConstruirRuta(const std::string& carpeta, const std::string& nombre,
 
 std::string Recortar(const std::string& texto, size_t largo) { return texto.substr(0, largo); }
 
+std::string SinBlancos(const std::string& texto) {
+  size_t a = texto.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  return texto.substr(a, texto.find_last_not_of(' ') - a + 1);
+}
+
 std::string Minusculas(const std::string& texto) {
   std::string r = texto;
   for (char& c : r) {

@@ -29,6 +29,8 @@ std::string ConstruirRuta(const std::string& carpeta, const std::string& nombre,
 
 // At most `largo` characters of `texto`: fields of fixed size never overflow.
 std::string Recortar(const std::string& texto, size_t largo);
+// `texto` without the blanks before and after it.
+std::string SinBlancos(const std::string& texto);
 
 // Lower case of a Windows-1252 text (accented capitals included).
 std::string Minusculas(const std::string& texto);

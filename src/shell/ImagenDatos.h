@@ -73,6 +73,19 @@ class FuenteBytes {
   size_t pos_ = 0;
 };
 
+// A block of n stored records of `tam` bytes each, every one converted by conv(record, bytes);
+// false when the file ends first.
+template <typename R, typename Conv>
+bool LeerBloque(FuenteBytes& f, std::vector<R>& v, int n, size_t tam, Conv conv) {
+  v.assign(static_cast<size_t>(n), R{});
+  for (int i = 0; i < n; i++) {
+    const uint8_t* p = f.Tomar(tam);
+    if (p == nullptr) return false;
+    conv(v[static_cast<size_t>(i)], p);
+  }
+  return true;
+}
+
 // Reads the marker word and `cuantos` decimal integers the way a formatted read does
 // (blanks skipped before each); false when any is missing or out of the int32 range.
 bool LeerCabeceraTexto(FuenteBytes& f, std::string& marca, int32_t* valores, int cuantos);

@@ -51,17 +51,6 @@ ResultadoLectura ComprobarCabecera(ImagenDatos& img) {
 
 namespace {
 
-template <typename R, typename Conv>
-bool LeerBloque(FuenteBytes& f, std::vector<R>& v, int n, size_t tam, Conv conv) {
-  v.assign(static_cast<size_t>(n), R{});
-  for (int i = 0; i < n; i++) {
-    const uint8_t* p = f.Tomar(tam);
-    if (p == nullptr) return false;
-    conv(v[static_cast<size_t>(i)], p);
-  }
-  return true;
-}
-
 bool LeerBloqueEntidades(FuenteBytes& f, std::vector<TEntidad>& v, int n, char version) {
   if (version >= 'O') return LeerBloque(f, v, n, TAM_ENTIDAD, [](TEntidad& r, const uint8_t* p) { LeerEntidad(r, p); });
   return LeerBloque(f, v, n, TamEntidadAntigua(version),

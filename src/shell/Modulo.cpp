@@ -30,16 +30,9 @@ namespace {
 
 enum TipoEntidad { PROFESOR, GRUPO, AULA };
 
-std::string Recortado(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(' ');
-  return s.substr(a, b - a + 1);
-}
-
 // A whole number in a text, blanks around it allowed.
 bool EnteroDeTexto(const std::string& texto, long& n) {
-  std::string t = Recortado(texto);
+  std::string t = SinBlancos(texto);
   if (t.empty()) return false;
   char* fin = nullptr;
   errno = 0;
@@ -140,7 +133,7 @@ std::string CarpetaVTempConfigurada() {
   std::string ini = RutaSinCaso(DirPrograma, "Vantorel.ini");
   std::error_code ec;
   if (fs::is_regular_file(ini, ec)) {
-    std::string valor = Recortado(TIniFile(ini).ReadString("Path", "VTEMP", ""));
+    std::string valor = SinBlancos(TIniFile(ini).ReadString("Path", "VTEMP", ""));
     if (!valor.empty()) return RutaLocal(valor);
   }
   return ConstruirRuta(DirPrograma, "VTEMP");
@@ -454,7 +447,7 @@ void TDataMod::TablaAsigNewRecord(Tabla& t) {
                                                        {caja(EnlaceDatos.FiltroGrup), "GRUP"},
                                                        {caja(EnlaceDatos.FiltroAula), "AULA0"}};
   for (const auto& [texto, campo] : cajas)
-    if (!Recortado(texto).empty()) t.Campo(campo).PonerTexto(texto);
+    if (!SinBlancos(texto).empty()) t.Campo(campo).PonerTexto(texto);
   std::string conexion = caja(EnlaceDatos.FiltroConex);
   long n = 0;
   if (EnteroDeTexto(conexion, n) && n >= 1 && n <= 999)

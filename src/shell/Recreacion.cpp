@@ -21,9 +21,9 @@ void Borrar(const std::string& carpeta, std::initializer_list<std::string> archi
   }
 }
 
-void Crear(const EstructuraTabla& e, const std::string& nombreTabla) {
+void Crear(const std::string& carpeta, const EstructuraTabla& e, const std::string& nombreTabla) {
   Tabla t;
-  t.NombreBaseDatos = DirPrograma;  // the folder of the database "VANTOR"
+  t.NombreBaseDatos = carpeta;
   t.NombreTabla = nombreTabla;
   t.DefCampos = e.campos;
   t.DefIndices = e.indices;
@@ -32,7 +32,7 @@ void Crear(const EstructuraTabla& e, const std::string& nombreTabla) {
 
 void Recrear(const EstructuraTabla& e, const std::string& base, const std::string& nombreTabla) {
   Borrar(DirPrograma, {base + ".dbf", base + ".mdx"});
-  Crear(e, nombreTabla);
+  Crear(DirPrograma, e, nombreTabla);  // the folder of the database "VANTOR"
 }
 
 // The twin "<base>temp" of a table, made by copying it into "\VTEMP", renaming it there
@@ -56,15 +56,14 @@ void PrepararImport() {
   const std::string import = ConstruirRuta(DirPrograma, "Import");
   std::error_code ec;
   fs::create_directories(import, ec);
-  for (const char* ext : {".dbf", ".mdx"}) {
-    for (const auto& e : fs::directory_iterator(DirPrograma, ec)) {
-      std::string nombre = e.path().filename().string();
-      bool esDeImport = false;
-      for (const char* base : {"nomasg", "prof", "grup", "aula", "asig"})
+  for (const auto& e : fs::directory_iterator(DirPrograma, ec)) {
+    std::string nombre = e.path().filename().string();
+    bool esDeImport = false;
+    for (const char* base : {"nomasg", "prof", "grup", "aula", "asig"})
+      for (const char* ext : {".dbf", ".mdx"})
         esDeImport = esDeImport || IgualesSinMayusculas(nombre, std::string(base) + ext);
-      if (!esDeImport || !e.is_regular_file(ec)) continue;
-      if (!fs::exists(RutaSinCaso(import, nombre), ec)) CopiarArchivo(ConstruirRuta(import, nombre), e.path().string());
-    }
+    if (!esDeImport || !e.is_regular_file(ec)) continue;
+    if (!fs::exists(RutaSinCaso(import, nombre), ec)) CopiarArchivo(ConstruirRuta(import, nombre), e.path().string());
   }
   Tabla asig;
   asig.NombreBaseDatos = import;
@@ -72,15 +71,7 @@ void PrepararImport() {
   asig.Abrir();
   bool actual = asig.ExisteCampo("TIPOCON");
   asig.Cerrar();
-  if (!actual) {
-    Tabla nueva;
-    nueva.NombreBaseDatos = import;
-    nueva.NombreTabla = "Asig";
-    EstructuraTabla e = EstructuraAsigImport();
-    nueva.DefCampos = e.campos;
-    nueva.DefIndices = e.indices;
-    nueva.CrearTabla();
-  }
+  if (!actual) Crear(import, EstructuraAsigImport(), "Asig");
 }
 
 }  // namespace

@@ -434,24 +434,20 @@ ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img) {
   if (!f.Saltar(1)) return ResultadoLectura::Truncado;
   const auto truncado = ResultadoLectura::Truncado;
 
-  const size_t tamAsig = TamNomAsigMuyAntigua(img);
-  img.nomAsigs.assign(static_cast<size_t>(c[CAB_NOM_ASIG]), TNomAsig{});
-  for (int i = 0; i < c[CAB_NOM_ASIG]; i++) {
-    const uint8_t* p = f.Tomar(tamAsig);
-    if (p == nullptr) return truncado;
-    ConvertirNomAsigMuyAntigua(img, img.nomAsigs[static_cast<size_t>(i)], p, i);
-  }
+  // The oldest records carry no number of their own: it is their place in the block.
+  int indice = 0;
+  if (!LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TamNomAsigMuyAntigua(img),
+                  [&](TNomAsig& r, const uint8_t* p) { ConvertirNomAsigMuyAntigua(img, r, p, indice++); }))
+    return truncado;
   if (!LeerEntidadesMuyAntiguas(f, img, Clase::Grupo, img.grupos, c[CAB_GRUPOS]) ||
       !LeerEntidadesMuyAntiguas(f, img, Clase::Profesor, img.profesores, c[CAB_PROFESORES]) ||
       !LeerEntidadesMuyAntiguas(f, img, Clase::Aula, img.aulas, c[CAB_AULAS]))
     return truncado;
 
-  img.lineas.assign(static_cast<size_t>(c[CAB_LINEAS]), TLineaAsig{});
-  for (int i = 0; i < c[CAB_LINEAS]; i++) {
-    const uint8_t* p = f.Tomar(TamLineaMuyAntigua(v));
-    if (p == nullptr) return truncado;
-    ConvertirLineaMuyAntigua(v, img.lineas[static_cast<size_t>(i)], p, i);
-  }
+  indice = 0;
+  if (!LeerBloque(f, img.lineas, c[CAB_LINEAS], TamLineaMuyAntigua(v),
+                  [&](TLineaAsig& r, const uint8_t* p) { ConvertirLineaMuyAntigua(v, r, p, indice++); }))
+    return truncado;
   img.lineasProfAntiguas.assign(static_cast<size_t>(c[CAB_LINEAS_PROF]), {});
   for (auto& registro : img.lineasProfAntiguas) {
     const uint8_t* p = f.Tomar(registro.size());
