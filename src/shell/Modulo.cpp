@@ -239,14 +239,14 @@ void TDataMod::PrepararComponentes() {
   Configurar(TablaTextosCelda, "TablaTextosCelda", "Vantor", EstructuraTextosCelda(), "TEXTO");
   Configurar(TablaSTOcup, "TablaSTOcup", "Vantor", EstructuraSTOcup(), "ABREV");
   Configurar(TablaNivCur, "TablaNivCur", "Vantor", EstructuraNivCur(), "NIVEL");
-  const std::pair<Tabla*, const char*> sesiones[] = {
-      {&TablaSinColocar, "SinColoc.DBF"}, {&TablaColocadas, "Coloc.DBF"},  {&TablaFijas, "Fijas.DBF"},
-      {&TablaMarcadas, "Marcadas.DBF"},   {&TablaReasig, "Reasig.DBF"},    {&TablaNoProhib, "noprohib.DBF"},
-      {&TablaNoPref, "noprefer.DBF"},     {&TablaNoAlter, "noalter.DBF"}};
-  const char* nombres[] = {"TablaSinColocar", "TablaColocadas", "TablaFijas", "TablaMarcadas",
-                           "TablaReasig",     "TablaNoProhib",  "TablaNoPref", "TablaNoAlter"};
-  for (size_t i = 0; i < 8; ++i)
-    Configurar(*sesiones[i].first, nombres[i], "Vantor", EstructuraSesiones(sesiones[i].second), "NUM");
+  Configurar(TablaSinColocar, "TablaSinColocar", "Vantor", EstructuraSesiones("SinColoc.DBF"), "NUM");
+  Configurar(TablaColocadas, "TablaColocadas", "Vantor", EstructuraSesiones("Coloc.DBF"), "NUM");
+  Configurar(TablaFijas, "TablaFijas", "Vantor", EstructuraSesiones("Fijas.DBF"), "NUM");
+  Configurar(TablaMarcadas, "TablaMarcadas", "Vantor", EstructuraSesiones("Marcadas.DBF"), "NUM");
+  Configurar(TablaReasig, "TablaReasig", "Vantor", EstructuraSesiones("Reasig.DBF"), "NUM");
+  Configurar(TablaNoProhib, "TablaNoProhib", "Vantor", EstructuraSesiones("noprohib.DBF"), "NUM");
+  Configurar(TablaNoPref, "TablaNoPref", "Vantor", EstructuraSesiones("noprefer.DBF"), "NUM");
+  Configurar(TablaNoAlter, "TablaNoAlter", "Vantor", EstructuraSesiones("noalter.DBF"), "NUM");
   Configurar(TablaInfoProf, "TablaInfoProf", "Vantor", EstructuraInfoProf(), "NUM");
   Configurar(TablaProfDisp, "TablaProfDisp", "Vantor", EstructuraProfDisp(), "NUM");
   Configurar(TablaAulasDisp, "TablaAulasDisp", "Vantor", EstructuraAulasDisp(), "NUM");
