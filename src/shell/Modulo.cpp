@@ -127,6 +127,14 @@ void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
 
 bool EsConexionFlexible(long n) { return Conexiones && Conexiones[n].Tipo != CONEX_NORMAL; }
 
+// The weight and colours a new subject name starts with, in the data set's table and the templates'.
+void EstiloAsignaturaNueva(Tabla& t, int32_t numero) {
+  t.Campo("POND").PonerEntero(1);
+  t.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[((numero % 23) + 23) % 23]));
+  t.Campo("ESTILOFOND").PonerEntero(4);
+  t.Campo("COLORFUENT").PonerTexto("0");
+}
+
 }  // namespace
 
 std::string CarpetaVTempConfigurada() {
@@ -391,10 +399,7 @@ void TDataMod::TablaNomAsgNewRecord(Tabla& t) {
   NumeroNuevo = t.NumeroRegistros() + 1;
   t.Campo("N").PonerEntero(NumeroNuevo);
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("POND").PonerEntero(1);
-  t.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[NumeroNuevo % 23]));
-  t.Campo("ESTILOFOND").PonerEntero(4);
-  t.Campo("COLORFUENT").PonerTexto("0");
+  EstiloAsignaturaNueva(t, NumeroNuevo);
   AltasBajas = 1;
 }
 
@@ -667,10 +672,7 @@ void TDataMod::TablaGrupListBeforeDelete(Tabla&) {}
 
 void TDataMod::TablaNomAsgPlNewRecord(Tabla& t) {
   t.Campo("N").PonerEntero(NumeroNuevo);
-  t.Campo("POND").PonerEntero(1);
-  t.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[((NumeroNuevo % 23) + 23) % 23]));
-  t.Campo("ESTILOFOND").PonerEntero(4);
-  t.Campo("COLORFUENT").PonerTexto("0");
+  EstiloAsignaturaNueva(t, NumeroNuevo);
 }
 
 void TDataMod::TablaAsigCurPlNewRecord(Tabla& t) {
