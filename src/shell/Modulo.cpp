@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -57,11 +58,6 @@ int32_t Recontar(const T* arr, int desde) {
   return 0;
 }
 
-void CopiarTexto(char* destino, size_t tamano, const std::string& texto) {
-  std::memset(destino, 0, tamano);
-  std::memcpy(destino, texto.data(), std::min(texto.size(), tamano - 1));
-}
-
 // RegistroNuevo holds its value only while a new-record event runs.
 class MarcaRegistroNuevo {
  public:
@@ -102,7 +98,10 @@ std::vector<int32_t*> CamposSesion(TSesion& s, int tipo) {
 int32_t& IndiceLinea(TLineaAsig& l, int tipo) {
   return tipo == PROFESOR ? l.IdxProf : tipo == GRUPO ? l.IdxGrupo : l.IdxAula;
 }
-char* TextoLinea(TLineaAsig& l, int tipo) { return tipo == PROFESOR ? l.PROF : tipo == GRUPO ? l.GRUP : l.AULA0; }
+using TextoAbrev = decltype(TLineaAsig::PROF);  // the line's teacher, group and room fields alike
+TextoAbrev& TextoLinea(TLineaAsig& l, int tipo) {
+  return tipo == PROFESOR ? l.PROF : tipo == GRUPO ? l.GRUP : l.AULA0;
+}
 
 // The row reader of the data-entry window, or the least of it: the slot becomes used.
 void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
@@ -114,7 +113,7 @@ void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
   TEntidad& e = ArrayEntidad(tipo)[id];
   e.Numero = id;
   e.N = t.Campo("N").Entero();
-  CopiarTexto(e.ABREV, sizeof e.ABREV, t.Campo("ABREV").Texto());
+  PonerCadena(e.ABREV, t.Campo("ABREV").Texto());
   if (tipo == PROFESOR) {
     e.MAXHDIA = t.Campo("MAXHDIA").Entero();
     e.MINHDIA = t.Campo("MINHDIA").Entero();
@@ -548,11 +547,11 @@ void TDataMod::TablaNomAsgBeforeDelete(Tabla& t) {
   for (int i = 0; i < NumLineasAsig; ++i) {
     TLineaAsig& l = LineasAsig[i];
     if (l.IdxAsig == id) {
-      CopiarTexto(l.ASIG, sizeof l.ASIG, "-");
+      PonerCadena(l.ASIG, "-");
       l.IdxAsig = NO_USADO;
     }
     if (l.IdxActiv == id) {
-      CopiarTexto(l.ACTIV, sizeof l.ACTIV, "-");
+      PonerCadena(l.ACTIV, "-");
       l.IdxActiv = NO_USADO;
     }
   }
@@ -560,7 +559,7 @@ void TDataMod::TablaNomAsgBeforeDelete(Tabla& t) {
   for (int i = 0; i < NumLineasAsigProf; ++i) {
     TLineaAsigProf& l = LineasAsigProf[i];
     if (l.IdxAsig == id) {
-      CopiarTexto(l.ASIG, sizeof l.ASIG, "-");
+      PonerCadena(l.ASIG, "-");
       l.IdxAsig = NO_USADO;
     }
   }
@@ -604,7 +603,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
   for (int i = 0; i < NumLineasAsig; ++i) {
     TLineaAsig& l = LineasAsig[i];
     if (IndiceLinea(l, tipo) != id) continue;
-    CopiarTexto(TextoLinea(l, tipo), 11, "");
+    PonerCadena(TextoLinea(l, tipo), "");
     IndiceLinea(l, tipo) = NO_USADO;
   }
   NumLineasAsig = Recontar(LineasAsig, MaxLineasAsig);
@@ -616,7 +615,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
     for (int i = 0; i < NumLineasAsigProf; ++i)
       for (int k = 0; k < MAX_PROF_LINEA; ++k)
         if (LineasAsigProf[i].IdxProf[k] == id) {
-          CopiarTexto(LineasAsigProf[i].PR[k], 11, "");
+          PonerCadena(LineasAsigProf[i].PR[k], "");
           LineasAsigProf[i].IdxProf[k] = NO_USADO;
         }
     if (EnlaceDatos.EscribirTablaAsigProf) EnlaceDatos.EscribirTablaAsigProf();
