@@ -59,7 +59,7 @@ int BuscaAsignatura(const char* texto, int saltar) {
 }
 
 int BuscaLinea(const char* asig, const char* grup, const char* prof) {
-  const int n = NumLineasAsig < MaxLineasAsig ? NumLineasAsig : MaxLineasAsig;
+  const int n = LineasARecorrer();
   for (int i = 0; i < n; i++) {
     if (LineaCoincide(LineasAsig[i], asig, grup, prof)) return LineasAsig[i].Numero;
   }
@@ -67,7 +67,7 @@ int BuscaLinea(const char* asig, const char* grup, const char* prof) {
 }
 
 int BuscaLineaConexion(const char* asig, const char* grup, const char* prof, int16_t ncon) {
-  const int n = NumLineasAsig < MaxLineasAsig ? NumLineasAsig : MaxLineasAsig;
+  const int n = LineasARecorrer();
   for (int i = 0; i < n; i++) {
     if (LineasAsig[i].NCON == ncon && LineaCoincide(LineasAsig[i], asig, grup, prof)) return LineasAsig[i].Numero;
   }

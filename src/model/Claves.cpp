@@ -89,7 +89,6 @@ void PrepararLineaAux(const TLineaAsig& l, TLineaAux& aux) {
 }
 
 bool EnUso(int i) { return LineasAsig[i].Numero != NO_USADO; }
-int NumLineas() { return NumLineasAsig < MaxLineasAsig ? NumLineasAsig : MaxLineasAsig; }
 
 void LiberarMatriz(TConexion& c) {
   delete[] c.Celdas();
@@ -144,7 +143,7 @@ int ContarLineasConexion(int cuentas[MAX_CONEXIONES]) {
     if (cuentas[n] < MAX_LINEAS_CONEXION) cuentas[n]++;
     return cuentas[n] >= MAX_LINEAS_CONEXION;
   };
-  const int total = NumLineas();
+  const int total = LineasARecorrer();
   for (int i = 0; i < total; i++)
     if (EnUso(i) && LineasAsig[i].NCONFLEX == SIN_CONEXION && contar(LineasAsig[i].NCON)) return LineasAsig[i].NCON;
   for (int i = 0; i < total; i++)
@@ -178,7 +177,7 @@ bool CrearListasMiembros(const int cuentas[MAX_CONEXIONES]) {
     int32_t* lista = Conexiones[n].Lineas();
     if (lista != nullptr) lista[LineasConexion[n]++] = linea;
   };
-  const int total = NumLineas();
+  const int total = LineasARecorrer();
   for (int i = 0; i < total; i++) {
     if (!EnUso(i)) continue;
     const TLineaAsig& l = LineasAsig[i];
@@ -197,7 +196,7 @@ bool CrearListasMiembros(const int cuentas[MAX_CONEXIONES]) {
 }
 
 void CalcularSesionesAsigGrupo() {
-  const int total = NumLineas();
+  const int total = LineasARecorrer();
   std::map<std::pair<int32_t, int32_t>, int32_t> porAsigGrupo;
   for (int i = 0; i < total; i++)
     if (EnUso(i) && LineasAsig[i].IdxGrupo != NO_USADO)
@@ -256,7 +255,7 @@ int AsignaClav() {
     }
   }
 
-  const int total = NumLineas();
+  const int total = LineasARecorrer();
   for (int i = 0; i < total; i++) ResolverIndices(LineasAsig[i]);
   for (int i = 0; i < total; i++) {
     TLineaAux& a = LineasAux[i];

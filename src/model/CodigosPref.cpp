@@ -234,7 +234,7 @@ void RejillaLinea(const TLineaAsig* linea, char* destino, int modo) {
     unaLinea(*linea);
     return;
   }
-  const int n = NumLineasAsig < MaxLineasAsig ? NumLineasAsig : MaxLineasAsig;
+  const int n = LineasARecorrer();
   for (int i = 0; i < n; i++) {
     if (LineasAsig[i].NCON == linea->NCON) unaLinea(LineasAsig[i]);
   }

@@ -64,6 +64,8 @@ extern int32_t PaletaColores[NUM_COLORES_PALETA];
 extern int32_t NumNomAsig, NumGrupos, NumProfesores, NumAulas, NumLineasAsig, NumLineasAsigProf,
     NumLineasAsigDepart, NumTextos;
 extern int32_t UltimaSesion;  // index of the last session unit in use
+// Lines a walk over LineasAsig covers: NumLineasAsig, never past the capacity.
+inline int LineasARecorrer() { return NumLineasAsig < MaxLineasAsig ? NumLineasAsig : MaxLineasAsig; }
 
 // ---- General parameters of the data set ----
 extern int32_t NumDias, HorasDia;

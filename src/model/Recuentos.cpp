@@ -17,7 +17,6 @@ constexpr int ITEMS_CODIGO = 10;
 
 int SlotsDia() { return 2 * std::clamp<int>(HorasDia, 1, MAX_HORAS_DIA); }
 int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
-int NumLineas() { return std::min(NumLineasAsig, MaxLineasAsig); }
 bool EnUso(const TLineaAsig& l) { return l.Numero != NO_USADO; }
 
 // Counted items ("on n days this window stays free") with a window; pair and block items with
@@ -74,7 +73,7 @@ int AnchoEnConexion(int n, Clase clase, int idx) {
 int HorasClaseDe(Clase clase, int idx) {
   std::vector<int> contada(MAX_CONEXIONES, 0);
   int total = 0;
-  for (int i = 0; i < NumLineas(); i++) {
+  for (int i = 0; i < LineasARecorrer(); i++) {
     const TLineaAsig& l = LineasAsig[i];
     if (!EnUso(l) || IndiceDe(l, clase) != idx) continue;
     const int32_t con = l.NCONFLEX != NO_USADO ? l.NCONFLEX : l.NCON;
@@ -147,7 +146,7 @@ bool ConMedia(const std::string& texto) { return texto.find(static_cast<char>(ME
 }  // namespace
 
 int UsaMediasHoras() {
-  for (int i = 0; i < NumLineas(); i++) {
+  for (int i = 0; i < LineasARecorrer(); i++) {
     const TLineaAsig& l = LineasAsig[i];
     if (EnUso(l) &&
         (ConMedia(LeerCadena(l.NHORAS)) || ConMedia(LeerCadena(l.SESI)) || ConMedia(LeerCadena(l.SESICON))))
@@ -267,7 +266,7 @@ int HorasClaseProfesor(int t) {
 int CargaPonderadaGrupo(int g, int divisor) {
   std::vector<uint8_t> vista(MAX_CONEXIONES, 0);
   int carga = 0;
-  for (int i = 0; i < NumLineas(); i++) {
+  for (int i = 0; i < LineasARecorrer(); i++) {
     const TLineaAsig& l = LineasAsig[i];
     if (!EnUso(l) || l.IdxGrupo != g || l.IdxAsig < 0 || l.IdxAsig >= INDETERMINADO || l.IdxAsig >= MaxNomAsig)
       continue;
@@ -284,7 +283,7 @@ int HorasAsigNivelCurso(const char* asig, const char* nivel, const char* curso) 
   // The open-teacher lines of the subject, in line order, gathered once: walking every line
   // for every group of the level made the teachers' class hours cost groups x lines.
   std::vector<int> abiertas;
-  for (int i = 0; i < NumLineas(); i++) {
+  for (int i = 0; i < LineasARecorrer(); i++) {
     const TLineaAsig& l = LineasAsig[i];
     if (EnUso(l) && l.PROF[0] == '*' && l.PROF[1] == '\0' && LeerCadena(l.ASIG) == a) abiertas.push_back(i);
   }
@@ -360,7 +359,7 @@ void RejillaLineaFiltrada(int linea, const char* grupo, const char* prof, const 
     visitar(linea);
     return;
   }
-  for (int i = 0; i < NumLineas(); i++) {
+  for (int i = 0; i < LineasARecorrer(); i++) {
     const TLineaAsig& m = LineasAsig[i];
     if (!EnUso(m) || m.NCON != l.NCON) continue;
     mezclar(m);
@@ -380,8 +379,8 @@ void ContarDisponibilidad(const char* asig, const char* grupo, const char* prof,
   std::fill(contadores, contadores + CONTADORES_HORA * Dias() * (SlotsDia() / 2), 0);
   char cuadro[CASILLAS_SEMANA];
   if (tipo == 0) {
-    std::vector<uint8_t> visitadas(NumLineas(), 0);
-    for (int i = 0; i < NumLineas(); i++) {
+    std::vector<uint8_t> visitadas(LineasARecorrer(), 0);
+    for (int i = 0; i < LineasARecorrer(); i++) {
       const TLineaAsig& l = LineasAsig[i];
       if (visitadas[i] || !EnUso(l) || !LineaCoincide(l, asig, grupo, prof, aula)) continue;
       RejillaLineaFiltrada(i, grupo, prof, aula, cuadro, &visitadas);

@@ -41,6 +41,7 @@ class AlmacenTabla {
   std::string RegistroVacio() const { return std::string(size_t(longitud_), ' '); }
 
   const std::vector<DefIndice>& Indices() const { return indices_; }
+  const DefIndice* BuscarIndice(const std::string& nombre) const;  // a known tag, null when none
   // The order of a tag ("" = file order); a field's name serves as an ascending tag.
   OrdenIndice& Orden(const std::string& indice);
   bool ExisteIndice(const std::string& indice) const;

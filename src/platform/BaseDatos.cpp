@@ -29,7 +29,9 @@ std::map<std::string, std::vector<DefIndice>>& Recordados() {
   return *r;
 }
 
-std::vector<std::string> PartesExpresion(const std::string& expresion) {
+// The field names of a tag's key: its expression split at '+', or the tag's own name.
+std::vector<std::string> CamposDeIndice(const DefIndice& d) {
+  const std::string& expresion = d.expresion.empty() ? d.nombre : d.expresion;
   std::vector<std::string> partes;
   size_t ini = 0;
   for (;;) {
@@ -162,11 +164,8 @@ std::shared_ptr<AlmacenTabla> AlmacenTabla::Obtener(const std::string& ruta, con
     Almacenes()[Clave(ruta)] = a;
   }
   // Tags another table object of the same file knows are added.
-  for (const auto& d : conocidos) {
-    bool esta = false;
-    for (const auto& i : a->indices_) esta = esta || IgualesSinMayusculas(i.nombre, d.nombre);
-    if (!esta) a->indices_.push_back(d);
-  }
+  for (const auto& d : conocidos)
+    if (!a->BuscarIndice(d.nombre)) a->indices_.push_back(d);
   return a;
 }
 
@@ -197,7 +196,7 @@ void AlmacenTabla::Cargar(const ContenidoDbf& c) {
   for (auto& [k, o] : ordenes_) {
     std::vector<int> campos;
     if (!o.campos.empty())
-      for (const auto& parte : PartesExpresion(o.def.expresion.empty() ? o.def.nombre : o.def.expresion))
+      for (const auto& parte : CamposDeIndice(o.def))
         if (int c = IndiceCampo(parte); c >= 0) campos.push_back(c);
     o.campos = campos;
     Construir(o);
@@ -209,10 +208,14 @@ int AlmacenTabla::IndiceCampo(const std::string& nombre) const {
   return it == porNombre_.end() ? -1 : it->second;
 }
 
-bool AlmacenTabla::ExisteIndice(const std::string& indice) const {
-  if (indice.empty()) return true;
+const DefIndice* AlmacenTabla::BuscarIndice(const std::string& nombre) const {
   for (const auto& d : indices_)
-    if (IgualesSinMayusculas(d.nombre, indice)) return true;
+    if (IgualesSinMayusculas(d.nombre, nombre)) return &d;
+  return nullptr;
+}
+
+bool AlmacenTabla::ExisteIndice(const std::string& indice) const {
+  if (indice.empty() || BuscarIndice(indice)) return true;
   return indices_.empty() && IndiceCampo(indice) >= 0;
 }
 
@@ -222,17 +225,13 @@ OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
   if (it != ordenes_.end()) return it->second;
   OrdenIndice o;
   o.def.nombre = indice;
-  bool hallado = indice.empty();
-  for (const auto& d : indices_)
-    if (!hallado && IgualesSinMayusculas(d.nombre, indice)) {
-      o.def = d;
-      hallado = true;
-    }
+  const DefIndice* conocido = indice.empty() ? nullptr : BuscarIndice(indice);
+  if (conocido) o.def = *conocido;
   // A file whose tags we do not know (another program's) is indexed on a field's name.
-  if (!hallado && (!indices_.empty() || IndiceCampo(indice) < 0))
+  if (!indice.empty() && !conocido && (!indices_.empty() || IndiceCampo(indice) < 0))
     throw ErrorBaseDatos("La tabla \"" + NombreArchivo() + "\" no tiene el índice " + indice + ".");
   if (!indice.empty()) {
-    for (const auto& parte : PartesExpresion(o.def.expresion.empty() ? o.def.nombre : o.def.expresion)) {
+    for (const auto& parte : CamposDeIndice(o.def)) {
       int c = IndiceCampo(parte);
       if (c < 0)
         throw ErrorBaseDatos("El índice " + indice + " de la tabla \"" + NombreArchivo() + "\" nombra el campo \"" +
