@@ -92,14 +92,19 @@ constexpr int32_t PALETA[NUM_COLORES_PALETA] = {
     0x2020FF, 0x4040FF, 0x6060FF, 0x8080FF, 0xFFFF00, 0xFFFF40, 0xFFFF80, 0xFFFFC0,
     0x00FFFF, 0x40FFFF, 0x80FFFF, 0xC0FFFF, 0xFF00FF, 0xFF40FF, 0xFF80FF, 0xFFC0FF};
 
+// Every cell of the occupancy block of n records becomes -1 (-1 in every byte is -1 in every
+// int32 cell).
+void VaciarOcupacion(int32_t* ocupacion, int n, int celdas) {
+  std::memset(ocupacion, 0xFF, sizeof(int32_t) * static_cast<size_t>(n) * celdas);
+}
+
 void LimpiarEntidades(TEntidad* arr, int n, int32_t* ocupacion, int celdas) {
   std::memset(arr, 0, sizeof(TEntidad) * n);
   for (int i = 0; i < n; i++) {
     arr[i].Numero = NO_USADO;
     std::memset(arr[i].Cuadro, MARCA_LIBRE, CASILLAS_SEMANA);
   }
-  // -1 in every byte is -1 in every int32 cell.
-  std::memset(ocupacion, 0xFF, sizeof(int32_t) * static_cast<size_t>(n) * celdas);
+  VaciarOcupacion(ocupacion, n, celdas);
 }
 
 bool EnUso(int32_t idx, const TEntidad* arr, int max) {
@@ -112,21 +117,25 @@ void SimularFalloReserva(int n) { FalloReservaEn = n; }
 
 int32_t* TEntidad::Ocupacion() const {
   int i;
-  if ((i = IndiceEn(this, static_cast<const TEntidad*>(Profesores), MaxProfesores)) >= 0)
-    return OcupProfesores + i * CASILLAS_SEMANA;
-  if ((i = IndiceEn(this, static_cast<const TEntidad*>(Grupos), MaxGrupos)) >= 0)
-    return OcupGrupos + i * CASILLAS_SEMANA;
-  if ((i = IndiceEn(this, static_cast<const TEntidad*>(Aulas), MaxAulas)) >= 0)
-    return OcupAulas + i * CASILLAS_SEMANA * CAPAS_AULA;
+  if ((i = IndiceEn(this, static_cast<const TEntidad*>(Profesores), MaxProfesores)) >= 0) return OcupacionProfesor(i);
+  if ((i = IndiceEn(this, static_cast<const TEntidad*>(Grupos), MaxGrupos)) >= 0) return OcupacionGrupo(i);
+  if ((i = IndiceEn(this, static_cast<const TEntidad*>(Aulas), MaxAulas)) >= 0) return OcupacionAula(i);
   return nullptr;
 }
 
+namespace {
+// The table of the entry (0 Conexiones, 1 ConexionesPrevias) and its index there; -1 for a copy.
+int TablaConexion(const TConexion* c, int& i) {
+  if ((i = IndiceEn(c, static_cast<const TConexion*>(Conexiones), MAX_CONEXIONES)) >= 0) return 0;
+  if ((i = IndiceEn(c, static_cast<const TConexion*>(ConexionesPrevias), MAX_CONEXIONES)) >= 0) return 1;
+  return -1;
+}
+}  // namespace
+
 int32_t*& TConexion::Lineas() const {
   int i;
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(Conexiones), MAX_CONEXIONES)) >= 0)
-    return LineasVivas[0][i];
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(ConexionesPrevias), MAX_CONEXIONES)) >= 0)
-    return LineasVivas[1][i];
+  const int tabla = TablaConexion(this, i);
+  if (tabla >= 0) return LineasVivas[tabla][i];
   static int32_t* ninguna;  // a copy has no list; whatever is stored here is dropped
   ninguna = nullptr;
   return ninguna;
@@ -134,10 +143,8 @@ int32_t*& TConexion::Lineas() const {
 
 TCeldaDistrib*& TConexion::Celdas() const {
   int i;
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(Conexiones), MAX_CONEXIONES)) >= 0)
-    return CeldasVivas[0][i];
-  if ((i = IndiceEn(this, static_cast<const TConexion*>(ConexionesPrevias), MAX_CONEXIONES)) >= 0)
-    return CeldasVivas[1][i];
+  const int tabla = TablaConexion(this, i);
+  if (tabla >= 0) return CeldasVivas[tabla][i];
   static TCeldaDistrib* ninguna;
   ninguna = nullptr;
   return ninguna;
@@ -291,9 +298,9 @@ void LimpiarModelo() {
 
 void LimpiarSesiones(int conTextos) {
   if (Sesiones == nullptr) return;
-  std::memset(OcupProfesores, 0xFF, sizeof(int32_t) * static_cast<size_t>(MaxProfesores) * CASILLAS_SEMANA);
-  std::memset(OcupGrupos, 0xFF, sizeof(int32_t) * static_cast<size_t>(MaxGrupos) * CASILLAS_SEMANA);
-  std::memset(OcupAulas, 0xFF, sizeof(int32_t) * static_cast<size_t>(MaxAulas) * CASILLAS_SEMANA * CAPAS_AULA);
+  VaciarOcupacion(OcupProfesores, MaxProfesores, CASILLAS_SEMANA);
+  VaciarOcupacion(OcupGrupos, MaxGrupos, CASILLAS_SEMANA);
+  VaciarOcupacion(OcupAulas, MaxAulas, CASILLAS_SEMANA * CAPAS_AULA);
 
   TSesion plantilla{};
   plantilla.Linea = plantilla.Asig = plantilla.Grupo = plantilla.Prof = NO_USADO;
