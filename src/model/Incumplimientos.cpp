@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "model/CodigosPref.h"
 #include "model/Modelo.h"
 
 namespace {
-
-constexpr char CADA_DIA = '@';
-constexpr int ITEMS_CODIGO = 10;
 
 // How a cell counts as taken: any unit, or (for a line's code) only a unit of that line.
 struct Juez {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int ITEMS_CODIGO = 10;
-
 int SlotsDia() { return 2 * std::clamp<int>(HorasDia, 1, MAX_HORAS_DIA); }
 int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
 bool EnUso(const TLineaAsig& l) { return l.Numero != NO_USADO; }
