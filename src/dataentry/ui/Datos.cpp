@@ -131,11 +131,7 @@ void TMarcoDatos::FormActivate() {
   MainForm->MostrarHerramientasDatos();
   MainForm->PonerMenu(MainForm->MenuDatos);
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
-  // A run of every session can start from the data; the others need a solution.
-  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas"}) MainForm->Item(nombre)->setEnabled(true);
-  for (const char* nombre : {"MMover", "MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic", "MMoverMarcadas",
-                             "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
-    MainForm->Item(nombre)->setEnabled(SolucionEnMemoria != 0);
+  MainForm->HabilitarItemsGenerar(SolucionEnMemoria != 0);
 }
 
 // The commands below act on the table being edited; the working tables come with the

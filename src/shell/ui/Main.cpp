@@ -561,6 +561,13 @@ void TMainForm::MostrarHerramientasSoluc() {
 bool TMainForm::HerramientasDatosVisibles() const { return !PanelSBDatos->isHidden(); }
 bool TMainForm::HerramientasSolucVisibles() const { return !PanelSBSoluc->isHidden(); }
 
+void TMainForm::HabilitarItemsGenerar(bool haySolucion) {
+  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas"}) Item(nombre)->setEnabled(true);
+  for (const char* nombre : {"MMover", "MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic", "MMoverMarcadas",
+                             "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
+    Item(nombre)->setEnabled(haySolucion);
+}
+
 int TMainForm::AltoPanelSolActual() const { return SplitHor->sizes().value(1); }
 
 void TMainForm::PonerAltoPanelSol(int alto) {

@@ -96,6 +96,9 @@ class TMainForm : public QMainWindow {
   void MostrarHerramientasSoluc();
   bool HerramientasDatosVisibles() const;
   bool HerramientasSolucVisibles() const;
+  // The generation items: a run of every session can start from the data alone; the
+  // others need a solution.
+  void HabilitarItemsGenerar(bool haySolucion);
 
   // Panel sizes in pixels.
   int AltoPanelSolActual() const;

@@ -123,9 +123,7 @@ void TMarcoSoluc::FormActivate() {
   MainForm->MostrarHerramientasSoluc();
   MainForm->PonerMenu(MainForm->MenuDatos);
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(false);
-  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
-                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
-    MainForm->Item(nombre)->setEnabled(true);
+  MainForm->HabilitarItemsGenerar(true);
   MainForm->OcultarBuscarDatos();
 }
 
