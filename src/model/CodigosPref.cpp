@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ITEMS = 10;
 constexpr size_t LIMITE_LECTURA = 80;  // the parse looks at the first 80 bytes of the text
 const char LETRAS_DIA[] = "LMXJVSD";   // Monday .. Sunday as typed
 
@@ -90,7 +89,7 @@ int CasillasRejilla() { return Dias() * SlotsDia(); }
 void CodigoATexto(const char* codigo, char* texto) {
   std::memset(texto, 0, TAM_TEXTO_CODIGO);
   std::string salida;
-  for (int i = 0; i < ITEMS; i++) {
+  for (int i = 0; i < ITEMS_CODIGO; i++) {
     const char* item = codigo + 4 * i;
     const char dia = item[0], tipo = item[1];
     const bool cuenta = dia >= '1' && dia <= '9', deDia = dia >= 'A' && dia <= 'G';
@@ -126,7 +125,7 @@ void TextoACodigo(char* codigo, char* texto) {
   const size_t npos = std::string::npos;
   size_t pos = 0;
   int cuenta = 0;
-  while (pos < LIMITE_LECTURA && cuenta < ITEMS) {
+  while (pos < LIMITE_LECTURA && cuenta < ITEMS_CODIGO) {
     char item[4] = {CADA_DIA, CADA_DIA, CADA_DIA, CADA_DIA};
     size_t alt = l.Buscar("Alt", pos);
     if (alt == npos) alt = l.Buscar("alt", pos);
@@ -156,7 +155,7 @@ void TextoACodigo(char* codigo, char* texto) {
       std::memcpy(codigo + 4 * cuenta++, item, 4);
     } else {
       const size_t p2 = l.Buscar("(", p + 1);
-      if (p2 >= LIMITE_LECTURA || cuenta + 2 > ITEMS) break;  // a pair is stored whole or not at all
+      if (p2 >= LIMITE_LECTURA || cuenta + 2 > ITEMS_CODIGO) break;  // a pair is stored whole or not at all
       char segundo[4] = {CADA_DIA, 'i', CADA_DIA, CADA_DIA};
       segundo[0] = l.Dia(p2 + 1, false);  // the letter just before the second "("
       l.Ventana(p, item[2], item[3]);
@@ -174,7 +173,7 @@ void TextoACodigo(char* codigo, char* texto) {
 
 void ExpandirCodigo(char* cuadro, const char* codigo, int conAD) {
   const int dias = Dias(), h = SlotsDia();
-  for (int i = 0; i < ITEMS; i++) {
+  for (int i = 0; i < ITEMS_CODIGO; i++) {
     const char* item = codigo + 4 * i;
     const char dia = item[0], tipo = item[1];
     if (!EsMarca(tipo)) continue;  // 'B', 'I', 'i' and anything that is not a mark

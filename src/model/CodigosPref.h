@@ -8,6 +8,7 @@
 #include "model/Registros.h"
 
 constexpr char CADA_DIA = '@';
+constexpr int ITEMS_CODIGO = 10;  // items of a code
 constexpr int TAM_TEXTO_CODIGO = 80;  // text form buffer, terminator included
 
 // Writes the text form of codigo into texto (TAM_TEXTO_CODIGO bytes). Items that would not fit

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "model/CodigosPref.h"
 #include "model/Modelo.h"
+#include "model/Recuentos.h"
 
 namespace {
-
-constexpr char CADA_DIA = '@';
-constexpr int ITEMS_CODIGO = 10;
 
 // How a cell counts as taken: any unit, or (for a line's code) only a unit of that line.
 struct Juez {
@@ -21,13 +20,7 @@ struct Juez {
   }
 };
 
-int SlotsDia() { return 2 * std::clamp<int>(HorasDia, 1, MAX_HORAS_DIA); }
-int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
 int Bloques() { return std::clamp<int>(NumBloques, 1, MAX_BLOQUES - 1); }
-
-// Window bounds of an item, held to the day: a code typed for longer days reads no further.
-int Inicio(const char* item) { return std::clamp(static_cast<unsigned char>(item[2]) - '0', 0, SlotsDia()); }
-int Fin(const char* item) { return std::clamp(static_cast<unsigned char>(item[3]) - '0', 0, SlotsDia()); }
 
 // Day of a day byte: 0 .. 6 for 'A' .. 'G'; -1 for every day; -2 for anything else.
 int DiaDe(char b) {
@@ -36,14 +29,10 @@ int DiaDe(char b) {
   return -2;
 }
 
-bool EsContado(const char* item) {
-  return item[0] >= '1' && item[0] <= '9' && item[1] != 'B' && item[1] != 'I' && item[1] != 'i';
-}
-
 // Slots [d x H + s, d x H + f) hold a taken cell, or contain casilla.
 bool Ocupada(const Juez& juez, int d, int s, int f, int casilla) {
   if (d < 0 || d >= MAX_DIAS) return false;
-  const int base = d * SlotsDia();
+  const int base = d * CasillasDiaSemana();
   if (casilla >= base + s && casilla < base + f) return true;
   for (int c = base + s; c < base + f; c++)
     if (juez.Ocupada(c)) return true;
@@ -53,8 +42,8 @@ bool Ocupada(const Juez& juez, int d, int s, int f, int casilla) {
 int BloquesOcupados(const Juez& juez, int d, int casilla) {
   int ocupados = 0;
   for (int j = 0; j < Bloques(); j++) {
-    const int s = std::clamp<int>(LimiteBloque[j], 0, SlotsDia());
-    const int f = std::clamp<int>(LimiteBloque[j + 1], 0, SlotsDia());
+    const int s = std::clamp<int>(LimiteBloque[j], 0, CasillasDiaSemana());
+    const int f = std::clamp<int>(LimiteBloque[j + 1], 0, CasillasDiaSemana());
     if (Ocupada(juez, d, s, f, casilla)) ocupados++;
   }
   return ocupados;
@@ -69,22 +58,23 @@ int BloquesPedidos(const char* item) {
 // porSesion: a line's code, whose pairs are judged whenever casilla's day is theirs.
 int Faltas(const Juez& juez, const char* codigo, int casilla, char nivelTipo, bool porSesion) {
   if (codigo == nullptr || codigo[0] == 0) return 0;
-  const int H = SlotsDia();
+  const int H = CasillasDiaSemana();
   const int t = casilla >= 0 ? casilla / H : -1;
   const int u = casilla >= 0 ? casilla % H : -1;
   for (int i = 0; i < ITEMS_CODIGO; i++) {
     const char* item = codigo + 4 * i;
-    if (EsContado(item)) {
+    if (EsItemContado(item)) {
       if (static_cast<unsigned char>(item[1]) < static_cast<unsigned char>(nivelTipo)) continue;
-      const int s = Inicio(item), f = Fin(item);
+      const int s = InicioVentana(item), f = FinVentana(item);
       int libres = 0;
-      for (int d = 0; d < Dias(); d++)
+      for (int d = 0; d < DiasSemana(); d++)
         if (!Ocupada(juez, d, s, f, casilla)) libres++;
       const int pedidos = item[0] - '0';
       if (libres < pedidos) return pedidos - libres;
     } else if (item[1] == 'I' && i + 1 < ITEMS_CODIGO && codigo[4 * (i + 1) + 1] == 'i') {
       const char* item2 = item + 4;
-      const int s1 = Inicio(item), f1 = Fin(item), s2 = Inicio(item2), f2 = Fin(item2);
+      const int s1 = InicioVentana(item), f1 = FinVentana(item);
+      const int s2 = InicioVentana(item2), f2 = FinVentana(item2);
       const bool enW1 = u >= s1 && u < f1, enW2 = u >= s2 && u < f2;
       int d1 = t, d2 = t;
       bool aplica;
@@ -144,17 +134,18 @@ int PuntuaCodigo(const int32_t* ocupacion, const char* codigo) {
   int total = 0;
   for (int i = 0; i < ITEMS_CODIGO; i++) {
     const char* item = codigo + 4 * i;
-    if (EsContado(item)) {
-      const int s = Inicio(item), f = Fin(item);
+    if (EsItemContado(item)) {
+      const int s = InicioVentana(item), f = FinVentana(item);
       int libres = 0;
-      for (int d = 0; d < Dias(); d++)
+      for (int d = 0; d < DiasSemana(); d++)
         if (!Ocupada(juez, d, s, f, -1)) libres++;
       total += (item[0] - '0') - libres;
     } else if (item[1] == 'I' && i + 1 < ITEMS_CODIGO && codigo[4 * (i + 1) + 1] == 'i') {
       const char* item2 = item + 4;
-      const int s1 = Inicio(item), f1 = Fin(item), s2 = Inicio(item2), f2 = Fin(item2);
+      const int s1 = InicioVentana(item), f1 = FinVentana(item);
+      const int s2 = InicioVentana(item2), f2 = FinVentana(item2);
       if (item[0] == CADA_DIA) {
-        for (int d = 0; d < Dias(); d++) total += Ocupada(juez, d, s1, f1, -1) + Ocupada(juez, d, s2, f2, -1);
+        for (int d = 0; d < DiasSemana(); d++) total += Ocupada(juez, d, s1, f1, -1) + Ocupada(juez, d, s2, f2, -1);
       } else {
         total += Ocupada(juez, DiaDe(item[0]), s1, f1, -1) + Ocupada(juez, DiaDe(item2[0]), s2, f2, -1);
       }
@@ -165,7 +156,7 @@ int PuntuaCodigo(const int32_t* ocupacion, const char* codigo) {
       int libres[MAX_DIAS];
       for (int d = 0; d < MAX_DIAS; d++) {
         libres[d] = Bloques();
-        const bool examinado = dia == -1 ? d < Dias() : d == dia;
+        const bool examinado = dia == -1 ? d < DiasSemana() : d == dia;
         if (examinado) libres[d] -= BloquesOcupados(juez, d, -1);
       }
       for (int d = 0; d < MAX_DIAS; d++) total += need - libres[d];

@@ -13,19 +13,7 @@
 
 namespace {
 
-constexpr int ITEMS_CODIGO = 10;
-
-int SlotsDia() { return 2 * std::clamp<int>(HorasDia, 1, MAX_HORAS_DIA); }
-int Dias() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
 bool EnUso(const TLineaAsig& l) { return l.Numero != NO_USADO; }
-
-// Counted items ("on n days this window stays free") with a window; pair and block items with
-// a digit for a day have no day of the week and are not windows.
-bool EsContado(const char* item) {
-  return item[0] >= '1' && item[0] <= '9' && item[1] != 'B' && item[1] != 'I' && item[1] != 'i';
-}
-int Inicio(const char* item) { return std::clamp(static_cast<unsigned char>(item[2]) - '0', 0, SlotsDia()); }
-int Fin(const char* item) { return std::clamp(static_cast<unsigned char>(item[3]) - '0', 0, SlotsDia()); }
 
 // The week of a grid, the cells beyond it free.
 void CopiarSemana(char* destino, const char* cuadro) {
@@ -117,9 +105,9 @@ bool AnilloConAsigGrupo(int32_t s, int32_t asig, int32_t grupo) {
 }
 
 bool DiaConAsignatura(const int32_t* ocupacion, int dia, const TSesion& u) {
-  if (dia < 0 || dia >= Dias()) return false;
-  for (int k = 0; k < SlotsDia(); k++) {
-    const int32_t s = ocupacion[dia * SlotsDia() + k];
+  if (dia < 0 || dia >= DiasSemana()) return false;
+  for (int k = 0; k < CasillasDiaSemana(); k++) {
+    const int32_t s = ocupacion[dia * CasillasDiaSemana() + k];
     if (s >= 0 && AnilloConAsigGrupo(s, u.Asig, u.Grupo)) return true;
   }
   return false;
@@ -154,10 +142,10 @@ int UsaMediasHoras() {
   }
   if (!SolucionEnMemoria) return 0;
   for (int s = 0; s <= UltimaSesion && s < MaxSesiones; s++)
-    if (Sesiones[s].Posicion >= 0 && Sesiones[s].Posicion % SlotsDia() % 2 == 1) return 2;
+    if (Sesiones[s].Posicion >= 0 && Sesiones[s].Posicion % CasillasDiaSemana() % 2 == 1) return 2;
   RecolocarTextos();
   for (int t = 0; t < MaxTextos; t++)
-    if (TextosLibres[t].Casilla >= 0 && TextosLibres[t].Casilla % SlotsDia() % 2 == 1) return 3;
+    if (TextosLibres[t].Casilla >= 0 && TextosLibres[t].Casilla % CasillasDiaSemana() % 2 == 1) return 3;
   return 0;
 }
 
@@ -175,15 +163,15 @@ int CuentaCeldasLibres(const char* cuadro, const char* codigo) {
   if (codigo == nullptr) return total;
   for (int i = 0; i < ITEMS_CODIGO; i++) {
     const char* item = codigo + 4 * i;
-    if (!EsContado(item)) continue;
-    const int s = Inicio(item), f = Fin(item);
-    const int dias = std::min(item[0] - '0', Dias());
+    if (!EsItemContado(item)) continue;
+    const int s = InicioVentana(item), f = FinVentana(item);
+    const int dias = std::min(item[0] - '0', DiasSemana());
     const int w = std::max(0, (f - s) * dias);
     total -= w;
     int devueltas = 0;  // cells the grid had already taken away
-    for (int d = 0; d < Dias() && devueltas < w; d++)
+    for (int d = 0; d < DiasSemana() && devueltas < w; d++)
       for (int k = s; k < f && devueltas < w; k++)
-        if (Prohibida(copia[d * SlotsDia() + k])) devueltas++;
+        if (Prohibida(copia[d * CasillasDiaSemana() + k])) devueltas++;
     total += devueltas;
   }
   return total;
@@ -199,7 +187,7 @@ void CuentaHuecos(const TEntidad* arr, int e, int* huecos, int* celdasX, int* ce
   ExpandirCodigo(rejilla, arr[e].CodigoPref, 1);
 
   const int32_t cortes[] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
-  const int H = SlotsDia();
+  const int H = CasillasDiaSemana();
   auto empieza = [&](int i) {
     if (i == 0) return true;
     for (int32_t c : cortes)
@@ -212,7 +200,7 @@ void CuentaHuecos(const TEntidad* arr, int e, int* huecos, int* celdasX, int* ce
       if (i + 1 == 2 * c) return true;
     return false;
   };
-  for (int d = 0; d < Dias(); d++) {
+  for (int d = 0; d < DiasSemana(); d++) {
     int primera = H + 1, ultima = -1, n = 0;
     for (int i = 0; i < H; i++) {
       if (empieza(i)) {
@@ -310,10 +298,10 @@ int CompruebaAlternancia(const TSesion* u, int posicion, int nivel) {
   if (nivel == 0 && !conT) return 3;
   const TLineaAux* aux = ObtenerLineaAux(u->Linea);
   const int h = aux != nullptr ? aux->SesionesAsigGrupo : 0;
-  const int dias = Dias();
+  const int dias = DiasSemana();
   if (h <= 1 || dias <= 2 || (dias == 3 && h != 2) || (dias > 3 && dias - h < 2)) return 3;
 
-  const int dia = posicion / SlotsDia();
+  const int dia = posicion / CasillasDiaSemana();
   const bool a1 = DiaConAsignatura(ocupacion, dia - 1, *u);
   const bool a2 = DiaConAsignatura(ocupacion, dia - 2, *u);
   const bool d1 = DiaConAsignatura(ocupacion, dia + 1, *u);
@@ -328,11 +316,11 @@ int CompruebaAlternancia(const TSesion* u, int posicion, int nivel) {
 }
 
 void SumarRejilla(const char* cuadro, int32_t* contadores) {
-  for (int d = 0; d < Dias(); d++)
-    for (int h = 0; h < SlotsDia() / 2; h++) {
-      const char m1 = cuadro[d * SlotsDia() + 2 * h];
-      const char m2 = cuadro[d * SlotsDia() + 2 * h + 1];
-      int32_t* c = contadores + CONTADORES_HORA * (d * (SlotsDia() / 2) + h);
+  for (int d = 0; d < DiasSemana(); d++)
+    for (int h = 0; h < CasillasDiaSemana() / 2; h++) {
+      const char m1 = cuadro[d * CasillasDiaSemana() + 2 * h];
+      const char m2 = cuadro[d * CasillasDiaSemana() + 2 * h + 1];
+      int32_t* c = contadores + CONTADORES_HORA * (d * (CasillasDiaSemana() / 2) + h);
       c[0] += Usable(m1);
       c[1] += Prohibida(m1);
       c[2] += Usable(m2);
@@ -376,7 +364,7 @@ void ContarDisponibilidad(const char* asig, const char* grupo, const char* prof,
                           int32_t* contadores) {
   PonerTextoEstado(Traduce("STrabajando", " - Trabajando . . ."));
   PonerCursorEspera(true);
-  std::fill(contadores, contadores + CONTADORES_HORA * Dias() * (SlotsDia() / 2), 0);
+  std::fill(contadores, contadores + CONTADORES_HORA * DiasSemana() * (CasillasDiaSemana() / 2), 0);
   char cuadro[CASILLAS_SEMANA];
   if (tipo == 0) {
     std::vector<uint8_t> visitadas(LineasARecorrer(), 0);

@@ -1,10 +1,30 @@
 #pragma once
 // Measurements of the model shared by the checks, the difficulty ordering, the evaluation of
 // a position and the valuation of a timetable. Every time is counted in half hours.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "model/Modelo.h"
 #include "model/Registros.h"
+
+// The week as the grids read it: days (0 to MAX_DIAS) and slots of a day (at least one hour).
+// Inline: the evaluation of a position asks for them in its inner loops.
+inline int DiasSemana() { return std::clamp<int>(NumDias, 0, MAX_DIAS); }
+inline int CasillasDiaSemana() { return 2 * std::clamp<int>(HorasDia, 1, MAX_HORAS_DIA); }
+// A counted item of a preference code ("on n days this window stays free"); pair and block
+// items with a digit for a day have no day of the week and are not windows.
+inline bool EsItemContado(const char* item) {
+  return item[0] >= '1' && item[0] <= '9' && item[1] != 'B' && item[1] != 'I' && item[1] != 'i';
+}
+// Start and end of an item's window in slots of the day, held to the day: a code typed for
+// longer days reads no further.
+inline int InicioVentana(const char* item) {
+  return std::clamp(static_cast<unsigned char>(item[2]) - '0', 0, CasillasDiaSemana());
+}
+inline int FinVentana(const char* item) {
+  return std::clamp(static_cast<unsigned char>(item[3]) - '0', 0, CasillasDiaSemana());
+}
 
 // Whether half hours are in use: 1 in the lines' texts, 2 in the placed sessions, 3 in the free
 // texts (those outside the week or under a session are dropped first); 0 otherwise.
