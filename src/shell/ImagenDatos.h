@@ -90,6 +90,9 @@ bool LeerBloque(FuenteBytes& f, std::vector<R>& v, int n, size_t tam, Conv conv)
 // (blanks skipped before each); false when any is missing or out of the int32 range.
 bool LeerCabeceraTexto(FuenteBytes& f, std::string& marca, int32_t* valores, int cuantos);
 
+// The marker of one of our files: "VANTOR-V" in any case, then a version letter from '2' on.
+bool MarcaDeLaFamilia(const std::string& marca);
+
 // Parses a whole data set file of any version; nothing of the model is changed.
 ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, ImagenDatos& img);
 

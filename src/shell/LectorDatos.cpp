@@ -16,12 +16,12 @@ bool EsDigito(uint8_t c) { return c >= '0' && c <= '9'; }
 
 constexpr size_t LARGO_MAX_MARCA = 255;
 
+}  // namespace
+
 bool MarcaDeLaFamilia(const std::string& marca) {
   return marca.size() >= 9 && strncasecmp(marca.c_str(), "VANTOR-V", 8) == 0 &&
          static_cast<unsigned char>(marca[8]) >= '2';
 }
-
-}  // namespace
 
 ResultadoLectura ComprobarCabecera(ImagenDatos& img) {
   int32_t* c = img.cab;

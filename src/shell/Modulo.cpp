@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -57,11 +58,6 @@ int32_t Recontar(const T* arr, int desde) {
   return 0;
 }
 
-void CopiarTexto(char* destino, size_t tamano, const std::string& texto) {
-  std::memset(destino, 0, tamano);
-  std::memcpy(destino, texto.data(), std::min(texto.size(), tamano - 1));
-}
-
 // RegistroNuevo holds its value only while a new-record event runs.
 class MarcaRegistroNuevo {
  public:
@@ -102,7 +98,10 @@ std::vector<int32_t*> CamposSesion(TSesion& s, int tipo) {
 int32_t& IndiceLinea(TLineaAsig& l, int tipo) {
   return tipo == PROFESOR ? l.IdxProf : tipo == GRUPO ? l.IdxGrupo : l.IdxAula;
 }
-char* TextoLinea(TLineaAsig& l, int tipo) { return tipo == PROFESOR ? l.PROF : tipo == GRUPO ? l.GRUP : l.AULA0; }
+using TextoAbrev = decltype(TLineaAsig::PROF);  // the line's teacher, group and room fields alike
+TextoAbrev& TextoLinea(TLineaAsig& l, int tipo) {
+  return tipo == PROFESOR ? l.PROF : tipo == GRUPO ? l.GRUP : l.AULA0;
+}
 
 // The row reader of the data-entry window, or the least of it: the slot becomes used.
 void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
@@ -114,7 +113,7 @@ void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
   TEntidad& e = ArrayEntidad(tipo)[id];
   e.Numero = id;
   e.N = t.Campo("N").Entero();
-  CopiarTexto(e.ABREV, sizeof e.ABREV, t.Campo("ABREV").Texto());
+  PonerCadena(e.ABREV, t.Campo("ABREV").Texto());
   if (tipo == PROFESOR) {
     e.MAXHDIA = t.Campo("MAXHDIA").Entero();
     e.MINHDIA = t.Campo("MINHDIA").Entero();
@@ -126,6 +125,14 @@ void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
 }
 
 bool EsConexionFlexible(long n) { return Conexiones && Conexiones[n].Tipo != CONEX_NORMAL; }
+
+// The weight and colours a new subject name starts with, in the data set's table and the templates'.
+void EstiloAsignaturaNueva(Tabla& t, int32_t numero) {
+  t.Campo("POND").PonerEntero(1);
+  t.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[((numero % 23) + 23) % 23]));
+  t.Campo("ESTILOFOND").PonerEntero(4);
+  t.Campo("COLORFUENT").PonerTexto("0");
+}
 
 }  // namespace
 
@@ -239,14 +246,14 @@ void TDataMod::PrepararComponentes() {
   Configurar(TablaTextosCelda, "TablaTextosCelda", "Vantor", EstructuraTextosCelda(), "TEXTO");
   Configurar(TablaSTOcup, "TablaSTOcup", "Vantor", EstructuraSTOcup(), "ABREV");
   Configurar(TablaNivCur, "TablaNivCur", "Vantor", EstructuraNivCur(), "NIVEL");
-  const std::pair<Tabla*, const char*> sesiones[] = {
-      {&TablaSinColocar, "SinColoc.DBF"}, {&TablaColocadas, "Coloc.DBF"},  {&TablaFijas, "Fijas.DBF"},
-      {&TablaMarcadas, "Marcadas.DBF"},   {&TablaReasig, "Reasig.DBF"},    {&TablaNoProhib, "noprohib.DBF"},
-      {&TablaNoPref, "noprefer.DBF"},     {&TablaNoAlter, "noalter.DBF"}};
-  const char* nombres[] = {"TablaSinColocar", "TablaColocadas", "TablaFijas", "TablaMarcadas",
-                           "TablaReasig",     "TablaNoProhib",  "TablaNoPref", "TablaNoAlter"};
-  for (size_t i = 0; i < 8; ++i)
-    Configurar(*sesiones[i].first, nombres[i], "Vantor", EstructuraSesiones(sesiones[i].second), "NUM");
+  Configurar(TablaSinColocar, "TablaSinColocar", "Vantor", EstructuraSesiones("SinColoc.DBF"), "NUM");
+  Configurar(TablaColocadas, "TablaColocadas", "Vantor", EstructuraSesiones("Coloc.DBF"), "NUM");
+  Configurar(TablaFijas, "TablaFijas", "Vantor", EstructuraSesiones("Fijas.DBF"), "NUM");
+  Configurar(TablaMarcadas, "TablaMarcadas", "Vantor", EstructuraSesiones("Marcadas.DBF"), "NUM");
+  Configurar(TablaReasig, "TablaReasig", "Vantor", EstructuraSesiones("Reasig.DBF"), "NUM");
+  Configurar(TablaNoProhib, "TablaNoProhib", "Vantor", EstructuraSesiones("noprohib.DBF"), "NUM");
+  Configurar(TablaNoPref, "TablaNoPref", "Vantor", EstructuraSesiones("noprefer.DBF"), "NUM");
+  Configurar(TablaNoAlter, "TablaNoAlter", "Vantor", EstructuraSesiones("noalter.DBF"), "NUM");
   Configurar(TablaInfoProf, "TablaInfoProf", "Vantor", EstructuraInfoProf(), "NUM");
   Configurar(TablaProfDisp, "TablaProfDisp", "Vantor", EstructuraProfDisp(), "NUM");
   Configurar(TablaAulasDisp, "TablaAulasDisp", "Vantor", EstructuraAulasDisp(), "NUM");
@@ -391,10 +398,7 @@ void TDataMod::TablaNomAsgNewRecord(Tabla& t) {
   NumeroNuevo = t.NumeroRegistros() + 1;
   t.Campo("N").PonerEntero(NumeroNuevo);
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("POND").PonerEntero(1);
-  t.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[NumeroNuevo % 23]));
-  t.Campo("ESTILOFOND").PonerEntero(4);
-  t.Campo("COLORFUENT").PonerTexto("0");
+  EstiloAsignaturaNueva(t, NumeroNuevo);
   AltasBajas = 1;
 }
 
@@ -543,11 +547,11 @@ void TDataMod::TablaNomAsgBeforeDelete(Tabla& t) {
   for (int i = 0; i < NumLineasAsig; ++i) {
     TLineaAsig& l = LineasAsig[i];
     if (l.IdxAsig == id) {
-      CopiarTexto(l.ASIG, sizeof l.ASIG, "-");
+      PonerCadena(l.ASIG, "-");
       l.IdxAsig = NO_USADO;
     }
     if (l.IdxActiv == id) {
-      CopiarTexto(l.ACTIV, sizeof l.ACTIV, "-");
+      PonerCadena(l.ACTIV, "-");
       l.IdxActiv = NO_USADO;
     }
   }
@@ -555,7 +559,7 @@ void TDataMod::TablaNomAsgBeforeDelete(Tabla& t) {
   for (int i = 0; i < NumLineasAsigProf; ++i) {
     TLineaAsigProf& l = LineasAsigProf[i];
     if (l.IdxAsig == id) {
-      CopiarTexto(l.ASIG, sizeof l.ASIG, "-");
+      PonerCadena(l.ASIG, "-");
       l.IdxAsig = NO_USADO;
     }
   }
@@ -599,7 +603,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
   for (int i = 0; i < NumLineasAsig; ++i) {
     TLineaAsig& l = LineasAsig[i];
     if (IndiceLinea(l, tipo) != id) continue;
-    CopiarTexto(TextoLinea(l, tipo), 11, "");
+    PonerCadena(TextoLinea(l, tipo), "");
     IndiceLinea(l, tipo) = NO_USADO;
   }
   NumLineasAsig = Recontar(LineasAsig, MaxLineasAsig);
@@ -611,7 +615,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
     for (int i = 0; i < NumLineasAsigProf; ++i)
       for (int k = 0; k < MAX_PROF_LINEA; ++k)
         if (LineasAsigProf[i].IdxProf[k] == id) {
-          CopiarTexto(LineasAsigProf[i].PR[k], 11, "");
+          PonerCadena(LineasAsigProf[i].PR[k], "");
           LineasAsigProf[i].IdxProf[k] = NO_USADO;
         }
     if (EnlaceDatos.EscribirTablaAsigProf) EnlaceDatos.EscribirTablaAsigProf();
@@ -667,10 +671,7 @@ void TDataMod::TablaGrupListBeforeDelete(Tabla&) {}
 
 void TDataMod::TablaNomAsgPlNewRecord(Tabla& t) {
   t.Campo("N").PonerEntero(NumeroNuevo);
-  t.Campo("POND").PonerEntero(1);
-  t.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[((NumeroNuevo % 23) + 23) % 23]));
-  t.Campo("ESTILOFOND").PonerEntero(4);
-  t.Campo("COLORFUENT").PonerTexto("0");
+  EstiloAsignaturaNueva(t, NumeroNuevo);
 }
 
 void TDataMod::TablaAsigCurPlNewRecord(Tabla& t) {

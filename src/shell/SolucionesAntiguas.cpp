@@ -214,8 +214,7 @@ int AbrirSolucion(const std::string& ruta) {
   std::string marca;
   int32_t ultima = 0;
   const bool cabecera = LeerCabeceraTexto(f, marca, &ultima, 1);
-  if (!cabecera || marca.size() < 9 || strncasecmp(marca.c_str(), "VANTOR-V", 8) != 0 ||
-      static_cast<unsigned char>(marca[8]) < '4' || ultima < 0) {
+  if (!cabecera || !MarcaDeLaFamilia(marca) || static_cast<unsigned char>(marca[8]) < '4' || ultima < 0) {
     AvisarSol("SArchivNoComp", "Archivo incompatible.");
     return 0;
   }
