@@ -122,12 +122,15 @@ const std::vector<TGrupoCondicionDef>& Grupos() {
   return grupos;
 }
 
-int Indice(int ini, int fin, std::initializer_list<std::pair<int, int>> opciones) {
-  int i = 0;
-  for (auto [a, b] : opciones) {
-    if (a == ini && b == fin) return i;
-    ++i;
-  }
+// The first and last levels each option of a graded group stands for.
+constexpr int kNivelesNoSiObligatoria[3][2] = {{0, 0}, {1, 0}, {1, 1}};  // ponderation, preferences
+constexpr int kNivelesAlternancia[4][2] = {{0, 0}, {2, 0}, {2, 2}, {3, 3}};
+
+// The option whose levels are (ini, fin); -1 none.
+template <size_t N>
+int Indice(int ini, int fin, const int (&niveles)[N][2]) {
+  for (size_t i = 0; i < N; ++i)
+    if (niveles[i][0] == ini && niveles[i][1] == fin) return static_cast<int>(i);
   return -1;
 }
 
@@ -205,16 +208,15 @@ bool EscribirArbolesInstalados(const std::string& carpeta) {
 
 int OpcionDeAjustes(const TAjustesCondiciones& a, int grupo) {
   switch (grupo) {
-    case COND_PONDERACION: return Indice(a.NivelPonderacionIni, a.NivelPonderacionFin, {{0, 0}, {1, 0}, {1, 1}});
-    case COND_ALTERNANCIA:
-      return Indice(a.NivelAlternanciaIni, a.NivelAlternanciaFin, {{0, 0}, {2, 0}, {2, 2}, {3, 3}});
+    case COND_PONDERACION: return Indice(a.NivelPonderacionIni, a.NivelPonderacionFin, kNivelesNoSiObligatoria);
+    case COND_ALTERNANCIA: return Indice(a.NivelAlternanciaIni, a.NivelAlternanciaFin, kNivelesAlternancia);
     case COND_CONTIGUIDAD:
       if (a.NivelContiguidadIni == 0 && a.NivelContiguidadFin == 0) return 0;
       if (a.NivelContiguidadIni == 2 && (a.NivelContiguidadFin == 0 || a.NivelContiguidadFin == 1)) return 1;
       if (a.NivelContiguidadIni == 2 && a.NivelContiguidadFin == 2) return 2;
       return -1;
     case COND_PREFERENCIAS:
-      return Indice(a.NivelPreferenciasIni, a.NivelPreferenciasFin, {{0, 0}, {1, 0}, {1, 1}});
+      return Indice(a.NivelPreferenciasIni, a.NivelPreferenciasFin, kNivelesNoSiObligatoria);
     case COND_PROHIBICIONES: return Valor(a.RespetarProhibiciones, 2);
     case COND_MOSTRAR_CAMBIOS: return Valor(a.MostrarCambios, 2);
     case COND_PONDERADAS: {
@@ -239,24 +241,22 @@ void AplicarOpcion(TAjustesCondiciones& a, int grupo, int opcion, const TContext
     return;
   }
   if (opcion < 0 || opcion >= static_cast<int>(DefinicionGrupo(grupo).Opciones.size())) return;
-  static const int ponder[3][2] = {{0, 0}, {1, 0}, {1, 1}};
-  static const int alter[4][2] = {{0, 0}, {2, 0}, {2, 2}, {3, 3}};
   switch (grupo) {
     case COND_PONDERACION:
-      a.NivelPonderacionIni = ponder[opcion][0];
-      a.NivelPonderacionFin = ponder[opcion][1];
+      a.NivelPonderacionIni = kNivelesNoSiObligatoria[opcion][0];
+      a.NivelPonderacionFin = kNivelesNoSiObligatoria[opcion][1];
       break;
     case COND_ALTERNANCIA:
-      a.NivelAlternanciaIni = alter[opcion][0];
-      a.NivelAlternanciaFin = alter[opcion][1];
+      a.NivelAlternanciaIni = kNivelesAlternancia[opcion][0];
+      a.NivelAlternanciaFin = kNivelesAlternancia[opcion][1];
       break;
     case COND_CONTIGUIDAD:
       a.NivelContiguidadIni = opcion == 0 ? 0 : 2;
       a.NivelContiguidadFin = opcion == 0 ? 0 : opcion == 2 ? 2 : (c.Modo.find("Mover") != std::string::npos ? 1 : 0);
       break;
     case COND_PREFERENCIAS:
-      a.NivelPreferenciasIni = ponder[opcion][0];
-      a.NivelPreferenciasFin = ponder[opcion][1];
+      a.NivelPreferenciasIni = kNivelesNoSiObligatoria[opcion][0];
+      a.NivelPreferenciasFin = kNivelesNoSiObligatoria[opcion][1];
       break;
     case COND_PROHIBICIONES: a.RespetarProhibiciones = opcion; break;
     case COND_MOSTRAR_CAMBIOS: a.MostrarCambios = opcion; break;

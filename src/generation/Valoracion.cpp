@@ -82,11 +82,17 @@ void ValorarHorario(TAlternativa& a, bool soloProfesores) {
   }
   for (int32_t t = 0; t < NumProfesores; ++t)
     if (Profesores[t].Numero != NO_USADO) a.FaltasCodigo += PuntuaCodigo(OcupProf(t), Profesores[t].CodigoPref);
+  if (MinimoSesionesProfesor > 0)
+    for (int32_t t = 0; t < NumProfesores; ++t)
+      if (Profesores[t].Numero != NO_USADO &&
+          ComprobarLimitesProfesor(t, -1, -1, static_cast<int8_t>(MinimoSesionesProfesor)) == 0)
+        a.ProfesSinMinimo += 1;
+  // One walk over the placed sessions for the figures that count them.
   const int32_t semana = CasillasSemana();
-  if (!soloProfesores) {
-    for (int32_t s = 0; s <= UltimaSesion; ++s) {
-      const TSesion& m = Ses(s);
-      if (!LineaReal(m) || m.Posicion < 0) continue;
+  for (int32_t s = 0; s <= UltimaSesion; ++s) {
+    const TSesion& m = Ses(s);
+    if (!LineaReal(m) || m.Posicion < 0) continue;
+    if (!soloProfesores) {
       const TLineaAsig& linea = LineasAsig[m.Linea];
       int32_t x = 0, p = 0;
       for (int32_t c = m.Posicion; c < m.Posicion + m.Unidad && c < semana; ++c) {
@@ -97,20 +103,9 @@ void ValorarHorario(TAlternativa& a, bool soloProfesores) {
       a.CeldasX += x / 2;
       a.CeldasP += p / 2;
     }
+    if (PesoPonder != 0 && ComprobarPonderacion(s, m.Posicion, NivelPonderacionFin) == 0) a.FallosPonderacion += 1;
+    if (PesoAlter != 0) a.DeficitAlternancia += static_cast<float>(DeficitAlternanciaSesion(s));
   }
-  if (MinimoSesionesProfesor > 0)
-    for (int32_t t = 0; t < NumProfesores; ++t)
-      if (Profesores[t].Numero != NO_USADO &&
-          ComprobarLimitesProfesor(t, -1, -1, static_cast<int8_t>(MinimoSesionesProfesor)) == 0)
-        a.ProfesSinMinimo += 1;
-  if (PesoPonder != 0)
-    for (int32_t s = 0; s <= UltimaSesion; ++s)
-      if (LineaReal(Ses(s)) && Ses(s).Posicion >= 0 && ComprobarPonderacion(s, Ses(s).Posicion, NivelPonderacionFin) == 0)
-        a.FallosPonderacion += 1;
-  if (PesoAlter != 0)
-    for (int32_t s = 0; s <= UltimaSesion; ++s)
-      if (LineaReal(Ses(s)) && Ses(s).Posicion >= 0)
-        a.DeficitAlternancia += static_cast<float>(DeficitAlternanciaSesion(s));
 }
 
 void RegistrarAlternativa(const TNodoBusqueda* raiz) {

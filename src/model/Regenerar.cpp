@@ -206,6 +206,18 @@ int32_t RingsEnAula(int32_t aula, int32_t pos, int32_t hasta) {
   return static_cast<int32_t>(vistos.size());
 }
 
+// Units at one position clash when they share a group or a teacher.
+bool ComparteGrupoOProfesor(const TSesion& a, const TSesion& b) {
+  return (GrupoDe(a) != NO_USADO && GrupoDe(a) == GrupoDe(b)) || (ProfDe(a) != NO_USADO && ProfDe(a) == ProfDe(b));
+}
+
+// Of two clashing rings d and e, met through their units ud and ue, e is taken out unless only
+// ue belongs to a normal connection.
+void QuitarUnAnillo(int32_t d, const TSesion& ud, int32_t e, const TSesion& ue) {
+  if (Normal(ue) && !Normal(ud)) DescolocarSesiones(d);
+  else DescolocarSesiones(e);
+}
+
 void Fase3() {
   for (int32_t i = 0; i <= UltimaSesion; ++i) Sesiones[i].MarcaRegenerar = 0;
   // a. Double bookings between rings.
@@ -229,14 +241,12 @@ void Fase3() {
         RecorrerAnillo(e, [&](int32_t b) {
           const TSesion& bs = Sesiones[b];
           if (!LineaReal(bs) || bs.Posicion != as.Posicion) return true;
-          bool choque = (GrupoDe(as) != NO_USADO && GrupoDe(as) == GrupoDe(bs)) ||
-                        (ProfDe(as) != NO_USADO && ProfDe(as) == ProfDe(bs));
+          bool choque = ComparteGrupoOProfesor(as, bs);
           const int32_t aula = AulaDe(as);
           if (!choque && aula != NO_USADO && aula == AulaDe(bs))
             choque = RingsEnAula(aula, as.Posicion, e) > CapacidadCeldas(Aulas[aula].Cuadro, as.Posicion, as.Unidad);
           if (!choque) return true;
-          if (Normal(bs) && !Normal(as)) DescolocarSesiones(d);
-          else DescolocarSesiones(e);
+          QuitarUnAnillo(d, as, e, bs);
           quitado = true;
           return false;
         });
@@ -257,11 +267,7 @@ void Fase3() {
       const TSesion& ds = Sesiones[d];
       const TSesion& es = Sesiones[e];
       if (!LineaReal(es) || es.Posicion != ds.Posicion || MismoAnillo(d, e)) continue;
-      const bool choque = (GrupoDe(ds) != NO_USADO && GrupoDe(ds) == GrupoDe(es)) ||
-                          (ProfDe(ds) != NO_USADO && ProfDe(ds) == ProfDe(es));
-      if (!choque) continue;
-      if (Normal(es) && !Normal(ds)) DescolocarSesiones(d);
-      else DescolocarSesiones(e);
+      if (ComparteGrupoOProfesor(ds, es)) QuitarUnAnillo(d, ds, e, es);
     }
   }
 }

@@ -1,6 +1,5 @@
 // Candidate positions: the order of the days, the order of the marks within a day, the
 // random start of the free half hours (fed a fixed sequence), and what is never offered.
-#include <cstdlib>
 #include <vector>
 
 #include "EscuelaPrueba.h"
@@ -17,11 +16,6 @@ class Candidatas : public EscuelaPrueba {
     p1 = Profesor("P1");
     a1 = Aula("A1");
     linea = Linea(mat, g1, p1, a1);
-  }
-  void TearDown() override {
-    if (LineasAux) std::free(LineasAux);
-    LineasAux = nullptr;
-    EscuelaPrueba::TearDown();
   }
   std::vector<int32_t> Listar(int s) {
     std::vector<int32_t> lista(NumDias * HorasDia * 2, 99);
@@ -64,7 +58,7 @@ TEST_F(Candidatas, LosDiasVanDeDosEnDosDesdeElMenosCargado) {
 }
 
 TEST_F(Candidatas, TresSesionesEnCincoDiasEmpiezanElLunes) {
-  LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+  LineasAuxVacias();
   LineasAux[linea].SesionesAsigGrupo = 3;
   CargarDia(0, 2);
   int s = Sesion(linea);

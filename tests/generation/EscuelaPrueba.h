@@ -5,11 +5,13 @@
 // exactly the timetable whose answer it works out by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "MotorPrueba.h"
 #include "generation/Azar.h"
+#include "model/Claves.h"
 #include "model/Modelo.h"
 
 class EscuelaPrueba : public ::testing::Test {
@@ -18,7 +20,16 @@ class EscuelaPrueba : public ::testing::Test {
     ReiniciarMotorPrueba(7);
     UltimaSesion = -1;
   }
-  void TearDown() override { InstalarFuenteAzar(nullptr); }
+  void TearDown() override {
+    LiberarLineasAux();
+    InstalarFuenteAzar(nullptr);
+  }
+
+  // A zeroed auxiliary record for every line, freed when the test ends.
+  static void LineasAuxVacias() {
+    LiberarLineasAux();
+    LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+  }
 
   static void Texto(char* destino, size_t tam, const char* texto) {
     std::memset(destino, 0, tam);

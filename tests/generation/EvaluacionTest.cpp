@@ -7,8 +7,6 @@
 #include "model/Preparacion.h"
 #include "solutions/ComprobacionAula.h"
 
-#include <cstdlib>
-
 namespace {
 
 class Evaluacion : public EscuelaPrueba {
@@ -237,7 +235,7 @@ TEST_F(Evaluacion, ResumenDeSesionEnColumnasFijas) {
 namespace {
 
 TEST_F(Evaluacion, LaAlternanciaYElLimiteDelProfesorRechazanLaPosicion) {
-  LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+  LineasAuxVacias();
   int l = Linea(mat, g1, p1, a1);
   char alt[] = "Alt";
   TextoACodigo(LineasAsig[l].CodigoPref, alt);
@@ -254,8 +252,6 @@ TEST_F(Evaluacion, LaAlternanciaYElLimiteDelProfesorRechazanLaPosicion) {
   EXPECT_EQ(EvaluarPosicion(s, 24, 0, 0, 0, 0, lista), EVALUACION_IMPOSIBLE);
   NivelProfesorActual = 0;
   EXPECT_EQ(EvaluarPosicion(s, 24, 0, 0, 0, 0, lista), 1);  // the collision rule lists the other
-  std::free(LineasAux);
-  LineasAux = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // Difficulty of the lines and the stacking of their sessions into rings.
-#include <cstdlib>
 #include <cstring>
 
 #include "EscuelaPrueba.h"
@@ -14,7 +13,7 @@ class Ordenacion : public EscuelaPrueba {
  protected:
   void SetUp() override {
     EscuelaPrueba::SetUp();
-    LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+    LineasAuxVacias();
     mat = Asignatura("MAT");
     g1 = Grupo("1A");
     p1 = Profesor("P1");
@@ -22,8 +21,6 @@ class Ordenacion : public EscuelaPrueba {
   }
   void TearDown() override {
     LiberarArraysPreparacion();
-    std::free(LineasAux);
-    LineasAux = nullptr;
     EscuelaPrueba::TearDown();
   }
   int LineaCon(const char* nhoras, std::initializer_list<char> codigos, std::initializer_list<char> conex = {}) {
@@ -130,7 +127,6 @@ class ApilaConexiones : public EscuelaPrueba {
   }
   void TearDown() override {
     LiberarArraysPreparacion();
-    LiberarLineasAux();
     EscuelaPrueba::TearDown();
   }
   int LineaTextos(int grupo, int prof, const char* sesi, const char* sesicon, int ncon) {

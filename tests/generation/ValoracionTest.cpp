@@ -1,7 +1,5 @@
 // Valuation of a small complete timetable worked out by hand, and the bookkeeping of the
 // alternatives: duplicates, scores and their order.
-#include <cstdlib>
-
 #include "EscuelaPrueba.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
@@ -163,17 +161,11 @@ class DeficitAlternancia : public EscuelaPrueba {
     const int t = Profesor("P1");
     const int r = Aula("A1");
     linea = Linea(mat, g, t, r);
-    std::free(LineasAux);
-    LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
+    LineasAuxVacias();
     LineasAux[linea].SesionesAsigGrupo = 2;
     s1 = Sesion(linea);
     s2 = Sesion(linea);
     PesoAlter = 1;
-  }
-  void TearDown() override {
-    std::free(LineasAux);
-    LineasAux = nullptr;
-    EscuelaPrueba::TearDown();
   }
   int linea, s1, s2;
 };
