@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
 
 TConfCelda ConfCeldaGrupo{}, ConfCeldaGrupos{}, ConfCeldaProf{}, ConfCeldaProfes{}, ConfCeldaAula{}, ConfCeldaAulas{};
@@ -13,11 +14,6 @@ TConfCelda* const kCeldas[] = {&ConfCeldaProf,   &ConfCeldaGrupo,   &ConfCeldaAu
                                &ConfCeldaProfes, &ConfCeldaGrupos,  &ConfCeldaAulas};
 
 bool EsUna(int32_t vista) { return vista == VISTA_PROF || vista == VISTA_GRUPO || vista == VISTA_AULA; }
-
-void PonerCodigo(char (&codigo)[5], const char* texto) {
-  std::memset(codigo, 0, sizeof codigo);
-  std::strncpy(codigo, texto, sizeof codigo - 1);
-}
 
 // Every font slot in the stored order: FuenteTextos, the three print fonts, then each
 // element's font followed by the header item's font.
@@ -140,12 +136,12 @@ void CeldaPorDefecto(TConfCelda& c, int parte) {
     c.AltoLinea = 24;
     c.AnchoCelda = 92;
     for (int i = 0; i < NUM_ELEMENTOS_CELDA; ++i) {
-      PonerCodigo(c.CodigoElemento[i], ".");
+      PonerCadena(c.CodigoElemento[i], ".");
       c.RectElemento[i] = {0, 0, 0, 0};
     }
-    PonerCodigo(c.CodigoElemento[0], "As4");
-    PonerCodigo(c.CodigoElemento[1], "Pr4");
-    PonerCodigo(c.CodigoElemento[2], "Gr");
+    PonerCadena(c.CodigoElemento[0], "As4");
+    PonerCadena(c.CodigoElemento[1], "Pr4");
+    PonerCadena(c.CodigoElemento[2], "Gr");
     c.SelEntidad[1] = 0;
     c.SelEntidad[2] = 0;
     c.SelEntidad[3] = -11;
@@ -182,7 +178,7 @@ void CeldaPorDefecto(TConfCelda& c, int parte) {
       }
     };
     for (int i = 0; i < NUM_ELEMENTOS_CELDA; ++i) {
-      PonerCodigo(c.CodigoCabecera[i], usa(i) ? kItems[i].codigo : ".");
+      PonerCadena(c.CodigoCabecera[i], usa(i) ? kItems[i].codigo : ".");
       c.RectCabecera[i] = usa(i) ? kItems[i].caja : TRectCelda{0, 0, 0, 0};
     }
     c.AltoCabecera = (vista == VISTA_GRUPO || vista == VISTA_PROF) ? 80 : vista == VISTA_AULA ? 60 : 40;
@@ -213,7 +209,7 @@ void AplicarModelo(TConfCelda& c, const TRectCelda (&cajas)[3], int32_t ancho, i
     posiciones[2] = 2;
   }
   for (int i = 0; i < 3; ++i) {
-    PonerCodigo(c.CodigoElemento[i], codigos[i]);
+    PonerCadena(c.CodigoElemento[i], codigos[i]);
     if (posiciones[i] >= 0) c.RectElemento[i] = cajas[posiciones[i]];
   }
   c.AnchoCelda = (vista == VISTA_AULA || vista == VISTA_AULAS) ? anchoAulas : ancho;

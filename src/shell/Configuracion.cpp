@@ -43,6 +43,9 @@ TConfCelda* const kCeldasGuardadas[] = {&ConfCeldaGrupo, &ConfCeldaGrupos, &Conf
 int32_t* const kGenerales[NUM_VALORES_GENERALES] = {&NumDias, &HorasDia, &Corte1, &Corte2, &Corte3,
                                                      &Corte4,  &Corte5,   &Corte6, &MaxHorasProfDia,
                                                      &MinHorasProfDia};
+// The four words in their stored order.
+using Palabra = char[LARGO_PALABRA];
+Palabra* const kPalabras[] = {&PalabraHorario, &PalabraProfesor, &PalabraGrupo, &PalabraAula};
 int32_t* const kVentana[NUM_VALORES_VENTANA] = {&AnchoPanelInfo,   &AltoPanelSol, &ValorSinUsoConfig,
                                                  &PosSplitNomAsgPl, &PosSplitCursosPl, &PesoHuecos,
                                                  &PesoProhib,       &PesoPrefer,   &PesoPonder,
@@ -57,6 +60,10 @@ class Escritor {
     std::string campo = t.substr(0, std::min(t.find('\0'), tam - 1));
     campo.resize(tam, '\0');
     datos_ += campo;
+  }
+  template <size_t N>
+  void Fijo(const char (&campo)[N]) {
+    Texto(std::string(campo, strnlen(campo, N - 1)), N);
   }
   void Entero16(int32_t v) {
     uint16_t u = static_cast<uint16_t>(v & 0xFFFF);
@@ -173,11 +180,8 @@ bool LeerCuerpo(Lector& l, int modo) {
   if (!l.Texto(carpeta, LARGO_CARPETA)) return false;
   if (modo == CONFIG_PROGRAMA) CarpetaDatos = carpeta;
 
-  for (char* palabra : {PalabraHorario, PalabraProfesor, PalabraGrupo, PalabraAula}) {
-    std::string t;
-    if (!l.Texto(t, LARGO_PALABRA)) return false;
-    std::strncpy(palabra, t.c_str(), LARGO_PALABRA);
-  }
+  for (auto* palabra : kPalabras)
+    if (!l.Fijo(*palabra)) return false;
 
   std::string idioma;
   if (!l.Texto(idioma, LARGO_IDIOMA)) return false;
@@ -305,14 +309,13 @@ std::string ImagenConfiguracion(int modo) {
   e.Real64(MinutosRespaldo);
   for (const int32_t* v : kGenerales) e.Entero16(*v);
   e.Texto(CarpetaDatos, LARGO_CARPETA);
-  for (const char* palabra : {PalabraHorario, PalabraProfesor, PalabraGrupo, PalabraAula})
-    e.Texto(std::string(palabra, strnlen(palabra, LARGO_PALABRA - 1)), LARGO_PALABRA);
+  for (const auto* palabra : kPalabras) e.Fijo(*palabra);
   e.Texto(Idioma, LARGO_IDIOMA);
   e.Texto(PlantillaActual, LARGO_PLANTILLA);
-  for (const auto& dia : NombresDias) e.Texto(std::string(dia, strnlen(dia, LARGO_PALABRA - 1)), LARGO_PALABRA);
+  for (const auto& dia : NombresDias) e.Fijo(dia);
   for (const THora& h : TablaHoras) e.Bytes(&h, TAM_HORA);
   for (const auto& dia : TextosDiaHora)
-    for (const auto& fila : dia) e.Texto(std::string(fila, strnlen(fila, LARGO_PALABRA - 1)), LARGO_PALABRA);
+    for (const auto& fila : dia) e.Fijo(fila);
   uint8_t fuente[TAM_FUENTE_GUARDADA];
   EscribirFuenteGuardada(FuenteRejilla, fuente);
   e.Bytes(fuente, TAM_FUENTE_GUARDADA);

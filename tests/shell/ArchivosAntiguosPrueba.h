@@ -2,6 +2,7 @@
 // Builds data set files of the older layouts byte by byte, from the documented offsets.
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ class Archivo {
     return *this;
   }
   const std::vector<uint8_t>& Bytes() const { return b_; }
+  // Writes the file at `ruta` and returns the path.
+  std::string Guardar(const std::string& ruta) const {
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b_.data()), static_cast<std::streamsize>(b_.size()));
+    return ruta;
+  }
 
  private:
   std::vector<uint8_t> b_;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "../model/ModeloPrueba.h"
 #include "ArchivosAntiguosPrueba.h"
@@ -42,10 +41,7 @@ class SolucionesAntiguasTest : public ::testing::Test {
     PartirArchivoActual();
   }
   std::string Escribir(const std::string& nombre, const Archivo& a) {
-    std::string ruta = carpeta.str() + "/" + nombre;
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(a.Bytes().data()), static_cast<std::streamsize>(a.Bytes().size()));
-    return ruta;
+    return a.Guardar(carpeta.str() + "/" + nombre);
   }
   CarpetaTemporal carpeta;
 };

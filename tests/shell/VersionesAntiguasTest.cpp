@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "../model/ModeloPrueba.h"
@@ -30,11 +29,7 @@ class VersionesAntiguasTest : public ::testing::Test {
     HistoriaArchivos = {};
   }
   int Leer(const Archivo& a) {
-    std::string ruta = carpeta.str() + "/viejo.dat";
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(a.Bytes().data()), static_cast<std::streamsize>(a.Bytes().size()));
-    f.close();
-    return LeerArchivoDatos(ruta);
+    return LeerArchivoDatos(a.Guardar(carpeta.str() + "/viejo.dat"));
   }
   CarpetaTemporal carpeta;
 };
