@@ -90,11 +90,6 @@ void PrepararLineaAux(const TLineaAsig& l, TLineaAux& aux) {
 
 bool EnUso(int i) { return LineasAsig[i].Numero != NO_USADO; }
 
-void LiberarMatriz(TConexion& c) {
-  delete[] c.Celdas();
-  c.Celdas() = nullptr;
-}
-
 void VaciarPrevias() {
   for (int n = 0; n < MAX_CONEXIONES; n++) {
     TConexion& p = ConexionesPrevias[n];

@@ -138,8 +138,7 @@ void IniciarCeldas(TCeldaDistrib* celdas, size_t n) {
 
 // A fresh matrix of (filas + 1) x columnas cells and one more, every cell initialised.
 bool ReservarMatriz(TConexion& con, int filas, int columnas) {
-  delete[] con.Celdas();
-  con.Celdas() = nullptr;
+  LiberarMatriz(con);
   const size_t n = static_cast<size_t>(filas + 1) * columnas + 1;
   TCeldaDistrib* celdas = new (std::nothrow) TCeldaDistrib[n];
   if (celdas == nullptr) {
@@ -281,8 +280,7 @@ bool ConstruirFlexible(int n, const std::vector<int32_t>& miembros) {
   int maximo = -1;
   for (int32_t l : miembros) maximo = std::max<int>(maximo, LineasAsig[l].NIVELCON);
   if (maximo < 1 || maximo > MAX_NIVEL_CONEXION) {
-    delete[] con.Celdas();
-    con.Celdas() = nullptr;
+    LiberarMatriz(con);
     con.Filas = con.Columnas = 0;
     return false;
   }
@@ -455,6 +453,11 @@ void NumerarBloquesResumen(const TConexion& con) {
 }  // namespace
 
 void IniciaCelda(TCeldaDistrib* celda) { *celda = CeldaDistribVacia(); }
+
+void LiberarMatriz(TConexion& c) {
+  delete[] c.Celdas();
+  c.Celdas() = nullptr;
+}
 
 int CrearDistribucion(int n) {
   UltimoGrupoSesiones = -1;
