@@ -11,12 +11,12 @@ using namespace terminos;
 
 int CabeEnDia(int32_t mi, int32_t h) {
   const TSesion& m = Ses(mi);
-  if (m.GrupoUnidades == static_cast<int16_t>(NO_USADO)) return h + m.Unidad <= LongDia() ? 1 : 0;
-  return h + (m.NumUnidades + m.Desfase) * Unidad() <= LongDia() ? 1 : 0;
+  if (m.GrupoUnidades == static_cast<int16_t>(NO_USADO)) return h + m.Unidad <= CasillasDia() ? 1 : 0;
+  return h + (m.NumUnidades + m.Desfase) * UnidadSesion() <= CasillasDia() ? 1 : 0;
 }
 
 void AnadirCandidata(int32_t s, int32_t dia, int32_t h, char* cuadro, char marca, int32_t* lista, int32_t& cuenta) {
-  int32_t c = dia * LongDia() + h;
+  int32_t c = dia * CasillasDia() + h;
   if (cuadro[c] != marca) return;
   bool cabe = true;
   RecorrerAnillo(s, [&](int32_t mi) {
@@ -31,7 +31,7 @@ int32_t DiaInicial(int32_t s) {
   const TSesion& m = Ses(s);
   int32_t t = ProfDe(m);
   if (!Real(t)) return 0;
-  const int32_t D = LongDia();
+  const int32_t D = CasillasDia();
   const int32_t* ocup = OcupProf(t);
   int32_t inicio = NumeroAzar(NumDias);
   int32_t menor = D, resultado = inicio;
@@ -49,7 +49,7 @@ int32_t DiaInicial(int32_t s) {
 }
 
 void PosicionesCandidatas(int32_t s, int32_t* lista) {
-  const int32_t D = LongDia(), semana = CasillasSemana();
+  const int32_t D = CasillasDia(), semana = CasillasUsadas();
   for (int32_t i = 0; i < semana; ++i) lista[i] = -1;
   const TSesion& cabeza = Ses(s);
   if (!LineaReal(cabeza)) return;
@@ -64,7 +64,7 @@ void PosicionesCandidatas(int32_t s, int32_t* lista) {
   int32_t sesiones = aux ? aux->SesionesAsigGrupo : 0;
   if ((NumDias == 3 && sesiones == 2) || (NumDias == 5 && sesiones == 3) || (NumDias == 7 && sesiones == 4)) d0 = 0;
 
-  const int32_t u = Unidad();
+  const int32_t u = UnidadSesion();
   const int32_t tramo = Tramo(cabeza);
   const int32_t paso = MediasHoras == 0 ? 2 : ((SesionesMitadHora || (tramo & 1)) ? 1 : 2);
   int32_t cuenta = 0;

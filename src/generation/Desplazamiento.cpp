@@ -223,7 +223,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
   if (EstadoGeneracion == GEN_PARADA && SesionCursor != CURSOR_ABORTADO) SesionCursor = CURSOR_ABORTADO;
   bool satisfecho[NODOS_POR_TABLA];
   for (bool& b : satisfecho) b = true;
-  const int32_t total = CasillasSemana();
+  const int32_t total = CasillasUsadas();
   int32_t candidatas[CASILLAS_SEMANA];
   MemoriaBusqueda += MemoriaCandidatas();
   const bool avanzada = GeneracionAvanzada != 0;

@@ -43,7 +43,7 @@ int32_t AlumnosDe(int32_t prof) {
 bool TramoQueContiene(const Cortes& c, int32_t h, int32_t& inicio, int32_t& fin) {
   if (!c.prefijo) return false;
   inicio = 0;
-  fin = LongDia();
+  fin = CasillasDia();
   for (int i = 0; i < c.n; ++i) {
     if (c.casilla[i] <= h) inicio = std::max(inicio, c.casilla[i]);
     else fin = std::min(fin, c.casilla[i]);
@@ -200,7 +200,7 @@ int ElegirAula(int32_t mi) {
     if (elegida < n) AulaEvaluacion[elegida].Carga = 0;
     return 1;
   }
-  int32_t semana = CasillasSemana();
+  int32_t semana = CasillasUsadas();
   for (int32_t r = 0; r < n; ++r) {
     if (Aulas[r].Numero == NO_USADO) continue;
     const int32_t* ocup = OcupAula(r);
@@ -214,7 +214,7 @@ int ElegirAula(int32_t mi) {
 
 int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
   TSesion& m = Ses(mi);
-  const int32_t u = Unidad(), D = LongDia();
+  const int32_t u = UnidadSesion(), D = CasillasDia();
   const int32_t diaAnillo = pos / D;
   const int32_t mp = pos + (m.Desfase + m.OrdenUnidad) * u;
   const int32_t dia = mp / D, h = mp % D;
@@ -356,7 +356,7 @@ int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, in
   for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
   // A position outside the week has no cells to judge: refused like -1 (after the list is
   // cleared, as for any refusal).
-  if (pos < 0 || pos >= CasillasSemana()) return EVALUACION_IMPOSIBLE;
+  if (pos < 0 || pos >= CasillasUsadas()) return EVALUACION_IMPOSIBLE;
   int32_t nAulas = NumAulasEvaluacion();
   for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
   // Stop, Skip and the run's clock reach a search in progress here.

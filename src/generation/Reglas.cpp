@@ -24,7 +24,7 @@ bool ItemCubre(const char* codigo, int i, int32_t c, bool conAD, char& marca) {
   if (dia == 0) return false;  // empty item: most codes are empty
   if (tipo == 'B' || tipo == 'I' || tipo == 'i') return false;
   if (!conAD && (tipo == 'a' || tipo == 'd' || tipo == 'o')) return false;
-  int32_t D = LongDia();
+  int32_t D = CasillasDia();
   int32_t d = c / D, h = c % D;
   if (dia != kCadaDia) {
     if (dia < 'A' || dia >= 'A' + NumDias) return false;
@@ -91,9 +91,9 @@ int ComprobarPonderacion(int32_t mi, int32_t pos, int8_t P) {
   if (!FactorPonderacionGrupo || g >= NumGrupos) return 1;
   int32_t F = FactorPonderacionGrupo[g];
   if (F == 2) return 1;
-  int32_t D = LongDia();
-  int32_t a = pos + m.Desfase * Unidad();
-  if (a < 0 || a >= CasillasSemana()) return 0;  // outside the week: nothing can stand there
+  int32_t D = CasillasDia();
+  int32_t a = pos + m.Desfase * UnidadSesion();
+  if (a < 0 || a >= CasillasUsadas()) return 0;  // outside the week: nothing can stand there
   int32_t h = a % D, dia = a / D;
   int32_t w = Peso(mi);
   const int32_t* ocup = OcupGrupo(g);
@@ -140,7 +140,7 @@ struct Tramos {
 Tramos TramosDelDia() {
   Tramos t;
   Cortes c = LeerCortes();
-  int32_t D = LongDia();
+  int32_t D = CasillasDia();
   int32_t ini = 0;
   // Stretches start at 0 and at every break slot, and end just before each break slot.
   int32_t limites[7];
@@ -167,9 +167,9 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
   const TSesion& m = Ses(mi);
   int32_t span = Tramo(m);
   if (span == 0 || C == 0) return 1;
-  int32_t D = LongDia();
-  int32_t a = pos + m.Desfase * Unidad();
-  if (a < 0 || a >= CasillasSemana()) return 0;
+  int32_t D = CasillasDia();
+  int32_t a = pos + m.Desfase * UnidadSesion();
+  if (a < 0 || a >= CasillasUsadas()) return 0;
   int32_t dia = a / D, h = a % D;
   int32_t t = NO_USADO;
   if (Real(m.ProfReal)) t = m.ProfReal;
@@ -251,10 +251,10 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
 
 int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
   const TSesion& m = Ses(mi);
-  int32_t a = pos + m.Desfase * Unidad();
-  if (a < 0 || a >= CasillasSemana()) return 0;
+  int32_t a = pos + m.Desfase * UnidadSesion();
+  if (a < 0 || a >= CasillasUsadas()) return 0;
   int32_t span = Tramo(m);
-  int32_t fin = std::min(a + span, CasillasSemana());
+  int32_t fin = std::min(a + span, CasillasUsadas());
   const TLineaAsig* linea = LineaReal(m) ? &LineasAsig[m.Linea] : nullptr;
   const TEntidad* ent[3] = {nullptr, nullptr, nullptr};
   const int32_t* ocup[3] = {nullptr, nullptr, nullptr};
@@ -314,7 +314,7 @@ namespace {
 // Days whose grid leaves fewer usable half hours than the teacher's minimum.
 int32_t CalcularDiasSinMinimo(int32_t t, int32_t minimo) {
   const TEntidad& e = Profesores[t];
-  int32_t D = LongDia(), n = 0;
+  int32_t D = CasillasDia(), n = 0;
   for (int32_t d = 0; d < NumDias; ++d) {
     int32_t utiles = 0;
     for (int32_t c = d * D; c < d * D + D; ++c) {
@@ -331,7 +331,7 @@ int32_t CalcularDiasSinMinimo(int32_t t, int32_t minimo) {
 int ComprobarLimitesProfesor(int32_t t, int32_t mi, int32_t pos, int8_t nivel) {
   if (nivel == 0) return 1;
   const TSesion* m = mi >= 0 ? &Ses(mi) : nullptr;
-  int32_t u = Unidad(), D = LongDia();
+  int32_t u = UnidadSesion(), D = CasillasDia();
   if (pos != -1 && m) pos += m->Desfase * u;
   if (m && m->OrdenUnidad != 0) return 1;
   if (t == -1 || t == NO_USADO) {

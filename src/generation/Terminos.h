@@ -1,7 +1,8 @@
 #pragma once
 // Terms shared by the evaluation of positions, the graded rules, the candidate positions
-// and the valuation: unit and day length, spans, effective group, teacher and room,
-// occupancy cells and ring walks. Small inline functions over the model's flat arrays, so
+// and the valuation: spans, effective group, teacher and room, occupancy cells and ring
+// walks (unit, day and week lengths are the model's UnidadSesion, CasillasDia and
+// CasillasUsadas). Small inline functions over the model's flat arrays, so
 // that the hot path of the search allocates nothing and calls nothing it need not.
 #include <cstdint>
 
@@ -13,17 +14,11 @@ constexpr int32_t kLibre = -1;
 
 inline bool Real(int32_t i) { return i >= 0 && i < INDETERMINADO; }
 
-// Slots of one session unit: 2, or 1 when half hours are in use.
-inline int32_t Unidad() { return 2 - MediasHoras; }
-// Slots of a day.
-inline int32_t LongDia() { return HorasDia * 2; }
-inline int32_t CasillasSemana() { return NumDias * HorasDia * 2; }
-
 inline TSesion& Ses(int32_t s) { return Sesiones[s]; }
 
 // A unit's length when longer than the unit; otherwise the rest of its session from it.
 inline int32_t Tramo(const TSesion& m) {
-  int32_t u = Unidad();
+  int32_t u = UnidadSesion();
   if (m.Unidad > u) return m.Unidad;
   return (m.NumUnidades - m.OrdenUnidad) * u;
 }

@@ -88,7 +88,7 @@ void ValorarHorario(TAlternativa& a, bool soloProfesores) {
           ComprobarLimitesProfesor(t, -1, -1, static_cast<int8_t>(MinimoSesionesProfesor)) == 0)
         a.ProfesSinMinimo += 1;
   // One walk over the placed sessions for the figures that count them.
-  const int32_t semana = CasillasSemana();
+  const int32_t semana = CasillasUsadas();
   for (int32_t s = 0; s <= UltimaSesion; ++s) {
     const TSesion& m = Ses(s);
     if (!LineaReal(m) || m.Posicion < 0) continue;
@@ -157,7 +157,7 @@ std::string Abrev(const TEntidad* arr, int32_t cap, int32_t i) { return Real(i) 
 
 std::string Lugar(int32_t posicion) {
   if (posicion < 0) return "";
-  const int32_t D = LongDia();
+  const int32_t D = CasillasDia();
   char hora[32];
   std::snprintf(hora, sizeof hora, "%1.1f", (posicion % D + 2) * 0.5);
   int32_t dia = posicion / D;

@@ -119,7 +119,7 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
   }
   const int32_t escritas = n;
   const int32_t prof = ProfesorEnUso(s);
-  const int32_t semana = CasillasSemana();
+  const int32_t semana = CasillasUsadas();
   // Each room once, where it first stands: a stamp per room instead of comparing every pair.
   static std::vector<uint32_t> vista;
   static uint32_t sello = 0;
@@ -175,8 +175,8 @@ int32_t BuscarIncumplimiento(int32_t si, int32_t posicion) {
   if (Real(g) && g < MaxGrupos) ent[0] = &Grupos[g], ocup[0] = OcupGrupo(g);
   if (Real(t) && t < MaxProfesores) ent[1] = &Profesores[t], ocup[1] = OcupProf(t);
   if (Real(r) && r < MaxAulas) ent[2] = &Aulas[r], ocup[2] = OcupAula(r);
-  const int32_t s0 = posicion + s.Desfase * Unidad();
-  const int32_t fin = std::min(s0 + Tramo(s), CasillasSemana());
+  const int32_t s0 = posicion + s.Desfase * UnidadSesion();
+  const int32_t fin = std::min(s0 + Tramo(s), CasillasUsadas());
   auto marca = [&](int k, int32_t c) -> unsigned char {
     return static_cast<unsigned char>(MarcaExpandida(ent[k]->Cuadro, ent[k]->CodigoPref, c, true));
   };
@@ -319,7 +319,7 @@ void InstalarAsignadorProfesores(AsignadorProfesores asignador) { asignadorProfe
 
 int32_t ComprobarAula(int32_t si, int32_t posicion, int32_t* lista) {
   TSesion& s = Ses(si);
-  const int32_t u = Unidad(), H2 = LongDia();
+  const int32_t u = UnidadSesion(), H2 = CasillasDia();
   const int32_t d0 = posicion / H2;
   const int32_t p = posicion + s.Desfase * u, q = p % H2;
   const int32_t len = Tramo(s);
