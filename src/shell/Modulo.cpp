@@ -13,7 +13,6 @@
 #include "model/Ocupacion.h"
 #include "model/Pruebas.h"
 #include "model/Traduccion.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
@@ -486,9 +485,7 @@ void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
       bool flexible = false;
       long n = 0;
       if (EnlaceDatos.EtiquetaFlexible) {
-        std::string etiqueta = EnlaceDatos.EtiquetaFlexible();
-        for (char& c : etiqueta) c = char(MinusculaCp1252(static_cast<unsigned char>(c)));
-        flexible = etiqueta == "flexible";
+        flexible = Minusculas(EnlaceDatos.EtiquetaFlexible()) == "flexible";
       } else if (EnteroDeTexto(conexion, n) && n >= 0 && n < MAX_CONEXIONES) {
         flexible = EsConexionFlexible(n);
       }
