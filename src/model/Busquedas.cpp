@@ -156,6 +156,16 @@ int8_t ElementoSesiones(const char* texto, int n) {
   return 0;
 }
 
+int SumaSesiones(const char* texto) {
+  int suma = 0;
+  for (int k = 0; k < 64; ++k) {
+    const int e = ElementoSesiones(texto, k);
+    if (e == 0) break;
+    if (e != '(' && e != ')' && e != '.') suma += e;
+  }
+  return suma;
+}
+
 int SiguienteCombinacion(int8_t* c, int limite, int k) {
   if (k <= 0) return 0;  // no index to step
   int i = 0;

@@ -50,6 +50,8 @@ int HorasAMedias(const char* texto);
 // Element n (from 0) of a sessions text (SESI, SESICON): '(' ')' '.' stand for themselves, a
 // digit d for 2 x d half hours, d followed by '½' for 2 x d + 1; 0 past the end.
 int8_t ElementoSesiones(const char* texto, int n);
+// Sum of the session lengths of a sessions text, '(' ')' '.' left out (its first 64 elements).
+int SumaSesiones(const char* texto);
 
 // Shell sort of n items held by the caller, ascending by comparar(i, j) (> 0: i after j).
 template <typename Comparar, typename Intercambiar>

@@ -41,22 +41,11 @@ int TotalTexto(const char* t, bool sinSignos) {
   return total;
 }
 
-bool EsSigno(int e) { return e == '(' || e == ')' || e == '.'; }
-
-// Elements of a sessions text (signs included) and the sum of its session lengths.
+// Elements of a sessions text, signs included.
 int NumElementos(const char* t) {
   int n = 0;
   while (n < 64 && ElementoSesiones(t, n) != 0) ++n;
   return n;
-}
-int SumaElementos(const char* t) {
-  int suma = 0;
-  for (int k = 0; k < 64; ++k) {
-    const int e = ElementoSesiones(t, k);
-    if (e == 0) break;
-    if (!EsSigno(e)) suma += e;
-  }
-  return suma;
 }
 
 // Everything a line's tests ask about the other lines, gathered in one walk so that the
@@ -108,7 +97,7 @@ void ConstruirIndice(IndiceLineas& x) {
   for (int32_t i = 0; i < NumLineasAsig; ++i) {
     const TLineaAsig& l = LineasAsig[i];
     if (l.Numero == NO_USADO) continue;
-    x.sumaConex[i] = SumaElementos(l.SESICON);
+    x.sumaConex[i] = SumaSesiones(l.SESICON);
     if (Puesto(l.NCONFLEX)) {
       double& s = acumulado[{l.NCONFLEX, l.NIVELCON}];
       s += x.sumaConex[i] / unidad;

@@ -21,17 +21,6 @@ void CopiarSemana(char* destino, const char* cuadro) {
   std::memcpy(destino, cuadro, CasillasRejilla());
 }
 
-// Sum of the session lengths of a sessions text, '(' ')' '.' left out.
-int SumaSesiones(const std::string& texto) {
-  int suma = 0;
-  for (int k = 0; k <= static_cast<int>(texto.size()); k++) {
-    const int c = ElementoSesiones(texto.c_str(), k);
-    if (c == 0) break;
-    if (c != '(' && c != ')' && c != '.') suma += c;
-  }
-  return suma;
-}
-
 int HorasLinea(const TLineaAsig& l) { return HorasAMedias(LeerCadena(l.NHORAS).c_str()); }
 
 enum class Clase { Grupo, Profesor, Aula };
@@ -69,8 +58,8 @@ int HorasClaseDe(Clase clase, int idx) {
       total += HorasLinea(l);
       continue;
     }
-    const int s = SumaSesiones(LeerCadena(l.SESI));
-    const int c = SumaSesiones(LeerCadena(l.SESICON));
+    const int s = SumaSesiones(LeerCadena(l.SESI).c_str());
+    const int c = SumaSesiones(LeerCadena(l.SESICON).c_str());
     if (c < s) total += s - c;  // the sessions outside the connection
     if (contada[con] <= 0) {
       contada[con] = AnchoEnConexion(con, clase, idx);

@@ -216,9 +216,9 @@ bool TIniFile::ValueExists(const std::string& seccion, const std::string& clave)
 bool TIniFile::WriteString(const std::string& seccion, const std::string& clave, const std::string& valor) {
   if (TieneSalto(seccion) || TieneSalto(clave) || TieneSalto(valor)) return false;
   if (clave.find('=') != std::string::npos || seccion.find(']') != std::string::npos) return false;
-  if (Recortar(clave).empty() || Recortar(clave)[0] == '[' || Recortar(clave)[0] == ';') return false;
+  const std::string c = Recortar(clave), v = Recortar(valor), s = Recortar(seccion);
+  if (c.empty() || c[0] == '[' || c[0] == ';') return false;
   Actualizar();
-  std::string c = Recortar(clave), v = Recortar(valor), s = Recortar(seccion);
 
   int i = BuscarClave(s, c);
   if (i >= 0) {

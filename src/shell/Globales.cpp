@@ -1,6 +1,7 @@
 #include "shell/Globales.h"
 
 #include "model/Traduccion.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 
 std::string DirPrograma = ".";
@@ -31,12 +32,7 @@ std::string SinBlancos(const std::string& texto) {
 
 std::string Minusculas(const std::string& texto) {
   std::string r = texto;
-  for (char& c : r) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
-    else if (u == 0x8A || u == 0x8C || u == 0x8E) c = static_cast<char>(u + 0x10);  // Š Œ Ž
-    else if (u == 0x9F) c = static_cast<char>(0xFF);                                  // Ÿ
-  }
+  for (char& c : r) c = static_cast<char>(MinusculaCp1252(static_cast<unsigned char>(c)));
   return r;
 }
 

@@ -13,7 +13,6 @@
 #include "model/Ocupacion.h"
 #include "model/Pruebas.h"
 #include "model/Traduccion.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
@@ -86,7 +85,6 @@ void Configurar(Tabla& t, const char* nombre, const char* baseDatos, const Estru
 
 TEntidad* ArrayEntidad(int tipo) { return tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas; }
 int32_t& CuentaEntidad(int tipo) { return tipo == PROFESOR ? NumProfesores : tipo == GRUPO ? NumGrupos : NumAulas; }
-int32_t CapacidadEntidad(int tipo) { return tipo == PROFESOR ? MaxProfesores : tipo == GRUPO ? MaxGrupos : MaxAulas; }
 
 // The session fields that name an entity of that kind: planned, chosen, saved and reassigned.
 std::vector<int32_t*> CamposSesion(TSesion& s, int tipo) {
@@ -109,8 +107,9 @@ void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
                        : tipo == GRUPO  ? EnlaceDatos.LeerRegistroGrup
                                         : EnlaceDatos.LeerRegistroAula;
   if (lector) return lector(id);
-  if (id < 0 || id >= CapacidadEntidad(tipo)) return;
-  TEntidad& e = ArrayEntidad(tipo)[id];
+  TEntidad* arr = ArrayEntidad(tipo);
+  if (id < 0 || id >= CapacidadEntidades(arr)) return;
+  TEntidad& e = arr[id];
   e.Numero = id;
   e.N = t.Campo("N").Entero();
   PonerCadena(e.ABREV, t.Campo("ABREV").Texto());
@@ -406,7 +405,7 @@ void TDataMod::EntidadNueva(Tabla& t, int tipo) {
   if (Cargando) return;
   if (NoNuevosNombres) Abortar();
   TEntidad* arr = ArrayEntidad(tipo);
-  int capacidad = CapacidadEntidad(tipo);
+  int capacidad = CapacidadEntidades(arr);
   int slot = t.NumeroRegistros() >= capacidad ? -1 : SlotLibre(arr, capacidad);
   if (slot < 0) return DescartarFila(t);
   MarcaRegistroNuevo marca(RegistroNuevo, slot);
@@ -486,9 +485,7 @@ void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
       bool flexible = false;
       long n = 0;
       if (EnlaceDatos.EtiquetaFlexible) {
-        std::string etiqueta = EnlaceDatos.EtiquetaFlexible();
-        for (char& c : etiqueta) c = char(MinusculaCp1252(static_cast<unsigned char>(c)));
-        flexible = etiqueta == "flexible";
+        flexible = Minusculas(EnlaceDatos.EtiquetaFlexible()) == "flexible";
       } else if (EnteroDeTexto(conexion, n) && n >= 0 && n < MAX_CONEXIONES) {
         flexible = EsConexionFlexible(n);
       }
@@ -573,7 +570,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
   int32_t id = t.Campo("ID").Entero();
   if (tipo != GRUPO && (t.Campo("ABREV").Texto() == "*" || id == INDETERMINADO)) Abortar();
   TEntidad* arr = ArrayEntidad(tipo);
-  if (id < 0 || id >= CapacidadEntidad(tipo)) return;  // not a model record: only the row goes
+  if (id < 0 || id >= CapacidadEntidades(arr)) return;  // not a model record: only the row goes
 
   bool enUso = false;
   for (int s = 0; s <= UltimaSesion && s < MaxSesiones && !enUso; ++s)

@@ -20,19 +20,15 @@ void PonerConLargo(uint8_t& largo, char (&campo)[10], const std::string& texto) 
 }
 
 const ClavePalabra kClaves[] = {
-    {"SHorario", "Horario", PalabraHorario},  {"SProfe", "Profesor", PalabraProfesor},
-    {"SGrupo", "Grupo", PalabraGrupo},        {"SAula", "Aula", PalabraAula},
-    {"SLunes", "Lunes", NombresDias[0]},      {"SMartes", "Martes", NombresDias[1]},
-    {"SMiercoles", "Miercoles", NombresDias[2]}, {"SJueves", "Jueves", NombresDias[3]},
-    {"SViernes", "Viernes", NombresDias[4]},  {"SSabado", "Sabado", NombresDias[5]},
-    {"SDomingo", "Domingo", NombresDias[6]}};
+    {"SHorario", "Horario", &PalabraHorario},  {"SProfe", "Profesor", &PalabraProfesor},
+    {"SGrupo", "Grupo", &PalabraGrupo},        {"SAula", "Aula", &PalabraAula},
+    {"SLunes", "Lunes", &NombresDias[0]},      {"SMartes", "Martes", &NombresDias[1]},
+    {"SMiercoles", "Miercoles", &NombresDias[2]}, {"SJueves", "Jueves", &NombresDias[3]},
+    {"SViernes", "Viernes", &NombresDias[4]},  {"SSabado", "Sabado", &NombresDias[5]},
+    {"SDomingo", "Domingo", &NombresDias[6]}};
 constexpr int kNumClaves = sizeof kClaves / sizeof kClaves[0];
 
-void Traducir(const ClavePalabra& c) {
-  std::string texto = Traduce(c.clave, c.porDefecto);
-  size_t n = texto.size() < LARGO_PALABRA - 1 ? texto.size() : LARGO_PALABRA - 1;
-  for (size_t i = 0; i < LARGO_PALABRA; ++i) c.destino[i] = i < n ? texto[i] : '\0';
-}
+void Traducir(const ClavePalabra& c) { PonerTextoFijo(*c.destino, Traduce(c.clave, c.porDefecto)); }
 
 }  // namespace
 
@@ -82,5 +78,5 @@ void TraducirPalabras() {
 
 void GuardarPalabrasEnIdioma() {
   if (!ArchivoIdioma) return;
-  for (const ClavePalabra& c : kClaves) ArchivoIdioma->WriteString("Otros", c.clave, c.destino);
+  for (const ClavePalabra& c : kClaves) ArchivoIdioma->WriteString("Otros", c.clave, *c.destino);
 }

@@ -52,7 +52,7 @@ void PalabrasPorDefecto();
 struct ClavePalabra {
   const char* clave;
   const char* porDefecto;
-  char* destino;
+  char (*destino)[LARGO_PALABRA];
 };
 // The four words (SHorario, SProfe, SGrupo, SAula), then the seven days (SLunes ... SDomingo).
 const ClavePalabra* ClavesPalabras(int& cuantas);
