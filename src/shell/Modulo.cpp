@@ -85,7 +85,6 @@ void Configurar(Tabla& t, const char* nombre, const char* baseDatos, const Estru
 
 TEntidad* ArrayEntidad(int tipo) { return tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas; }
 int32_t& CuentaEntidad(int tipo) { return tipo == PROFESOR ? NumProfesores : tipo == GRUPO ? NumGrupos : NumAulas; }
-int32_t CapacidadEntidad(int tipo) { return tipo == PROFESOR ? MaxProfesores : tipo == GRUPO ? MaxGrupos : MaxAulas; }
 
 // The session fields that name an entity of that kind: planned, chosen, saved and reassigned.
 std::vector<int32_t*> CamposSesion(TSesion& s, int tipo) {
@@ -108,8 +107,9 @@ void LeerRegistroEntidad(Tabla& t, int tipo, int32_t id) {
                        : tipo == GRUPO  ? EnlaceDatos.LeerRegistroGrup
                                         : EnlaceDatos.LeerRegistroAula;
   if (lector) return lector(id);
-  if (id < 0 || id >= CapacidadEntidad(tipo)) return;
-  TEntidad& e = ArrayEntidad(tipo)[id];
+  TEntidad* arr = ArrayEntidad(tipo);
+  if (id < 0 || id >= CapacidadEntidades(arr)) return;
+  TEntidad& e = arr[id];
   e.Numero = id;
   e.N = t.Campo("N").Entero();
   PonerCadena(e.ABREV, t.Campo("ABREV").Texto());
@@ -405,7 +405,7 @@ void TDataMod::EntidadNueva(Tabla& t, int tipo) {
   if (Cargando) return;
   if (NoNuevosNombres) Abortar();
   TEntidad* arr = ArrayEntidad(tipo);
-  int capacidad = CapacidadEntidad(tipo);
+  int capacidad = CapacidadEntidades(arr);
   int slot = t.NumeroRegistros() >= capacidad ? -1 : SlotLibre(arr, capacidad);
   if (slot < 0) return DescartarFila(t);
   MarcaRegistroNuevo marca(RegistroNuevo, slot);
@@ -570,7 +570,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
   int32_t id = t.Campo("ID").Entero();
   if (tipo != GRUPO && (t.Campo("ABREV").Texto() == "*" || id == INDETERMINADO)) Abortar();
   TEntidad* arr = ArrayEntidad(tipo);
-  if (id < 0 || id >= CapacidadEntidad(tipo)) return;  // not a model record: only the row goes
+  if (id < 0 || id >= CapacidadEntidades(arr)) return;  // not a model record: only the row goes
 
   bool enUso = false;
   for (int s = 0; s <= UltimaSesion && s < MaxSesiones && !enUso; ++s)

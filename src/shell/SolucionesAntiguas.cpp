@@ -124,7 +124,7 @@ void LeerSesionSolucion(char v, TSesion& s, const uint8_t* p) {
       s.OrdenUnidad = I16(p, pos + 2);
       s.GrupoUnidades = I16(p, pos + 4);
       pos += 6;
-      if (s.Conexion <= 0 || s.Conexion >= 1000) s.Conexion = static_cast<int16_t>(NO_USADO);
+      if (!EsConexion(s.Conexion)) s.Conexion = static_cast<int16_t>(NO_USADO);
     }
     if (largo) {
       tipoConex = p[pos + 1];
