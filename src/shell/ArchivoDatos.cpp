@@ -10,8 +10,10 @@
 #include <iterator>
 
 #include "model/Busquedas.h"
+#include "model/CodigosPref.h"
 #include "model/Comentarios.h"
 #include "model/Modelo.h"
+#include "model/Ocupacion.h"
 #include "model/RegistrosES.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
@@ -181,27 +183,6 @@ void InstalarConexiones(const ImagenDatos& img) {
   }
 }
 
-// How many sessions a room takes at once over n slots of its grid.
-int Capacidad(const char* cuadro, int inicio, int n) {
-  int c = 9;
-  for (int k = inicio; k < inicio + n && k < CASILLAS_SEMANA; k++) {
-    char m = cuadro[k];
-    if (m == 'z') c = 0;
-    else if (m >= '2' && m <= '8') c = std::min(c, m - '0');
-    else if (m == '.' || m == 'p' || m == 'x' || m == 'a' || m == 'd' || m == 'o' || m == '1') c = std::min(c, 1);
-  }
-  return c;
-}
-
-bool EnElAnillo(int a, int b) {
-  int k = a;
-  do {
-    if (k == b) return true;
-    k = Sesiones[k].Siguiente;
-  } while (k != a);
-  return false;
-}
-
 // Takes a ring read from the file out of every occupancy array again (its room had no layer
 // left): each unit becomes unplaced and loses its fixed and marked flags.
 void QuitarAnillo(int s) {
@@ -217,7 +198,7 @@ void QuitarAnillo(int s) {
   } while (k != s);
   auto limpiar = [&](int32_t* ocup) {
     for (int p = 0; p < casillas; p++)
-      if (ocup[p] >= 0 && EnElAnillo(s, ocup[p])) ocup[p] = -1;
+      if (ocup[p] >= 0 && MismoAnillo(s, ocup[p])) ocup[p] = -1;
   };
   k = s;
   do {
@@ -230,7 +211,7 @@ void QuitarAnillo(int s) {
       for (int p = 0; p < casillas; p++) {
         for (int i = 0; i < CAPAS_AULA; i++) {
           int32_t& celda = capas[i * CASILLAS_SEMANA + p];
-          if (celda < 0 || !EnElAnillo(s, celda)) continue;
+          if (celda < 0 || !MismoAnillo(s, celda)) continue;
           for (int j = i; j < CAPAS_AULA - 1; j++) capas[j * CASILLAS_SEMANA + p] = capas[(j + 1) * CASILLAS_SEMANA + p];
           capas[(CAPAS_AULA - 1) * CASILLAS_SEMANA + p] = -1;
           i--;
@@ -266,7 +247,7 @@ void RecolocarSesiones() {
     const int32_t g = ElegirEntidad(u.GrupoReal, u.Grupo, NO_USADO, Grupos, MaxGrupos);
     const int32_t pr = ElegirEntidad(u.ProfReal, u.Prof, u.ProfElegido, Profesores, MaxProfesores);
     const int32_t a = ElegirEntidad(u.AulaReal, u.Aula, u.AulaElegida, Aulas, MaxAulas);
-    const int capas = a < MaxAulas ? std::min(Capacidad(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
+    const int capas = a < MaxAulas ? std::min(CapacidadCeldas(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
     for (int k = 0; k < u.Unidad; k++) {
       const int p = u.Posicion + k;
       if (p >= casillas) break;  // a unit running past the week keeps only its slots inside it
@@ -280,7 +261,7 @@ void RecolocarSesiones() {
         if (celda == -1) {
           celda = s;
           puesto = true;
-        } else if (EnElAnillo(celda, s)) {
+        } else if (MismoAnillo(celda, s)) {
           mismo = true;
         }
       }
