@@ -81,9 +81,13 @@ void RecorrerAmbito(int32_t s, F&& f) {
   }
 }
 
+// Whether the session names a Pr/Gr/As line.
+bool ConLineaProf(const TSesion& x) {
+  return x.LineaProfAsig >= 0 && x.LineaProfAsig < 1000 && x.LineaProfAsig < MaxLineasAsigProf;
+}
+
 bool ProfesorAbiertoOAusente(const TSesion& x) {
-  return (x.Prof == INDETERMINADO || x.Prof == NO_USADO) && x.ProfElegido == NO_USADO && x.LineaProfAsig >= 0 &&
-         x.LineaProfAsig < 1000 && x.LineaProfAsig < MaxLineasAsigProf;
+  return (x.Prof == INDETERMINADO || x.Prof == NO_USADO) && x.ProfElegido == NO_USADO && ConLineaProf(x);
 }
 
 // Whether teacher t is free for session i as far as the other members of its ring go; the
@@ -583,9 +587,7 @@ int ColocarAnillo(int32_t s, int32_t anterior) {
         }
         RecorrerAnillo(s, [](int32_t p) {
           const TSesion& m = Sesiones[p];
-          if (!LineaReal(m) || m.Prof != INDETERMINADO || m.LineaProfAsig < 0 || m.LineaProfAsig >= 1000 ||
-              m.LineaProfAsig >= MaxLineasAsigProf)
-            return true;
+          if (!LineaReal(m) || m.Prof != INDETERMINADO || !ConLineaProf(m)) return true;
           TLineaAsigProf& lp = LineasAsigProf[m.LineaProfAsig];
           for (int j = 0; j < MAX_PROF_LINEA; ++j)
             if (lp.IdxProf[j] == m.ProfElegido && lp.CuentaGrupos[j] > 0) {

@@ -23,13 +23,9 @@ namespace {
 
 constexpr int32_t kNoCandidata = 30000;
 
-bool LineaTieneEdificio(const TSesion& m) {
-  if (!LineaReal(m)) return false;
-  char e = LineasAsig[m.Linea].EDIFICIO;
-  return e != 0 && e != ' ';
-}
-
 bool EdificioPuesto(char e) { return e != 0 && e != ' '; }
+
+bool LineaTieneEdificio(const TSesion& m) { return LineaReal(m) && EdificioPuesto(LineasAsig[m.Linea].EDIFICIO); }
 
 // Rooms that the evaluation records cover (they are sized by the last preparation).
 int32_t NumAulasEvaluacion() { return AulaEvaluacion ? std::min(NumAulas, TamPreparacion.AulaEvaluacion) : 0; }

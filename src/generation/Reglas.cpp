@@ -56,6 +56,15 @@ char MezclarMarca(char destino, char origen) {
   return destino;
 }
 
+// The teacher whose day a rule judges: reassigned, else planned, else the one chosen for an
+// open teacher; NO_USADO none.
+int32_t ProfesorJuzgado(const TSesion& m) {
+  if (Real(m.ProfReal)) return m.ProfReal;
+  if (Real(m.Prof)) return m.Prof;
+  if (m.Prof == INDETERMINADO && Real(m.ProfElegido)) return m.ProfElegido;
+  return NO_USADO;
+}
+
 // Occupied cell of a teacher's timetable (the member itself left out).
 inline bool Ocupada(const int32_t* ocup, int32_t c, int32_t miembro) { return ocup[c] >= 0 && ocup[c] != miembro; }
 
@@ -171,10 +180,7 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
   int32_t a = pos + m.Desfase * UnidadSesion();
   if (a < 0 || a >= CasillasUsadas()) return 0;
   int32_t dia = a / D, h = a % D;
-  int32_t t = NO_USADO;
-  if (Real(m.ProfReal)) t = m.ProfReal;
-  else if (Real(m.Prof)) t = m.Prof;
-  else if (m.Prof == INDETERMINADO && Real(m.ProfElegido)) t = m.ProfElegido;
+  const int32_t t = ProfesorJuzgado(m);
 
   int resultado = 1;
   if (Real(t)) {
@@ -334,14 +340,7 @@ int ComprobarLimitesProfesor(int32_t t, int32_t mi, int32_t pos, int8_t nivel) {
   int32_t u = UnidadSesion(), D = CasillasDia();
   if (pos != -1 && m) pos += m->Desfase * u;
   if (m && m->OrdenUnidad != 0) return 1;
-  if (t == -1 || t == NO_USADO) {
-    t = NO_USADO;
-    if (m) {
-      if (Real(m->ProfReal)) t = m->ProfReal;
-      else if (Real(m->Prof)) t = m->Prof;
-      else if (m->Prof == INDETERMINADO && Real(m->ProfElegido)) t = m->ProfElegido;
-    }
-  }
+  if (t == -1 || t == NO_USADO) t = m ? ProfesorJuzgado(*m) : NO_USADO;
   if (!Real(t) || t >= MaxProfesores) return 1;
   const TEntidad& prof = Profesores[t];
   int32_t max = prof.MAXHDIA, min = prof.MINHDIA;

@@ -555,6 +555,16 @@ bool Tabla::IrAMarcador(uint32_t marcador) {
 
 // ----------------------------------------------------------------------------- editing
 
+bool Tabla::Disparar(const std::function<void(Tabla&)>& evento) {
+  if (!evento) return true;
+  try {
+    evento(*this);
+  } catch (const AbortoSilencioso&) {
+    return false;
+  }
+  return true;
+}
+
 bool Tabla::EmpezarAlta() {
   if (!ComprobarNavegacion()) return false;
   Reubicar();
@@ -562,13 +572,9 @@ bool Tabla::EmpezarAlta() {
   estado_ = EstadoTabla::Insertando;
   modificado_ = false;
   Avisar(CambioTabla::Estado);
-  if (AlNuevoRegistro) {
-    try {
-      AlNuevoRegistro(*this);
-    } catch (const AbortoSilencioso&) {
-      Cancelar();
-      return false;
-    }
+  if (!Disparar(AlNuevoRegistro)) {
+    Cancelar();
+    return false;
   }
   // Defaults given by the event do not count as a change of the user's.
   modificado_ = false;
@@ -600,14 +606,8 @@ void Tabla::Editar() {
 bool Tabla::Grabar() {
   ExigirAbierta();
   if (!EnEdicion()) return true;
-  if (AntesDeGrabar) {
-    try {
-      AntesDeGrabar(*this);
-    } catch (const AbortoSilencioso&) {
-      return false;
-    }
-    if (!EnEdicion()) return true;
-  }
+  if (!Disparar(AntesDeGrabar)) return false;
+  if (!EnEdicion()) return true;  // the handler posted or cancelled the row itself
   bool alta = estado_ == EstadoTabla::Insertando;
   std::string datos = std::move(buffer_);
   buffer_.clear();
@@ -620,12 +620,7 @@ bool Tabla::Grabar() {
     almacen_->Modificar(actual_, datos);
   }
   Avisar(CambioTabla::Estado);
-  if (DespuesDeGrabar) {
-    try {
-      DespuesDeGrabar(*this);
-    } catch (const AbortoSilencioso&) {
-    }
-  }
+  Disparar(DespuesDeGrabar);
   return true;
 }
 
@@ -647,13 +642,7 @@ bool Tabla::Borrar() {
   Reubicar();
   if (!actual_) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene registros que borrar.");
   uint32_t id = actual_;
-  if (AntesDeBorrar) {
-    try {
-      AntesDeBorrar(*this);
-    } catch (const AbortoSilencioso&) {
-      return false;
-    }
-  }
+  if (!Disparar(AntesDeBorrar)) return false;
   if (!Activa()) return false;
   if (EnEdicion()) Cancelar();
   size_t lugar = pos_;
@@ -661,12 +650,7 @@ bool Tabla::Borrar() {
   almacen_->Eliminar(id);
   Reubicar();
   if (lugar >= Vista().size()) eof_ = true;
-  if (DespuesDeBorrar) {
-    try {
-      DespuesDeBorrar(*this);
-    } catch (const AbortoSilencioso&) {
-    }
-  }
+  Disparar(DespuesDeBorrar);
   return true;
 }
 

@@ -172,6 +172,8 @@ class Tabla {
   void Reubicar();
   const std::string* RegistroActual();
   char* BufferEdicion(int campo);
+  // Runs a record event: false when its handler aborted silently (see Abortar).
+  bool Disparar(const std::function<void(Tabla&)>& evento);
   bool EmpezarAlta();
   void Avisar(CambioTabla cambio);
   void AvisarDetalles();
