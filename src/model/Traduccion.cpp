@@ -4,19 +4,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Rutas.h"
-#include "shell/Globales.h"
+#include "shell/Idiomas.h"
 
-std::string Idioma = "Castellano";
+std::string Idioma = IDIOMA_POR_DEFECTO;
 std::unique_ptr<TIniFile> ArchivoIdioma;
 char TextoTraducido[LONGITUD_TRADUCCION] = {};
 
-std::string RutaArchivoIdioma() {
-  return RutaSinCaso(DirPrograma, (Idioma.empty() ? std::string("Castellano") : Idioma) + ".IDI");
-}
+std::string RutaArchivoIdioma() { return RutaIdiomaDe(Idioma.empty() ? IDIOMA_POR_DEFECTO : Idioma); }
 
 void AbrirArchivoIdioma() {
-  if (Idioma.empty()) Idioma = "Castellano";
+  if (Idioma.empty()) Idioma = IDIOMA_POR_DEFECTO;
   ArchivoIdioma = std::make_unique<TIniFile>(RutaArchivoIdioma());
 }
 

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "model/Traduccion.h"
+#include "platform/Cp1252.h"
 #include "platform/Ini.h"
-#include "platform/Rutas.h"
-#include "shell/Globales.h"
 #include "platform/ui/TextoQt.h"
+#include "shell/Idiomas.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void TraducirForm(QWidget* form) {
   // another language never leaves a control in the language being left.
   std::unique_ptr<TIniFile> castellano;
   if (!IgualesSinMayusculas(Idioma, IDIOMA_POR_DEFECTO))
-    castellano = std::make_unique<TIniFile>(RutaSinCaso(DirPrograma, std::string(IDIOMA_POR_DEFECTO) + ".IDI"));
+    castellano = std::make_unique<TIniFile>(RutaIdiomaDe(IDIOMA_POR_DEFECTO));
   // An empty value keeps the current text, as a missing key does: a line emptied in the
   // language editor must not leave a control without its text.
   RecorrerTextos(form, [&](const TextoTraducible& t) {
