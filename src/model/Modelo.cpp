@@ -99,11 +99,7 @@ void VaciarOcupacion(int32_t* ocupacion, int n, int celdas) {
 }
 
 void LimpiarEntidades(TEntidad* arr, int n, int32_t* ocupacion, int celdas) {
-  std::memset(arr, 0, sizeof(TEntidad) * n);
-  for (int i = 0; i < n; i++) {
-    arr[i].Numero = NO_USADO;
-    std::memset(arr[i].Cuadro, MARCA_LIBRE, CASILLAS_SEMANA);
-  }
+  for (int i = 0; i < n; i++) VaciarEntidad(arr[i]);
   VaciarOcupacion(ocupacion, n, celdas);
 }
 
@@ -239,6 +235,12 @@ void LiberarModelo() {
   LiberarConexiones(1);
   Liberar(Conexiones);
   Liberar(ConexionesPrevias);
+}
+
+void VaciarEntidad(TEntidad& e) {
+  std::memset(&e, 0, sizeof e);
+  e.Numero = NO_USADO;
+  std::memset(e.Cuadro, MARCA_LIBRE, CASILLAS_SEMANA);
 }
 
 void VaciarLineaAsig(TLineaAsig& l) {

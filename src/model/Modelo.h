@@ -89,6 +89,8 @@ void LimpiarModelo();
 void LimpiarSesiones(int conTextos);
 void LimpiarLineasAux();
 
+// A free group, teacher or room record: all zeros, its number NO_USADO and its grid free.
+void VaciarEntidad(TEntidad& e);
 // A free record of each line kind: all zeros, with its number and every index NO_USADO.
 // The grid of a lines record stays zero: whoever empties it marks it free where it must be.
 void VaciarLineaAsig(TLineaAsig& l);

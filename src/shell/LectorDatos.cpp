@@ -193,9 +193,7 @@ void SanearEntidades(std::vector<TEntidad>& v, bool esGrupo, bool esAula, int ca
   for (size_t i = 0; i < v.size(); i++) {
     TEntidad& e = v[i];
     if (e.Numero != static_cast<int32_t>(i) && e.Numero != NO_USADO) {
-      e = TEntidad{};
-      e.Numero = NO_USADO;
-      std::memset(e.Cuadro, MARCA_LIBRE, sizeof e.Cuadro);
+      VaciarEntidad(e);
       continue;
     }
     if (esGrupo) {

@@ -588,9 +588,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
   }
 
   // Freeing the record: its occupancy array stays, emptied.
-  std::memset(&arr[id], 0, sizeof(TEntidad));
-  arr[id].Numero = NO_USADO;
-  std::memset(arr[id].Cuadro, MARCA_LIBRE, sizeof arr[id].Cuadro);
+  VaciarEntidad(arr[id]);
   if (int32_t* ocupacion = OcupacionEntidad(arr, id)) std::fill(ocupacion, ocupacion + CeldasOcupacion(arr), VACIO);
   CuentaEntidad(tipo) = Recontar(arr, CuentaEntidad(tipo));
   AltasBajas = 1;
