@@ -22,7 +22,6 @@
 namespace {
 
 using datos_prueba::Instantanea;
-using datos_prueba::Poner;
 
 std::vector<uint8_t> LeerTodo(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
@@ -52,11 +51,11 @@ class ArchivoDatosTest : public ::testing::Test {
   void AbrirCentinela() {
     NumNomAsig = 1;
     NomAsigs[0].Numero = 0;
-    Poner(NomAsigs[0].ABREV, "SENTINEL");
+    PonerCadena(NomAsigs[0].ABREV, "SENTINEL");
     NumGrupos = NumProfesores = NumAulas = 1;
     for (TEntidad* arr : {Grupos, Profesores, Aulas}) {
       arr[0].Numero = 0;
-      Poner(arr[0].ABREV, "E0");
+      PonerCadena(arr[0].ABREV, "E0");
     }
     ArchivoActual = Ruta("abierto.dat");
     PartirArchivoActual();
@@ -80,17 +79,17 @@ std::vector<uint8_t> ArchivoPequeno() {
   NumNomAsig = 2;
   for (int i = 0; i < 2; i++) {
     NomAsigs[i].Numero = i;
-    Poner(NomAsigs[i].ABREV, i ? "LEN" : "MAT");
+    PonerCadena(NomAsigs[i].ABREV, i ? "LEN" : "MAT");
   }
   NumGrupos = NumProfesores = NumAulas = 1;
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) {
     arr[0].Numero = 0;
-    Poner(arr[0].ABREV, "E0");
+    PonerCadena(arr[0].ABREV, "E0");
   }
   NumLineasAsig = 1;
   LineasAsig[0].Numero = 0;
-  Poner(LineasAsig[0].ASIG, "MAT");
-  Poner(LineasAsig[0].AULA0, "E0");
+  PonerCadena(LineasAsig[0].ASIG, "MAT");
+  PonerCadena(LineasAsig[0].AULA0, "E0");
   UltimaSesion = 0;
   std::vector<uint8_t> b = ImagenModelo();
   ReiniciarModeloPrueba();
@@ -253,7 +252,7 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) {
     for (int i = 0; i < 2; i++) {
       arr[i].Numero = i;
-      Poner(arr[i].ABREV, "E" + std::to_string(i));
+      PonerCadena(arr[i].ABREV, "E" + std::to_string(i));
     }
   }
   Grupos[0].Cuadro[3] = 'q';   // not a mark: read back as '.'
@@ -277,7 +276,7 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
   Sesiones[3].Grupo = 1;
   for (int k = 0; k < 3; k++) {  // three free texts; the first is deleted
     TextosLibres[k].Casilla = static_cast<int16_t>(k + 1);
-    Poner(TextosLibres[k].Textos[0], "t" + std::to_string(k));
+    PonerCadena(TextosLibres[k].Textos[0], "t" + std::to_string(k));
   }
   TextosLibres[0].Casilla = -1;
   ArchivoActual = Ruta("reglas.dat");
@@ -311,7 +310,7 @@ TEST_F(ArchivoDatosTest, ReferenciasYAnillosImposiblesSeCorrigen) {
   Sesiones[3].Aula = INDETERMINADO;
   NumLineasAsig = 1;
   LineasAsig[0].Numero = 0;
-  Poner(LineasAsig[0].ASIG, "X");
+  PonerCadena(LineasAsig[0].ASIG, "X");
   LineasAsig[0].NCON = 1500;
   std::vector<uint8_t> b = ImagenModelo();
   // A text without its terminator: the line's ASIG field filled to its last byte.
@@ -336,7 +335,7 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   const std::vector<uint8_t> antes = LeerTodo(ArchivoActual);
   EXPECT_EQ(ModificacionDatos, 0);
 
-  Poner(NomAsigs[0].ABREV, "CAMBIO");
+  PonerCadena(NomAsigs[0].ABREV, "CAMBIO");
   ModificacionDatos = 1;
   SolucionModificada = 1;
   SimularFalloEscritura(true);

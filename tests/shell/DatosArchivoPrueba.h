@@ -21,12 +21,6 @@ struct Azar {
   }
 };
 
-template <size_t N>
-void Poner(char (&campo)[N], const std::string& t) {
-  std::memset(campo, 0, N);
-  std::memcpy(campo, t.data(), t.size() < N - 1 ? t.size() : N - 1);
-}
-
 inline std::string Acentos(int i) { return "Matem\xE1ticas \xD1" "o\xF1o \xBD " + std::to_string(i); }
 
 inline void LlenarCuadro(char* cuadro, Azar& azar, const char* marcas) {
@@ -57,12 +51,12 @@ inline void LlenarModeloCompleto() {
   for (int i = 0; i < MaxNomAsig; i++) {
     TNomAsig& a = NomAsigs[i];
     a.Numero = i;
-    Poner(a.NOMBRE, i == MaxNomAsig - 1 ? std::string(80, '\xE9') : Acentos(i));
-    Poner(a.ABREV, "A" + std::to_string(i));
-    Poner(a.ABREV8, "AS" + std::to_string(i));
+    PonerCadena(a.NOMBRE, i == MaxNomAsig - 1 ? std::string(80, '\xE9') : Acentos(i));
+    PonerCadena(a.ABREV, "A" + std::to_string(i));
+    PonerCadena(a.ABREV8, "AS" + std::to_string(i));
     a.POND = static_cast<int8_t>(1 + azar(5));
-    Poner(a.DENIVEL, "ESO");
-    Poner(a.DECURSO, "4\xBA");
+    PonerCadena(a.DENIVEL, "ESO");
+    PonerCadena(a.DECURSO, "4\xBA");
     a.COLORFONDO = static_cast<int32_t>(azar(0x1000000));
     a.ESTILOFOND = static_cast<int32_t>(azar(8));
     a.COLORFUENT = static_cast<int32_t>(azar(0x1000000));
@@ -83,23 +77,23 @@ inline void LlenarModeloCompleto() {
       e.Numero = i;
       e.N = 10 * (i + 1);
       if (c.arr == Grupos) {
-        Poner(e.TURNO, "M");
-        Poner(e.NIVEL, "BACH");
-        Poner(e.CURSO, "2\xBA");
-        Poner(e.GRUPO, "B");
-        Poner(e.TUTOR, "Tutor\xED" "a");
-        Poner(e.DESCRIP, std::string(80, 'd'));
+        PonerCadena(e.TURNO, "M");
+        PonerCadena(e.NIVEL, "BACH");
+        PonerCadena(e.CURSO, "2\xBA");
+        PonerCadena(e.GRUPO, "B");
+        PonerCadena(e.TUTOR, "Tutor\xED" "a");
+        PonerCadena(e.DESCRIP, std::string(80, 'd'));
       } else if (c.arr == Profesores) {
-        Poner(e.NOMBRE, "Profesora N\xFA\xF1" "ez " + std::to_string(i));
-        Poner(e.DEPART, "Lengua y Literatura");
+        PonerCadena(e.NOMBRE, "Profesora N\xFA\xF1" "ez " + std::to_string(i));
+        PonerCadena(e.DEPART, "Lengua y Literatura");
         e.MINHDIA = static_cast<int32_t>(azar(3));
       } else {
-        Poner(e.NOMBRE, "Aula " + std::to_string(i));
+        PonerCadena(e.NOMBRE, "Aula " + std::to_string(i));
         e.EDIFICIO = 'B';
       }
-      Poner(e.ABREV, std::string(c.letra) + std::to_string(i));
+      PonerCadena(e.ABREV, std::string(c.letra) + std::to_string(i));
       e.MAXHDIA = static_cast<int32_t>(azar(40));
-      Poner(e.CodigoPref, "Lp0001Mx0203");
+      PonerCadena(e.CodigoPref, "Lp0001Mx0203");
       LlenarCuadro(e.Cuadro, azar, c.arr == Aulas ? ".pxzado123456789" : ".pxzado");
       e.Reservado1 = static_cast<int32_t>(azar(1000));
       e.Reservado2 = -7;
@@ -110,27 +104,27 @@ inline void LlenarModeloCompleto() {
   for (int i = 0; i < MaxLineasAsig; i++) {
     TLineaAsig& l = LineasAsig[i];
     l.Numero = i;
-    Poner(l.ASIG, "A" + std::to_string(i % MaxNomAsig));
-    Poner(l.GRUP, "G" + std::to_string(i % MaxGrupos));
-    Poner(l.PROF, i % 13 == 0 ? "*" : "P" + std::to_string(i % MaxProfesores));
-    Poner(l.AULA0, "R" + std::to_string(i % MaxAulas));
-    if (i % 7 == 0) Poner(l.AULA1, "R" + std::to_string((i + 1) % MaxAulas));
-    Poner(l.ACTIV, i % 5 == 0 ? "A1" : "");
+    PonerCadena(l.ASIG, "A" + std::to_string(i % MaxNomAsig));
+    PonerCadena(l.GRUP, "G" + std::to_string(i % MaxGrupos));
+    PonerCadena(l.PROF, i % 13 == 0 ? "*" : "P" + std::to_string(i % MaxProfesores));
+    PonerCadena(l.AULA0, "R" + std::to_string(i % MaxAulas));
+    if (i % 7 == 0) PonerCadena(l.AULA1, "R" + std::to_string((i + 1) % MaxAulas));
+    PonerCadena(l.ACTIV, i % 5 == 0 ? "A1" : "");
     l.IdxAsig = i % MaxNomAsig;
     l.IdxGrupo = i % MaxGrupos;
     l.IdxProf = i % 13 == 0 ? INDETERMINADO : i % MaxProfesores;
     l.IdxAula = l.AULA1[0] ? INDETERMINADO : BuscaEntidad(Aulas, l.AULA0, -1);
     l.IdxActiv = i % 5 == 0 ? 1 : NO_USADO;
     l.EDIFICIO = 'A';
-    Poner(l.NHORAS, "12\xBD");
-    Poner(l.SESI, "2 1\xBD 1 1 1 1 1 1 1 1 1 1 1 1");
+    PonerCadena(l.NHORAS, "12\xBD");
+    PonerCadena(l.SESI, "2 1\xBD 1 1 1 1 1 1 1 1 1 1 1 1");
     l.NALUM = static_cast<int16_t>(azar(40));
     l.TIPO = i % 2 ? 'G' : ' ';
     l.NCON = static_cast<int16_t>(i % 3 ? NO_USADO : 1 + azar(999));
     l.NCONFLEX = static_cast<int16_t>(i % 4 ? NO_USADO : 1 + azar(999));
     l.NIVELCON = static_cast<int16_t>(i % 4 ? NO_USADO : 1 + azar(20));
-    Poner(l.SESICON, "(2.1\xBD)");
-    Poner(l.CodigoPref, "Xo2024Vp0010");
+    PonerCadena(l.SESICON, "(2.1\xBD)");
+    PonerCadena(l.CodigoPref, "Xo2024Vp0010");
     LlenarCuadro(l.Cuadro, azar, ".pxzado");
   }
   NumLineasAsigProf = MaxLineasAsigProf;
@@ -138,12 +132,12 @@ inline void LlenarModeloCompleto() {
     TLineaAsigProf& l = LineasAsigProf[i];
     l.Numero = i;
     l.IdxAsig = i;
-    Poner(l.ASIG, "A" + std::to_string(i));
-    Poner(l.NIVEL, "ESO");
-    Poner(l.CURSO, "3");
+    PonerCadena(l.ASIG, "A" + std::to_string(i));
+    PonerCadena(l.NIVEL, "ESO");
+    PonerCadena(l.CURSO, "3");
     for (int k = 0; k < MAX_PROF_LINEA; k++) {
       l.IdxProf[k] = k < 3 ? (i + k) % MaxProfesores : NO_USADO;
-      Poner(l.PR[k], k < 3 ? "P" + std::to_string((i + k) % MaxProfesores) : "");
+      PonerCadena(l.PR[k], k < 3 ? "P" + std::to_string((i + k) % MaxProfesores) : "");
       l.NGR[k] = static_cast<uint8_t>(azar(256));
       l.CuentaGrupos[k] = static_cast<uint8_t>(azar(256));
     }
@@ -153,23 +147,23 @@ inline void LlenarModeloCompleto() {
     TLineaAsigDepart& l = LineasAsigDepart[i];
     l.Numero = i;
     l.MARCA = static_cast<uint8_t>(i % 2);
-    Poner(l.DEPART, "Ciencias Naturales " + std::to_string(i));
+    PonerCadena(l.DEPART, "Ciencias Naturales " + std::to_string(i));
     l.IdxAsig = i;
-    Poner(l.ASIG, "A" + std::to_string(i));
-    Poner(l.NIVEL, "ESO");
-    Poner(l.CURSO, "1");
-    Poner(l.NHORAS, "3\xBD");
-    Poner(l.SESI, "1 1 1\xBD");
+    PonerCadena(l.ASIG, "A" + std::to_string(i));
+    PonerCadena(l.NIVEL, "ESO");
+    PonerCadena(l.CURSO, "1");
+    PonerCadena(l.NHORAS, "3\xBD");
+    PonerCadena(l.SESI, "1 1 1\xBD");
     l.TIPO = 'B';
     l.NGRUPOS = 4;
     l.THORAS = 14;
-    Poner(l.GRUPOS, "1A 1B 1C 1D");
+    PonerCadena(l.GRUPOS, "1A 1B 1C 1D");
     l.PROFINDET = 1;
     for (int k = 0; k < MAX_PROF_LINEA; k++) {
       l.IdxProf[k] = k < 2 ? k : NO_USADO;
-      Poner(l.PR[k], k < 2 ? "P" + std::to_string(k) : "");
+      PonerCadena(l.PR[k], k < 2 ? "P" + std::to_string(k) : "");
       l.NGR[k] = k;
-      Poner(l.GR[k], k < 2 ? std::string(20, 'g') : "");
+      PonerCadena(l.GR[k], k < 2 ? std::string(20, 'g') : "");
     }
   }
   const int ancho = NumDias * HorasDia * (1 + MediasHoras);
@@ -205,8 +199,8 @@ inline void LlenarModeloCompleto() {
     }
     c.Celdas() = m;
   }
-  Poner(*reinterpret_cast<char(*)[TAM_COMENTARIO_DATOS]>(ComentarioDatos), std::string(1199, '\xF1'));
-  Poner(*reinterpret_cast<char(*)[TAM_COMENTARIO_DATOS]>(ComentarioSolucion), "Soluci\xF3n \xBD");
+  PonerCadena(*reinterpret_cast<char(*)[TAM_COMENTARIO_DATOS]>(ComentarioDatos), std::string(1199, '\xF1'));
+  PonerCadena(*reinterpret_cast<char(*)[TAM_COMENTARIO_DATOS]>(ComentarioSolucion), "Soluci\xF3n \xBD");
 
   UltimaSesion = MaxSesiones - 1;
   for (int i = 0; i < MaxSesiones; i++) {
@@ -252,14 +246,15 @@ inline void LlenarModeloCompleto() {
     t.Prof = static_cast<int32_t>(azar(MaxProfesores));
     t.Grupo = NO_USADO;
     t.Aula = static_cast<int32_t>(azar(MaxAulas));
-    for (int k = 0; k < 5; k++) Poner(t.Textos[k], k == 4 ? std::string(25, '\xBD') : "Guardia " + std::to_string(k));
+    for (int k = 0; k < 5; k++)
+      PonerCadena(t.Textos[k], k == 4 ? std::string(25, '\xBD') : "Guardia " + std::to_string(k));
   }
   const char tipos[3] = {'P', 'G', 'A'};
   for (int i = 0; i < MaxProfesores + MaxGrupos + MaxAulas; i++) {
     TComentarioIndividual& c = ComentariosIndividuales[i];
     c.Tipo = tipos[i % 3];
     c.Entidad = i / 3;
-    Poner(c.Texto, i % 2 ? std::string(299, '\xE7') : "Coment\xE1rio");
+    PonerCadena(c.Texto, i % 2 ? std::string(299, '\xE7') : "Coment\xE1rio");
   }
 }
 

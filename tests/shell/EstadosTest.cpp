@@ -27,7 +27,7 @@ class EstadosTest : public ::testing::Test {
     DirPrograma = carpeta.str();
     NumNomAsig = 1;
     NomAsigs[0].Numero = 0;
-    datos_prueba::Poner(NomAsigs[0].ABREV, "ORIGINAL");
+    PonerCadena(NomAsigs[0].ABREV, "ORIGINAL");
     ArchivoActual = Ruta("centro.dat");
     PartirArchivoActual();
     DatosAbiertos = 1;
@@ -76,7 +76,7 @@ TEST_F(EstadosTest, ConLosNoventaYNueveOcupadosAvisa) {
 
 TEST_F(EstadosTest, RecuperarNoCambiaDeArchivo) {
   ASSERT_EQ(SalvarEstadoActual(), 1);  // state 1 holds "ORIGINAL"
-  datos_prueba::Poner(NomAsigs[0].ABREV, "CAMBIADO");
+  PonerCadena(NomAsigs[0].ABREV, "CAMBIADO");
   ModificacionDatos = 0;
   ASSERT_EQ(RecuperarEstado(1), 1);
   EXPECT_STREQ(NomAsigs[0].ABREV, "ORIGINAL");

@@ -24,13 +24,13 @@ TEST_F(ListasArchivo, DepartamentosYTextosDeCelda) {
   HistoriaArchivos = {};
   NumProfesores = 3;
   for (int i = 0; i < 3; i++) Profesores[i].Numero = i;
-  datos_prueba::Poner(Profesores[0].DEPART, "Lengua");
-  datos_prueba::Poner(Profesores[1].DEPART, "  Lengua ");
+  PonerCadena(Profesores[0].DEPART, "Lengua");
+  PonerCadena(Profesores[1].DEPART, "  Lengua ");
   TextosLibres[0].Casilla = 4;
-  datos_prueba::Poner(TextosLibres[0].Textos[0], "Guardia");
-  datos_prueba::Poner(TextosLibres[0].Textos[2], "Recreo");
+  PonerCadena(TextosLibres[0].Textos[0], "Guardia");
+  PonerCadena(TextosLibres[0].Textos[2], "Recreo");
   TextosLibres[1].Casilla = 5;
-  datos_prueba::Poner(TextosLibres[1].Textos[0], "Guardia");
+  PonerCadena(TextosLibres[1].Textos[0], "Guardia");
   ArchivoActual = Ruta("listas.dat");
   ASSERT_EQ(EscribirArchivoDatos(), 1);
   ReiniciarModeloPrueba();
