@@ -30,14 +30,6 @@ std::string Resumen(int32_t s) {
 
 std::string Abrev(const TEntidad* arr, int32_t i, int32_t capacidad) { return Real(i, capacidad) ? arr[i].ABREV : ""; }
 
-std::string Posicion(int32_t p) {
-  const int d = CasillasDia();
-  char hora[16];
-  std::snprintf(hora, sizeof hora, "%1.1f", (p % d + 2) * 0.5);
-  const int dia = p / d;
-  return std::string(dia >= 0 && dia < 7 ? NombresDias[dia] : "") + "(" + hora + ")";
-}
-
 void AnadirCambio(int32_t sesion, int32_t nueva, int32_t anterior) {
   TAlternativa& l = ListaCambios();
   if (l.NumMovimientos < 0 || l.NumMovimientos >= MAX_MOVIMIENTOS) return;
@@ -219,7 +211,7 @@ void ExplicarMovimiento(TExplicacion& e, int32_t sesion, const TTextoLibre* text
         if (s.OrdenUnidad > 0) return true;
         if (LineaReal(s)) {
           std::string linea = Traduce("SParaPoner", "Para poner") + " " + Resumen(m);
-          if (posicion != -1) linea += " -> " + Posicion(posicion);
+          if (posicion != -1) linea += " -> " + TextoPosicion(posicion);
           AnadirLineaExplicacion(e, linea);
           if (!ExplicarMiembro(e, m, posicion, imposible, avisos, desplazadas)) {
             seguir = false;

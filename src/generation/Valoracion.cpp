@@ -151,18 +151,19 @@ void IntercambiarAlternativas(int i, int j) {
   Alternativas[j] = t;
 }
 
+std::string TextoPosicion(int32_t p) {
+  const int32_t D = CasillasDia();
+  char hora[32];
+  std::snprintf(hora, sizeof hora, "%1.1f", (p % D + 2) * 0.5);
+  const int32_t dia = p / D;
+  return std::string(dia >= 0 && dia < 7 ? NombresDias[dia] : "") + "(" + hora + ")";
+}
+
 namespace {
 
 std::string Abrev(const TEntidad* arr, int32_t cap, int32_t i) { return Real(i) && i < cap ? arr[i].ABREV : ""; }
 
-std::string Lugar(int32_t posicion) {
-  if (posicion < 0) return "";
-  const int32_t D = CasillasDia();
-  char hora[32];
-  std::snprintf(hora, sizeof hora, "%1.1f", (posicion % D + 2) * 0.5);
-  int32_t dia = posicion / D;
-  return std::string(dia < 7 ? NombresDias[dia] : "") + "(" + hora + ")";
-}
+std::string Lugar(int32_t posicion) { return posicion < 0 ? "" : TextoPosicion(posicion); }
 
 }  // namespace
 

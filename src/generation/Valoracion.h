@@ -43,3 +43,5 @@ float PuntuarAlternativa(const TAlternativa& a);
 // teacher, room, hours, type, connection, origin and destination ("Lunes(3.0)").
 using FilaMovimiento = std::array<std::string, 10>;
 std::vector<FilaMovimiento> FilasMovimientos(int a);
+// A position as day name and hour, "Lunes(3.0)".
+std::string TextoPosicion(int32_t posicion);
