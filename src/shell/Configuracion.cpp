@@ -27,9 +27,7 @@ uint8_t Sincro = 1;
 
 namespace {
 
-constexpr int LARGO_RESPALDO = 256;
 constexpr int LARGO_CARPETA = 81;
-constexpr int LARGO_IDIOMA = 41;
 constexpr int LARGO_PLANTILLA = 41;
 constexpr int LARGO_HISTORIA = 260;
 constexpr int NUM_VALORES_GENERALES = 10;
