@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 
+#include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/CodigosPref.h"
 #include "model/Recuentos.h"
@@ -70,11 +71,6 @@ struct AulaPlan {
   Sala Tipo;
   int Capacidad;
 };
-
-void Copiar(char* destino, size_t tam, const std::string& texto) {
-  std::memset(destino, 0, tam);
-  std::strncpy(destino, texto.c_str(), tam - 1);
-}
 
 bool CoincideSala(const std::string& texto, const std::string& abrev) {
   if (!texto.empty() && texto.back() == '*') return abrev.compare(0, texto.size() - 1, texto, 0, texto.size() - 1) == 0;
@@ -384,8 +380,8 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
   for (size_t i = 0; i < asignaturas.size(); ++i) {
     TNomAsig& a = NomAsigs[i];
     a.Numero = static_cast<int32_t>(i);
-    Copiar(a.ABREV, sizeof a.ABREV, asignaturas[i]);
-    Copiar(a.NOMBRE, sizeof a.NOMBRE, i < plan.size() ? plan[i].Nombre : "Optativa " + asignaturas[i]);
+    PonerCadena(a.ABREV, asignaturas[i]);
+    PonerCadena(a.NOMBRE, i < plan.size() ? plan[i].Nombre : "Optativa " + asignaturas[i]);
     a.POND = static_cast<int8_t>(i < plan.size() ? plan[i].Pond : 3);
     a.ESTILOFOND = 4;
     a.COLORFONDO = ColorPorDefecto(static_cast<int>(i));
@@ -396,10 +392,10 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     e.Numero = g;
     e.N = g + 1;
     std::string abrev = std::to_string(g / 5 + 1) + static_cast<char>('A' + g % 5);
-    Copiar(e.ABREV, sizeof e.ABREV, abrev);
-    Copiar(e.TURNO, sizeof e.TURNO, "M");
-    Copiar(e.NIVEL, sizeof e.NIVEL, "ESO");
-    Copiar(e.CURSO, sizeof e.CURSO, std::to_string(g / 5 + 1));
+    PonerCadena(e.ABREV, abrev);
+    PonerCadena(e.TURNO, "M");
+    PonerCadena(e.NIVEL, "ESO");
+    PonerCadena(e.CURSO, std::to_string(g / 5 + 1));
     e.GRUPO[0] = static_cast<char>('A' + g % 5);
     e.MAXALUM = 30;
     // Hours the witness leaves the group free: the last hour of a day it is away, and now and
@@ -421,9 +417,9 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     e.N = t + 1;
     char abrev[16];
     std::snprintf(abrev, sizeof abrev, "P%03d", t + 1);
-    Copiar(e.ABREV, sizeof e.ABREV, abrev);
-    Copiar(e.NOMBRE, sizeof e.NOMBRE, std::string("Profesor ") + abrev);
-    Copiar(e.DEPART, sizeof e.DEPART, deptoDe[t] >= 0 ? plan[deptoDe[t]].Nombre : "Optativas");
+    PonerCadena(e.ABREV, abrev);
+    PonerCadena(e.NOMBRE, std::string("Profesor ") + abrev);
+    PonerCadena(e.DEPART, deptoDe[t] >= 0 ? plan[deptoDe[t]].Nombre : "Optativas");
     int maxDia = MaxHorasProfDia;
     for (int d = 0; d < gen.D; ++d) {
       int n = 0;
@@ -446,8 +442,8 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     TEntidad& e = Aulas[r];
     e.Numero = static_cast<int32_t>(r);
     e.N = static_cast<int32_t>(r) + 1;
-    Copiar(e.ABREV, sizeof e.ABREV, aulas[r].Abrev);
-    Copiar(e.NOMBRE, sizeof e.NOMBRE, "Aula " + aulas[r].Abrev);
+    PonerCadena(e.ABREV, aulas[r].Abrev);
+    PonerCadena(e.NOMBRE, "Aula " + aulas[r].Abrev);
     e.MAXALUM = aulas[r].Tipo == Sala::Gimnasio ? 60 : 30;
     e.EDIFICIO = 'A';
     if (aulas[r].Capacidad > 1)
@@ -464,19 +460,19 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     numeroLinea[li] = n;
     TLineaAsig& a = LineasAsig[n];
     a.Numero = n;
-    Copiar(a.ASIG, sizeof a.ASIG, asignaturas[l.Asig]);
-    Copiar(a.GRUP, sizeof a.GRUP, Grupos[l.Grupo].ABREV);
-    Copiar(a.PROF, sizeof a.PROF, Profesores[l.Prof].ABREV);
-    for (size_t k = 0; k < l.Aulas.size() && k < 5; ++k) Copiar(a.AULA[k], sizeof a.AULA[k], l.Aulas[k]);
+    PonerCadena(a.ASIG, asignaturas[l.Asig]);
+    PonerCadena(a.GRUP, Grupos[l.Grupo].ABREV);
+    PonerCadena(a.PROF, Profesores[l.Prof].ABREV);
+    for (size_t k = 0; k < l.Aulas.size() && k < 5; ++k) PonerCadena(a.AULA[k], l.Aulas[k]);
     int horas = 0;
     std::string sesi;
     for (int largo : l.Puestas) horas += largo, sesi += static_cast<char>('0' + largo);
-    Copiar(a.NHORAS, sizeof a.NHORAS, std::to_string(horas));
-    Copiar(a.SESI, sizeof a.SESI, sesi);
+    PonerCadena(a.NHORAS, std::to_string(horas));
+    PonerCadena(a.SESI, sesi);
     a.NALUM = 25;
     a.TIPO = ' ';
     a.NCON = static_cast<int16_t>(l.Conexion);
-    if (l.Conexion != NO_USADO) Copiar(a.SESICON, sizeof a.SESICON, sesi);
+    if (l.Conexion != NO_USADO) PonerCadena(a.SESICON, sesi);
     escuela.HorasSemana += horas;
     ++n;
   }
@@ -513,16 +509,16 @@ Escuela GenerarEscuela(const ParametrosEscuela& p) {
     TLineaAsigProf& lp = LineasAsigProf[lineasProf];
     lp.Numero = lineasProf;
     lp.IdxAsig = asigAbierta;
-    Copiar(lp.ASIG, sizeof lp.ASIG, abierta);
-    Copiar(lp.NIVEL, sizeof lp.NIVEL, "ESO");
-    Copiar(lp.CURSO, sizeof lp.CURSO, std::to_string(curso + 1));
+    PonerCadena(lp.ASIG, abierta);
+    PonerCadena(lp.NIVEL, "ESO");
+    PonerCadena(lp.CURSO, std::to_string(curso + 1));
     for (int j = 0; j < MAX_PROF_LINEA; ++j) lp.IdxProf[j] = NO_USADO;
     for (size_t j = 0; j < profesores.size(); ++j) {
       lp.IdxProf[j] = profesores[j].first;
-      Copiar(lp.PR[j], sizeof lp.PR[j], Profesores[profesores[j].first].ABREV);
+      PonerCadena(lp.PR[j], Profesores[profesores[j].first].ABREV);
       lp.NGR[j] = static_cast<uint8_t>(profesores[j].second);
     }
-    for (int32_t i : suyas) Copiar(LineasAsig[i].PROF, sizeof LineasAsig[i].PROF, "*");
+    for (int32_t i : suyas) PonerCadena(LineasAsig[i].PROF, "*");
     ++lineasProf;
   }
   NumLineasAsigProf = lineasProf;

@@ -176,7 +176,6 @@ class Tabla {
   bool Disparar(const std::function<void(Tabla&)>& evento);
   bool EmpezarAlta();
   void Avisar(CambioTabla cambio);
-  void AvisarDetalles();
   bool CumpleFiltro(const std::string& registro);
   void CambioVista();
   // Key searches on the active index: the search key of the values and the first visible row

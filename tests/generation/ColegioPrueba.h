@@ -4,7 +4,6 @@
 // fixture resets the model, the run settings, the dialogs and the run's hooks.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "MotorPrueba.h"
@@ -12,6 +11,7 @@
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Incidencias.h"
+#include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
@@ -50,15 +50,11 @@ class ColegioPrueba : public ::testing::Test {
     EsPonerTodas = 0;
   }
 
-  static void Texto(char* destino, size_t tam, const std::string& texto) {
-    std::memset(destino, 0, tam);
-    std::strncpy(destino, texto.c_str(), tam - 1);
-  }
   int Asignatura(const std::string& abrev) {
     int i = NumNomAsig++;
     NomAsigs[i].Numero = i;
-    Texto(NomAsigs[i].ABREV, sizeof NomAsigs[i].ABREV, abrev);
-    Texto(NomAsigs[i].NOMBRE, sizeof NomAsigs[i].NOMBRE, abrev);
+    PonerCadena(NomAsigs[i].ABREV, abrev);
+    PonerCadena(NomAsigs[i].NOMBRE, abrev);
     NomAsigs[i].POND = 3;
     return i;
   }
@@ -66,25 +62,25 @@ class ColegioPrueba : public ::testing::Test {
     int i = cuenta++;
     arr[i].Numero = i;
     arr[i].N = i + 1;
-    Texto(arr[i].ABREV, sizeof arr[i].ABREV, abrev);
+    PonerCadena(arr[i].ABREV, abrev);
     return i;
   }
   int Grupo(const std::string& abrev) {
     int g = Entidad(Grupos, NumGrupos, abrev);
-    Texto(Grupos[g].NIVEL, sizeof Grupos[g].NIVEL, "ESO");
-    Texto(Grupos[g].CURSO, sizeof Grupos[g].CURSO, abrev.substr(0, 1));
+    PonerCadena(Grupos[g].NIVEL, "ESO");
+    PonerCadena(Grupos[g].CURSO, abrev.substr(0, 1));
     Grupos[g].GRUPO[0] = abrev.back();
     return g;
   }
   int Profesor(const std::string& abrev) {
     int t = Entidad(Profesores, NumProfesores, abrev);
-    Texto(Profesores[t].NOMBRE, sizeof Profesores[t].NOMBRE, abrev);
+    PonerCadena(Profesores[t].NOMBRE, abrev);
     Profesores[t].MAXHDIA = 6;
     return t;
   }
   int Aula(const std::string& abrev) {
     int a = Entidad(Aulas, NumAulas, abrev);
-    Texto(Aulas[a].NOMBRE, sizeof Aulas[a].NOMBRE, abrev);
+    PonerCadena(Aulas[a].NOMBRE, abrev);
     return a;
   }
   int Linea(const std::string& asig, const std::string& grup, const std::string& prof, const std::string& aula,
@@ -92,19 +88,19 @@ class ColegioPrueba : public ::testing::Test {
     int i = NumLineasAsig++;
     TLineaAsig& l = LineasAsig[i];
     l.Numero = i;
-    Texto(l.ASIG, sizeof l.ASIG, asig);
-    Texto(l.GRUP, sizeof l.GRUP, grup);
-    Texto(l.PROF, sizeof l.PROF, prof);
-    Texto(l.AULA0, sizeof l.AULA0, aula);
+    PonerCadena(l.ASIG, asig);
+    PonerCadena(l.GRUP, grup);
+    PonerCadena(l.PROF, prof);
+    PonerCadena(l.AULA0, aula);
     int horas = 0;
     for (char c : sesi) horas += c - '0';
-    Texto(l.NHORAS, sizeof l.NHORAS, std::to_string(horas));
-    Texto(l.SESI, sizeof l.SESI, sesi);
+    PonerCadena(l.NHORAS, std::to_string(horas));
+    PonerCadena(l.SESI, sesi);
     l.NALUM = 20;
     l.TIPO = ' ';
     l.NCON = static_cast<int16_t>(ncon);
     l.NCONFLEX = static_cast<int16_t>(NO_USADO);
-    if (ncon != NO_USADO) Texto(l.SESICON, sizeof l.SESICON, sesi);
+    if (ncon != NO_USADO) PonerCadena(l.SESICON, sesi);
     return i;
   }
   // Three groups with four subjects each (40 of the 90 group hours), a two-hour session,

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 
 #include "MotorPrueba.h"
 #include "generation/Azar.h"
+#include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 
@@ -31,15 +31,10 @@ class EscuelaPrueba : public ::testing::Test {
     LineasAux = static_cast<TLineaAux*>(std::calloc(MaxLineasAsig + 5, sizeof(TLineaAux)));
   }
 
-  static void Texto(char* destino, size_t tam, const char* texto) {
-    std::memset(destino, 0, tam);
-    std::strncpy(destino, texto, tam - 1);
-  }
-
   int Asignatura(const char* abrev, int pond = 3) {
     int i = NumNomAsig++;
     NomAsigs[i].Numero = i;
-    Texto(NomAsigs[i].ABREV, sizeof NomAsigs[i].ABREV, abrev);
+    PonerCadena(NomAsigs[i].ABREV, abrev);
     NomAsigs[i].POND = static_cast<int8_t>(pond);
     return i;
   }
@@ -47,7 +42,7 @@ class EscuelaPrueba : public ::testing::Test {
     int i = cuenta++;
     arr[i].Numero = i;
     arr[i].N = i + 1;
-    Texto(arr[i].ABREV, sizeof arr[i].ABREV, abrev);
+    PonerCadena(arr[i].ABREV, abrev);
     return i;
   }
   int Grupo(const char* abrev) { return Entidad(Grupos, NumGrupos, abrev); }
@@ -67,13 +62,13 @@ class EscuelaPrueba : public ::testing::Test {
     int i = NumLineasAsig++;
     TLineaAsig& l = LineasAsig[i];
     l.Numero = i;
-    Texto(l.ASIG, sizeof l.ASIG, NomAsigs[asig].ABREV);
-    if (grupo < NO_USADO - 1) Texto(l.GRUP, sizeof l.GRUP, Grupos[grupo].ABREV);
-    if (prof < INDETERMINADO) Texto(l.PROF, sizeof l.PROF, Profesores[prof].ABREV);
-    if (prof == INDETERMINADO) Texto(l.PROF, sizeof l.PROF, "*");
+    PonerCadena(l.ASIG, NomAsigs[asig].ABREV);
+    if (grupo < NO_USADO - 1) PonerCadena(l.GRUP, Grupos[grupo].ABREV);
+    if (prof < INDETERMINADO) PonerCadena(l.PROF, Profesores[prof].ABREV);
+    if (prof == INDETERMINADO) PonerCadena(l.PROF, "*");
     int k = 0;
-    for (const char* a : aulas) Texto(l.AULA[k], sizeof l.AULA[k], a), ++k;
-    if (aulas.size() == 0 && aula < INDETERMINADO) Texto(l.AULA0, sizeof l.AULA0, Aulas[aula].ABREV);
+    for (const char* a : aulas) PonerCadena(l.AULA[k], a), ++k;
+    if (aulas.size() == 0 && aula < INDETERMINADO) PonerCadena(l.AULA0, Aulas[aula].ABREV);
     l.IdxAsig = asig;
     l.IdxGrupo = grupo;
     l.IdxProf = prof;

@@ -273,12 +273,12 @@ TEST_F(Modos, UnProfesorAbiertoSeEligeDeSuLineaDeProfesoresYSirveParaTodasSusSes
   TLineaAsigProf& lp = LineasAsigProf[0];
   lp.Numero = 0;
   lp.IdxAsig = rel;
-  Texto(lp.ASIG, sizeof lp.ASIG, "REL");
-  Texto(lp.NIVEL, sizeof lp.NIVEL, "ESO");
-  Texto(lp.CURSO, sizeof lp.CURSO, "2");
+  PonerCadena(lp.ASIG, "REL");
+  PonerCadena(lp.NIVEL, "ESO");
+  PonerCadena(lp.CURSO, "2");
   for (int j = 0; j < MAX_PROF_LINEA; ++j) lp.IdxProf[j] = NO_USADO;
-  Texto(lp.PR1, sizeof lp.PR1, "P4");
-  Texto(lp.PR2, sizeof lp.PR2, "P5");
+  PonerCadena(lp.PR1, "P4");
+  PonerCadena(lp.PR2, "P5");
   lp.IdxProf[0] = 3;
   lp.IdxProf[1] = 4;
   lp.NGR1 = 1;  // the line's one group goes to P4; P5 has none to spare
@@ -366,7 +366,7 @@ TEST_F(Modos, UnaConexionFlexibleSeColocaEntera) {
   for (int l : lineas) {
     LineasAsig[l].NCONFLEX = 3;
     LineasAsig[l].NIVELCON = static_cast<int16_t>(nivel++);
-    Texto(LineasAsig[l].SESICON, sizeof LineasAsig[l].SESICON, "11");
+    PonerCadena(LineasAsig[l].SESICON, "11");
   }
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(NoColocadas(), 0);

@@ -25,7 +25,7 @@ class Ordenacion : public EscuelaPrueba {
   }
   int LineaCon(const char* nhoras, std::initializer_list<char> codigos, std::initializer_list<char> conex = {}) {
     int l = Linea(mat, g1, p1, a1);
-    Texto(LineasAsig[l].NHORAS, sizeof LineasAsig[l].NHORAS, nhoras);
+    PonerCadena(LineasAsig[l].NHORAS, nhoras);
     int k = 0;
     for (char c : codigos) LineasAux[l].CodigosSesi[k++] = c;
     k = 0;
@@ -132,9 +132,9 @@ class ApilaConexiones : public EscuelaPrueba {
   int LineaTextos(int grupo, int prof, const char* sesi, const char* sesicon, int ncon) {
     int l = Linea(mat, grupo, prof, a1);
     TLineaAsig& x = LineasAsig[l];
-    Texto(x.SESI, sizeof x.SESI, sesi);
-    Texto(x.SESICON, sizeof x.SESICON, sesicon);
-    Texto(x.NHORAS, sizeof x.NHORAS, "3");
+    PonerCadena(x.SESI, sesi);
+    PonerCadena(x.SESICON, sesicon);
+    PonerCadena(x.NHORAS, "3");
     x.NCON = static_cast<int16_t>(ncon);
     x.NCONFLEX = x.NIVELCON = static_cast<int16_t>(NO_USADO);
     return l;

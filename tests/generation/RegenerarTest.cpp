@@ -50,7 +50,7 @@ TEST_F(Regeneracion, UnProfesorCambiadoSeEncuentraEnLaSegundaPasada) {
   const auto antes = PorLinea();
   // ING of 2A goes from P3 to a new teacher who is free all week.
   Profesor("P7");
-  Texto(LineasAsig[10].PROF, sizeof LineasAsig[10].PROF, "P7");
+  PonerCadena(LineasAsig[10].PROF, "P7");
   EXPECT_EQ(Regenerar(), 1);
   EXPECT_EQ(PorLinea(), antes);
   EXPECT_EQ(ComprobarOcupacion(), "");
@@ -70,7 +70,7 @@ TEST_F(Regeneracion, UnDiaMenosQuitaLoQueCaiaEnElYAvisa) {
 TEST_F(Regeneracion, SiLosDatosNoSePuedenPrepararLaSolucionSeConserva) {
   std::vector<TSesion> antes(Sesiones, Sesiones + UltimaSesion + 1);
   const int32_t ultima = UltimaSesion;
-  Texto(LineasAsig[3].ASIG, sizeof LineasAsig[3].ASIG, "NOEXISTE");  // a data error
+  PonerCadena(LineasAsig[3].ASIG, "NOEXISTE");  // a data error
   LimpiarDialogos();
   EXPECT_EQ(Regenerar(), 0);
   ASSERT_EQ(UltimaSesion, ultima);
