@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Ini.h"
@@ -27,9 +28,7 @@ uint8_t Sincro = 1;
 
 namespace {
 
-constexpr int LARGO_RESPALDO = 256;
 constexpr int LARGO_CARPETA = 81;
-constexpr int LARGO_IDIOMA = 41;
 constexpr int LARGO_PLANTILLA = 41;
 constexpr int LARGO_HISTORIA = 260;
 constexpr int NUM_VALORES_GENERALES = 10;
@@ -107,7 +106,7 @@ class Lector {
   bool Fijo(char (&campo)[N]) {
     std::string t;
     if (!Texto(t, N)) return false;
-    PonerTextoFijo(campo, t);
+    PonerCadena(campo, t);
     return true;
   }
   // Into the low 16 bits of a 32-bit global, as the file has always been read.

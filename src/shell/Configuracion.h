@@ -22,6 +22,10 @@ constexpr int TAM_MARCA_CONFIG = 20;
 constexpr int TAM_CONFIG_DATOS = 21986;     // a data set's .CFG
 constexpr int TAM_CONFIG_PROGRAMA = 23546;  // VANTOREL.CFG: the same and the six recent files
 
+// Stored field sizes, terminator included, of the texts the backup and language dialogs edit.
+constexpr int LARGO_RESPALDO = 256;
+constexpr int LARGO_IDIOMA = 41;
+
 // Settings kept in these files that belong to no other unit's globals.
 extern std::string PlantillaActual;    // current template folder under "Plantillas" (at most 40)
 extern DatosFuente FuenteRejilla;      // font of the data and timetable grids

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/Busquedas.h"
 #include "model/Traduccion.h"
 
 char PalabraHorario[LARGO_PALABRA];
@@ -15,7 +16,7 @@ char TextosDiaHora[7][FILAS_HORA][LARGO_PALABRA];
 namespace {
 
 void PonerConLargo(uint8_t& largo, char (&campo)[10], const std::string& texto) {
-  PonerTextoFijo(campo, texto);
+  PonerCadena(campo, texto);
   largo = static_cast<uint8_t>(std::string(campo).size());
 }
 
@@ -28,7 +29,7 @@ const ClavePalabra kClaves[] = {
     {"SDomingo", "Domingo", &NombresDias[6]}};
 constexpr int kNumClaves = sizeof kClaves / sizeof kClaves[0];
 
-void Traducir(const ClavePalabra& c) { PonerTextoFijo(*c.destino, Traduce(c.clave, c.porDefecto)); }
+void Traducir(const ClavePalabra& c) { PonerCadena(*c.destino, Traduce(c.clave, c.porDefecto)); }
 
 }  // namespace
 
@@ -39,26 +40,26 @@ void PonerDuracionHora(THora& hora, const std::string& texto) {
 }
 
 void PalabrasPorDefecto() {
-  PonerTextoFijo(PalabraHorario, "HORARIO");
-  PonerTextoFijo(PalabraProfesor, "PROFESOR");
-  PonerTextoFijo(PalabraGrupo, "GRUPO");
-  PonerTextoFijo(PalabraAula, "AULA");
+  PonerCadena(PalabraHorario, "HORARIO");
+  PonerCadena(PalabraProfesor, "PROFESOR");
+  PonerCadena(PalabraGrupo, "GRUPO");
+  PonerCadena(PalabraAula, "AULA");
   const char* dias[7] = {"LUNES", "MARTES", "MIERCOLES", "JUEVES", "VIERNES", "SABADO", "DOMINGO"};
-  for (int d = 0; d < 7; ++d) PonerTextoFijo(NombresDias[d], dias[d]);
+  for (int d = 0; d < 7; ++d) PonerCadena(NombresDias[d], dias[d]);
   char texto[32];
   for (int r = 0; r < FILAS_HORA; ++r) {
     const int h = r / 2 + 1;
     const bool media = r % 2 != 0;
     THora& hora = TablaHoras[r];
     std::snprintf(texto, sizeof texto, media ? "%d\xBD" : "%d", h);
-    PonerTextoFijo(hora.Etiqueta, texto);
-    PonerTextoFijo(hora.Texto, texto);
+    PonerCadena(hora.Etiqueta, texto);
+    PonerCadena(hora.Texto, texto);
     std::snprintf(texto, sizeof texto, media ? "%02d:30" : "%02d:00", h);
     PonerInicioHora(hora, texto);
     PonerDuracionHora(hora, media ? "30" : "60");
     for (int d = 0; d < 7; ++d) {
       std::snprintf(texto, sizeof texto, media ? "%d-%d\xBD" : "%d-%d", d + 1, h);
-      PonerTextoFijo(TextosDiaHora[d][r], texto);
+      PonerCadena(TextosDiaHora[d][r], texto);
     }
   }
 }

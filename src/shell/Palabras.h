@@ -34,13 +34,6 @@ extern char NombresDias[7][LARGO_PALABRA];
 extern THora TablaHoras[FILAS_HORA];
 extern char TextosDiaHora[7][FILAS_HORA][LARGO_PALABRA];
 
-// Copies texto into a fixed field, cut to the field's size less the terminator.
-template <size_t N>
-void PonerTextoFijo(char (&campo)[N], const std::string& texto) {
-  size_t n = texto.size() < N - 1 ? texto.size() : N - 1;
-  for (size_t i = 0; i < n; ++i) campo[i] = texto[i];
-  for (size_t i = n; i < N; ++i) campo[i] = '\0';
-}
 // Start time and duration with their length bytes (at most 9 characters each).
 void PonerInicioHora(THora& hora, const std::string& texto);
 void PonerDuracionHora(THora& hora, const std::string& texto);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "shell/ArchivoDatos.h"
@@ -69,12 +70,12 @@ class ConfiguracionTest : public ::testing::Test {
     Corte3 = 4;
     MinHorasProfDia = 1;
     CarpetaDatos = "/horarios/centro";
-    PonerTextoFijo(PalabraGrupo, "CURS");
+    PonerCadena(PalabraGrupo, "CURS");
     Idioma = "catala";
     PlantillaActual = "general";
-    PonerTextoFijo(NombresDias[6], "DIUMENGE");
+    PonerCadena(NombresDias[6], "DIUMENGE");
     PonerInicioHora(TablaHoras[3], "9:05");
-    PonerTextoFijo(TextosDiaHora[4][39], "ultima");
+    PonerCadena(TextosDiaHora[4][39], "ultima");
     FuenteRejilla = DatosFuente{"Courier New", 11, 2, 0x00FF00};
     ReorganizacionAutomatica = 0;
     AnchoPanelInfo = 300;

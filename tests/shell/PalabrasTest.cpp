@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "model/Busquedas.h"
 #include "model/Traduccion.h"
 #include "shell/Globales.h"
 #include "support/TestSupport.h"
@@ -43,7 +44,7 @@ TEST(Palabras, ShorterStartOverALongerOneLeavesNothingBehind) {
   EXPECT_EQ(h.LargoInicio, 9);
   EXPECT_STREQ(h.Inicio, "08:15:00:");
   char palabra[LARGO_PALABRA];
-  PonerTextoFijo(palabra, std::string(25, 'w'));
+  PonerCadena(palabra, std::string(25, 'w'));
   EXPECT_EQ(std::strlen(palabra), 20u);
 }
 
@@ -61,7 +62,7 @@ TEST(Palabras, WordsComeFromTheLanguageFileAndGoBackToIt) {
   EXPECT_EQ(std::string(PalabraProfesor), std::string(20, 'p'));
   EXPECT_STREQ(PalabraHorario, "Horario");
 
-  PonerTextoFijo(PalabraAula, "Sala");
+  PonerCadena(PalabraAula, "Sala");
   GuardarPalabrasEnIdioma();
   Idioma = "Ingles";
   AbrirArchivoIdioma();

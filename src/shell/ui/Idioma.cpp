@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
@@ -185,21 +186,21 @@ void TFormCambioIdioma::CeldaEditada(QTableWidget* tabla, QTableWidgetItem* item
   const std::string texto = ACp1252(item->text());
   if (tabla == OvcTableDias) {
     if (columna != 1) return;
-    PonerTextoFijo(NombresDias[fila], Recortar(texto, LARGO_PALABRA - 1));
+    PonerCadena(NombresDias[fila], Recortar(texto, LARGO_PALABRA - 1));
     MostrarNombresDias();
   } else if (tabla == OvcTableHoras) {
     THora& h = TablaHoras[fila];
     switch (columna) {
-      case 0: PonerTextoFijo(h.Etiqueta, Recortar(texto, LARGO_ETIQUETA)); break;
-      case 1: PonerTextoFijo(h.Texto, Recortar(texto, LARGO_TEXTO_TABLA)); break;
+      case 0: PonerCadena(h.Etiqueta, Recortar(texto, LARGO_ETIQUETA)); break;
+      case 1: PonerCadena(h.Texto, Recortar(texto, LARGO_TEXTO_TABLA)); break;
       case 2: PonerInicioHora(h, Recortar(texto, LARGO_INICIO)); break;
       case 3: PonerDuracionHora(h, Recortar(texto, LARGO_DURACION)); break;
       default: return;
     }
   } else if (columna == 0) {
-    PonerTextoFijo(TablaHoras[fila].Etiqueta, Recortar(texto, LARGO_ETIQUETA));
+    PonerCadena(TablaHoras[fila].Etiqueta, Recortar(texto, LARGO_ETIQUETA));
   } else {
-    PonerTextoFijo(TextosDiaHora[columna - 1][fila], Recortar(texto, LARGO_TEXTO_TABLA));
+    PonerCadena(TextosDiaHora[columna - 1][fila], Recortar(texto, LARGO_TEXTO_TABLA));
   }
   // Show what was kept; the label column appears in two tables.
   Rellenar();
@@ -215,10 +216,10 @@ int MostrarCambioTextos(QWidget* owner) {
 }
 
 void TFormCambioIdioma::BOKClick() {
-  PonerTextoFijo(PalabraHorario, ACp1252(EdHorario->text()));
-  PonerTextoFijo(PalabraProfesor, ACp1252(EdProf->text()));
-  PonerTextoFijo(PalabraGrupo, ACp1252(EdGrup->text()));
-  PonerTextoFijo(PalabraAula, ACp1252(EdAula->text()));
+  PonerCadena(PalabraHorario, ACp1252(EdHorario->text()));
+  PonerCadena(PalabraProfesor, ACp1252(EdProf->text()));
+  PonerCadena(PalabraGrupo, ACp1252(EdGrup->text()));
+  PonerCadena(PalabraAula, ACp1252(EdAula->text()));
   GuardarPalabrasEnIdioma();
   accept();
 }

@@ -29,8 +29,6 @@ std::string SeccionActual;
 
 namespace {
 
-constexpr size_t LARGO_IDIOMA = 40;
-
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
   auto* l = new QLabel(texto, padre);
   l->setObjectName(nombre);
@@ -140,7 +138,7 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange() {
   GuardarTextosIdioma();  // pending edits go into the file of the language being left
   CerrarArchivoIdioma();
   VaciarEditor();
-  Idioma = Recortar(ACp1252(ComboBoxIdiomas->currentText()), LARGO_IDIOMA);
+  Idioma = Recortar(ACp1252(ComboBoxIdiomas->currentText()), LARGO_IDIOMA - 1);
   labIdioma->setText(DesdeCp1252(Idioma));
   AbrirArchivoIdioma();
   LlenarSecciones();

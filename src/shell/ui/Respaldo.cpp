@@ -20,10 +20,6 @@
 
 TFormRespaldo* FormRespaldo = nullptr;
 
-namespace {
-constexpr int LARGO_NOMBRE_RESPALDO = 255;
-}  // namespace
-
 TFormRespaldo::TFormRespaldo(QWidget* owner) : QDialog(owner) {
   setObjectName("FormRespaldo");
   setWindowTitle("Copia de seguridad");
@@ -34,7 +30,7 @@ TFormRespaldo::TFormRespaldo(QWidget* owner) : QDialog(owner) {
   capas->addLayout(rejilla);
   EdArchivo = new QLineEdit(this);
   EdArchivo->setObjectName("EdArchivo");
-  EdArchivo->setMaxLength(LARGO_NOMBRE_RESPALDO);  // what the settings field holds
+  EdArchivo->setMaxLength(LARGO_RESPALDO - 1);  // what the settings field holds
   LNomberArchivo = new QLabel("Nombre del archivo:", this);
   LNomberArchivo->setObjectName("LNomberArchivo");
   LNomberArchivo->setBuddy(EdArchivo);
@@ -85,5 +81,5 @@ void EditarRespaldo(QWidget* owner) {
   dialogo.EdArchivo->setText(DesdeCp1252(NombreRespaldo));
   if (EjecutarModal(dialogo) != 1) return;
   MinutosRespaldo = dialogo.SpinIntervalo->value();
-  NombreRespaldo = Recortar(ACp1252(dialogo.EdArchivo->text().trimmed()), LARGO_NOMBRE_RESPALDO);
+  NombreRespaldo = Recortar(ACp1252(dialogo.EdArchivo->text().trimmed()), LARGO_RESPALDO - 1);
 }
