@@ -6,20 +6,19 @@
 #include <fstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 
 std::string PlantillaActual;
 DatosFuente FuenteRejilla;
-uint8_t ReorganizacionAutomatica = 1;
 int32_t AnchoPanelInfo = 5, AltoPanelSol = 5, AlturaSolGuardada = 5;
 int32_t ValorSinUsoConfig = 0;
 int32_t PosSplitNomAsgPl = 450, PosSplitCursosPl = 540;

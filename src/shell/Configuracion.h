@@ -29,7 +29,6 @@ constexpr int LARGO_IDIOMA = 41;
 // Settings kept in these files that belong to no other unit's globals.
 extern std::string PlantillaActual;    // current template folder under "Plantillas" (at most 40)
 extern DatosFuente FuenteRejilla;      // font of the data and timetable grids
-extern uint8_t ReorganizacionAutomatica;
 extern int32_t AnchoPanelInfo, AltoPanelSol, AlturaSolGuardada;  // main window panels
 extern int32_t ValorSinUsoConfig;      // stored, used by nothing
 extern int32_t PosSplitNomAsgPl, PosSplitCursosPl;  // splitters of the templates window

@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "support/TestSupport.h"
