@@ -14,6 +14,7 @@
 #include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
+#include "shell/EscrituraSegura.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 
@@ -329,10 +330,8 @@ bool SalvarConfiguracion(int modo) {
   const std::string ruta = RutaConfiguracion(modo);
   if (modo != CONFIG_PROGRAMA && NombreArchivo.empty()) return false;  // no data set
   const std::string imagen = ImagenConfiguracion(modo);
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(imagen.data(), static_cast<std::streamsize>(imagen.size()));
-  return static_cast<bool>(f);
+  // A write that fails halfway keeps the settings the file held.
+  return EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(imagen.data()), imagen.size());
 }
 
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana) {

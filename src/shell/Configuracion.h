@@ -45,7 +45,8 @@ void ConfiguracionPorDefecto();
 // Reads the settings file of the mode; the program mode applies the defaults first.
 // True when a file with a sound marker was read (wholly or as far as it went).
 bool LeerConfiguracion(int modo);
-// Writes the settings file of the mode; false (and nothing reported) when it cannot.
+// Writes the settings file of the mode (a temporary file that then replaces it); false, and
+// nothing reported, when it cannot: the file keeps the settings it held.
 bool SalvarConfiguracion(int modo);
 
 // The whole image of the settings of a mode, as SalvarConfiguracion writes it, and its
