@@ -280,12 +280,8 @@ int AbrirSolucion(const std::string& ruta) {
 }
 
 ResultadoNuevaSolucion PrepararNuevaSolucion(void (*cerrarSoluciones)()) {
-  if (ModificacionDatos || SolucionModificada) {
-    std::string texto = FormatearTexto(
-        Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"), {NombreArchivo});
-    if (MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo) == BotonSi)
-      EscribirArchivoDatos();
-  }
+  // A save that fails (or is cancelled) keeps the solution: it would be lost unsaved.
+  if (!PreguntarGuardarCambios()) return ResultadoNuevaSolucion::Cancelada;
   if (MensajeDlg(Traduce("SSolucEliminada", "La soluci\xF3n actual ser\xE1 eliminada. \xBF" "Continuar?"),
                  TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo) != BotonSi)
     return ResultadoNuevaSolucion::Cancelada;
