@@ -14,7 +14,7 @@
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
 #include "shell/EscrituraSegura.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/Instalacion.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Zip.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/Instalacion.h"
 
 std::string IdCentroNube;

@@ -9,7 +9,7 @@
 #include "model/Modelo.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/TablasTrabajo.h"
 #include "support/ServidoresPrueba.h"
 #include "support/TestSupport.h"

@@ -11,7 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "support/ServidoresPrueba.h"
 #include "support/TestSupport.h"
 
