@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "generation/Terminos.h"
 #include "model/Modelo.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/VentanaAsistente.h"
 
 TFormAsistenteGenerar* FormAsistenteGenerar = nullptr;
 
@@ -41,8 +41,7 @@ QString Resumen(int32_t s) {
 TFormAsistenteGenerar::TFormAsistenteGenerar(QWidget* owner) : QDialog(owner) {
   setObjectName("FormAsistenteGenerar");
   setWindowTitle(QString::fromUtf8("Asistente para generar horarios"));
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  setStyleSheet("TFormAsistenteGenerar { background: #eef2f7; border: 2px solid #5a6f8a; }");
+  HacerVentanaAsistente(this);
   auto* raiz = new QVBoxLayout(this);
 
   PanelAccion = new QWidget(this);
@@ -112,16 +111,6 @@ void TFormAsistenteGenerar::showEvent(QShowEvent* evento) {
     activado_ = true;
     FormActivate();
   }
-}
-
-void TFormAsistenteGenerar::mousePressEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) agarre_ = evento->globalPosition().toPoint() - frameGeometry().topLeft();
-  QDialog::mousePressEvent(evento);
-}
-
-void TFormAsistenteGenerar::mouseMoveEvent(QMouseEvent* evento) {
-  if (evento->buttons() & Qt::LeftButton) move(evento->globalPosition().toPoint() - agarre_);
-  QDialog::mouseMoveEvent(evento);
 }
 
 void TFormAsistenteGenerar::FormActivate() {

@@ -168,7 +168,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel>(r);
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
+                   TFormAsistenteFundirHorarios>(r);
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
