@@ -6,7 +6,7 @@
 #include "platform/Estado.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 
 namespace fs = std::filesystem;
 

@@ -15,8 +15,8 @@
 #include "platform/Estado.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
+#include "model/Globales.h"
+#include "model/Palabras.h"
 
 namespace {
 

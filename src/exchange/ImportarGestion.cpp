@@ -7,7 +7,7 @@
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "platform/Rutas.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 #include "shell/TablasTrabajo.h"
 
 namespace {

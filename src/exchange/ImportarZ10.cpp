@@ -3,7 +3,7 @@
 #include "exchange/TablasImportacion.h"
 #include "model/Modelo.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/TablasTrabajo.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/TablasTrabajo.h"
 
 namespace fs = std::filesystem;

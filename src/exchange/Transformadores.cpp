@@ -9,7 +9,7 @@
 #include "platform/Ini.h"
 #include "platform/Proceso.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 
 namespace fs = std::filesystem;
 

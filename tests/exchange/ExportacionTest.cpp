@@ -11,7 +11,7 @@
 #include "exchange/ExportarVTemp.h"
 #include "model/Busquedas.h"
 #include "platform/Rutas.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 namespace fs = std::filesystem;
 

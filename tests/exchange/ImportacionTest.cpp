@@ -13,7 +13,7 @@
 #include "exchange/ImportarZ10.h"
 #include "exchange/TablasImportacion.h"
 #include "platform/Rutas.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 #include "platform/Ini.h"
 #include "platform/Proceso.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

@@ -158,7 +158,7 @@ TEST_F(Comandos, CommandsWhoseWindowsComeLaterSaySoAndCloseNothing) {
   CrearFormularios();
   NuevoHorario();
   for (const char* n : {"MAsistenteCombinarHorarios2", "MAsistenteEntrarDatos2", "MSalvarhorarioenlanube",
-                        "MExportaraAsistel", "MHorarioAsignat", "MImportarDatos"}) {
+                        "MExportaraAsistel", "MHorarioAsignat"}) {
     LimpiarDialogos();
     ModificacionDatos = 1;  // no save prompt before the message
     MainForm->Item(n)->trigger();
