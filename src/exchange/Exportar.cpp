@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
+#include "exchange/FilaSesion.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "platform/Estado.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
-#include "model/Globales.h"
 
 namespace fs = std::filesystem;
 
@@ -37,69 +38,37 @@ void QuitarIndeterminado(const std::string& carpeta, const char* tabla) {
 
 }  // namespace
 
-FilaSolucion FilaDeSesion(const TSesion& s) {
-  FilaSolucion f;
-  if (s.Asig >= 0 && s.Asig < MaxNomAsig) f.asig = NomAsigs[s.Asig].ABREV;
-  if (int32_t p = ProfEfectivo(s); p != NO_USADO) {
-    f.hayProf = true;
-    f.prof = Profesores[p].ABREV;
-  }
-  if (int32_t g = GrupoEfectivo(s); g != NO_USADO) {
-    const TEntidad& e = Grupos[g];
-    f.hayGrupo = true;
-    f.codGrupo = e.ABREV;
-    f.turno = e.TURNO;
-    f.nivel = e.NIVEL;
-    f.curso = e.CURSO;
-    f.grupo = e.GRUPO;
-  }
-  if (int32_t a = AulaEfectivo(s); a != NO_USADO) {
-    f.hayAula = true;
-    f.aula = Aulas[a].ABREV;
-  }
-  if (s.Posicion >= 0) {
-    const int dia = CasillasDia();
-    f.dia = s.Posicion / dia + 1;
-    f.hora = (s.Posicion % dia + 2) * 0.5;
-  }
-  f.sesiones = s.Unidad * 0.5;
-  f.alumnos = s.NumAlumnos;
-  return f;
-}
-
-void EscribirFilaSolucion(Tabla& t, const FilaSolucion& f) {
-  t.Anadir();
-  t.Campo("ASIG").PonerTexto(f.asig);
-  if (f.hayProf) t.Campo("PROF").PonerTexto(f.prof);
-  if (f.hayGrupo) {
-    t.Campo("CODGRUPO").PonerTexto(f.codGrupo);
-    t.Campo("TURNO").PonerTexto(f.turno);
-    t.Campo("NIVEL").PonerTexto(f.nivel);
-    t.Campo("CURSO").PonerTexto(f.curso);
-    t.Campo("GRUPO").PonerTexto(f.grupo);
-  }
-  if (f.hayAula) t.Campo("AULA").PonerTexto(f.aula);
-  t.Campo("TAREA").PonerTexto(f.tarea);
-  t.Campo("DIA").PonerEntero(f.dia);
-  t.Campo("HORA").PonerReal(f.hora);
-  t.Campo("SESIONES").PonerReal(f.sesiones);
-  t.Campo("NALUM").PonerTexto(std::to_string(f.alumnos));
-  t.Grabar();
-}
-
-void EscribirSolucion(const std::string& carpeta, const std::function<bool(const TSesion&, FilaSolucion&)>& ajustar) {
-  Tabla soluc;
-  soluc.NombreBaseDatos = carpeta;
-  soluc.NombreTabla = "Soluc.dbf";
-  soluc.VaciarTabla();
-  soluc.Abrir();
+void EscribirSolucion(const std::string& carpeta, const AjusteSolucion& ajustar) {
+  Tabla t;
+  t.NombreBaseDatos = carpeta;
+  t.NombreTabla = "Soluc.dbf";
+  t.VaciarTabla();
+  t.Abrir();
+  FilaSesion f;
   for (int32_t i = 0; i <= UltimaSesion && i < MaxSesiones; ++i) {
-    const TSesion& s = Sesiones[i];
-    if (!LineaReal(s)) continue;
-    FilaSolucion f = FilaDeSesion(s);
-    if (ajustar(s, f)) EscribirFilaSolucion(soluc, f);
+    std::string tarea;
+    if (!FilaDeSesion(i, f) || !ajustar(i, f, tarea)) continue;
+    t.Anadir();
+    t.Campo("ASIG").PonerTexto(f.asig);
+    // Fields of an entity the unit does not have are left empty.
+    if (f.prof >= 0) t.Campo("PROF").PonerTexto(AbrevProfesor(f.prof));
+    if (f.grupo >= 0) {
+      const TEntidad& g = Grupos[f.grupo];
+      t.Campo("CODGRUPO").PonerTexto(g.ABREV);
+      t.Campo("TURNO").PonerTexto(g.TURNO);
+      t.Campo("NIVEL").PonerTexto(g.NIVEL);
+      t.Campo("CURSO").PonerTexto(g.CURSO);
+      t.Campo("GRUPO").PonerTexto(g.GRUPO);
+    }
+    if (f.aula >= 0) t.Campo("AULA").PonerTexto(AbrevAula(f.aula));
+    t.Campo("TAREA").PonerTexto(tarea);
+    t.Campo("DIA").PonerEntero(f.dia);
+    t.Campo("HORA").PonerReal(f.hora);
+    t.Campo("SESIONES").PonerReal(f.sesiones);
+    t.Campo("NALUM").PonerTexto(std::to_string(f.alumnos));
+    t.Grabar();
   }
-  soluc.Cerrar();
+  t.Cerrar();
 }
 
 int Exportar() {
@@ -115,6 +84,6 @@ int Exportar() {
   QuitarIndeterminado(carpeta, "PROF");
   QuitarIndeterminado(carpeta, "AULA");
 
-  EscribirSolucion(carpeta, [](const TSesion&, FilaSolucion&) { return true; });
+  EscribirSolucion(carpeta, [](int, FilaSesion&, std::string&) { return true; });
   return 1;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/Exportar.h"
+#include "exchange/FilaSesion.h"
 #include "exchange/TablasImportacion.h"
 #include "model/Modelo.h"
 #include "platform/Estado.h"
@@ -86,8 +87,9 @@ void EscribirSoluc() {
       throw ErrorBaseDatos("No se puede copiar la tabla \"" + origen + "\" en \"" + vtemp + "\".");
   }
   // The rows of the second halves of hours, counted by the row before them, are left out.
-  EscribirSolucion(vtemp, [](const TSesion& s, FilaSolucion& f) {
-    if (const TLineaAsig* l = ObtenerLinea(s.Linea)) f.tarea = l->ACTIV;
+  EscribirSolucion(vtemp, [](int sesion, FilaSesion& f, std::string& tarea) {
+    const TSesion& s = *ObtenerSesion(sesion);
+    if (const TLineaAsig* l = ObtenerLinea(s.Linea)) tarea = l->ACTIV;
     if (MediasHoras) f.sesiones = MediasSesion(s);
     return std::lround(f.sesiones) != 0;
   });
