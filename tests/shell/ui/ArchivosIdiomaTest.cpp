@@ -170,8 +170,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormAsistenteImportarDatos,
-                   TFormAsistenteExportar>(r);
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar>(r);
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
