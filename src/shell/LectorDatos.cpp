@@ -29,6 +29,9 @@ ResultadoLectura ComprobarCabecera(ImagenDatos& img) {
     return ResultadoLectura::Incompatible;
   for (int k = CAB_CORTE1; k <= CAB_CORTE6; k++)
     if (c[k] < 0 || c[k] > MAX_HORAS_DIA) return ResultadoLectura::Incompatible;
+  // A teacher's daily limits are hours of a day, as the general parameters enter them.
+  for (int k : {CAB_MAX_HORAS, CAB_MIN_HORAS})
+    if (c[k] < 0 || c[k] > MAX_HORAS_DIA) return ResultadoLectura::Incompatible;
   struct Cuenta {
     int indice;
     int32_t capacidad;

@@ -187,6 +187,8 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
       {"negativo", ConCabecera(bien, ValorCambiado(bien, CAB_LINEAS, "-1")), "Archivo incompatible."},
       {"dias", ConCabecera(bien, ValorCambiado(bien, CAB_DIAS, "8")), "Archivo incompatible."},
       {"horas", ConCabecera(bien, ValorCambiado(bien, CAB_HORAS, "0")), "Archivo incompatible."},
+      {"maximo", ConCabecera(bien, ValorCambiado(bien, CAB_MAX_HORAS, "99999")), "Archivo incompatible."},
+      {"minimo", ConCabecera(bien, ValorCambiado(bien, CAB_MIN_HORAS, "-5")), "Archivo incompatible."},
       {"enorme", ConCabecera(bien, ValorCambiado(bien, CAB_GRUPOS, "99999999999")), "Archivo incompatible."},
       {"sinvalores", std::vector<uint8_t>{'V', 'A', 'N', 'T', 'O', 'R', '-', 'V', 'Q', '.', '0', '0', 'E', ' ', '5'},
        "Archivo incompatible."},
