@@ -439,8 +439,10 @@ int32_t ColumnasUsadas(const TConexion& c) {
   return ultima + 1 > 0 ? ultima + 1 : 1;
 }
 
-int Escribir(const std::string& destino, bool copia) {
-  if (IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
+// `preguntar`: a write the user asked for first asks before it uses the anonymous name; a
+// backup or a saved state runs unattended and never asks.
+int Escribir(const std::string& destino, bool copia, bool preguntar) {
+  if (preguntar && IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
     int r = MensajeDlg(Traduce("SGuardaAnonimo",
                                "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. \xBFSalvar?"),
                        TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
@@ -639,11 +641,12 @@ std::vector<uint8_t> ImagenModelo() {
 }
 
 int EscribirArchivoDatos(const std::string& ruta) {
-  if (ruta.empty() || MismaRuta(ruta, ArchivoActual)) return Escribir(ruta.empty() ? ArchivoActual : ruta, false);
-  return Escribir(ruta, true);
+  if (ruta.empty() || MismaRuta(ruta, ArchivoActual))
+    return Escribir(ruta.empty() ? ArchivoActual : ruta, false, true);
+  return Escribir(ruta, true, true);
 }
 
-int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true); }
+int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true, false); }
 
 // ---- Commands ----
 
