@@ -449,8 +449,10 @@ int Escribir(const std::string& destino, bool copia, bool preguntar) {
     if (r != BotonSi) return 0;
   }
   std::vector<uint8_t> bytes = ImagenModelo();
-  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size())) {
-    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+  std::string motivo;
+  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo)) {
+    MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
+               TituloAtencion, IconoDialogo::Atencion);
     return 0;
   }
   if (!copia) {

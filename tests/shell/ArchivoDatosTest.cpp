@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -461,21 +462,51 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   PonerCadena(NomAsigs[0].ABREV, "CAMBIO");
   ModificacionDatos = 1;
   SolucionModificada = 1;
-  SimularFalloEscritura(true);
+  SimularFalloEscritura(true);  // the disk fills up halfway
   EXPECT_EQ(EscribirArchivoDatos(), 0);
   EXPECT_EQ(LeerTodo(ArchivoActual), antes);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].texto, "Imposible abrir archivo.");
+  // The message says which file and what the system answered.
+  EXPECT_EQ(PeticionesHechas()[0].texto,
+            "Imposible abrir archivo.\n" + ArchivoActual + ": " + std::strerror(ENOSPC));
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(SolucionModificada, 1);
   // No temporary file is left behind.
   for (auto& e : std::filesystem::directory_iterator(carpeta.ruta()))
-    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    EXPECT_TRUE(e.path().filename() == "abierto.dat" || e.path().filename() == "abierto.CFG") << e.path();
 
   // A folder that does not exist: refused, reported.
   LimpiarDialogos();
   EXPECT_EQ(EscribirArchivoDatos(Ruta("no/hay/carpeta.dat")), 0);
   EXPECT_EQ(PeticionesHechas().size(), 1u);
+}
+
+// Names as long as the file system allows, and links: saving writes the file the name leads to.
+TEST_F(ArchivoDatosTest, GuardarConNombreLargoOPorUnEnlace) {
+  AbrirCentinela();
+  ArchivoActual = Ruta(std::string(246, 'n') + ".dat");  // 250 bytes: the most a name may have but 5
+  PartirArchivoActual();
+  ASSERT_EQ(EscribirArchivoDatos(), 1) << (PeticionesHechas().empty() ? "" : PeticionesHechas()[0].texto);
+  EXPECT_EQ(LeerTodo(ArchivoActual), ImagenModelo());
+
+  namespace fs = std::filesystem;
+  fs::create_directories(carpeta.ruta() / "real");
+  ArchivoActual = Ruta("real/centro.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  const std::vector<uint8_t> viejo = LeerTodo(ArchivoActual);
+  fs::create_symlink("real/centro.dat", carpeta.ruta() / "enlace.dat");  // relative to the link's folder
+  fs::create_symlink(carpeta.ruta() / "enlace.dat", carpeta.ruta() / "otro.dat");  // a link to a link
+  for (const char* nombre : {"enlace.dat", "otro.dat"}) {
+    SCOPED_TRACE(nombre);
+    PonerCadena(NomAsigs[0].ABREV, nombre);
+    ArchivoActual = Ruta(nombre);
+    PartirArchivoActual();
+    ASSERT_EQ(EscribirArchivoDatos(), 1);
+    EXPECT_TRUE(fs::is_symlink(carpeta.ruta() / nombre));
+    EXPECT_EQ(LeerTodo(Ruta("real/centro.dat")), ImagenModelo());
+    EXPECT_NE(LeerTodo(Ruta("real/centro.dat")), viejo);
+  }
+  EXPECT_TRUE(PeticionesHechas().empty());
 }
 
 TEST_F(ArchivoDatosTest, UnaCopiaNoDaPorGuardadoElConjunto) {
