@@ -181,8 +181,6 @@ AlmacenTabla::~AlmacenTabla() {
   if (it != Almacenes().end() && it->second.expired()) Almacenes().erase(it);
 }
 
-std::string AlmacenTabla::NombreArchivo() const { return fs::path(ruta_).filename().string(); }
-
 void AlmacenTabla::Cargar(const ContenidoDbf& c) {
   campos_ = c.campos;
   desp_ = Desplazamientos(campos_);
@@ -229,12 +227,12 @@ OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
   if (conocido) o.def = *conocido;
   // A file whose tags we do not know (another program's) is indexed on a field's name.
   if (!indice.empty() && !conocido && (!indices_.empty() || IndiceCampo(indice) < 0))
-    throw ErrorBaseDatos("La tabla \"" + NombreArchivo() + "\" no tiene el índice " + indice + ".");
+    throw ErrorBaseDatos("La tabla \"" + ruta_ + "\" no tiene el \xEDndice " + indice + ".");
   if (!indice.empty()) {
     for (const auto& parte : CamposDeIndice(o.def)) {
       int c = IndiceCampo(parte);
       if (c < 0)
-        throw ErrorBaseDatos("El índice " + indice + " de la tabla \"" + NombreArchivo() + "\" nombra el campo \"" +
+        throw ErrorBaseDatos("El \xEDndice " + indice + " de la tabla \"" + ruta_ + "\" nombra el campo \"" +
                              parte + "\", que no existe.");
       o.campos.push_back(c);
     }
@@ -334,7 +332,7 @@ uint32_t AlmacenTabla::Insertar(const std::string& registro) {
 
 void AlmacenTabla::Modificar(uint32_t id, const std::string& registro) {
   auto it = filas_.find(id);
-  if (it == filas_.end()) throw ErrorBaseDatos("El registro ya no existe en la tabla \"" + NombreArchivo() + "\".");
+  if (it == filas_.end()) throw ErrorBaseDatos("El registro ya no existe en la tabla \"" + ruta_ + "\".");
   std::string anterior = it->second;
   for (auto& [k, o] : ordenes_) {
     if (ClaveDe(o, anterior) == ClaveDe(o, registro)) continue;
