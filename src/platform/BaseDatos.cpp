@@ -117,8 +117,16 @@ bool CopiarArchivoTabla(const std::string& destino, const std::string& origen) {
   std::error_code ec;
   if (!fs::is_regular_file(de, ec)) return false;
   if (fs::exists(a, ec) && fs::equivalent(a, de, ec)) return true;
-  fs::copy_file(de, a, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
+  // Through a temporary file renamed over the target: a copy cut short (a full disk) leaves
+  // the target as it was, never a part of the source.
+  const std::string temporal = a + ".copiando";
+  fs::copy_file(de, temporal, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temporal, a, ec);
+  if (ec) {
+    std::error_code ignorado;
+    fs::remove(temporal, ignorado);
+    return false;
+  }
   if (auto* indices = IndicesRecordados(de)) RecordarIndices(a, *indices);
   if (auto abierto = AlmacenTabla::Abierto(a)) abierto->Recargar();
   return true;
