@@ -168,7 +168,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo>(r);
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel>(r);
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
