@@ -12,9 +12,9 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
+#include "platform/ui/Arrastre.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
-#include "platform/ui/VentanaAsistente.h"
 #include "shell/ArchivoDatos.h"
 
 TFormAsistenteFundirHorarios* FormAsistenteFundirHorarios = nullptr;
@@ -43,7 +43,11 @@ QString SinCarpeta(const QString& ruta) { return ruta.mid(ruta.lastIndexOf(QRegu
 TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDialog(owner) {
   setObjectName("FormAsistenteFundirHorarios");
   setWindowTitle(QString::fromUtf8("Asistente para combinar horarios"));
-  HacerVentanaAsistente(this);
+  // The exchange wizards' look: no frame, on top, on a gradient, dragged by any free spot.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setStyleSheet(QString("%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c9d6e8); }")
+                    .arg(metaObject()->className()));
+  ArrastrarPorFondo(this);
   auto* raiz = new QVBoxLayout(this);
 
   Draw3D1 = new QWidget(this);

@@ -14,7 +14,5 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget* owner) : QDialog(o
 // the user instead of showing an empty window.
 void AbrirAsistenteEntrarDatos(QWidget*) { AvisoNoDisponible(); }
 
-void ImportarDatos(QWidget*) { AvisoNoDisponible(); }
-void ExportarSolucion(QWidget*) { AvisoNoDisponible(); }
 
 bool AsistenteEntrarDatosDisponible() { return false; }

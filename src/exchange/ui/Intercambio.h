@@ -1,8 +1,8 @@
 #pragma once
-// What the main window reaches of data exchange: import and export, the cloud dialog, the
-// export to the attendance product Asistel, and the data-entry and merge wizards. Each
-// dialog keeps the interface the main window relies on; the data-entry wizard and the
-// converter exchange come with their own windows, and until then each command says it is
+// What the main window reaches of data exchange beyond the import and the export (their own
+// units): the cloud dialog, the export to the attendance product Asistel, and the
+// data-entry and merge wizards. Each dialog keeps the interface the main window relies on;
+// the data-entry wizard comes with its own window, and until then its commands say it is
 // not available yet.
 #include <QDialog>
 
@@ -21,8 +21,6 @@ extern TFormAsistenteEntrarDatos* FormAsistenteEntrarDatos;
 
 // The commands' whole use of each dialog (created with owner, translated, shown, freed).
 void AbrirAsistenteEntrarDatos(QWidget* owner);
-void ImportarDatos(QWidget* owner);
-void ExportarSolucion(QWidget* owner);
 
 // Whether the data-entry wizard can be shown yet; its commands say so before closing anything.
 bool AsistenteEntrarDatosDisponible();

@@ -12,8 +12,8 @@
 #include "generation/PesosGeneracion.h"
 #include "generation/Terminos.h"
 #include "model/Modelo.h"
+#include "platform/ui/Arrastre.h"
 #include "platform/ui/TextoQt.h"
-#include "platform/ui/VentanaAsistente.h"
 
 TFormAsistenteGenerar* FormAsistenteGenerar = nullptr;
 
@@ -41,7 +41,9 @@ QString Resumen(int32_t s) {
 TFormAsistenteGenerar::TFormAsistenteGenerar(QWidget* owner) : QDialog(owner) {
   setObjectName("FormAsistenteGenerar");
   setWindowTitle(QString::fromUtf8("Asistente para generar horarios"));
-  HacerVentanaAsistente(this);
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setStyleSheet("TFormAsistenteGenerar { background: #eef2f7; border: 2px solid #5a6f8a; }");
+  ArrastrarPorFondo(this);
   auto* raiz = new QVBoxLayout(this);
 
   PanelAccion = new QWidget(this);

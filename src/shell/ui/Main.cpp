@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +33,8 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/AsistenteExportar.h"
+#include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/Modos.h"
 #include "generation/ui/inciden.h"
@@ -69,6 +72,17 @@
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
+
+// The general parameters dialog; shown again, with what was typed, while it answers 3
+// (the breaks are not to the left).
+int PedirParametrosGenerales(QWidget* owner) {
+  TFormParaGen dialogo(owner);
+  TraducirForm(&dialogo);
+  int resultado;
+  while ((resultado = EjecutarModal(dialogo)) == 3) {
+  }
+  return resultado;
+}
 
 namespace {
 
@@ -162,17 +176,6 @@ QFont FuenteQt(const DatosFuente& f) {
   return fuente;
 }
 
-// The general parameters dialog; shown again, with what was typed, while it answers 3
-// (the breaks are not to the left).
-int PedirParametrosGenerales(QWidget* owner) {
-  TFormParaGen dialogo(owner);
-  TraducirForm(&dialogo);
-  int resultado;
-  while ((resultado = EjecutarModal(dialogo)) == 3) {
-  }
-  return resultado;
-}
-
 // Font of a grid's cells and of its column titles.
 void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
   if (!rejilla) return;
@@ -242,7 +245,13 @@ void TMainForm::FormCreate() {
   ActualizarMenusHistoria();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
-  if (DataMod) RecrearTablas();
+  // The working tables are the program's scratch: one that cannot be made is said, and the
+  // program starts all the same (the next open or new data set tries again).
+  try {
+    if (DataMod) RecrearTablas();
+  } catch (const std::exception& e) {
+    MensajeDlg(e.what(), TituloAtencion, IconoDialogo::Atencion);
+  }
   RelojRespaldo = std::make_unique<TRelojRespaldo>();
   IniciarReloj(*RelojRespaldo);
   // Qt has no idle event: a short timer runs between events, never inside a handler.

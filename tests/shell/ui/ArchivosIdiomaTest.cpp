@@ -19,6 +19,8 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/AsistenteExportar.h"
+#include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/ui/AsistenteGenerar.h"
 #include "generation/ui/VerCamb.h"
@@ -169,7 +171,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteFundirHorarios>(r);
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios>(r);
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
