@@ -12,6 +12,7 @@
 #include "model/Busquedas.h"
 #include "model/CodigosPref.h"
 #include "model/Comentarios.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/RegistrosES.h"
@@ -21,7 +22,6 @@
 #include "shell/Configuracion.h"
 #include "shell/EscrituraSegura.h"
 #include "model/Error.h"
-#include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 #include "shell/Modulo.h"
 #include "shell/Recientes.h"
@@ -35,7 +35,6 @@ std::string ExtArchivo;
 std::string CarpetaDatos;
 const char* const CabeceraVersion = "VANTOR-VQ.00E";
 std::string CabeceraLeida;
-char VersionArchivo = 'Q';
 
 namespace {
 

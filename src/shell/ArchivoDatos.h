@@ -25,9 +25,9 @@ extern std::string CarpetaDatos;
 
 // Marker written at the head of data set, settings and solution files.
 extern const char* const CabeceraVersion;
-// First word of the last data set file read, and its ninth character (the layout version).
+// First word of the last data set file read; its ninth character, the layout version, is
+// VersionArchivo (model/Globales.h).
 extern std::string CabeceraLeida;
-extern char VersionArchivo;
 
 // Splits ArchivoActual into UnidadArchivo, DirArchivo, NombreArchivo and ExtArchivo.
 void PartirArchivoActual();

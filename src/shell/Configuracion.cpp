@@ -6,20 +6,20 @@
 #include <fstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
+#include "shell/EscrituraSegura.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 
 std::string PlantillaActual;
 DatosFuente FuenteRejilla;
-uint8_t ReorganizacionAutomatica = 1;
 int32_t AnchoPanelInfo = 5, AltoPanelSol = 5, AlturaSolGuardada = 5;
 int32_t ValorSinUsoConfig = 0;
 int32_t PosSplitNomAsgPl = 450, PosSplitCursosPl = 540;
@@ -330,10 +330,8 @@ bool SalvarConfiguracion(int modo) {
   const std::string ruta = RutaConfiguracion(modo);
   if (modo != CONFIG_PROGRAMA && NombreArchivo.empty()) return false;  // no data set
   const std::string imagen = ImagenConfiguracion(modo);
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(imagen.data(), static_cast<std::streamsize>(imagen.size()));
-  return static_cast<bool>(f);
+  // A write that fails halfway keeps the settings the file held.
+  return EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(imagen.data()), imagen.size());
 }
 
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana) {

@@ -1,8 +1,8 @@
 #include "shell/Instalacion.h"
 
+#include "model/Globales.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
 
 std::string RutaInstalacion() { return RutaSinCaso(DirPrograma, ARCHIVO_INSTALACION); }
 

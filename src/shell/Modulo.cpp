@@ -9,6 +9,7 @@
 
 #include "model/Busquedas.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/Pruebas.h"
@@ -16,7 +17,6 @@
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
 #include "shell/TablasTrabajo.h"
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "model/Globales.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
-#include "shell/Globales.h"
 #include "shell/Modulo.h"
 #include "shell/TablasTrabajo.h"
 

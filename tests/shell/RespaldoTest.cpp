@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "model/Globales.h"
 #include "model/ModeloPrueba.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "support/TestSupport.h"
 
 namespace {

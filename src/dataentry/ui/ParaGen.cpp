@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "dataentry/ParaGen.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
 
 TFormParaGen* FormParaGen = nullptr;
 

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/TextoQt.h"
-#include "shell/Globales.h"
 
 TFormNube* FormNube = nullptr;
 TFormExportarAsistel* FormExportarAsistel = nullptr;

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
 #include "dataentry/ui/Datos.h"
 #include "shell/ui/Main.h"
 

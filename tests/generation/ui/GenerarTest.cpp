@@ -23,12 +23,12 @@
 #include "generation/ui/inciden.h"
 #include "model/Error.h"
 #include "generation/Modos.h"
+#include "model/Globales.h"
 #include "model/Ocupacion.h"
 #include "shell/ArchivoDatos.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
 #include "platform/ui/Modal.h"
-#include "shell/Globales.h"
 #include "support/TestSupport.h"
 
 namespace {
