@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/Instalacion.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 #include "platform/Cp1252.h"
 
 #define POR "\xD7"  // the multiplication sign of the paper names
@@ -162,7 +162,8 @@ std::string TextoClaseGuardada(int32_t clase, int32_t vista) {
       if (vista == VISTA_AULA) return Traduce("SNombre", "Nombre") + " " + PalabraAula;
       return "";
     case 8: return vista == VISTA_GRUPO ? "Tur/Niv/Cur/Gru" : "";
-    case 9: return vista == VISTA_PROF ? TraduceSeccion("SelecImprimir", "BDepartamento", "Departamento:") : "";
+    // The caption of the item's button, translated as the dialog translates it.
+    case 9: return vista == VISTA_PROF ? TraduceSeccion("SelecImprimir", "BDepartamento", "Departamento") + ":" : "";
     case 10: return vista == VISTA_GRUPO ? Traduce("STutor", "Tutor:") : "";
     default: return "";
   }

@@ -20,7 +20,7 @@
 #include "platform/ui/TextoQt.h"
 #include "printing/ExportarInforme.h"
 #include "printing/ui/PintorInforme.h"
-#include "shell/Globales.h"
+#include "model/Globales.h"
 
 namespace {
 

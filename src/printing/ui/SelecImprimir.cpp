@@ -21,15 +21,13 @@
 #include "model/Traduccion.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
-#include "shell/Globales.h"
+#include "printing/CeldaImpresa.h"
+#include "model/Globales.h"
 #include "shell/Modulo.h"
 
 TFormSelecImprimir* FormSelecImprimir = nullptr;
 
 namespace {
-
-// A font slot of the record, or the window library's font when the slot is empty.
-DatosFuente Fuente(const std::optional<DatosFuente>& f) { return f ? *f : FuenteBibliotecaCelda(); }
 
 QCheckBox* Casilla(QWidget* padre, QLayout* capas, const char* nombre, const char* texto) {
   auto* c = new QCheckBox(QString::fromUtf8(texto), padre);
@@ -78,10 +76,19 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
     : QDialog(owner), Vista(vista), Celda(celda) {
   FormSelecImprimir = this;
   setObjectName("FormSelecImprimir");
-  static const char* const kTitulos[] = {" de profesores",            " de grupos",
-                                         " de horarios de aulas",     " de horarios de profesores",
-                                         " de horarios de grupos",    " de horarios de aulas"};
-  setWindowTitle(QString::fromUtf8("Selección") + (vista >= 1 && vista <= 6 ? kTitulos[vista - 1] : ""));
+  // The caption names the tab's timetables; it is translated here as a whole, so the window
+  // keeps it from the form translation.
+  std::string titulo = "Selecci\xF3n";
+  switch (vista) {
+    case VISTA_PROF: titulo = Traduce("SSelecProf", "Selecci\xF3n de profesores"); break;
+    case VISTA_GRUPO: titulo = Traduce("SSelecGrup", "Selecci\xF3n de grupos"); break;
+    case VISTA_AULA: titulo = Traduce("SSelecAula", "Selecci\xF3n de horarios de aulas"); break;
+    case VISTA_PROFES: titulo = Traduce("SSelecProfes", "Selecci\xF3n de horarios de profesores"); break;
+    case VISTA_GRUPOS: titulo = Traduce("SSelecGrupos", "Selecci\xF3n de horarios de grupos"); break;
+    case VISTA_AULAS: titulo = Traduce("SSelecAulas", "Selecci\xF3n de horarios de aulas"); break;
+  }
+  setProperty("textoVariable", true);
+  setWindowTitle(DesdeCp1252(titulo));
   cargando_ = true;
 
   auto* capas = new QVBoxLayout(this);
@@ -182,9 +189,9 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
 
   // Print fonts.
   TFuentesCelda& fuentes = FuentesCelda(Celda);
-  fuenteFila0_ = Fuente(fuentes.Impresion[0]);
-  fuenteColum0_ = Fuente(fuentes.Impresion[1]);
-  fuenteListados_ = Fuente(fuentes.Impresion[2]);
+  fuenteFila0_ = FuenteCelda(fuentes.Impresion[0]);
+  fuenteColum0_ = FuenteCelda(fuentes.Impresion[1]);
+  fuenteListados_ = FuenteCelda(fuentes.Impresion[2]);
   auto* filaFuentes = new QHBoxLayout;
   BFuenteFila0 = BotonFuente(this, "BFuenteFila0", "Fuente de la fila 0", fuenteFila0_);
   BFuenteColum0 = BotonFuente(this, "BFuenteColum0", "Fuente de la columna 0", fuenteColum0_);
@@ -351,13 +358,13 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
   PanelCelda->setFixedSize(Celda.AnchoCabecera < 10 ? 650 : Celda.AnchoCabecera,
                            Celda.AltoCabecera < 10 ? 80 : Celda.AltoCabecera);
   TFuentesCelda& fuentes = FuentesCelda(Celda);
-  fuenteFila0_ = Fuente(fuentes.Impresion[0]);
-  fuenteColum0_ = Fuente(fuentes.Impresion[1]);
-  fuenteListados_ = Fuente(fuentes.Impresion[2]);
+  fuenteFila0_ = FuenteCelda(fuentes.Impresion[0]);
+  fuenteColum0_ = FuenteCelda(fuentes.Impresion[1]);
+  fuenteListados_ = FuenteCelda(fuentes.Impresion[2]);
   MostrarFuente(BFuenteFila0, fuenteFila0_);
   MostrarFuente(BFuenteColum0, fuenteColum0_);
   MostrarFuente(BFuenteListados, fuenteListados_);
-  DatosFuente textos = Fuente(fuentes.Textos);
+  DatosFuente textos = FuenteCelda(fuentes.Textos);
   for (int i = 0; i < NUM_ELEMENTOS_CELDA; ++i) {
     if (crear) {
       auto* l = new QLabel(PanelCelda);
@@ -372,7 +379,7 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
     l->hide();
     l->setFont(FuenteQt(textos));
     int32_t clase = ClaseDeCodigo(Celda.CodigoCabecera[i]);
-    fuentesCabecera_[i] = Fuente(fuentes.Cabecera[i]);
+    fuentesCabecera_[i] = FuenteCelda(fuentes.Cabecera[i]);
     if (clase) {
       l->setProperty("Tag", clase);
       l->setText(DesdeCp1252(TextoClaseGuardada(clase, Vista)));
@@ -624,7 +631,7 @@ void TFormSelecImprimir::BOKClick() {
       fuentes.Cabecera[i] = fuentesCabecera_[i];
     } else {
       PonerCadena(Celda.CodigoCabecera[i], ".");
-      fuentes.Cabecera[i] = Fuente(fuentes.Textos);
+      fuentes.Cabecera[i] = FuenteCelda(fuentes.Textos);
     }
   }
   done(1);

@@ -18,7 +18,7 @@
 #include "model/Busquedas.h"
 #include "platform/Dialogos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 namespace {
 

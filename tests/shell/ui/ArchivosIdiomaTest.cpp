@@ -26,6 +26,8 @@
 #include "generation/ui/inciden.h"
 #include "model/Palabras.h"
 #include "shell/ui/Respaldo.h"
+#include "printing/ui/Previsualizar.h"
+#include "printing/ui/SelecImprimir.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -169,6 +171,13 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo>(r);
+  {
+    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
+    TextosDe(&seleccion, r);
+    Documento vacio;
+    TFormPrevisualizar vista(MainForm, vacio);
+    TextosDe(&vista, r);
+  }
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
