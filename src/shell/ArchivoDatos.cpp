@@ -232,9 +232,12 @@ int32_t ElegirEntidad(int32_t real, int32_t planificado, int32_t elegido, const 
   return NO_USADO;
 }
 
-// Every placed unit is written into the occupancy of its group, teacher and room.
+// Every placed unit is written into the occupancy of its group, teacher and room. The groups
+// each open teacher has been given are counted again from the placed sessions, as after a
+// regeneration: counting on top of the stored counts would raise them at every opening.
 void RecolocarSesiones() {
   const int casillas = NumDias * HorasDia * 2;
+  for (int i = 0; i < MaxLineasAsigProf; i++) std::memset(LineasAsigProf[i].CuentaGrupos, 0, MAX_PROF_LINEA);
   for (int s = 0; s <= UltimaSesion; s++) {
     TSesion& u = Sesiones[s];
     if (u.Unidad == 1) MediasHoras = 1;

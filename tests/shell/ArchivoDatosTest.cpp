@@ -428,3 +428,21 @@ TEST_F(ArchivoDatosTest, SalvarComoCambiaDeArchivoSoloSiSeEscribio) {
   EXPECT_EQ(ArchivoActual, Ruta("nuevo.DAT"));
   EXPECT_EQ(NombreArchivo, "nuevo");
 }
+
+// Opening and saving again changes nothing: the groups given to open teachers are counted
+// afresh at each opening, not added to the counts stored.
+TEST_F(ArchivoDatosTest, AbrirYGuardarOtraVezDaLosMismosBytes) {
+  ASSERT_EQ(LeerArchivoDatos(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT"), 1);
+  ArchivoActual = Ruta("uno.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("uno.dat")), 1);
+  const std::vector<uint8_t> segunda = ImagenModelo();
+  std::vector<uint8_t> primera;
+  ASSERT_TRUE(LeerBytesArchivo(Ruta("uno.dat"), primera));
+  EXPECT_TRUE(segunda == primera);
+  int contados = 0;
+  for (int i = 0; i < NumLineasAsigProf; i++)
+    for (uint8_t c : LineasAsigProf[i].CuentaGrupos) contados += c;
+  EXPECT_GT(contados, 0);
+}
