@@ -170,7 +170,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo>(r);
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
