@@ -63,9 +63,27 @@ void CampoTabla::PonerTexto(const std::string& valor) {
   tabla_->Avisar(CambioTabla::Campo);
 }
 void CampoTabla::PonerTextoEditado(const std::string& valor) {
+  const DefCampo& d = Def();
+  auto rechazar = [&](const std::string& motivo) {
+    throw ErrorBaseDatos("\"" + valor + "\" no es un valor v\xE1lido para el campo " + d.nombre + ": " + motivo + ".");
+  };
   for (const auto& [campo, mascara] : tabla_->Mascaras)
-    if (IgualesSinMayusculas(campo, Def().nombre) && !CumpleMascara(mascara, valor))
-      throw ErrorBaseDatos("\"" + valor + "\" no es un valor v\xE1lido para el campo " + Def().nombre + ".");
+    if (IgualesSinMayusculas(campo, d.nombre) && !CumpleMascara(mascara, valor)) rechazar("no tiene la forma pedida");
+  if (d.tipo == TipoCampo::Texto && valor.size() > size_t(d.ancho))
+    rechazar("admite " + std::to_string(d.ancho) + " caracteres como m\xE1ximo");
+  std::string t = valor;
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  if (EsNumerico(d) && !t.empty()) {
+    for (char& c : t)
+      if (c == ',') c = '.';
+    char* fin = nullptr;
+    double v = std::strtod(t.c_str(), &fin);
+    if (fin == t.c_str() || *fin != '\0' || !std::isfinite(v)) rechazar("no es un n\xFAmero");
+    if (d.tipo != TipoCampo::Real && v != std::floor(v)) rechazar("debe ser un n\xFAmero entero");
+  }
+  // The field's own checks (range, width of a number, logical words) raise their message
+  // before a byte is written.
   PonerTexto(valor);
 }
 
@@ -462,6 +480,14 @@ int Tabla::MoverPor(int desplazamiento) {
     --hecho;
   }
   return hecho;
+}
+
+bool Tabla::IrAFila(int fila) {
+  if (!ComprobarNavegacion()) return false;
+  const auto& v = Vista();
+  if (fila < 0 || size_t(fila) >= v.size()) return false;
+  IrAVisible(size_t(fila), v[size_t(fila)]);
+  return true;
 }
 
 int Tabla::NumeroRegistros() { return int(Vista().size()); }
