@@ -30,8 +30,6 @@ int MostrarAsistenteFundirHorarios(QWidget* owner) {
   return tag;
 }
 
-void ImportarDatos(QWidget*) { AvisoNoDisponible(); }
-void ExportarSolucion(QWidget*) { AvisoNoDisponible(); }
 
 bool AsistenteEntrarDatosDisponible() { return false; }
 bool AsistenteFundirDisponible() { return false; }

@@ -1,8 +1,8 @@
 #pragma once
-// What the main window reaches of data exchange: import and export, the cloud dialog, the
-// export to the attendance product Asistel, and the data-entry and merge wizards. Each
-// dialog keeps the interface the main window relies on; the wizards and the converter
-// exchange come with their own windows, and until then each command says it is not
+// What the main window reaches of data exchange beyond the import and the export (their own
+// units): the cloud dialog, the export to the attendance product Asistel, and the
+// data-entry and merge wizards. Each dialog keeps the interface the main window relies on;
+// the wizards come with their own windows, and until then each command says it is not
 // available yet.
 #include <QDialog>
 
@@ -33,8 +33,6 @@ extern TFormAsistenteFundirHorarios* FormAsistenteFundirHorarios;
 // wizard's Tag.
 void AbrirAsistenteEntrarDatos(QWidget* owner);
 int MostrarAsistenteFundirHorarios(QWidget* owner);
-void ImportarDatos(QWidget* owner);
-void ExportarSolucion(QWidget* owner);
 
 // Whether the wizards can be shown yet; their commands say so before closing anything.
 bool AsistenteEntrarDatosDisponible();

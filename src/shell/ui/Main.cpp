@@ -32,6 +32,8 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/AsistenteExportar.h"
+#include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/Modos.h"
 #include "generation/ui/inciden.h"
@@ -69,6 +71,17 @@
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
+
+// The general parameters dialog; shown again, with what was typed, while it answers 3
+// (the breaks are not to the left).
+int PedirParametrosGenerales(QWidget* owner) {
+  TFormParaGen dialogo(owner);
+  TraducirForm(&dialogo);
+  int resultado;
+  while ((resultado = EjecutarModal(dialogo)) == 3) {
+  }
+  return resultado;
+}
 
 namespace {
 
@@ -152,17 +165,6 @@ QToolButton* NuevoBoton(QFrame* panel, const char* nombre, const char* pista, QS
 constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
-
-// The general parameters dialog; shown again, with what was typed, while it answers 3
-// (the breaks are not to the left).
-int PedirParametrosGenerales(QWidget* owner) {
-  TFormParaGen dialogo(owner);
-  TraducirForm(&dialogo);
-  int resultado;
-  while ((resultado = EjecutarModal(dialogo)) == 3) {
-  }
-  return resultado;
-}
 
 // Font of a grid's cells and of its column titles.
 void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {

@@ -19,6 +19,8 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/AsistenteExportar.h"
+#include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/ui/AsistenteGenerar.h"
 #include "generation/ui/VerCamb.h"
@@ -170,7 +172,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel>(r);
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

@@ -276,7 +276,7 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
 }
 
 TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MImportarDatos0", "MConfigurarplantillas0"}) {
+  for (const char* nombre : {"MConfigurarplantillas0"}) {
     LimpiarDialogos();
     MainForm->Item(nombre)->trigger();
     ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
