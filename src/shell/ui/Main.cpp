@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -235,7 +236,13 @@ void TMainForm::FormCreate() {
   ActualizarMenusHistoria();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
-  if (DataMod) RecrearTablas();
+  // The working tables are the program's scratch: one that cannot be made is said, and the
+  // program starts all the same (the next open or new data set tries again).
+  try {
+    if (DataMod) RecrearTablas();
+  } catch (const std::exception& e) {
+    MensajeDlg(e.what(), TituloAtencion, IconoDialogo::Atencion);
+  }
   RelojRespaldo = std::make_unique<TRelojRespaldo>();
   IniciarReloj(*RelojRespaldo);
   // Qt has no idle event: a short timer runs between events, never inside a handler.
