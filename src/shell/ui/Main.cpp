@@ -57,6 +57,7 @@
 #include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
@@ -166,15 +167,6 @@ QToolButton* NuevoBoton(QFrame* panel, const char* nombre, const char* pista, QS
 constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
-
-QFont FuenteQt(const DatosFuente& f) {
-  QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
-  fuente.setBold(f.estilo & 1);
-  fuente.setItalic(f.estilo & 2);
-  fuente.setUnderline(f.estilo & 4);
-  fuente.setStrikeOut(f.estilo & 8);
-  return fuente;
-}
 
 // Font of a grid's cells and of its column titles.
 void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
