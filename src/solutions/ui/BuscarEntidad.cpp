@@ -38,6 +38,7 @@ TFormBuscarEntidad::TFormBuscarEntidad(QWidget* owner, int32_t clase, const std:
                                        int32_t actual)
     : QDialog(owner), clase_(clase) {
   setObjectName("FormBuscarEntidad");
+  setProperty("textoVariable", true);  // the title names the kind searched
   setWindowTitle(QString::fromUtf8(clase == VISTA_GRUPO ? "Buscar grupo" : clase == VISTA_AULA ? "Buscar aula" : "Buscar profesor"));
   auto* capas = new QVBoxLayout(this);
   auto* arriba = new QHBoxLayout;

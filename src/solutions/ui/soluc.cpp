@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTabWidget>
@@ -31,6 +32,9 @@
 #include "solutions/DescripcionSesion.h"
 #include "solutions/Estadisticas.h"
 #include "solutions/ui/BuscarEntidad.h"
+#include "solutions/ui/FormConfCelda.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/ui/Modal.h"
 
 std::array<TMarcoSoluc*, 10> MarcosSoluc{};
 TMarcoSoluc* MarcoSoluc = nullptr;
@@ -143,6 +147,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   MemoComentarios = EnPagina(NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios"), new QPlainTextEdit(TabComent),
                              "MemoComentarios");
 
+  NuevoMenuHorarios();
+
   // Creation: the tables, the one-entity grids, the teacher's page on its first row.
   AbrirTablas();
   AjustarRejilla(DrawGridGrup, &ConfCeldaGrupo);
@@ -203,6 +209,52 @@ TRejillaDibujo* TMarcoSoluc::NuevaRejilla(QWidget* pagina, const char* nombre) {
   rejilla->AlPulsarTecla = [this](QKeyEvent* e) { return DrawGridKeyDown(e); };
   rejilla->AlSoltarTecla = [this](QKeyEvent* e) { DrawGridKeyUp(e); };
   return rejilla;
+}
+
+void TMarcoSoluc::NuevoMenuHorarios() {
+  PopupMenuSol = new QMenu(this);
+  PopupMenuSol->setObjectName("PopupMenuSol");
+  struct Item {
+    const char* nombre;
+    const char* texto;
+    const char* atajo;
+    void (TMarcoSoluc::*orden)();
+  };
+  static const Item kItems[] = {
+      {"MCopiar", "C&opiar", "Ctrl+C", &TMarcoSoluc::MCopiarClick},
+      {"MQuitar", "&Cortar (Quitar)", "Ctrl+X", &TMarcoSoluc::MQuitarClick},
+      {"MPoner", "&Pegar (Poner)", "Ctrl+V", &TMarcoSoluc::MPonerClick},
+      {"MEditar", "&Editar", "Ctrl+E", &TMarcoSoluc::MEditarClick},
+      {"MFijar", "&Fijar", "Ctrl+F", &TMarcoSoluc::MFijarClick},
+      {"MFijarTodo", "Fijar &todo", "Ctrl+T", &TMarcoSoluc::MFijartodoClick},
+      {"MFijarHorario", "Fijar &horario", "Ctrl+H", &TMarcoSoluc::MFijarhorarioClick},
+      {"MMarcar", "&Marcar", "Ctrl+M", &TMarcoSoluc::MMarcarClick},
+      {"MMarcarTodo", "Marcar t&odo", "Ctrl+O", &TMarcoSoluc::MMarcartodoClick},
+      {"MPermutar", "Perm&utar", "Ctrl+U", &TMarcoSoluc::MPermutarClick},
+      {"MIntercambiar", "&Intercambiar", "Ctrl+I", &TMarcoSoluc::MIntercambiarClick},
+      {"MConfigurarcelda", "Conf. &celda", "Ctrl+D", &TMarcoSoluc::ConfigurarCelda},
+      {"MMoverGenerar", "Mover (&Generar)", "Ctrl+G", &TMarcoSoluc::MMoverGenerarClick},
+      {"MAsistenteMoverGenerar2", "&Asistente (Generar)", "Ctrl+A", nullptr},
+  };
+  for (const Item& item : kItems) {
+    QAction* accion = PopupMenuSol->addAction(QString::fromUtf8(item.texto));
+    accion->setObjectName(item.nombre);
+    accion->setShortcut(QKeySequence(item.atajo));
+    // The short-cuts act while a timetable grid has the focus.
+    accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    if (item.orden) connect(accion, &QAction::triggered, this, [this, orden = item.orden] { (this->*orden)(); });
+    else connect(accion, &QAction::triggered, this, [this, accion] { MAsistenteMoverGenerarClick(accion); });
+  }
+  for (TRejillaDibujo* rejilla : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos, DrawGridAulas}) {
+    rejilla->addActions(PopupMenuSol->actions());
+    rejilla->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla, &QWidget::customContextMenuRequested, this,
+            [this, rejilla](const QPoint& p) { PopupMenuSol->popup(rejilla->mapToGlobal(p)); });
+  }
+}
+
+void TMarcoSoluc::MAsistenteMoverGenerarClick(QObject* sender) {
+  if (MainForm) MainForm->MAsistenteGenerarClick(sender);
 }
 
 void TMarcoSoluc::NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
@@ -575,4 +627,18 @@ void TMarcoSoluc::MMoverGenerarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
 void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
 void TMarcoSoluc::RotularInformes() {}
-void TMarcoSoluc::ConfigurarCelda() { AvisoNoDisponible(); }
+
+// ---------------------------------------------------------------------------------------
+// Cell layout
+
+void TMarcoSoluc::ConfigurarCelda() {
+  if (!ConfCelda) return;
+  {
+    TFormConfCelda dialogo(this, ConfCelda, TipoVista);
+    TraducirForm(&dialogo);
+    EjecutarModal(dialogo);
+  }
+  // Sized again whatever the answer: removing an element and the defaults act at once.
+  AjustarRejilla(Rejilla, ConfCelda);
+  MostrarEstadisticas();
+}

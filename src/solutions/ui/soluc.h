@@ -20,6 +20,7 @@
 struct TConfCelda;
 struct TEntidad;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTableView;
 class QPlainTextEdit;
@@ -89,6 +90,7 @@ class TMarcoSoluc : public QWidget {
   QTableView* DBGridProfDisp = nullptr;
   QTableView* DBGridAulasDisp = nullptr;
   QPlainTextEdit* MemoComentarios = nullptr;
+  QMenu* PopupMenuSol = nullptr;  // pop-up menu of the timetable grids
 
   // The data labels of the three one-entity pages.
   QLabel* DBTextAbrevProf = nullptr;
@@ -164,6 +166,7 @@ class TMarcoSoluc : public QWidget {
   void MPonerGenerarClick();
   void MMoverGenerarClick();
   void ConfigurarCelda();
+  void MAsistenteMoverGenerarClick(QObject* sender);
   void CopiarHorariosPortapapeles();
   void CopiarTablaPortapapeles();
   void RotularInformes();
@@ -178,6 +181,7 @@ class TMarcoSoluc : public QWidget {
  private:
   QWidget* NuevaPagina(QTabWidget* control, QWidget*& pagina, const char* nombre, const char* texto);
   TRejillaDibujo* NuevaRejilla(QWidget* pagina, const char* nombre);
+  void NuevoMenuHorarios();
   void NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
                       std::initializer_list<const char*> nombres);
   void AbrirTablas();
