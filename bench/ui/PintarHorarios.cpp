@@ -28,7 +28,7 @@
 #include "model/Modelo.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 #include "solutions/ui/soluc.h"
 
 namespace {

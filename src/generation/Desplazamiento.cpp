@@ -6,15 +6,15 @@
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
 #include "generation/Candidatas.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Evaluacion.h"
 #include "generation/Terminos.h"
 #include "generation/Valoracion.h"
 #include "model/Distribucion.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
-#include "shell/Globales.h"
-#include "solutions/ComprobacionAula.h"
 
 using namespace terminos;
 

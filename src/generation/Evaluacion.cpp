@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generation/Ajustes.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/Incidencias.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
@@ -15,7 +16,6 @@
 #include "model/Preparacion.h"
 #include "model/Traduccion.h"
 #include "platform/Bombeo.h"
-#include "solutions/ComprobacionAula.h"
 
 using namespace terminos;
 

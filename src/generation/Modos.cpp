@@ -2,6 +2,7 @@
 
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Evaluacion.h"
@@ -9,6 +10,7 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/Ordenacion.h"
@@ -19,8 +21,6 @@
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
-#include "solutions/ComprobacionAula.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "model/Busquedas.h"
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ordenacion.h"
 #include "model/Pruebas.h"
@@ -16,7 +17,6 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 #include "shell/VersionesAntiguas.h"
 

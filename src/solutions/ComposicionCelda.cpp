@@ -3,8 +3,8 @@
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
-#include "shell/Palabras.h"
-#include "solutions/TextosLibres.h"
+#include "model/Palabras.h"
+#include "model/TextosLibres.h"
 
 TEntradaPermutar ListaPermutar[NUM_PERMUTAR];
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/TextosLibres.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
-#include "shell/Globales.h"
-#include "solutions/TextosLibres.h"
 
 TTextosSesion TextosSesion{};
 int32_t SesionAlmacenada = -1;

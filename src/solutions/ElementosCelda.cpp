@@ -9,7 +9,7 @@
 #include "model/CodigosPref.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 namespace {
 

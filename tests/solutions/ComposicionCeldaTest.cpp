@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "../generation/EscuelaPrueba.h"
+#include "model/Palabras.h"
+#include "model/TextosLibres.h"
 #include "shell/ConfCelda.h"
-#include "shell/Palabras.h"
 #include "solutions/ComposicionCelda.h"
 #include "solutions/Estadisticas.h"
 #include "solutions/SeleccionCelda.h"
-#include "solutions/TextosLibres.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "../generation/EscuelaPrueba.h"
+#include "model/TextosLibres.h"
 #include "platform/Dialogos.h"
 #include "solutions/DescripcionSesion.h"
-#include "solutions/TextosLibres.h"
 
 namespace {
 

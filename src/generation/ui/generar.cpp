@@ -28,6 +28,7 @@
 #include "generation/ui/VerCamb.h"
 #include "generation/ui/inciden.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -37,7 +38,6 @@
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
-#include "shell/Globales.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
 

@@ -44,6 +44,7 @@ RespuestaDialogo Mensaje(QWidget* padre, const PeticionDialogo& p) {
       {BotonAbortar, QMessageBox::Abort}, {BotonReintentar, QMessageBox::Retry},
       {BotonIgnorar, QMessageBox::Ignore}};
   QMessageBox caja(IconoQt(p.icono), DesdeCp1252(p.titulo), DesdeCp1252(p.texto), QMessageBox::NoButton, padre);
+  caja.setTextFormat(Qt::PlainText);  // names, paths and servers' answers are shown as written
   for (auto [nuestro, suyo] : kBotones)
     if (p.botones & nuestro) caja.addButton(suyo);
   caja.exec();

@@ -1,6 +1,6 @@
 #include "printing/ui/Listas.h"
 
-#include "shell/Globales.h"
+#include "model/Globales.h"
 
 TFormInforme::TFormInforme(QWidget* owner, TipoInforme tipo) : QWidget(owner), Tipo(tipo) {
   setObjectName("FormListas");

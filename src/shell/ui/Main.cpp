@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -33,10 +34,15 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/AsistenteExportar.h"
+#include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/Modos.h"
 #include "generation/ui/inciden.h"
 #include "model/Busquedas.h"
+#include "model/Globales.h"
+#include "model/Palabras.h"
+#include "platform/Rutas.h"
 #include "printing/Informes.h"
 #include "printing/ui/Listas.h"
 #include "shell/ui/Idioma2.h"
@@ -54,15 +60,12 @@
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
-#include "platform/Rutas.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
@@ -71,6 +74,17 @@
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
+
+// The general parameters dialog; shown again, with what was typed, while it answers 3
+// (the breaks are not to the left).
+int PedirParametrosGenerales(QWidget* owner) {
+  TFormParaGen dialogo(owner);
+  TraducirForm(&dialogo);
+  int resultado;
+  while ((resultado = EjecutarModal(dialogo)) == 3) {
+  }
+  return resultado;
+}
 
 namespace {
 
@@ -155,17 +169,6 @@ constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
 
-// The general parameters dialog; shown again, with what was typed, while it answers 3
-// (the breaks are not to the left).
-int PedirParametrosGenerales(QWidget* owner) {
-  TFormParaGen dialogo(owner);
-  TraducirForm(&dialogo);
-  int resultado;
-  while ((resultado = EjecutarModal(dialogo)) == 3) {
-  }
-  return resultado;
-}
-
 // Font of a grid's cells and of its column titles.
 void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
   if (!rejilla) return;
@@ -239,7 +242,13 @@ void TMainForm::FormCreate() {
   ActualizarMenusHistoria();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
-  if (DataMod) RecrearTablas();
+  // The working tables are the program's scratch: one that cannot be made is said, and the
+  // program starts all the same (the next open or new data set tries again).
+  try {
+    if (DataMod) RecrearTablas();
+  } catch (const std::exception& e) {
+    MensajeDlg(e.what(), TituloAtencion, IconoDialogo::Atencion);
+  }
   RelojRespaldo = std::make_unique<TRelojRespaldo>();
   IniciarReloj(*RelojRespaldo);
   // Qt has no idle event: a short timer runs between events, never inside a handler.

@@ -218,6 +218,10 @@ extern TMainForm* MainForm;
 // The application's title.
 inline constexpr const char* TITULO_APLICACION = "Vantorel. Generador de horarios ";
 
+// The general parameters dialog, shown again while the breaks are not filled from the left;
+// its result (1 accepted, 2 cancelled).
+int PedirParametrosGenerales(QWidget* owner);
+
 // Start-up in the program's order: the application's title, the data module, the main
 // window, then the hidden data-entry window that writes the empty model into the tables.
 void CrearFormularios();

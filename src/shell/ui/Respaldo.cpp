@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
 #include "shell/Respaldo.h"
 
 TFormRespaldo* FormRespaldo = nullptr;

@@ -19,13 +19,15 @@
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Regenerar.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
 #include "solutions/ComposicionCelda.h"
@@ -33,8 +35,6 @@
 #include "solutions/Estadisticas.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/FormConfCelda.h"
-#include "model/ui/TraducirForm.h"
-#include "platform/ui/Modal.h"
 
 std::array<TMarcoSoluc*, 10> MarcosSoluc{};
 TMarcoSoluc* MarcoSoluc = nullptr;

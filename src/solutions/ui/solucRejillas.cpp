@@ -9,14 +9,14 @@
 
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
+#include "model/TextosLibres.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ConfCelda.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 #include "solutions/ComposicionCelda.h"
 #include "solutions/SeleccionCelda.h"
-#include "solutions/TextosLibres.h"
 #include "solutions/ui/soluc.h"
 
 // Fonts of each layout record, made when its grid is sized.

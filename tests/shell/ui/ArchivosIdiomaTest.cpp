@@ -19,11 +19,14 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "exchange/ui/AsistenteExportar.h"
+#include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/ui/AsistenteGenerar.h"
 #include "generation/ui/VerCamb.h"
 #include "generation/ui/generar.h"
 #include "generation/ui/inciden.h"
+#include "model/Palabras.h"
 #include "shell/ui/Respaldo.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
@@ -35,7 +38,6 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Palabras.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
@@ -177,7 +179,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&buscar, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo>(r);
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar>(r);
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;

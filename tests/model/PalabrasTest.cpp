@@ -1,4 +1,4 @@
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
 #include "support/TestSupport.h"
 
 TEST(Palabras, FirstRunValues) {

@@ -1,4 +1,4 @@
-#include "solutions/TextosLibres.h"
+#include "model/TextosLibres.h"
 
 #include <cstring>
 

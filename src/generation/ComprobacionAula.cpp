@@ -1,4 +1,4 @@
-#include "solutions/ComprobacionAula.h"
+#include "generation/ComprobacionAula.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// Program-wide values the main window sets at start-up and every subsystem reads.
+// Program-wide values the main window, the settings and the data set file set, and every
+// floor from the model up reads.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,11 @@ extern uint8_t ModificacionDatos;
 extern uint8_t ClavesPendientes;
 // The sessions are in step with the data.
 extern int32_t ReorganizacionHecha;
+// Setting "reorganise automatically" (menu MReorganizarAutomat; kept in the settings files).
+extern uint8_t ReorganizacionAutomatica;
+// Layout version of the last data set file read (the ninth character of its first word):
+// older versions lack some fields of the sessions. 'Q' when none was read.
+extern char VersionArchivo;
 
 // Builds "<carpeta>\<nombre>.<ext>" the program's way, with '/' as separator here:
 // a folder without a final separator gets one, an extension without a point gets one.

@@ -1,4 +1,4 @@
-#include "shell/Globales.h"
+#include "model/Globales.h"
 
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
@@ -13,6 +13,8 @@ std::string TituloInformacion = "Informaci\xF3n";
 uint8_t ModificacionDatos = 0;
 uint8_t ClavesPendientes = 1;
 int32_t ReorganizacionHecha = 0;
+uint8_t ReorganizacionAutomatica = 1;
+char VersionArchivo = 'Q';
 
 std::string ConstruirRuta(const std::string& carpeta, const std::string& nombre, const std::string& extension) {
   std::string ruta = carpeta;

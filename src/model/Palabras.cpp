@@ -1,4 +1,4 @@
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 // The solution-window services the engine uses: free texts that give way to sessions,
 // the candidate rooms of an open-room session, and the first preference breach.
-#include "../generation/EscuelaPrueba.h"
+#include "EscuelaPrueba.h"
+#include "generation/ComprobacionAula.h"
 #include "model/CodigosPref.h"
-#include "solutions/ComprobacionAula.h"
-#include "solutions/TextosLibres.h"
+#include "model/TextosLibres.h"
 
 namespace {
 
