@@ -88,14 +88,25 @@ RespuestaDialogo Responder(QWidget* padre, const PeticionDialogo& p) {
       QFont f = QFontDialog::getFont(&ok, FuenteQt(p.fuente), padre, titulo);
       if (ok) {
         r.boton = BotonOk;
-        r.fuente = DatosDeFuenteQt(f, p.fuente.color);
+        r.fuente = DatosDeFuente(f, p.fuente.color);
       }
       return r;
     }
     case TipoDialogo::Imprimir: {
       QPrinter impresora;
       QPrintDialog dialogo(&impresora, padre);
-      if (dialogo.exec() == QDialog::Accepted) r.boton = BotonOk;
+      if (p.paginas > 0) dialogo.setMinMax(1, p.paginas);
+      if (!titulo.isEmpty()) dialogo.setWindowTitle(titulo);
+      if (dialogo.exec() == QDialog::Accepted) {
+        r.boton = BotonOk;
+        r.impresora.impresora = ACp1252(impresora.printerName());
+        r.impresora.archivo = ACp1252(impresora.outputFileName());
+        if (impresora.printRange() == QPrinter::PageRange) {
+          r.impresora.desde = impresora.fromPage();
+          r.impresora.hasta = impresora.toPage();
+        }
+        r.impresora.copias = impresora.copyCount();
+      }
       return r;
     }
   }

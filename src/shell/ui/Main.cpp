@@ -58,6 +58,7 @@
 #include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"

@@ -213,7 +213,7 @@ void TFormConfCelda::FormCreate() {
   CBAcumularGrupos->setChecked(c.AcumularGrupos);
   CBRepEnCadaCelda->setChecked(c.RepetirEnCeldas);
   CBOcultarColumnaHoras->setChecked(c.OcultarColumnaHoras);
-  MostrarFuenteEnListas(DatosDeFuenteQt(BFuente->font(), 0));
+  MostrarFuenteEnListas(DatosDeFuente(BFuente->font(), 0));
   HabilitarFuentes(false);
   if (EsVistaTodas(tipoVista_)) CBOcultarColumnaHoras->hide();
 }

@@ -236,6 +236,38 @@ TEST_F(Intercambio, ConverterThatCannotDeliverImportsNothingAndSaysWhy) {
   EXPECT_NE(Mensajes().find((Carpeta() / "TransVantorDelphos").string()), std::string::npos) << Mensajes();
 }
 
+// "IES 2000" runs its program in its own folder and has no hand-shake: the user closes the
+// wizard when the program is done, and its tables are imported.
+TEST_F(Intercambio, IesWaitClosedByTheUserStillImports) {
+  SistemaGestion();
+  fs::create_directories(Carpeta() / "ostrelia");
+  Convertidor("Cuelga", "ostrelia/Ostrelia");
+  for (const char* t : {"proft.DBF", "ASIGT.DBF"})
+    fs::copy_file(Carpeta() / "GestionPrueba" / t, VTemp(t), fs::copy_options::overwrite_existing);
+  Importar([](TAsistenteTransformador& a) {
+    QTimer::singleShot(100, &a, [&a] { a.BCerrar->click(); });
+    Elegir(a, IMPORTAR_IES2000);
+  });
+  EXPECT_TRUE(PeticionesHechas().empty()) << Mensajes();
+  EXPECT_EQ(Trabajo("asig.dbf").size(), 2u);
+  EXPECT_EQ(Trabajo("prof.dbf").size(), 2u);
+  EXPECT_NE(MarcoDatos, nullptr);
+}
+
+// Cancelling the save question leaves the open data set and its windows as they were.
+TEST_F(Intercambio, CancelledSaveQuestionKeepsTheOpenDataSet) {
+  MainForm->FileNew();
+  TMarcoDatos* abierta = MarcoDatos;
+  ModificacionDatos = 1;
+  LimpiarDialogos();
+  mostrados_.clear();
+  EncolarBoton(BotonCancelar);
+  MainForm->Item("MImportarDatos")->trigger();
+  EXPECT_EQ(MarcoDatos, abierta);
+  EXPECT_TRUE(mostrados_.empty());
+  EXPECT_EQ(DatosAbiertos, 1);
+}
+
 TEST_F(Intercambio, AnteriorDuringTheWaitEndsTheConverterAndShowsTheChoiceAgain) {
   Convertidor("Cuelga");
   Importar([](TAsistenteTransformador& a) {
@@ -301,4 +333,17 @@ TEST_F(Intercambio, ExportWritesTheTablesAndItsWizardRunsTheConverter) {
   EXPECT_EQ(palabra, "importar");
   EXPECT_TRUE(fs::exists(Carpeta() / "GestionPrueba" / "ASIGT.DBF"));
   EXPECT_NE(MarcoDatos, nullptr);  // the data set stays open
+
+  // With no entry chosen nothing runs: the wizard waits until Cerrar.
+  fs::remove(Carpeta() / "ArgumentosConversor.txt");
+  guion_ = [](TAsistenteTransformador& a) {
+    QTimer::singleShot(100, &a, [&a] {
+      EXPECT_FALSE(a.Proceso.Conocido());
+      a.BCerrar->click();
+    });
+    a.BSiguiente->click();
+    EXPECT_EQ(a.result(), QDialog::Rejected);
+  };
+  MainForm->Item("MExportar")->trigger();
+  EXPECT_FALSE(fs::exists(Carpeta() / "ArgumentosConversor.txt"));
 }

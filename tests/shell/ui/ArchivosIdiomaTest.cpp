@@ -28,6 +28,8 @@
 #include "generation/ui/inciden.h"
 #include "model/Palabras.h"
 #include "shell/ui/Respaldo.h"
+#include "printing/ui/Previsualizar.h"
+#include "printing/ui/SelecImprimir.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -181,6 +183,13 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar>(r);
+  {
+    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
+    TextosDe(&seleccion, r);
+    Documento vacio;
+    TFormPrevisualizar vista(MainForm, vacio);
+    TextosDe(&vista, r);
+  }
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;
