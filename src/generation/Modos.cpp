@@ -171,7 +171,7 @@ void RecorrerMoviendo(bool marcadas) {
     const int32_t pos = s.Posicion;
     bool mover;
     if (marcadas) {
-      mover = (s.Marcas & SES_MARCADA) != 0 && pos != -1;
+      mover = (s.Marcas & SES_MARCADA) != 0 && (s.Marcas & SES_FIJA) == 0 && pos != -1;
     } else {
       mover = pos != -1 && (s.Marcas & SES_FIJA) == 0 && ComprobarPreferencias(p, pos, NivelPreferenciasIni) != 2 &&
               (GeneracionAvanzada != 0 || !CumpleCondiciones(p, pos));
@@ -360,6 +360,11 @@ void EjecutarMoverEditada(int32_t s) {
   }
   if (Sesiones[s].Posicion == -1) {
     RehusarEditada("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada");
+    return;
+  }
+  // A fixed session stays where it is, whatever run asks to move it.
+  if (Sesiones[s].Marcas & SES_FIJA) {
+    RehusarEditada("SSesEditFija", "La sesi\xF3n editada est\xE1 fija");
     return;
   }
   MostrarProgreso(s);

@@ -48,6 +48,9 @@
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/FormConfCelda.h"
+#include "solutions/ui/Intercambiar.h"
+#include "solutions/ui/Permutar.h"
+#include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -179,10 +182,14 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&celda, r);
     TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
     TextosDe(&buscar, r);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    TextosDe(&intercambiar, r);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    TextosDe(&aula, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios>(r);
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormPermutar>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
