@@ -334,6 +334,19 @@ TEST_F(EdicionAMano, LosTextosLibresSeCortanYSePeganDeNuevoComoTextoDeLaCeldaDes
   ASSERT_GE(vuelta, 0);
   EXPECT_EQ(LeerCadena(TextosLibres[vuelta].Textos[0]), "Guardia");
   EXPECT_EQ(SolucionModificada, 1);
+  // With every record holding a text the paste says so and places nothing.
+  for (int32_t i = 0; i < MaxTextos; ++i)
+    if (TextosLibres[i].Casilla == -1) {
+      TextosLibres[i].Casilla = 0;
+      TextosLibres[i].Aula = 0;
+      PonerCadena(TextosLibres[i].Textos[0], "x");
+    }
+  CopiarCelda(Profesores, prof, otra / CasillasDia(), otra % CasillasDia());
+  LimpiarDialogos();
+  EXPECT_EQ(PegarEnCelda(Grupos, g, dia, fila + 1), 2);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Se ha alcanzado el l\xEDmite de textos libres disponible (3000)");
+  EXPECT_EQ(BuscarTextoLibre(dia, fila + 1, Grupos, g), -1);
 }
 
 TEST_F(EdicionAMano, ElProfesorElegidoDeUnaLineaAbiertaSeDescuentaAlCortarYSeCuentaAlPegar) {
