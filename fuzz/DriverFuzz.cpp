@@ -1,6 +1,7 @@
 // A small stand-in for libFuzzer where only g++ is at hand: runs every file of a corpus
 // folder, then random mutations of them. A crashing input is saved as "fallo-<n>.bin".
-//   fuzz_dbf <corpus folder> [iterations] [seed]
+//   fuzz_dbf <corpus folder> [iterations, or seconds as "600s"] [seed]
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   long iteraciones = argc > 2 ? std::atol(argv[2]) : 200000;
+  // "600s": as many mutations as ten minutes allow.
+  const bool porTiempo = argc > 2 && std::string(argv[2]).back() == 's';
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(porTiempo ? iteraciones : 0);
   unsigned semilla = argc > 3 ? unsigned(std::atol(argv[3])) : std::random_device{}();
   std::signal(SIGSEGV, AlFallar);
   std::signal(SIGABRT, AlFallar);
@@ -95,7 +99,9 @@ int main(int argc, char** argv) {
   if (corpus.empty()) corpus.emplace_back();
   for (const auto& c : corpus) Ejecutar(c);
   std::mt19937 azar(semilla);
-  for (long i = 0; i < iteraciones; ++i) Ejecutar(Mutar(corpus[azar() % corpus.size()], corpus, azar));
-  std::printf("%zu corpus inputs and %ld mutations ran clean (seed %u)\n", corpus.size(), iteraciones, semilla);
+  long hechas = 0;
+  for (; porTiempo ? std::chrono::steady_clock::now() < fin : hechas < iteraciones; ++hechas)
+    Ejecutar(Mutar(corpus[azar() % corpus.size()], corpus, azar));
+  std::printf("%zu corpus inputs and %ld mutations ran clean (seed %u)\n", corpus.size(), hechas, semilla);
   return 0;
 }

@@ -556,6 +556,10 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
     Copiar(LineasAsigDepart, img.lineasDepart);
     RevisarLineasProfYDepart();
   }
+  // A session of half an hour turns half hours on (as its placing would), before the
+  // matrices are made as wide as a day of the week read.
+  for (const TSesion& u : img.sesiones)
+    if (u.Unidad == 1) MediasHoras = 1;
   InstalarConexiones(img);
   if (!img.comentarioDatos.empty()) std::memcpy(ComentarioDatos, img.comentarioDatos.data(), TAM_COMENTARIO_DATOS);
 

@@ -303,6 +303,31 @@ TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   EXPECT_EQ(ObtenerCeldaDistrib(8, 0, 0), nullptr);
 }
 
+// A session of half an hour turns half hours on; the connection matrices read before it
+// must then be as wide as a day of half hours too.
+TEST_F(ArchivoDatosTest, LasMatricesTienenElAnchoDeLasMediasHorasDeLasSesiones) {
+  TConexion& c = Conexiones[5];
+  c.Filas = 1;
+  c.Columnas = 30;
+  TCeldaDistrib* m = new TCeldaDistrib[2 * 30 + 1];
+  for (int k = 0; k < 2 * 30 + 1; k++) m[k] = CeldaDistribVacia();
+  m[3].Linea = 0;
+  c.Celdas() = m;
+  UltimaSesion = 0;
+  Sesiones[0].Linea = 0;
+  Sesiones[0].Unidad = 1;
+  Sesiones[0].Siguiente = 0;
+  ArchivoActual = Ruta("medias.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("medias.dat")), 1);
+  EXPECT_EQ(MediasHoras, 1);
+  EXPECT_EQ(Conexiones[5].Columnas, 60);
+  ASSERT_NE(ObtenerCeldaDistrib(5, 0, 3), nullptr);
+  EXPECT_EQ(ObtenerCeldaDistrib(5, 0, 3)->Linea, 0);
+  EXPECT_EQ(ObtenerCeldaDistrib(5, 1, 59)->Linea, NO_USADO);
+}
+
 TEST_F(ArchivoDatosTest, ReglasDelLector) {
   NumDias = 7;
   HorasDia = 20;
