@@ -40,6 +40,7 @@ struct Resultado {
   double cpu = 0;  // processor time: the figure to compare on a busy machine
   bool coherente = false;
   uint64_t huella = 0;
+  TContadoresBusqueda contadores;
 };
 
 // A fingerprint of every session's position and choices: same seed, same timetable.
@@ -69,6 +70,7 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   AjustesPorDefecto();
   if (potencia > 0) Potencia = static_cast<uint8_t>(potencia);
   SembrarAzarCon(semilla);
+  ContadoresBusqueda = {};
   EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
   if (detalle)
     EnganchesGeneracion.Sonido = [](const std::string& f) {
@@ -92,6 +94,7 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   r.coherente = fallo.empty();
   if (!r.coherente) std::fprintf(stderr, "OCUPACION INCOHERENTE: %s\n", fallo.c_str());
   r.huella = Huella();
+  r.contadores = ContadoresBusqueda;
   if (detalle)
     for (int32_t i = 0; i <= UltimaSesion; ++i) {
       const TSesion& s = Sesiones[i];
@@ -153,8 +156,9 @@ int main(int argc, char** argv) {
     bool coherente = true;
     for (int s = 1; s <= n; ++s) {
       Resultado r = Ejecutar(archivo, static_cast<uint32_t>(s));
-      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s%s\n", s, r.colocadas, r.total, r.segundos,
-                  r.cpu, r.coherente ? "" : "  OCUPACION INCOHERENTE");
+      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s  evaluaciones %lld  huella %016llx%s\n", s,
+                  r.colocadas, r.total, r.segundos, r.cpu, static_cast<long long>(r.contadores.Evaluaciones),
+                  static_cast<unsigned long long>(r.huella), r.coherente ? "" : "  OCUPACION INCOHERENTE");
       Valoracion("             ");
       tiempos.push_back(r.segundos);
       cpus.push_back(r.cpu);
@@ -169,8 +173,11 @@ int main(int argc, char** argv) {
     return coherente ? 0 : 1;
   }
   Resultado r = Ejecutar(archivo, semilla);
-  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.2f s  intentos %lld  ocupacion %s  huella %016llx\n",
-              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu, static_cast<long long>(IntentosBusqueda),
+  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.3f s  intentos %lld  evaluaciones %lld  "
+              "desplazamientos %lld  reanudaciones %lld  ocupacion %s  huella %016llx\n",
+              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu,
+              static_cast<long long>(r.contadores.Intentos), static_cast<long long>(r.contadores.Evaluaciones),
+              static_cast<long long>(r.contadores.Desplazamientos), static_cast<long long>(r.contadores.Reanudaciones),
               r.coherente ? "coherente" : "INCOHERENTE", static_cast<unsigned long long>(r.huella));
   Valoracion();
   if (regenerar) {

@@ -252,6 +252,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       const int32_t pos = candidatas[k];
       if (pos < 0) continue;
       int32_t lista[MAX_DESPLAZADAS];
+      ++ContadoresBusqueda.Evaluaciones;
       int32_t v = EvaluarPosicion(anillo, pos, P, A, C, R, lista);
       if (v >= 1 && v <= 10) {
         EncontradaEnArbol = 0;
@@ -282,6 +283,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       }
 
       // Rings to displace.
+      ++ContadoresBusqueda.Desplazamientos;
       TNodoBusqueda* hijos = NuevaTablaNodos();
       if (!hijos) {
         AvisoMemoria("EN RECURRE 2");

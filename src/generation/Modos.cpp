@@ -413,6 +413,7 @@ void GenerarSinDialogo(const std::string& modo, int reintentos) {
     if (fallos > reintentos) SesionGuardada = SesionCursor;
     InstanteFallo = 0;
     EstadoGeneracion = GEN_PARADA;
+    ++ContadoresBusqueda.Reanudaciones;
     BGenerarClick();
   }
   CerrarEjecucion();
