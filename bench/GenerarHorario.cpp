@@ -62,6 +62,30 @@ int potencia = 0;  // 0: the default setting
 bool detalle = false;
 bool regenerar = false;
 
+// One letter for the rule that refuses a start (the legend is printed with --detalle).
+char LetraMotivo(int32_t motivo) {
+  switch (motivo) {
+    case MOTIVO_FUERA_DE_SEMANA: return 'f';
+    case MOTIVO_ALTERNANCIA: return 'a';
+    case MOTIVO_DEMASIADAS: return 'n';
+    case MOTIVO_PONDERACION: return 'P';
+    case MOTIVO_CONTIGUIDAD: return 'C';
+    case MOTIVO_PREFERENCIAS: return 'R';
+    case MOTIVO_LIMITES_PROFESOR: return 'L';
+    case COLISION_EQUIVALENTE: return 'e';
+    case COLISION_FUERA_DE_TRAMO: return 't';
+    case COLISION_BLOQUEADA: return 'b';
+    case COLISION_MAXIMO_DIARIO: return 'm';
+    case COLISION_SIN_AULA: return 's';
+    case COLISION_SIN_PROFESOR: return 'p';
+    default: return '-';
+  }
+}
+const char* kLeyenda =
+    "  leyenda: 0 libre, n anillos que mover; rechazada por: f fuera de la semana, a alternancia, "
+    "n diez anillos o mas, P ponderacion, C contiguidad, R preferencias, L limites del profesor, "
+    "e anillo equivalente, t fuera de tramo, b bloqueada, m maximo diario, s sin aula, p sin profesor\n";
+
 Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (!LeerArchivoDatos(archivo)) {
     std::fprintf(stderr, "No se puede leer %s\n", archivo.c_str());
@@ -95,6 +119,7 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (!r.coherente) std::fprintf(stderr, "OCUPACION INCOHERENTE: %s\n", fallo.c_str());
   r.huella = Huella();
   r.contadores = ContadoresBusqueda;
+  if (detalle && r.colocadas < r.total) std::printf("%s", kLeyenda);
   if (detalle)
     for (int32_t i = 0; i <= UltimaSesion; ++i) {
       const TSesion& s = Sesiones[i];
@@ -102,13 +127,14 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
       char texto[60] = {};
       ResumenSesion(i, texto);
       std::printf("  sin colocar %5d: %s\n", i, texto);
-      // What stands in its way at each start: free (0), n rings to move, or refused.
+      // What stands in its way at each start: free (0), n rings to move, or the rule that
+      // refuses it.
       std::printf("    ");
       for (int32_t pos = 0; pos < NumDias * HorasDia * 2; pos += 2) {
-        int32_t lista[MAX_DESPLAZADAS];
-        const int32_t v = EvaluarPosicion(i, pos, 0, 0, 0, 0, lista);
+        int32_t lista[MAX_DESPLAZADAS], motivo = 0;
+        const int32_t v = EvaluarPosicionConMotivo(i, pos, 0, 0, 0, 0, lista, motivo);
         const char* separador = pos > 0 && pos % (HorasDia * 2) == 0 ? " | " : " ";
-        if (v > 10) std::printf("%s-", separador);
+        if (v > 10) std::printf("%s%c", separador, LetraMotivo(motivo));
         else std::printf("%s%d", separador, v);
       }
       std::printf("\n");

@@ -2,6 +2,7 @@
 
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Evaluacion.h"
@@ -248,6 +249,7 @@ void NuevaGeneracion() {
     PanelGeneracion.ResultadoModal = 2;
     return;
   }
+  InvalidarCachesBusqueda();
   InvalidarCacheAulas();
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
@@ -284,17 +286,25 @@ int PrepararRegeneracion() {
   const uint8_t guardada = ReorganizacionAutomatica;
   ReorganizacionAutomatica = 0;
   const int r = Regenerar();
+  InvalidarCachesBusqueda();
   InvalidarCacheAulas();
   ReorganizacionAutomatica = guardada;
   return r ? 1 : 0;
 }
 
 void BGenerarClick() {
-  // Lines and rooms stay as they are while the run works: their look-ups are kept meanwhile.
-  struct Cache {
-    Cache() { ActivarCacheAulas(true); }
-    ~Cache() { ActivarCacheAulas(false); }
-  } cache;
+  // Lines, rooms and rings stay as they are while the run works: what the search asks of them
+  // is kept meanwhile.
+  struct Caches {
+    Caches() {
+      ActivarCachesBusqueda(true);
+      ActivarCacheAulas(true);
+    }
+    ~Caches() {
+      ActivarCachesBusqueda(false);
+      ActivarCacheAulas(false);
+    }
+  } caches;
   InstanteFallo = 0;
   ParadaUsuario = 0;
   MostrarBotonesEnMarcha();
