@@ -9,9 +9,9 @@
 #include <string>
 
 #include "../tests/shell/DatosArchivoPrueba.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 
 namespace {
 double Milisegundos(std::chrono::steady_clock::time_point desde) {

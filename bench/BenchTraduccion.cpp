@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
 
 int main() {
   namespace fs = std::filesystem;

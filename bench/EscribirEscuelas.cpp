@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GeneradorEscuelas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 
 int main(int argc, char** argv) {
   const std::string carpeta = argc >= 2 ? argv[1] : ".";

@@ -2,9 +2,9 @@
 #include <QScreen>
 #include <exception>
 
+#include "model/Globales.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/DialogosQt.h"
-#include "shell/Globales.h"
 #include "shell/ui/Main.h"
 
 namespace {

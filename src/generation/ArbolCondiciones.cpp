@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/Globales.h"
+#include "model/Globales.h"
 
 namespace {
 

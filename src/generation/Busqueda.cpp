@@ -9,10 +9,10 @@
 #include "generation/Evaluacion.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
 
 TContadoresBusqueda ContadoresBusqueda;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "generation/ComprobacionAula.h"
 #include "generation/Reglas.h"
 #include "model/CodigosPref.h"
 #include "model/IndiceAnillos.h"
@@ -103,6 +104,7 @@ void ActivarCachesBusqueda(bool a) {
   a = a && permitidas;
   activas = a;
   ActivarIndiceAnillos(a);
+  ActivarCacheAulas(a);
 }
 
 void PermitirCachesBusqueda(bool p) {
@@ -112,6 +114,7 @@ void PermitirCachesBusqueda(bool p) {
 
 void InvalidarCachesBusqueda() {
   InvalidarIndiceAnillos();
+  InvalidarCacheAulas();
   VaciarRejillas();
 }
 

@@ -3,9 +3,9 @@
 // session stack only where the preparation builds it and a flexible connection changes its
 // distribution; meanwhile the search asks the same questions at every evaluated position:
 // each ring's members and initial member, each room's weekly load, the merged grids of a line
-// and of its entities, a teacher's hours on a day. Those answers are kept from the start of a
-// run to its end, and built again after the stack changes. (Each line's rooms and sessions are
-// kept beside them by the room check's own cache, ActivarCacheAulas.)
+// and of its entities, a teacher's hours on a day, each line's rooms and sessions (the room
+// check's cache, ActivarCacheAulas). Those answers are kept from the start of a run to its
+// end, and built again after the stack changes.
 #include <cstdint>
 
 #include "model/Registros.h"

@@ -8,16 +8,16 @@
 #include "generation/Busqueda.h"
 #include "generation/CachesBusqueda.h"
 #include "generation/Candidatas.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Evaluacion.h"
 #include "generation/Terminos.h"
 #include "generation/Valoracion.h"
 #include "model/Distribucion.h"
+#include "model/Globales.h"
 #include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
-#include "shell/Globales.h"
-#include "solutions/ComprobacionAula.h"
 
 using namespace terminos;
 
@@ -533,7 +533,6 @@ int CambiarDistribucion(int32_t s) {
     for (int32_t k = 0; k < static_cast<int32_t>(antes.size()); ++k)
       if (Sesiones[s - k].Linea != antes[k].first || Sesiones[s - k].OrdenUnidad != antes[k].second) cambiada = true;
     InvalidarCachesBusqueda();  // sessions now stand at other indexes, in other rings
-    InvalidarCacheAulas();
     if (cambiada) return 1;
   }
   return 0;

@@ -6,10 +6,10 @@
 #include "generation/Ajustes.h"
 #include "generation/CachesBusqueda.h"
 #include "generation/Modos.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "platform/Bombeo.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/Respaldo.h"
 
 int32_t EstadoGeneracion = GEN_EN_MARCHA;

@@ -7,6 +7,7 @@
 
 #include "generation/Ajustes.h"
 #include "generation/CachesBusqueda.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/Incidencias.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
@@ -17,7 +18,6 @@
 #include "model/Preparacion.h"
 #include "model/Traduccion.h"
 #include "platform/Bombeo.h"
-#include "solutions/ComprobacionAula.h"
 
 using namespace terminos;
 

@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
+#include "generation/ComprobacionAula.h"
 #include "generation/Evaluacion.h"
 #include "generation/Terminos.h"
 #include "generation/Valoracion.h"
 #include "model/CodigosPref.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
+#include "model/Palabras.h"
 #include "model/Recuentos.h"
 #include "model/Traduccion.h"
-#include "shell/Palabras.h"
-#include "solutions/ComprobacionAula.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
 #include "generation/CachesBusqueda.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Evaluacion.h"
@@ -10,6 +11,7 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/Ordenacion.h"
@@ -20,8 +22,6 @@
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
-#include "solutions/ComprobacionAula.h"
 
 namespace {
 
@@ -250,7 +250,6 @@ void NuevaGeneracion() {
     return;
   }
   InvalidarCachesBusqueda();
-  InvalidarCacheAulas();
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
   EjecutarPonerTodas();
@@ -287,7 +286,6 @@ int PrepararRegeneracion() {
   ReorganizacionAutomatica = 0;
   const int r = Regenerar();
   InvalidarCachesBusqueda();
-  InvalidarCacheAulas();
   ReorganizacionAutomatica = guardada;
   return r ? 1 : 0;
 }
@@ -296,14 +294,8 @@ void BGenerarClick() {
   // Lines, rooms and rings stay as they are while the run works: what the search asks of them
   // is kept meanwhile.
   struct Caches {
-    Caches() {
-      ActivarCachesBusqueda(true);
-      ActivarCacheAulas(true);
-    }
-    ~Caches() {
-      ActivarCachesBusqueda(false);
-      ActivarCacheAulas(false);
-    }
+    Caches() { ActivarCachesBusqueda(true); }
+    ~Caches() { ActivarCachesBusqueda(false); }
   } caches;
   InstanteFallo = 0;
   ParadaUsuario = 0;

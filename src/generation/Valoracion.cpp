@@ -3,9 +3,9 @@
 #include "generation/Ajustes.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
+#include "model/Palabras.h"
 #include "model/Recuentos.h"
 #include "shell/Configuracion.h"
-#include "shell/Palabras.h"
 
 #include <cstdio>
 #include "model/Incumplimientos.h"

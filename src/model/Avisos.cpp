@@ -12,14 +12,14 @@
 #include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/CodigosPref.h"
+#include "model/Globales.h"
+#include "model/Palabras.h"
 #include "model/Recuentos.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Preparacion.h"
 #include "model/Pruebas.h"
 #include "platform/Estado.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "model/Busquedas.h"
 #include "model/Distribucion.h"
+#include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
-#include "shell/Globales.h"
 
 uint8_t LineasConexion[MAX_CONEXIONES];
 

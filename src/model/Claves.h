@@ -5,8 +5,8 @@
 // Distribucion.h, every connection's distribution matrix.
 #include <cstdint>
 
+#include "model/Globales.h"  // ClavesPendientes: while 0, AsignaClav does nothing
 #include "model/Modelo.h"
-#include "shell/Globales.h"  // ClavesPendientes: while 0, AsignaClav does nothing
 
 // Lines of each connection number 0 to 999 (at most 99: a 100th stops the preparation).
 constexpr int MAX_LINEAS_CONEXION = 100;

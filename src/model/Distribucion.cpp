@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
-#include "shell/Globales.h"
 
 int32_t ConexionRecalculo = NO_USADO;
 int32_t UltimoGrupoSesiones = -1;

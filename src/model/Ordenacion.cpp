@@ -6,6 +6,7 @@
 
 #include "model/Busquedas.h"
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Pruebas.h"
 #include "model/Distribucion.h"
 #include "model/Recuentos.h"
@@ -14,7 +15,6 @@
 #include "model/Comentarios.h"
 #include "platform/Estado.h"
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
-#include "shell/Globales.h"
 
 TOrdenLinea* OrdenLineas = nullptr;
 float* RatioGrupo = nullptr;

@@ -5,6 +5,7 @@
 #include "model/Avisos.h"
 #include "model/Claves.h"
 #include "model/CodigosPref.h"
+#include "model/Globales.h"
 #include "model/Recuentos.h"
 #include "model/Distribucion.h"
 #include "model/Error.h"
@@ -15,7 +16,6 @@
 #include "model/PruebasEntidades.h"
 #include "model/PruebasNomAsig.h"
 #include "platform/Dialogos.h"
-#include "shell/Globales.h"
 
 uint8_t EsPonerTodas = 0;
 

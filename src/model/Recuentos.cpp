@@ -7,9 +7,9 @@
 #include "model/Busquedas.h"
 #include "model/CodigosPref.h"
 #include "model/Modelo.h"
+#include "model/TextosLibres.h"
 #include "model/Traduccion.h"
 #include "platform/Estado.h"
-#include "solutions/TextosLibres.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/Busquedas.h"
 #include "model/CodigosPref.h"
 #include "model/Comentarios.h"
+#include "model/Globales.h"
 #include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -16,9 +17,6 @@
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
-#include "shell/ArchivoDatos.h"
-#include "shell/Configuracion.h"
-#include "shell/Globales.h"
 
 TSesion* CopiaSesiones = nullptr;
 int32_t UltimaSesionCopia = -1;

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/Idiomas.h"
+#include "model/Globales.h"
+#include "platform/Rutas.h"
 
 std::string Idioma = IDIOMA_POR_DEFECTO;
 std::unique_ptr<TIniFile> ArchivoIdioma;
 char TextoTraducido[LONGITUD_TRADUCCION] = {};
+
+std::string RutaIdiomaDe(const std::string& idioma) { return RutaSinCaso(DirPrograma, idioma + ".IDI"); }
+std::string RutaCopiaIdiomaDe(const std::string& idioma) { return RutaSinCaso(DirPrograma, idioma + ".INI"); }
 
 std::string RutaArchivoIdioma() { return RutaIdiomaDe(Idioma.empty() ? IDIOMA_POR_DEFECTO : Idioma); }
 

@@ -25,7 +25,11 @@ extern std::unique_ptr<TIniFile> ArchivoIdioma;
 // The shared buffer most callers ask for the text in.
 extern char TextoTraducido[LONGITUD_TRADUCCION];
 
-// `<DirPrograma>/<Idioma>.IDI`, the file name matched without regard to case.
+// `<DirPrograma>/<idioma>.IDI`, found without regard to case.
+std::string RutaIdiomaDe(const std::string& idioma);
+// `<DirPrograma>/<idioma>.INI`: the unchanged copy that comes with each language file.
+std::string RutaCopiaIdiomaDe(const std::string& idioma);
+// RutaIdiomaDe(Idioma), "Castellano" when Idioma is empty.
 std::string RutaArchivoIdioma();
 // Opens ArchivoIdioma on RutaArchivoIdioma(); an empty Idioma becomes "Castellano" first.
 // A file that does not exist reads as empty, so every look-up gives its default.

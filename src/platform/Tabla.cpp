@@ -63,9 +63,27 @@ void CampoTabla::PonerTexto(const std::string& valor) {
   tabla_->Avisar(CambioTabla::Campo);
 }
 void CampoTabla::PonerTextoEditado(const std::string& valor) {
+  const DefCampo& d = Def();
+  auto rechazar = [&](const std::string& motivo) {
+    throw ErrorBaseDatos("\"" + valor + "\" no es un valor v\xE1lido para el campo " + d.nombre + ": " + motivo + ".");
+  };
   for (const auto& [campo, mascara] : tabla_->Mascaras)
-    if (IgualesSinMayusculas(campo, Def().nombre) && !CumpleMascara(mascara, valor))
-      throw ErrorBaseDatos("\"" + valor + "\" no es un valor v\xE1lido para el campo " + Def().nombre + ".");
+    if (IgualesSinMayusculas(campo, d.nombre) && !CumpleMascara(mascara, valor)) rechazar("no tiene la forma pedida");
+  if (d.tipo == TipoCampo::Texto && valor.size() > size_t(d.ancho))
+    rechazar("admite " + std::to_string(d.ancho) + " caracteres como m\xE1ximo");
+  std::string t = valor;
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  if (EsNumerico(d) && !t.empty()) {
+    for (char& c : t)
+      if (c == ',') c = '.';
+    char* fin = nullptr;
+    double v = std::strtod(t.c_str(), &fin);
+    if (fin == t.c_str() || *fin != '\0' || !std::isfinite(v)) rechazar("no es un n\xFAmero");
+    if (d.tipo != TipoCampo::Real && v != std::floor(v)) rechazar("debe ser un n\xFAmero entero");
+  }
+  // The field's own checks (range, width of a number, logical words) raise their message
+  // before a byte is written.
   PonerTexto(valor);
 }
 
@@ -96,10 +114,11 @@ Tabla::~Tabla() {
   for (Tabla* d : detalles_) d->maestro_ = nullptr;
 }
 
-std::string Tabla::NombreMensaje() const { return Nombre.empty() ? NombreTabla : Nombre; }
+// Messages name the whole path of the file, so the user knows which one to look at.
+std::string Tabla::NombreMensaje() const { return RutaArchivo(); }
 
 void Tabla::ExigirAbierta() const {
-  if (!Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está cerrada.");
+  if (!Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 cerrada.");
 }
 
 std::string Tabla::RutaArchivo() const {
@@ -148,14 +167,14 @@ bool Tabla::Existe() const {
 }
 
 void Tabla::CrearTabla() {
-  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está abierta y no se puede crear.");
+  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede crear.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede crear.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede crear.");
   if (DefCampos.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene campos.");
   for (size_t i = 0; i < DefCampos.size(); ++i)
     for (size_t j = 0; j < i; ++j)
       if (IgualesSinMayusculas(DefCampos[i].nombre, DefCampos[j].nombre))
-        throw ErrorBaseDatos("El campo " + DefCampos[i].nombre + " está repetido en la tabla \"" + NombreMensaje() + "\".");
+        throw ErrorBaseDatos("El campo " + DefCampos[i].nombre + " est\xE1 repetido en la tabla \"" + NombreMensaje() + "\".");
   ContenidoDbf c;
   c.campos = DefCampos;
   EscribirDbf(ruta, c);
@@ -166,9 +185,9 @@ void Tabla::CrearTabla() {
 }
 
 void Tabla::BorrarTabla() {
-  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está abierta y no se puede borrar.");
+  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede borrar.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede borrar.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede borrar.");
   std::error_code ec;
   if (!fs::remove(ruta, ec)) throw ErrorBaseDatos("No se puede borrar la tabla \"" + ruta + "\".");
   fs::path mdx = fs::path(ruta).replace_extension(".mdx");
@@ -184,9 +203,9 @@ void Tabla::VaciarTabla() {
 }
 
 void Tabla::RenombrarTabla(const std::string& nuevoNombre) {
-  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está abierta y no se puede renombrar.");
+  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede renombrar.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede renombrar.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede renombrar.");
   std::error_code ec;
   if (!fs::is_regular_file(ruta, ec)) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
   fs::path nuevo = fs::path(RutaLocal(nuevoNombre)).filename();
@@ -264,7 +283,7 @@ void Tabla::EstablecerIndice(const std::string& nombre) {
 
 void Tabla::EstablecerRango(const std::vector<std::string>& inicio, const std::vector<std::string>& fin) {
   ExigirAbierta();
-  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene índice activo para un rango.");
+  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene \xEDndice activo para un rango.");
   rangoInicio_ = inicio;
   rangoFin_ = fin;
   hayRango_ = true;
@@ -382,7 +401,7 @@ const std::string* Tabla::RegistroActual() {
 }
 
 char* Tabla::BufferEdicion(int campo) {
-  if (!EnEdicion()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no está en edición.");
+  if (!EnEdicion()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no est\xE1 en edici\xF3n.");
   modificado_ = true;
   return buffer_.data() + almacen_->Desplazamiento(campo);
 }
@@ -464,6 +483,14 @@ int Tabla::MoverPor(int desplazamiento) {
   return hecho;
 }
 
+bool Tabla::IrAFila(int fila) {
+  if (!ComprobarNavegacion()) return false;
+  const auto& v = Vista();
+  if (fila < 0 || size_t(fila) >= v.size()) return false;
+  IrAVisible(size_t(fila), v[size_t(fila)]);
+  return true;
+}
+
 int Tabla::NumeroRegistros() { return int(Vista().size()); }
 
 std::string Tabla::TextoVisible(int fila, const std::string& campo) {
@@ -496,7 +523,7 @@ int Tabla::CompararClave(uint32_t id, const std::string& clave) const {
 const std::vector<uint32_t>* Tabla::EmpezarBusqueda(const std::vector<std::string>& valores, std::string& clave,
                                                    size_t& lugar) {
   ExigirAbierta();
-  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene índice activo para buscar.");
+  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene \xEDndice activo para buscar.");
   if (!ComprobarNavegacion()) return nullptr;
   clave = almacen_->ClaveBuscada(*orden_, valores);
   const auto& v = Vista();

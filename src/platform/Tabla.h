@@ -42,7 +42,10 @@ class CampoTabla {
   bool Logico() const;
   bool Nulo() const;
   void PonerTexto(const std::string& valor);  // texts cut to the field's width
-  // As a user types it: refused with ErrorBaseDatos when it does not fit the field's mask.
+  // As a user types it: refused with ErrorBaseDatos, and the field left as it was, when it
+  // does not fit the field as typed: a text longer than the field, a number that is none
+  // (or has decimals in a whole-number field, or does not fit), a logical that is none,
+  // or a text outside the field's mask. Nothing typed is ever cut or rounded.
   void PonerTextoEditado(const std::string& valor);
   void PonerEntero(int64_t valor);
   void PonerReal(double valor);
@@ -124,6 +127,10 @@ class Tabla {
   void Siguiente();
   void Anterior();
   int MoverPor(int desplazamiento);  // returns the rows actually moved
+  // Makes visible row `fila` (from 0) the current one, posting an edited row first, as a
+  // grid does when the user clicks another row; false when there is no such row or a
+  // refused post keeps the cursor where it is.
+  bool IrAFila(int fila);
   bool Eof() const { return eof_; }
   bool Bof() const { return bof_; }
   int NumeroRegistros();   // rows visible through index, range, filter and master

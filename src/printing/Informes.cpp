@@ -1,8 +1,8 @@
 #include "printing/Informes.h"
 
+#include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
-#include "shell/Globales.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "model/Busquedas.h"
 #include "model/CodigosPref.h"
 #include "model/Comentarios.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/RegistrosES.h"
@@ -21,7 +22,6 @@
 #include "shell/Configuracion.h"
 #include "shell/EscrituraSegura.h"
 #include "model/Error.h"
-#include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 #include "shell/Modulo.h"
 #include "shell/Recientes.h"
@@ -35,7 +35,6 @@ std::string ExtArchivo;
 std::string CarpetaDatos;
 const char* const CabeceraVersion = "VANTOR-VQ.00E";
 std::string CabeceraLeida;
-char VersionArchivo = 'Q';
 
 namespace {
 
@@ -222,55 +221,62 @@ void QuitarAnillo(int s) {
   } while (k != s);
 }
 
-bool Valido(int32_t idx, const TEntidad* arr, int32_t max) {
-  return idx >= 0 && idx < INDETERMINADO && idx < max && arr[idx].Numero != NO_USADO;
+// A unit occupies a cell that is free or already holds a unit of its own ring.
+bool Admite(int32_t celda, int s) { return celda == -1 || celda == s || MismoAnillo(celda, s); }
+
+// Writes placed unit s into the occupancy of its effective group, teacher and room (the
+// model's rule, so that every view finds it where it stands). False, with nothing written
+// for s, when it cannot stand there: a slot outside its day, a group or teacher already
+// taken by another ring, or a room with no layer left.
+bool OcuparUnidad(int s) {
+  const TSesion& u = Sesiones[s];
+  const int h = CasillasDia();
+  const int32_t g = GrupoEfectivo(u), pr = ProfEfectivo(u), a = AulaEfectivo(u);
+  int32_t* og = g != NO_USADO ? OcupacionGrupo(g) : nullptr;
+  int32_t* op = pr != NO_USADO ? OcupacionProfesor(pr) : nullptr;
+  int32_t* oa = a != NO_USADO ? OcupacionAula(a) : nullptr;
+  const int capas = oa ? std::min(CapacidadCeldas(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
+  int capa[256];
+  for (int k = 0; k < u.Unidad; k++) {
+    const int p = u.Posicion + k;
+    if (p >= CasillasUsadas() || p / h != u.Posicion / h) return false;
+    if ((og && !Admite(og[p], s)) || (op && !Admite(op[p], s))) return false;
+    if (!oa) continue;
+    capa[k] = -1;
+    for (int c = 0; c < capas && capa[k] < 0; c++) {
+      const int32_t celda = oa[c * CASILLAS_SEMANA + p];
+      if (celda == -1) capa[k] = c;
+      else if (MismoAnillo(celda, s)) capa[k] = CAPAS_AULA;  // its ring holds the room here already
+    }
+    if (capa[k] < 0) return false;
+  }
+  for (int k = 0; k < u.Unidad; k++) {
+    const int p = u.Posicion + k;
+    if (og) og[p] = s;
+    if (op) op[p] = s;
+    if (oa && capa[k] < CAPAS_AULA) oa[capa[k] * CASILLAS_SEMANA + p] = s;
+  }
+  return true;
 }
 
-int32_t ElegirEntidad(int32_t real, int32_t planificado, int32_t elegido, const TEntidad* arr, int32_t max) {
-  if (Valido(real, arr, max)) return real;
-  if (Valido(planificado, arr, max)) return planificado;
-  if (planificado == INDETERMINADO && Valido(elegido, arr, max)) return elegido;
-  return NO_USADO;
-}
-
-// Every placed unit is written into the occupancy of its group, teacher and room.
+// Every placed unit is written into the occupancy of its group, teacher and room; a ring one
+// of whose units cannot stand where the file puts it becomes unplaced as a whole. The use
+// counters of the Pr/Gr/As lines are counted again from the sessions.
 void RecolocarSesiones() {
-  const int casillas = NumDias * HorasDia * 2;
+  const int casillas = CasillasUsadas();
   for (int s = 0; s <= UltimaSesion; s++) {
     TSesion& u = Sesiones[s];
     if (u.Unidad == 1) MediasHoras = 1;
-    VincularAsigProf(s);
     if (u.Posicion < 0 || u.Posicion >= casillas) {
       u.Posicion = -1;
       continue;
     }
-    const int32_t g = ElegirEntidad(u.GrupoReal, u.Grupo, NO_USADO, Grupos, MaxGrupos);
-    const int32_t pr = ElegirEntidad(u.ProfReal, u.Prof, u.ProfElegido, Profesores, MaxProfesores);
-    const int32_t a = ElegirEntidad(u.AulaReal, u.Aula, u.AulaElegida, Aulas, MaxAulas);
-    const int capas = a < MaxAulas ? std::min(CapacidadCeldas(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
-    for (int k = 0; k < u.Unidad; k++) {
-      const int p = u.Posicion + k;
-      if (p >= casillas) break;  // a unit running past the week keeps only its slots inside it
-      if (g < MaxGrupos) OcupacionGrupo(g)[p] = s;
-      if (pr < MaxProfesores) OcupacionProfesor(pr)[p] = s;
-      if (a >= MaxAulas) continue;
-      int32_t* ocup = OcupacionAula(a);
-      bool puesto = false, mismo = false;
-      for (int capa = 0; capa < capas && !puesto && !mismo; capa++) {
-        int32_t& celda = ocup[capa * CASILLAS_SEMANA + p];
-        if (celda == -1) {
-          celda = s;
-          puesto = true;
-        } else if (MismoAnillo(celda, s)) {
-          mismo = true;
-        }
-      }
-      if (!puesto && !mismo) {
-        QuitarAnillo(s);
-        break;
-      }
-    }
+    // A unit without a line of its own (a filler of a connection) occupies nothing.
+    if (LineaReal(u) && !OcuparUnidad(s)) QuitarAnillo(s);
   }
+  // Counted once the sessions stand where they stay: what the file held is not added to.
+  for (int i = 0; i < MaxLineasAsigProf; i++) std::memset(LineasAsigProf[i].CuentaGrupos, 0, MAX_PROF_LINEA);
+  for (int s = 0; s <= UltimaSesion; s++) VincularAsigProf(s);
 }
 
 void InstalarTextos(const ImagenDatos& img) {
@@ -432,16 +438,20 @@ int32_t ColumnasUsadas(const TConexion& c) {
   return ultima + 1 > 0 ? ultima + 1 : 1;
 }
 
-int Escribir(const std::string& destino, bool copia) {
-  if (IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
+// `preguntar`: a write the user asked for first asks before it uses the anonymous name; a
+// backup or a saved state runs unattended and never asks.
+int Escribir(const std::string& destino, bool copia, bool preguntar) {
+  if (preguntar && IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
     int r = MensajeDlg(Traduce("SGuardaAnonimo",
                                "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. \xBFSalvar?"),
                        TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
     if (r != BotonSi) return 0;
   }
   std::vector<uint8_t> bytes = ImagenModelo();
-  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size())) {
-    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+  std::string motivo;
+  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo)) {
+    MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
+               TituloAtencion, IconoDialogo::Atencion);
     return 0;
   }
   if (!copia) {
@@ -632,11 +642,12 @@ std::vector<uint8_t> ImagenModelo() {
 }
 
 int EscribirArchivoDatos(const std::string& ruta) {
-  if (ruta.empty() || MismaRuta(ruta, ArchivoActual)) return Escribir(ruta.empty() ? ArchivoActual : ruta, false);
-  return Escribir(ruta, true);
+  if (ruta.empty() || MismaRuta(ruta, ArchivoActual))
+    return Escribir(ruta.empty() ? ArchivoActual : ruta, false, true);
+  return Escribir(ruta, true, true);
 }
 
-int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true); }
+int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true, false); }
 
 // ---- Commands ----
 

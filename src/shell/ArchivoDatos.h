@@ -25,9 +25,9 @@ extern std::string CarpetaDatos;
 
 // Marker written at the head of data set, settings and solution files.
 extern const char* const CabeceraVersion;
-// First word of the last data set file read, and its ninth character (the layout version).
+// First word of the last data set file read; its ninth character, the layout version, is
+// VersionArchivo (model/Globales.h).
 extern std::string CabeceraLeida;
-extern char VersionArchivo;
 
 // Splits ArchivoActual into UnidadArchivo, DirArchivo, NombreArchivo and ExtArchivo.
 void PartirArchivoActual();
@@ -62,7 +62,8 @@ std::vector<uint8_t> ImagenModelo();
 // the flags, the list and the settings as they are. 1 written; 0 refused or failed (reported;
 // any previous file at that path is left whole).
 int EscribirArchivoDatos(const std::string& ruta = "");
-// A copy of the model at `ruta`, whatever the current file is.
+// A copy of the model at `ruta`, whatever the current file is: the backups and the saved
+// states, written unattended (no question, not even for the name "anonimo").
 int EscribirCopiaDatos(const std::string& ruta);
 
 // "Archivo actual (%s) ha sido modificado. ¿Salvar?" when the data or the solution changed

@@ -142,9 +142,9 @@ void CeldaPorDefecto(TConfCelda& c, int parte) {
     PonerCadena(c.CodigoElemento[0], "As4");
     PonerCadena(c.CodigoElemento[1], "Pr4");
     PonerCadena(c.CodigoElemento[2], "Gr");
-    c.SelEntidad[1] = 0;
-    c.SelEntidad[2] = 0;
-    c.SelEntidad[3] = -11;
+    c.SelDia = 0;
+    c.SelFila = 0;
+    c.SelSesion = -11;
     c.MediaActual = 0;
     c.DibujarLineas = 1;
     c.Borrador = 0;
@@ -276,7 +276,7 @@ void EscribirCeldaGuardada(const TConfCelda& c, uint8_t* destino) {
   for (float m : c.Margenes) PonerReal(p, m);
   PonerBytes(p, c.Reservado, sizeof c.Reservado);
   Poner32(p, 0);  // entity array slot
-  for (int32_t s : c.SelEntidad) Poner32(p, s);
+  for (int32_t s : {c.SelEntidad, c.SelDia, c.SelFila, c.SelSesion}) Poner32(p, static_cast<uint32_t>(s));
   std::memset(p, 0, TAM_CONF_CELDA - (p - destino));  // the 26 font slots
   p = destino + TAM_CONF_CELDA;
 
@@ -320,7 +320,7 @@ void LeerCeldaGuardada(TConfCelda& c, const uint8_t* origen) {
   for (float& m : c.Margenes) m = TomarReal(p);
   TomarBytes(p, c.Reservado, sizeof c.Reservado);
   p += 4;  // entity array slot: the view's array is used
-  for (int32_t& s : c.SelEntidad) s = i32();
+  for (int32_t* s : {&c.SelEntidad, &c.SelDia, &c.SelFila, &c.SelSesion}) *s = i32();
   p = origen + TAM_CONF_CELDA;
 
   TFuentesCelda& f = FuentesCelda(c);

@@ -63,7 +63,12 @@ struct TConfCelda {
   float Margenes[4];    // top, left, bottom, right, millimetres
   uint8_t Reservado[80];
   uint32_t RanuraEntidades;  // stored pointer slot; the live array is EntidadesCelda()
-  int32_t SelEntidad[4];     // run-time selected cell: entity, day, row, session (negative: none)
+  // Run time: the selected cell of the view (entity, day from 0, even half-hour row of the
+  // day) and the session unit at its selected half (-1 none; -11 never selected).
+  int32_t SelEntidad;
+  int32_t SelDia;
+  int32_t SelFila;
+  int32_t SelSesion;
   uint32_t RanuraFuenteElemento[NUM_ELEMENTOS_CELDA];  // stored font slots; live: FuentesCelda()
   uint32_t RanuraLibre1;
   uint32_t RanuraFuenteCabecera[NUM_ELEMENTOS_CELDA];
@@ -88,6 +93,7 @@ VANTOREL_OFS_CELDA(Margenes, 484);
 VANTOREL_OFS_CELDA(Reservado, 500);
 VANTOREL_OFS_CELDA(RanuraEntidades, 580);
 VANTOREL_OFS_CELDA(SelEntidad, 584);
+VANTOREL_OFS_CELDA(SelSesion, 596);
 VANTOREL_OFS_CELDA(RanuraFuenteElemento, 600);
 VANTOREL_OFS_CELDA(RanuraFuenteCabecera, 644);
 VANTOREL_OFS_CELDA(RanuraFuenteTextos, 688);

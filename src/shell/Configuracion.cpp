@@ -6,20 +6,20 @@
 #include <fstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Ini.h"
 #include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
+#include "shell/EscrituraSegura.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 
 std::string PlantillaActual;
 DatosFuente FuenteRejilla;
-uint8_t ReorganizacionAutomatica = 1;
 int32_t AnchoPanelInfo = 5, AltoPanelSol = 5, AlturaSolGuardada = 5;
 int32_t ValorSinUsoConfig = 0;
 int32_t PosSplitNomAsgPl = 450, PosSplitCursosPl = 540;
@@ -204,6 +204,8 @@ bool LeerCuerpo(Lector& l, int modo) {
   const uint8_t* fuente = l.Tomar(TAM_FUENTE_GUARDADA);
   if (!fuente) return false;
   FuenteRejilla = LeerFuenteGuardada(fuente);
+  // A size no font has (as the cell layouts' fonts are checked) takes the work font's.
+  if (FuenteRejilla.tamano < 1 || FuenteRejilla.tamano > 1000) FuenteRejilla.tamano = DatosFuente{}.tamano;
   if (!l.Bandera16(ReorganizacionAutomatica)) return false;
   for (int32_t* v : kVentana)
     if (!l.Entero16(*v)) return false;
@@ -330,10 +332,8 @@ bool SalvarConfiguracion(int modo) {
   const std::string ruta = RutaConfiguracion(modo);
   if (modo != CONFIG_PROGRAMA && NombreArchivo.empty()) return false;  // no data set
   const std::string imagen = ImagenConfiguracion(modo);
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(imagen.data(), static_cast<std::streamsize>(imagen.size()));
-  return static_cast<bool>(f);
+  // A write that fails halfway keeps the settings the file held.
+  return EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(imagen.data()), imagen.size());
 }
 
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana) {

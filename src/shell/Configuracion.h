@@ -29,7 +29,6 @@ constexpr int LARGO_IDIOMA = 41;
 // Settings kept in these files that belong to no other unit's globals.
 extern std::string PlantillaActual;    // current template folder under "Plantillas" (at most 40)
 extern DatosFuente FuenteRejilla;      // font of the data and timetable grids
-extern uint8_t ReorganizacionAutomatica;
 extern int32_t AnchoPanelInfo, AltoPanelSol, AlturaSolGuardada;  // main window panels
 extern int32_t ValorSinUsoConfig;      // stored, used by nothing
 extern int32_t PosSplitNomAsgPl, PosSplitCursosPl;  // splitters of the templates window
@@ -46,7 +45,8 @@ void ConfiguracionPorDefecto();
 // Reads the settings file of the mode; the program mode applies the defaults first.
 // True when a file with a sound marker was read (wholly or as far as it went).
 bool LeerConfiguracion(int modo);
-// Writes the settings file of the mode; false (and nothing reported) when it cannot.
+// Writes the settings file of the mode (a temporary file that then replaces it); false, and
+// nothing reported, when it cannot: the file keeps the settings it held.
 bool SalvarConfiguracion(int modo);
 
 // The whole image of the settings of a mode, as SalvarConfiguracion writes it, and its

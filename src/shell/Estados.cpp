@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 
 namespace fs = std::filesystem;

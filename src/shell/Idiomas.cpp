@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "model/Globales.h"
 #include "platform/Rutas.h"
-#include "shell/Globales.h"
 
 std::vector<std::string> IdiomasDisponibles(const std::string& carpeta) {
   std::vector<std::string> idiomas;
@@ -18,5 +18,3 @@ std::vector<std::string> IdiomasDisponibles(const std::string& carpeta) {
   return idiomas;
 }
 
-std::string RutaIdiomaDe(const std::string& idioma) { return RutaSinCaso(DirPrograma, idioma + ".IDI"); }
-std::string RutaCopiaIdiomaDe(const std::string& idioma) { return RutaSinCaso(DirPrograma, idioma + ".INI"); }

@@ -10,7 +10,22 @@
 //   [SOFTWARE]
 //   IdCentroFH=12345
 //   IdCentro=678
+//
+// The servers the program talks to are the installation's too, one section each ([Nube] the
+// cloud folder, [AsistelWeb] and [AsistelFtp] the attendance product), and the waits in
+// [Red]. Passwords are only read from here: never shown, logged or written back.
+//
+//   [Nube]
+//   Servidor=nube.example.org
+//   Puerto=21
+//   Usuario=cuenta
+//   Clave=secreto
+//   [Red]
+//   EsperaConexionMs=15000
+//   EsperaRespuesta=30
 #include <string>
+
+#include "platform/Red.h"
 
 inline constexpr const char* ARCHIVO_INSTALACION = "Instalacion.ini";
 
@@ -22,3 +37,6 @@ std::string NombreCentroInstalacion();
 // A value of the key ("IdCentroFH", "IdCentro"): from [SOFTWARE] when that section exists,
 // otherwise from [Wow6432Node]; empty when neither exists or the value is missing.
 std::string ValorClaveInstalacion(const std::string& valor);
+
+// The server of a section; an empty host when the section or its Servidor is missing.
+DatosServidor ServidorInstalacion(const std::string& seccion);

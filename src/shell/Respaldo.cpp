@@ -3,9 +3,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 
 std::string NombreRespaldo = "RESPALDO";
 double MinutosRespaldo = 10.0;

@@ -8,6 +8,7 @@
 
 #include "model/Busquedas.h"
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ordenacion.h"
 #include "model/Pruebas.h"
@@ -16,7 +17,6 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 #include "shell/VersionesAntiguas.h"
 
@@ -280,12 +280,8 @@ int AbrirSolucion(const std::string& ruta) {
 }
 
 ResultadoNuevaSolucion PrepararNuevaSolucion(void (*cerrarSoluciones)()) {
-  if (ModificacionDatos || SolucionModificada) {
-    std::string texto = FormatearTexto(
-        Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"), {NombreArchivo});
-    if (MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo) == BotonSi)
-      EscribirArchivoDatos();
-  }
+  // A save that fails (or is cancelled) keeps the solution: it would be lost unsaved.
+  if (!PreguntarGuardarCambios()) return ResultadoNuevaSolucion::Cancelada;
   if (MensajeDlg(Traduce("SSolucEliminada", "La soluci\xF3n actual ser\xE1 eliminada. \xBF" "Continuar?"),
                  TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo) != BotonSi)
     return ResultadoNuevaSolucion::Cancelada;

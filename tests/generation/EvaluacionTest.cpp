@@ -1,11 +1,11 @@
 // The evaluation of a position on hand-made timetables: a position that fits, one that
 // needs a named ring to make way, and one refused for each reason.
 #include "EscuelaPrueba.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/Evaluacion.h"
 #include "generation/Incidencias.h"
 #include "model/CodigosPref.h"
 #include "model/Preparacion.h"
-#include "solutions/ComprobacionAula.h"
 
 namespace {
 

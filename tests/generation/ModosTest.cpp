@@ -6,11 +6,11 @@
 
 #include "ColegioPrueba.h"
 #include "generation/Busqueda.h"
+#include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
 #include "generation/Modos.h"
 #include "model/Regenerar.h"
 #include "shell/ArchivoDatos.h"
-#include "solutions/ComprobacionAula.h"
 #include <algorithm>
 
 namespace {

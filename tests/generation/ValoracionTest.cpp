@@ -3,7 +3,7 @@
 #include "EscuelaPrueba.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
-#include "shell/Palabras.h"
+#include "model/Palabras.h"
 
 namespace {
 

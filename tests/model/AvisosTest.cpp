@@ -11,11 +11,11 @@
 #include "DatosPrueba.h"
 #include "model/Claves.h"
 #include "model/Error.h"
+#include "model/Palabras.h"
 #include "model/Preparacion.h"
 #include "model/Recuentos.h"
 #include "model/Pruebas.h"
 #include "platform/Dialogos.h"
-#include "shell/Palabras.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "DatosPrueba.h"
+#include "model/Globales.h"
 #include "model/PruebasAsig.h"
 #include "model/PruebasEntidades.h"
 #include "model/PruebasNomAsig.h"
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
 #include "support/TestSupport.h"
 
 class ErrorTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "model/Globales.h"
 #include "platform/Dialogos.h"
-#include "shell/Globales.h"
 #include "support/TestSupport.h"
 
 namespace {

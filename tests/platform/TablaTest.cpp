@@ -398,3 +398,45 @@ TEST(Mascara, LasMascarasDeLasRejillas) {
   };
   for (const auto& c : casos) EXPECT_EQ(CumpleMascara(c.mascara, c.texto), c.cumple) << c.mascara << " " << c.texto;
 }
+
+// What a user types goes in whole or not at all: never cut, rounded or reshaped.
+TEST_F(TablaPrueba, LoTecleadoQueNoCabeSeRehusaSinTocarElCampo) {
+  Tabla t;
+  Abrir(t, "N");
+  for (int i = 1; i <= 3; ++i) Alta(t, i, "G" + std::to_string(i), "M1ESO2A", 25);
+  t.Mascaras["CURSO"] = "#[#][#]";
+  struct Caso {
+    const char* campo;
+    const char* texto;
+    bool acepta;
+  };
+  const Caso casos[] = {
+      {"ABREV", "DIEZLETRAS", true}, {"ABREV", "ONCE LETRAS", false}, {"MAXALUM", "30", true},
+      {"MAXALUM", " 31 ", true},     {"MAXALUM", "treinta", false},   {"MAXALUM", "2.5", false},
+      {"MAXALUM", "40000", false},   {"MAXALUM", "", true},           {"CURSO", "12", true},
+      {"CURSO", "1B", false},        {"CURSO", "1234", false},
+  };
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(t.IrAFila(1));
+    t.Editar();
+    const std::string antes = t.Campo(c.campo).Texto();
+    if (c.acepta) {
+      EXPECT_NO_THROW(t.Campo(c.campo).PonerTextoEditado(c.texto)) << c.campo << " " << c.texto;
+    } else {
+      EXPECT_THROW(t.Campo(c.campo).PonerTextoEditado(c.texto), ErrorBaseDatos) << c.campo << " " << c.texto;
+      EXPECT_EQ(t.Campo(c.campo).Texto(), antes) << c.campo << " " << c.texto;
+    }
+    t.Cancelar();
+  }
+  // Going to a row by its place posts the row left, as a grid does.
+  ASSERT_TRUE(t.IrAFila(0));
+  t.Editar();
+  t.Campo("ABREV").PonerTextoEditado("NUEVO");
+  EXPECT_TRUE(t.IrAFila(2));
+  EXPECT_EQ(t.Estado(), EstadoTabla::Navegando);
+  EXPECT_EQ(t.TextoVisible(0, "ABREV"), "NUEVO");
+  EXPECT_EQ(t.Campo("ABREV").Texto(), "G3");
+  EXPECT_FALSE(t.IrAFila(3));
+  EXPECT_FALSE(t.IrAFila(-1));
+  EXPECT_EQ(t.Campo("ABREV").Texto(), "G3");
+}

@@ -65,7 +65,7 @@ TEST_F(ConfCeldaTest, FirstRunValuesOfTheSixViews) {
     EXPECT_EQ(c.AltoLinea, 24);
     EXPECT_EQ(c.HoraDesde, 1);
     EXPECT_EQ(c.HoraHasta, 7);
-    EXPECT_EQ(c.SelEntidad[3], -11);
+    EXPECT_EQ(c.SelSesion, -11);
     EXPECT_EQ(c.DibujarLineas + c.EnColor, 2);
     EXPECT_EQ(c.TamPapel, 7);
     EXPECT_EQ(c.AnchoPapel, 210.0f);
@@ -99,11 +99,11 @@ TEST_F(ConfCeldaTest, LargeModelAndPartialResetsLeaveTheOtherPartAlone) {
   EXPECT_EQ(c.Columnas, 1);
   EXPECT_STREQ(c.CodigoCabecera[0], "VLZ");
   c.Columnas = 3;
-  c.SelEntidad[0] = 12;
+  c.SelEntidad = 12;
   CeldaPorDefecto(c, 1);
   EXPECT_EQ(c.NumLineas, 2);
   EXPECT_EQ(c.Columnas, 3);
-  EXPECT_EQ(c.SelEntidad[0], 12);  // the selected entity keeps its value
+  EXPECT_EQ(c.SelEntidad, 12);  // the selected entity keeps its value
   EXPECT_STREQ(c.CodigoElemento[2], "Gr");
 }
 
@@ -111,7 +111,7 @@ TEST_F(ConfCeldaTest, StoredImageRoundTripsByteForByteWithItsFonts) {
   TConfCelda& c = ConfCeldaGrupo;
   std::strcpy(c.CodigoElemento[3], "X");  // kept as stored
   c.Reservado[5] = 7;
-  c.SelEntidad[0] = 3;
+  c.SelEntidad = 3;
   c.AnchoPapel = 215.9f;
   TFuentesCelda& f = FuentesCelda(c);
   f.Elemento[4] = DatosFuente{"Times New Roman", 14, 3, 0};  // black

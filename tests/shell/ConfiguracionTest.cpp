@@ -10,12 +10,13 @@
 #include <sstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
+#include "shell/EscrituraSegura.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "support/TestSupport.h"
@@ -152,6 +153,26 @@ TEST_F(ConfiguracionTest, ProgramFileWrittenAndReadBackGivesTheSameBytes) {
   EXPECT_EQ(RutasHistoria(), (std::vector<std::string>{"/z.dat", "/y.dat", "/x.dat"}));
 }
 
+TEST_F(ConfiguracionTest, AFailedWriteKeepsTheSettingsTheFileHeld) {
+  for (int modo : {CONFIG_PROGRAMA, CONFIG_DATOS}) {
+    SCOPED_TRACE(modo);
+    const std::string ruta = modo == CONFIG_PROGRAMA ? Programa() : Datos();
+    NumDias = 5;
+    ASSERT_TRUE(SalvarConfiguracion(modo));
+    const std::string antes = Leer(ruta);
+    NumDias = 6;
+    SimularFalloEscritura(true);
+    EXPECT_FALSE(SalvarConfiguracion(modo));
+    EXPECT_EQ(Leer(ruta), antes);
+    NumDias = 7;
+    ASSERT_TRUE(LeerConfiguracion(modo));
+    EXPECT_EQ(NumDias, 5);
+  }
+  // No temporary file is left behind.
+  for (auto& e : std::filesystem::directory_iterator(dir_.str()))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
 TEST_F(ConfiguracionTest, DataSetFileKeepsNoFolderLanguageOrRecentFiles) {
   CambiarTodo();
   ASSERT_TRUE(SalvarConfiguracion(CONFIG_DATOS));
@@ -243,6 +264,14 @@ TEST_F(ConfiguracionTest, StoredValuesAreBroughtIntoRange) {
     std::memcpy(i.data() + g.offset, &g.guardado, 2);
     ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
     EXPECT_EQ(*g.global, g.leido) << g.offset << " " << g.guardado;
+  }
+  // A grid font size no font can have takes the default font's; a sound one is taken.
+  for (int32_t tamano : {0, -12, 1001, std::numeric_limits<int32_t>::max(), 14}) {
+    std::string i = imagen;
+    std::memcpy(i.data() + 21898 + 56, &tamano, 4);
+    FuenteRejilla.tamano = 99;
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(FuenteRejilla.tamano, tamano == 14 ? 14 : DatosFuente{}.tamano) << tamano;
   }
   NombreRespaldo = "OTRO";
   PonerTexto(imagen, 13460, "");

@@ -139,7 +139,7 @@ inline void LlenarModeloCompleto() {
       l.IdxProf[k] = k < 3 ? (i + k) % MaxProfesores : NO_USADO;
       PonerCadena(l.PR[k], k < 3 ? "P" + std::to_string((i + k) % MaxProfesores) : "");
       l.NGR[k] = static_cast<uint8_t>(azar(256));
-      l.CuentaGrupos[k] = static_cast<uint8_t>(azar(256));
+      l.CuentaGrupos[k] = 0;  // counted again from the placed sessions at every opening
     }
   }
   NumLineasAsigDepart = MaxLineasAsigDepart;

@@ -8,9 +8,9 @@
 
 #include "../model/ModeloPrueba.h"
 #include "DatosArchivoPrueba.h"
+#include "model/Globales.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/Recientes.h"
 #include "support/TestSupport.h"
 

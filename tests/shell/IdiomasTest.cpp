@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/Globales.h"
+#include "model/Globales.h"
 #include "shell/Instalacion.h"
 #include "support/TestSupport.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "../model/ModeloPrueba.h"
+#include "model/Globales.h"
 #include "platform/Dialogos.h"
-#include "shell/Globales.h"
 #include "shell/Modulo.h"
 #include "shell/Recreacion.h"
 #include "support/TestSupport.h"

@@ -98,3 +98,39 @@ TEST_F(SolucionesAntiguasTest, SinArchivoDeTextosYRechazos) {
   EXPECT_EQ(PeticionesHechas().back().texto, "Archivo incompatible.");
   EXPECT_EQ(Sesiones[0].Posicion, 6);
 }
+
+namespace {
+
+bool ventanasCerradas = false;
+void CerrarVentanasPrueba() { ventanasCerradas = true; }
+
+// "Nueva solución" asks the program's one save question: a failed save stops the command
+// before the solution is thrown away; "No" goes on to the question that confirms it.
+TEST_F(SolucionesAntiguasTest, NuevaSolucionNoSigueTrasUnGuardadoFallido) {
+  Sesiones[0].Linea = 0;
+  Sesiones[0].Posicion = 4;
+  UltimaSesion = 0;
+  SolucionModificada = 1;
+  ArchivoActual = carpeta.str() + "/no/existe/viejo.dat";
+  PartirArchivoActual();
+  ventanasCerradas = false;
+  EncolarBoton(BotonSi);
+  EXPECT_EQ(PrepararNuevaSolucion(CerrarVentanasPrueba), ResultadoNuevaSolucion::Cancelada);
+  EXPECT_FALSE(ventanasCerradas);
+  EXPECT_EQ(Sesiones[0].Posicion, 4);
+  EXPECT_EQ(SolucionModificada, 1);
+  ASSERT_FALSE(PeticionesHechas().empty());
+  EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo | BotonCancelar);
+  for (const PeticionDialogo& p : PeticionesHechas()) EXPECT_EQ(p.texto.find("ser\xE1 eliminada"), std::string::npos);
+
+  LimpiarDialogos();
+  EncolarBoton(BotonNo);   // do not save
+  EncolarBoton(BotonNo);   // do not throw the solution away either
+  EXPECT_EQ(PrepararNuevaSolucion(CerrarVentanasPrueba), ResultadoNuevaSolucion::Cancelada);
+  ASSERT_EQ(PeticionesHechas().size(), 2u);
+  EXPECT_NE(PeticionesHechas()[1].texto.find("ser\xE1 eliminada"), std::string::npos);
+  EXPECT_EQ(Sesiones[0].Posicion, 4);
+  SolucionModificada = 0;
+}
+
+}  // namespace

@@ -8,10 +8,10 @@
 
 #include "../model/ModeloPrueba.h"
 #include "ArchivosAntiguosPrueba.h"
+#include "model/Globales.h"
 #include "model/RegistrosES.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/Recientes.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -25,3 +27,14 @@ class CarpetaTemporal {
  private:
   std::filesystem::path ruta_;
 };
+
+// The whole file as bytes ("" when it cannot be read), and a file written with exactly these bytes.
+inline std::string LeerArchivoPrueba(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+inline void EscribirArchivoPrueba(const std::filesystem::path& ruta, const std::string& bytes) {
+  std::ofstream(ruta, std::ios::binary) << bytes;
+}

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
-#include "shell/Globales.h"
 #include "shell/ui/Main.h"
 
 TMarcoDatos* MarcoDatos = nullptr;

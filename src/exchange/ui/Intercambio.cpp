@@ -1,30 +1,10 @@
 #include "exchange/ui/Intercambio.h"
 
-#include <QLineEdit>
-#include <QVBoxLayout>
-
-#include "model/Traduccion.h"
+#include "model/Globales.h"
 #include "model/ui/TraducirForm.h"
-#include "platform/ui/TextoQt.h"
-#include "shell/Globales.h"
 
-TFormNube* FormNube = nullptr;
-TFormExportarAsistel* FormExportarAsistel = nullptr;
 TFormAsistenteEntrarDatos* FormAsistenteEntrarDatos = nullptr;
 TFormAsistenteFundirHorarios* FormAsistenteFundirHorarios = nullptr;
-
-TFormNube::TFormNube(QWidget* owner) : QDialog(owner) {
-  setObjectName("FormNube");
-  auto* capa = new QVBoxLayout(this);
-  EdNombre = new QLineEdit(this);
-  EdNombre->setObjectName("EdNombre");
-  capa->addWidget(EdNombre);
-}
-
-TFormExportarAsistel::TFormExportarAsistel(QWidget* owner) : QDialog(owner) {
-  setObjectName("FormExportarAsistel");
-  setWindowTitle("Exportar a Asistel");
-}
 
 TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget* owner) : QDialog(owner) {
   setObjectName("FormAsistenteEntrarDatos");
@@ -36,28 +16,8 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   setWindowTitle("Combinar horarios");
 }
 
-// The transfers are not built yet: every dialog is made and set up as its command does,
-// then the user is told instead of being shown an empty window.
-void MostrarNube(QWidget* owner, int tag) {
-  FormNube = new TFormNube(owner);
-  FormNube->Tag = tag;
-  FormNube->EdNombre->setEnabled(tag == 1);
-  TraducirForm(FormNube);
-  FormNube->setWindowTitle(DesdeCp1252(tag == 1 ? Traduce("SSalvarEnNube", "Salvar horario en la nube")
-                                                : Traduce("SAbrirDesdeNube", "Abrir horario desde la nube")));
-  AvisoNoDisponible();
-  delete FormNube;
-  FormNube = nullptr;
-}
-
-void MostrarExportarAsistel(QWidget* owner) {
-  FormExportarAsistel = new TFormExportarAsistel(owner);
-  TraducirForm(FormExportarAsistel);
-  AvisoNoDisponible();
-  delete FormExportarAsistel;
-  FormExportarAsistel = nullptr;
-}
-
+// The wizards are not built yet: each dialog is made and set up as its command does, then
+// the user is told instead of being shown an empty window.
 void AbrirAsistenteEntrarDatos(QWidget*) { AvisoNoDisponible(); }
 
 int MostrarAsistenteFundirHorarios(QWidget* owner) {
@@ -70,8 +30,6 @@ int MostrarAsistenteFundirHorarios(QWidget* owner) {
   return tag;
 }
 
-void ImportarDatos(QWidget*) { AvisoNoDisponible(); }
-void ExportarSolucion(QWidget*) { AvisoNoDisponible(); }
 
 bool AsistenteEntrarDatosDisponible() { return false; }
 bool AsistenteFundirDisponible() { return false; }

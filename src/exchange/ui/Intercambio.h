@@ -1,28 +1,13 @@
 #pragma once
-// What the main window reaches of data exchange: import and export, the cloud dialog, the
-// export to the attendance product Asistel, and the data-entry and merge wizards. Each
-// dialog keeps the interface the main window relies on; the transfers themselves come with
-// their own windows, and until then each command says it is not available yet.
+// What the main window reaches of data exchange beyond the import and the export (their own
+// units): the cloud dialog, the export to the attendance product Asistel, and the
+// data-entry and merge wizards. Each dialog keeps the interface the main window relies on;
+// the wizards come with their own windows, and until then each command says it is not
+// available yet.
 #include <QDialog>
 
-class QLineEdit;
-
-// Cloud dialog: Tag 1 saves the current data set, 2 opens one; EdNombre is the name to
-// save under (enabled only for saving).
-class TFormNube : public QDialog {
-  Q_OBJECT
- public:
-  explicit TFormNube(QWidget* owner = nullptr);
-  int Tag = 0;
-  QLineEdit* EdNombre;
-};
-
-// Export to Asistel.
-class TFormExportarAsistel : public QDialog {
-  Q_OBJECT
- public:
-  explicit TFormExportarAsistel(QWidget* owner = nullptr);
-};
+#include "exchange/ui/Nube.h"
+#include "exchange/ui/exportarAsistel.h"
 
 // The ten-step data-entry wizard, shown modeless; hidden, not freed, when closed.
 class TFormAsistenteEntrarDatos : public QDialog {
@@ -40,20 +25,14 @@ class TFormAsistenteFundirHorarios : public QDialog {
   int Tag = 0;
 };
 
-extern TFormNube* FormNube;
-extern TFormExportarAsistel* FormExportarAsistel;
 extern TFormAsistenteEntrarDatos* FormAsistenteEntrarDatos;
 extern TFormAsistenteFundirHorarios* FormAsistenteFundirHorarios;
 
 // The commands' whole use of each dialog (created with owner, translated, shown, freed).
-// tag: 1 save, 2 open. Returns what the main window reads afterwards where it reads
-// anything: the merge wizard's Tag.
-void MostrarNube(QWidget* owner, int tag);
-void MostrarExportarAsistel(QWidget* owner);
+// Returns what the main window reads afterwards where it reads anything: the merge
+// wizard's Tag.
 void AbrirAsistenteEntrarDatos(QWidget* owner);
 int MostrarAsistenteFundirHorarios(QWidget* owner);
-void ImportarDatos(QWidget* owner);
-void ExportarSolucion(QWidget* owner);
 
 // Whether the wizards can be shown yet; their commands say so before closing anything.
 bool AsistenteEntrarDatosDisponible();

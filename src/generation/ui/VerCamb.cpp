@@ -18,17 +18,17 @@
 #include "generation/EstadoGeneracion.h"
 #include "generation/Terminos.h"
 #include "generation/Valoracion.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
+#include "model/Palabras.h"
+#include "model/TextosLibres.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 #include "shell/ui/Main.h"
-#include "solutions/TextosLibres.h"
 
 int32_t AlternativaActual = 0;
 

@@ -5,13 +5,13 @@
 #include <QMenu>
 
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Estados.h"
-#include "shell/Globales.h"
 #include "shell/ImagenDatos.h"
 #include "shell/Recientes.h"
 #include "shell/SolucionesAntiguas.h"

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "platform/ui/TextoQt.h"
 #include "model/Error.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Estados.h"
-#include "shell/Globales.h"
 #include "shell/ui/Main.h"
 
 TFormEstados* FormEstados = nullptr;

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 
 TFormCambioIdioma* FormCambioIdioma = nullptr;
 

@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 
 #include "dataentry/ui/Datos.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
 #include "shell/Idiomas.h"
-#include "shell/Palabras.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
 

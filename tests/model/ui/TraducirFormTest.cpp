@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <fstream>
 
+#include "model/Globales.h"
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -12,11 +12,11 @@
 
 #include "dataentry/ui/Datos.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"

@@ -20,16 +20,16 @@
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Globales.h"
 #include "shell/Modulo.h"
-#include "shell/Palabras.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
 #include "ProgramaPrueba.h"
@@ -157,8 +157,7 @@ TEST_F(Comandos, EveryItemOfBothMenusReachesItsCommandWithoutBlocking) {
 TEST_F(Comandos, CommandsWhoseWindowsComeLaterSaySoAndCloseNothing) {
   CrearFormularios();
   NuevoHorario();
-  for (const char* n : {"MAsistenteCombinarHorarios2", "MAsistenteEntrarDatos2", "MSalvarhorarioenlanube",
-                        "MExportaraAsistel", "MHorarioAsignat", "MImportarDatos"}) {
+  for (const char* n : {"MAsistenteCombinarHorarios2", "MAsistenteEntrarDatos2", "MHorarioAsignat"}) {
     LimpiarDialogos();
     ModificacionDatos = 1;  // no save prompt before the message
     MainForm->Item(n)->trigger();
@@ -327,13 +326,14 @@ TEST_F(Comandos, SynchronisationDoesNothingUnlessTickedWithoutErrorsOnMatchingPa
   CrearFormularios();
   NuevoHorario();
   ASSERT_TRUE(MarcoSoluc);
-  MarcoSoluc->EntidadActual = 7;
   MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
+  MarcoSoluc->EntidadActual = 7;
   MainForm->CBSincro->setChecked(true);
   MainForm->SincronizarSeleccion();  // teachers against groups: nothing
   EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MarcoSoluc->EntidadActual = 7;
   MainForm->SincronizarSeleccion();  // no teacher row to follow: stays
   EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
   EXPECT_EQ(DataMod->Sincronizando, 0);

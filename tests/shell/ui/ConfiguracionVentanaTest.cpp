@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/Globales.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Configuracion.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
 #include "ProgramaPrueba.h"

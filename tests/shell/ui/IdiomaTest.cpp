@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <fstream>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
-#include "shell/Globales.h"
-#include "shell/Palabras.h"
 #include "support/TestSupport.h"
 
 namespace {

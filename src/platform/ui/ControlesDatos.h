@@ -1,0 +1,83 @@
+#pragma once
+// Data-aware controls besides the grid, over the current row of a table of the engine:
+// an edit field bound to one field, the same with a look-up list, and a record navigator.
+// Each follows the table's change notifications. A value typed into a field is stored
+// when the field is left or Enter is pressed, checked as a grid checks it (see
+// ModeloTabla::Escribir); the row is posted when the cursor leaves it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QToolButton;
+class Tabla;
+
+class EditorCampo : public QLineEdit {
+  Q_OBJECT
+ public:
+  EditorCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::string campo);
+  ~EditorCampo() override;
+  const std::string& Campo() const { return campo_; }
+  // Shows the field of the current row (empty without one), unless a change is being typed.
+  void Refrescar();
+  // Stores what was typed; false (with a message) when the field refused it.
+  bool Guardar();
+
+ private:
+  Tabla& tabla_;
+  std::string campo_;
+  int suscripcion_ = 0;
+};
+
+// An edit field whose drop-down lists the values of a field of a look-up table (in that
+// table's order); any value may still be typed.
+class ComboCampo : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::string campo, Tabla& lista, std::string campoLista);
+  ~ComboCampo() override;
+  void Refrescar();
+  bool Guardar();
+
+ protected:
+  void showPopup() override;
+
+ private:
+  Tabla& tabla_;
+  std::string campo_;
+  Tabla& lista_;
+  std::string campoLista_;
+  int suscripcion_ = 0;
+};
+
+enum class BotonNavegador { Primero, AtrasDiez, Anterior, Siguiente, AdelanteDiez, Ultimo, Insertar, Borrar, Buscar };
+
+// The record navigator. Its buttons are named after the navigator: "<name>First",
+// "<name>PriorPage", "<name>Prior", "<name>Next", "<name>NextPage", "<name>Last",
+// "<name>Insert", "<name>Delete", "<name>SearchDialog".
+class NavegadorDatos : public QWidget {
+  Q_OBJECT
+ public:
+  NavegadorDatos(QWidget* padre, const char* nombre, Tabla& tabla, const std::vector<BotonNavegador>& botones);
+  ~NavegadorDatos() override;
+  QToolButton* Boton(BotonNavegador boton) const;
+  // Runs a button's action, as a click does.
+  void Pulsar(BotonNavegador boton);
+  // After a button has done its work.
+  std::function<void(BotonNavegador)> AlPulsar;
+  // The search button's action (the navigator has none of its own).
+  std::function<void()> AlBuscar;
+  // Asked before a row is deleted (Windows-1252; empty: no question).
+  std::string PreguntaBorrar = "\xBF" "Borrar registro actual?";
+  std::string TituloPregunta = "Confirmar";
+  // Enables the buttons by the cursor's place.
+  void Refrescar();
+
+ private:
+  Tabla& tabla_;
+  int suscripcion_ = 0;
+  std::map<BotonNavegador, QToolButton*> botones_;
+};

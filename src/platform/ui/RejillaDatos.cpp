@@ -1,0 +1,201 @@
+#include "platform/ui/RejillaDatos.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/TextoQt.h"
+
+namespace {
+
+const ModeloTabla* ModeloDe(const QModelIndex& indice) { return qobject_cast<const ModeloTabla*>(indice.model()); }
+
+// Every row of the look-up table, its bookmark kept with the value.
+QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, QObject* padre) {
+  auto* lista = new QStandardItemModel(padre);
+  Tabla& t = *c.TablaBusqueda;
+  if (!t.Activa()) return lista;
+  std::vector<std::string> campos{c.CampoBusqueda};
+  for (const std::string& m : c.CamposMostrados)
+    if (m != c.CampoBusqueda) campos.push_back(m);
+  t.DeshabilitarControles();
+  const uint32_t marca = t.Marcador();
+  for (t.Primero(); !t.Eof(); t.Siguiente()) {
+    QList<QStandardItem*> fila;
+    for (const std::string& campo : campos) fila.append(new QStandardItem(DesdeCp1252(t.Campo(campo).Texto())));
+    fila[0]->setData(QVariant::fromValue(t.Marcador()), Qt::UserRole);
+    lista->appendRow(fila);
+  }
+  t.IrAMarcador(marca);
+  t.HabilitarControles();
+  return lista;
+}
+
+}  // namespace
+
+QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& indice) const {
+  const ModeloTabla* modelo = ModeloDe(indice);
+  if (!modelo) return nullptr;
+  const ColumnaRejilla& c = modelo->Columnas()[static_cast<size_t>(indice.column())];
+  if (c.TablaBusqueda) {
+    auto* combo = new QComboBox(padre);
+    combo->setObjectName("ComboBusqueda");
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setModel(ListaBusqueda(c, combo));
+    auto* vista = new QTableView(combo);
+    vista->horizontalHeader()->hide();
+    vista->verticalHeader()->hide();
+    vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vista->setShowGrid(false);
+    combo->setView(vista);
+    vista->resizeColumnsToContents();
+    vista->setMinimumWidth(vista->horizontalHeader()->length() + 24);
+    combo->lineEdit()->setMaxLength(modelo->AnchoCampo(indice.column()));
+    // A choice from the list closes the combo and is stored at once; the row chosen is
+    // kept, since several rows may hold the same value.
+    auto* delegado = const_cast<DelegadoRejilla*>(this);
+    connect(combo, &QComboBox::activated, delegado, [delegado, combo](int elegida) {
+      combo->setProperty("eleccion", elegida);
+      emit delegado->commitData(combo);
+      emit delegado->closeEditor(combo);
+    });
+    return combo;
+  }
+  auto* editor = new QLineEdit(padre);
+  editor->setObjectName("EditorCelda");
+  editor->setFrame(false);
+  if (modelo->EsNumerica(indice.column())) {
+    // Letters never reach a number field; the field's range is checked when the value is stored.
+    editor->setValidator(ValidadorNumero(editor));
+  } else {
+    editor->setMaxLength(modelo->AnchoCampo(indice.column()));
+  }
+  return editor;
+}
+
+void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& indice) const {
+  const QString texto = indice.data(Qt::EditRole).toString();
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    combo->setCurrentIndex(combo->findText(texto, Qt::MatchExactly));
+    combo->setEditText(texto);
+  } else if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+    // The key that opened the editor is typed after this: it replaces the text, as in a cell.
+    linea->setText(texto);
+    linea->selectAll();
+  }
+}
+
+void DelegadoRejilla::setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& indice) const {
+  auto* modelo = qobject_cast<ModeloTabla*>(m);
+  if (!modelo) return;
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    const QString antes = indice.data(Qt::EditRole).toString();
+    const QString texto = combo->currentText();
+    if (!modelo->setData(indice, texto, Qt::EditRole)) return;
+    const ColumnaRejilla& c = modelo->Columnas()[static_cast<size_t>(indice.column())];
+    // The row chosen in the list; a typed value stands for the first row that holds it.
+    int elegida = combo->property("eleccion").isValid() ? combo->property("eleccion").toInt() : -1;
+    if (elegida < 0 || combo->itemText(elegida) != texto) elegida = combo->findText(texto, Qt::MatchExactly);
+    if (!c.AlCerrar || elegida < 0) return;
+    const uint32_t marca = combo->itemData(elegida, Qt::UserRole).value<uint32_t>();
+    if (c.TablaBusqueda->IrAMarcador(marca)) c.AlCerrar(*c.TablaBusqueda, modelo->TablaDatos(), texto != antes);
+    return;
+  }
+  if (auto* linea = qobject_cast<QLineEdit*>(editor)) modelo->setData(indice, linea->text(), Qt::EditRole);
+}
+
+RejillaDatos::RejillaDatos(QWidget* padre, const char* nombre) : QTableView(padre) {
+  setObjectName(nombre);
+  setItemDelegate(new DelegadoRejilla(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  setAlternatingRowColors(true);
+  setWordWrap(false);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QChar(0x25B6)) + 10);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setHighlightSections(false);
+}
+
+void RejillaDatos::Enlazar(ModeloTabla* modelo) {
+  if (modelo_) disconnect(modelo_, nullptr, this, nullptr);
+  modelo_ = modelo;
+  setModel(modelo);
+  if (!modelo) return;
+  connect(modelo, &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirCursor);
+  connect(modelo, &ModeloTabla::ColumnasCambiadas, this, &RejillaDatos::AjustarColumnas);
+  connect(modelo, &QAbstractItemModel::modelReset, this, [this] { SeguirCursor(modelo_->FilaActual()); });
+  AjustarColumnas();
+  SeguirCursor(modelo->FilaActual());
+}
+
+void RejillaDatos::AjustarColumnas() {
+  if (!modelo_) return;
+  const QFontMetrics fm(font());
+  const int ancho = fm.averageCharWidth();
+  for (int i = 0; i < modelo_->columnCount(); ++i) {
+    const ColumnaRejilla& c = modelo_->Columnas()[static_cast<size_t>(i)];
+    setColumnHidden(i, !c.Visible);
+    int caracteres = c.Ancho > 0 ? c.Ancho : std::min(modelo_->AnchoCampo(i), 40);
+    int titulo = 0;
+    for (const QString& linea : modelo_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
+      titulo = std::max(titulo, QFontMetrics(horizontalHeader()->font()).horizontalAdvance(linea));
+    setColumnWidth(i, std::max(caracteres * ancho, titulo) + 14);
+  }
+}
+
+void RejillaDatos::PonerColumnaActual(const std::string& campo) {
+  if (!modelo_) return;
+  int columna = modelo_->IndiceColumna(campo);
+  if (columna < 0) return;
+  int fila = std::max(0, currentIndex().row());
+  siguiendo_ = true;
+  setCurrentIndex(modelo_->index(fila, columna));
+  siguiendo_ = false;
+}
+
+std::string RejillaDatos::CampoActual() const {
+  int columna = currentIndex().column();
+  if (!modelo_ || columna < 0 || columna >= modelo_->columnCount()) return "";
+  return modelo_->Columnas()[static_cast<size_t>(columna)].Campo;
+}
+
+void RejillaDatos::SeguirCursor(int fila) {
+  if (!modelo_ || fila < 0 || fila >= modelo_->rowCount()) return;
+  if (currentIndex().row() == fila) return;
+  siguiendo_ = true;
+  int columna = std::max(0, currentIndex().column());
+  setCurrentIndex(modelo_->index(fila, columna));
+  scrollTo(currentIndex());
+  siguiendo_ = false;
+}
+
+void RejillaDatos::currentChanged(const QModelIndex& actual, const QModelIndex& anterior) {
+  QTableView::currentChanged(actual, anterior);
+  if (siguiendo_ || !modelo_ || !actual.isValid() || actual.row() == modelo_->FilaActual()) return;
+  // A post refused by the table keeps the cursor, and the grid goes back to it.
+  if (!modelo_->IrAFila(actual.row()))
+    QTimer::singleShot(0, this, [this] {
+      if (modelo_) SeguirCursor(modelo_->FilaActual());
+    });
+}
+
+void RejillaDatos::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && modelo_) {
+    Tabla& t = modelo_->TablaDatos();
+    if (t.Activa() && t.EnEdicion()) {
+      t.Cancelar();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(evento);
+}

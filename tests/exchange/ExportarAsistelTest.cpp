@@ -1,0 +1,210 @@
+// The export to Asistel: the XML file, and the whole exchange against local servers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../model/ModeloPrueba.h"
+#include "exchange/ExportarAsistel.h"
+#include "model/Busquedas.h"
+#include "model/Modelo.h"
+#include "platform/Dialogos.h"
+#include "platform/Tabla.h"
+#include "model/Globales.h"
+#include "shell/TablasTrabajo.h"
+#include "support/ServidoresPrueba.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small school: three teachers (one the open teacher "*"), two groups, one room, and six
+// session units that show every rule of the session elements.
+class ExportarAsistelPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    DirPrograma = programa.str();
+    Asignatura(0, "MAT", "Matem\xE1ticas");
+    Asignatura(1, "LEN", "Lengua & <Literatura>");
+    Entidad(Profesores, NumProfesores, 0, "ANA");
+    Entidad(Profesores, NumProfesores, 1, "BEA");
+    Entidad(Grupos, NumGrupos, 0, "1A");
+    Entidad(Aulas, NumAulas, 0, "A1");
+    LineasAsig[0].Numero = 0;
+    NumLineasAsig = 1;
+    // position, unit, teacher, reassigned teacher, chosen teacher, line
+    Sesion(0, 17, 1, 0, NO_USADO, NO_USADO, 0);                 // day 2, second half of hour 3
+    Sesion(1, 0, 2, 1, NO_USADO, NO_USADO, 0);                  // BEA, not marked, still sent
+    Sesion(2, -1, 2, 0, NO_USADO, NO_USADO, 0);                 // unplaced: none
+    Sesion(3, 4, 2, INDETERMINADO, NO_USADO, NO_USADO, 0);      // open teacher never chosen: none
+    Sesion(4, 6, 2, 0, 1, NO_USADO, 0);                         // reassigned to BEA
+    Sesion(5, 8, 2, 0, NO_USADO, NO_USADO, NO_USADO);           // no line: none
+    UltimaSesion = 5;
+    Sesiones[1].Grupo = NO_USADO;
+    Sesiones[1].Aula = NO_USADO;
+
+    AbrirTablaCreandola(profes, EstructuraProf(), programa.str(), "TProfes");
+    AbrirTablaCreandola(asigs, EstructuraAsig(), programa.str(), "TAsigs");
+    FilaProfesor("ANA", "Ana \x80 & <Luis>");
+    FilaProfesor("BEA", "Bea");
+    FilaProfesor("*", "");
+    FilaLinea("MAT", "1A", "ANA");
+    FilaLinea("LEN", "", "ANA");  // no group: not a subject of the teacher
+    FilaLinea("XYZ", "1B", "ANA");
+    FilaLinea("MAT", "1A", "BEA");
+  }
+  void TearDown() override {
+    profes.Cerrar();
+    asigs.Cerrar();
+    LimpiarDialogos();
+    DirPrograma.clear();
+  }
+
+  static void Asignatura(int i, const char* abrev, const char* nombre) {
+    NomAsigs[i].Numero = i;
+    PonerCadena(NomAsigs[i].ABREV, abrev);
+    PonerCadena(NomAsigs[i].NOMBRE, nombre);
+    NumNomAsig = i + 1;
+  }
+  static void Entidad(TEntidad* arr, int32_t& cuenta, int i, const char* abrev) {
+    arr[i].Numero = i;
+    PonerCadena(arr[i].ABREV, abrev);
+    cuenta = i + 1;
+  }
+  static void Sesion(int i, int32_t posicion, uint8_t unidad, int32_t prof, int32_t profReal, int32_t elegido,
+                     int32_t linea) {
+    TSesion& s = Sesiones[i];
+    s.Linea = linea;
+    s.Asig = 0;
+    s.Grupo = 0;
+    s.Aula = 0;
+    s.Prof = prof;
+    s.ProfReal = profReal;
+    s.ProfElegido = elegido;
+    s.Posicion = posicion;
+    s.Unidad = unidad;
+  }
+  void FilaProfesor(const char* abrev, const char* nombre) {
+    profes.Anadir();
+    profes.Campo("ABREV").PonerTexto(abrev);
+    profes.Campo("NOMBRE").PonerTexto(nombre);
+    profes.Grabar();
+  }
+  void FilaLinea(const char* asig, const char* grup, const char* prof) {
+    asigs.Anadir();
+    asigs.Campo("ASIG").PonerTexto(asig);
+    asigs.Campo("GRUP").PonerTexto(grup);
+    asigs.Campo("PROF").PonerTexto(prof);
+    asigs.Grabar();
+  }
+
+  CarpetaTemporal programa;
+  Tabla profes, asigs;
+};
+
+const char* const kXmlEsperado =
+    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><fhexport>"
+    "<profe><idprof>ANA</idprof><nombre>Ana &#8364; &amp; &lt;Luis&gt;</nombre><clave>12345</clave>"
+    "<ndias>5</ndias><nhoras>6</nhoras><curso>2014/15</curso>"
+    "<asigprof><idgrup>1A</idgrup><idasig>MAT</idasig><texto>Matem\xE1ticas</texto></asigprof>"
+    "<asigprof><idgrup>1B</idgrup><idasig>XYZ</idasig><texto>XYZ</texto></asigprof></profe>"
+    "<profe><idprof>*</idprof><nombre></nombre><clave>12345</clave>"
+    "<ndias>5</ndias><nhoras>6</nhoras><curso>2014/15</curso></profe>"
+    "<sesion><idprof>ANA</idprof><idgrup>1A</idgrup><idasig>MAT</idasig><idaula>A1</idaula>"
+    "<dia>2</dia><hora>3.5</hora><dura>0.5</dura></sesion>"
+    "<sesion><idprof>BEA</idprof><idgrup></idgrup><idasig>MAT</idasig><idaula></idaula>"
+    "<dia>1</dia><hora>1</hora><dura>1</dura></sesion>"
+    "<sesion><idprof>BEA</idprof><idgrup>1A</idgrup><idasig>MAT</idasig><idaula>A1</idaula>"
+    "<dia>1</dia><hora>4</hora><dura>1</dura></sesion>"
+    "</fhexport>";
+
+}  // namespace
+
+TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaPuntoDecimal) {
+  int enviados = 0;
+  // The marks follow the record numbers: the second teacher is not sent.
+  EXPECT_EQ(XmlAsistel(profes, asigs, {1, 0, 1}, "2014/15", "12345", enviados), kXmlEsperado);
+  EXPECT_EQ(enviados, 2);
+
+  std::string vacio = XmlAsistel(profes, asigs, {0, 0, 0}, "2014", "1", enviados);
+  EXPECT_EQ(enviados, 0);
+  EXPECT_EQ(vacio.find("<profe>"), std::string::npos);
+  EXPECT_NE(vacio.find("<sesion>"), std::string::npos);
+
+  EXPECT_EQ(EscaparXml(std::string("a\x01\tb\"'", 6)), "a\tb&quot;&apos;");
+  EXPECT_EQ(NumeroXml(3.5), "3.5");
+  EXPECT_EQ(NumeroXml(10), "10");
+}
+
+TEST(ExportarAsistel, IdentificadoresYRespuestas) {
+  for (const char* bueno : {"FH42", "a-b_C9"}) EXPECT_TRUE(IdentificadorAsistelValido(bueno)) << bueno;
+  for (const char* malo : {"", "../x", "a b", "x.xml", "a\\b", "\xF1"}) EXPECT_FALSE(IdentificadorAsistelValido(malo)) << malo;
+  EXPECT_FALSE(IdentificadorAsistelValido(std::string(65, 'a')));
+  EXPECT_EQ(RecortarRespuesta(" \r\n FH 42\t\r\n"), "FH 42");
+}
+
+namespace {
+
+class ExportarAsistelServidores : public ExportarAsistelPrueba {
+ protected:
+  void SetUp() override {
+    ExportarAsistelPrueba::SetUp();
+    ASSERT_TRUE(servidores.Listos());
+    fs::create_directories(servidores.HomeAsistel() + "/html");
+    Instalacion("678", "clave-asistel");
+  }
+  void Instalacion(const std::string& centro, const std::string& claveFtp) {
+    const std::string local = "\nServidor=127.0.0.1\nPuerto=";
+    EscribirArchivoPrueba(programa.ruta() / "Instalacion.ini",
+                          "[SOFTWARE]\nIdCentro=" + centro + "\n[AsistelWeb]" + local +
+                              std::to_string(servidores.PuertoHttp()) + "\nUsuario=web\nClave=clave-web\n[AsistelFtp]" +
+                              local + std::to_string(servidores.PuertoFtp()) + "\nUsuario=asistel\nClave=" + claveFtp +
+                              "\n[Asistel]\nClaveInicial=12345\n[Red]\nEsperaConexionMs=2000\n");
+  }
+  bool Exportar() { return ExportarAsistel(profes, asigs, {1, 0, 1}, "2014/15", nullptr); }
+
+  CarpetaTemporal carpetaServidores;
+  ServidoresPrueba servidores{carpetaServidores.str()};
+};
+
+}  // namespace
+
+TEST_F(ExportarAsistelServidores, EnviaElArchivoYAvisaConLaRespuesta) {
+  ASSERT_TRUE(Exportar());
+  const fs::path local = programa.ruta() / "fiexportFH678.xml";
+  EXPECT_EQ(LeerArchivoPrueba(local), kXmlEsperado);
+  EXPECT_EQ(LeerArchivoPrueba(servidores.HomeAsistel() + "/html/fiexportFH678.xml"), kXmlEsperado);
+  EXPECT_EQ(servidores.RegistroHttp(),
+            "POST /clz14/fhactiv.php?idcentrovl=678\n"
+            "POST /clz14/fhexporta.php?idcentrofh=FH678&curso=2014%2F15\n");
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado 2 profesores.\nSe han modificado Importados (2014/15)");
+}
+
+// Every failure is told, and the steps after it are not taken.
+TEST_F(ExportarAsistelServidores, CadaFalloSeDiceYParaAhi) {
+  struct Caso {
+    const char* centro;
+    const char* claveFtp;
+    const char* mensaje;
+    bool avisoEnviado;
+  } casos[] = {
+      {"hostil", "clave-asistel", "no ha dado un identificador", false},  // answers "../../fuera"
+      {"fallo", "clave-asistel", "No se puede obtener el identificador", false},
+      {"678", "otra", "No se puede enviar el archivo a Asistel", false},
+      {"", "clave-asistel", "no tiene identificador", false},
+  };
+  for (const Caso& c : casos) {
+    LimpiarDialogos();
+    fs::remove(carpetaServidores.ruta() / "http.log");
+    Instalacion(c.centro, c.claveFtp);
+    EXPECT_FALSE(Exportar()) << c.centro;
+    ASSERT_EQ(PeticionesHechas().size(), 1u) << c.centro;
+    EXPECT_NE(PeticionesHechas()[0].texto.find(c.mensaje), std::string::npos) << PeticionesHechas()[0].texto;
+    EXPECT_EQ(servidores.RegistroHttp().find("fhexporta"), std::string::npos) << c.centro;
+    EXPECT_FALSE(fs::exists(servidores.HomeAsistel() + "/html/fiexportFH678.xml"));
+    EXPECT_FALSE(fs::exists(programa.ruta().parent_path() / "fuera"));
+  }
+}
