@@ -183,7 +183,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormBuscarSesion>(r);
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
+                   TFormBuscarSesion>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
