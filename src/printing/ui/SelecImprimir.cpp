@@ -122,6 +122,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   LDepart = Etiqueta(grupoHorarios, "LDepart", "Departamento:", EdDepart);
   horarios->addWidget(LDepart, 4, 0);
   horarios->addWidget(EdDepart, 4, 1, 1, 3);
+  horarios->setRowStretch(5, 1);
   arriba->addWidget(grupoHorarios);
 
   // Options.
@@ -242,13 +243,15 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   area->setBackgroundRole(QPalette::Dark);
   PanelCelda = new QWidget;
   PanelCelda->setObjectName("PanelCelda");
-  PanelCelda->setAutoFillBackground(true);
-  QPalette blanco = PanelCelda->palette();
-  blanco.setColor(QPalette::Window, Qt::white);
-  PanelCelda->setPalette(blanco);
   PanelCelda->setProperty("Tag", 100);
   PanelCelda->installEventFilter(this);
   area->setWidget(PanelCelda);
+  // White paper: the header band as it prints.
+  QPalette blanco = PanelCelda->palette();
+  blanco.setColor(QPalette::Window, Qt::white);
+  PanelCelda->setPalette(blanco);
+  PanelCelda->setBackgroundRole(QPalette::Window);  // not the surrounding area's dark one
+  PanelCelda->setAutoFillBackground(true);
   cabecera->addWidget(area);
   capas->addWidget(grupoCabecera, 1);
 
