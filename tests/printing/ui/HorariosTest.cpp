@@ -104,7 +104,7 @@ TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
     EXPECT_NE(texto.find(dia), std::string::npos) << dia;
 }
 
-TEST_F(ImpresionHorarios, CancellingTheSelectionPrintsNothingAndOtherPagesAreNotAvailable) {
+TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothingAndOtherPagesAreNotAvailable) {
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabAula);
   MarcoSoluc->FormActivate();
   InstalarEjecutorModal([&](QDialog& d) {
@@ -114,7 +114,17 @@ TEST_F(ImpresionHorarios, CancellingTheSelectionPrintsNothingAndOtherPagesAreNot
   });
   MainForm->Item("MImprimir")->trigger();
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
+  // A selection that leaves no timetable says so instead of showing no page.
+  mostrados_.clear();
+  LimpiarDialogos();
+  Imprimir(MarcoSoluc->TabAula, carpeta_.str() + "/nada.pdf",
+           [](QDialog& d) { d.findChild<QLineEdit*>("EdAbrevHorarios")->setText("NOEXISTE"); });
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+  EXPECT_FALSE(fs::exists(carpeta_.str() + "/nada.pdf"));
   // The session lists come later: the command says so.
+  InstalarEjecutorModal(nullptr);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabSinColocar);
   LimpiarDialogos();
   MainForm->Item("MImprimir")->trigger();
