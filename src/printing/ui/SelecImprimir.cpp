@@ -338,11 +338,13 @@ QPushButton* TFormSelecImprimir::BotonFuente(QWidget* padre, const char* nombre,
   return b;
 }
 
-void TFormSelecImprimir::MostrarFuente(QPushButton* boton, const DatosFuente& fuente) {
-  boton->setFont(FuenteQt(fuente));
-  QPalette paleta = boton->palette();
-  paleta.setColor(QPalette::ButtonText, QColor(fuente.color & 0xFF, (fuente.color >> 8) & 0xFF, (fuente.color >> 16) & 0xFF));
-  boton->setPalette(paleta);
+void TFormSelecImprimir::MostrarFuente(QWidget* control, const DatosFuente& fuente) {
+  control->setFont(FuenteQt(fuente));
+  QPalette paleta = control->palette();
+  const QColor color(fuente.color & 0xFF, (fuente.color >> 8) & 0xFF, (fuente.color >> 16) & 0xFF);
+  paleta.setColor(QPalette::ButtonText, color);
+  paleta.setColor(QPalette::WindowText, color);
+  control->setPalette(paleta);
 }
 
 void TFormSelecImprimir::ElegirFuente(QPushButton* boton, DatosFuente& fuente) {
@@ -367,7 +369,6 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
   MostrarFuente(BFuenteFila0, fuenteFila0_);
   MostrarFuente(BFuenteColum0, fuenteColum0_);
   MostrarFuente(BFuenteListados, fuenteListados_);
-  DatosFuente textos = FuenteCelda(fuentes.Textos);
   for (int i = 0; i < NUM_ELEMENTOS_CELDA; ++i) {
     if (crear) {
       auto* l = new QLabel(PanelCelda);
@@ -380,14 +381,13 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
     QLabel* l = EtiquetasCabecera[i];
     l->setProperty("Tag", 0);
     l->hide();
-    l->setFont(FuenteQt(textos));
     int32_t clase = ClaseDeCodigo(Celda.CodigoCabecera[i]);
     fuentesCabecera_[i] = FuenteCelda(fuentes.Cabecera[i]);
     if (clase) {
       l->setProperty("Tag", clase);
       l->setText(DesdeCp1252(TextoClaseGuardada(clase, Vista)));
     }
-    l->setFont(FuenteQt(fuentesCabecera_[i]));
+    MostrarFuente(l, fuentesCabecera_[i]);
     const TRectCelda& r = Celda.RectCabecera[i];
     l->setGeometry(r.Left, r.Top, std::max(0, r.Right - r.Left), std::max(0, r.Bottom - r.Top));
     if (clase) {
@@ -445,7 +445,7 @@ void TFormSelecImprimir::TerminarColocacion() {
 void TFormSelecImprimir::PanelCeldaMouseDown(QPoint punto) {
   if (ElementoAColocar < 0 || ElementoAColocar > 9) return;
   QLabel* l = EtiquetasCabecera[ElementoAColocar];
-  l->setFont(FuenteQt(fuentesCabecera_[ElementoAColocar]));
+  MostrarFuente(l, fuentesCabecera_[ElementoAColocar]);
   l->adjustSize();
   l->move(punto);
   l->show();
@@ -485,7 +485,7 @@ void TFormSelecImprimir::CambiarFuenteSeleccionada(const DatosFuente& fuente) {
   if (!sel) return;
   int slot = sel->property("Slot").toInt();
   fuentesCabecera_[slot] = fuente;
-  sel->setFont(FuenteQt(fuente));
+  MostrarFuente(sel, fuente);
   cargando_ = true;
   FontCombo->setCurrentFont(FuenteQt(fuente));
   FontSizeCombo->setEditText(QString::number(fuente.tamano));

@@ -106,7 +106,7 @@ class TFormSelecImprimir : public QDialog {
  private:
   bool UnaEntidad() const { return Vista >= 1 && Vista <= 3; }
   QPushButton* BotonFuente(QWidget* padre, const char* nombre, const char* texto, DatosFuente& fuente);
-  void MostrarFuente(QPushButton* boton, const DatosFuente& fuente);
+  void MostrarFuente(QWidget* control, const DatosFuente& fuente);
   void ElegirFuente(QPushButton* boton, DatosFuente& fuente);
   void MostrarBotonesElemento();
   void SeleccionCambiada(QWidget* objetivo);
