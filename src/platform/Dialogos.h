@@ -70,3 +70,5 @@ void LimpiarDialogos();  // empties the queue and the record
 int MensajeDlg(const std::string& texto, const std::string& titulo, IconoDialogo icono, int botones = BotonOk);
 bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor);
 bool DialogoArchivo(TipoDialogo tipo, const std::string& titulo, const std::string& filtro, std::string& ruta);
+// The font dialog opened on `fuente`; true (and `fuente` the one chosen) when accepted.
+bool DialogoFuente(DatosFuente& fuente);

@@ -76,10 +76,10 @@ RespuestaDialogo Responder(QWidget* padre, const PeticionDialogo& p) {
     case TipoDialogo::GuardarArchivo: elegido = QFileDialog::getSaveFileName(padre, titulo, valor, FiltroQt(p.filtro)); break;
     case TipoDialogo::Carpeta: elegido = QFileDialog::getExistingDirectory(padre, titulo, valor); break;
     case TipoDialogo::Color: {
-      QColor c = QColorDialog::getColor(QColor(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF), padre, titulo);
+      QColor c = QColorDialog::getColor(ColorQt(p.color), padre, titulo);
       if (c.isValid()) {
         r.boton = BotonOk;
-        r.color = static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+        r.color = ColorDeQt(c);
       }
       return r;
     }

@@ -19,3 +19,9 @@ DatosFuente DatosDeFuente(const QFont& f, uint32_t color) {
   r.color = color;
   return r;
 }
+
+QColor ColorQt(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+uint32_t ColorDeQt(const QColor& c) {
+  return static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}

@@ -341,7 +341,7 @@ QPushButton* TFormSelecImprimir::BotonFuente(QWidget* padre, const char* nombre,
 void TFormSelecImprimir::MostrarFuente(QWidget* control, const DatosFuente& fuente) {
   control->setFont(FuenteQt(fuente));
   QPalette paleta = control->palette();
-  const QColor color(fuente.color & 0xFF, (fuente.color >> 8) & 0xFF, (fuente.color >> 16) & 0xFF);
+  const QColor color = ColorQt(fuente.color);
   paleta.setColor(QPalette::ButtonText, color);
   paleta.setColor(QPalette::WindowText, color);
   control->setPalette(paleta);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -61,6 +62,7 @@
 #include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
@@ -69,6 +71,7 @@
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Respaldo.h"
+#include "solutions/DescripcionSesion.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -215,12 +218,16 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 TMainForm::~TMainForm() {
   FormDestroy();
   InstalarEstado(nullptr, nullptr);
+  InstalarMostradorDescripcion(nullptr);
   InstalarBombeo(nullptr);
   PonerCursorEspera(false);
   // The child windows go with the window's children; their globals must not outlive them.
   MarcoDatos = nullptr;
   MarcosSoluc.fill(nullptr);
   MarcoSoluc = nullptr;
+  // The children are deleted after this body: what they do on their way out (focus moves)
+  // must not reach a main window that is no longer whole.
+  if (MainForm == this) MainForm = nullptr;
 }
 
 void TMainForm::FormCreate() {
@@ -525,9 +532,21 @@ void TMainForm::ConstruirPaneles() {
   OvcMeter1->setValue(0);
   OvcMeter1->setTextVisible(false);
   OvcMeter1->setMaximumWidth(200);
+  PanelSesion = new QLabel(StatusLine);
+  PanelSesion->setObjectName("PanelSesion");
+  PanelSesion->setProperty("textoVariable", true);
+  PanelEstadisticas = new QLabel(StatusLine);
+  PanelEstadisticas->setObjectName("PanelEstadisticas");
+  PanelEstadisticas->setProperty("textoVariable", true);
   StatusLine->addWidget(PanelEstado, 1);
   StatusLine->addPermanentWidget(OvcMeter1);
+  StatusLine->addPermanentWidget(PanelSesion);
+  StatusLine->addPermanentWidget(PanelEstadisticas);
   setStatusBar(StatusLine);
+  InstalarMostradorDescripcion([this](const std::string& estado, const std::string&) {
+    PanelSesion->setText(Texto(estado));
+    PanelSesion->repaint();
+  });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -593,6 +612,14 @@ void TMainForm::PonerCursorEspera(bool espera) {
   cursorEspera_ = espera;
   if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::MostrarEstadisticas(const std::string& texto) {
+  // One line in the status line; the lines of the text are kept apart by wide gaps.
+  QString linea = Texto(texto).trimmed();
+  linea.replace(QRegularExpression("\\s*\n\\s*"), "    ");
+  PanelEstadisticas->setText(linea);
+  PanelEstadisticas->setToolTip(Texto(texto));
 }
 
 void TMainForm::PonerEstado(const QString& texto) {
@@ -1086,8 +1113,8 @@ void TMainForm::SincronizarSeleccion() {
   CuentaBusqueda = cuenta;  // the look-up is bounded by the count of the kind searched
   int n = BuscaEntidad(entidades, abrev.c_str(), -1);
   if (EsIndiceReal(n)) {  // not found: the timetable stays where it was
-    MarcoSoluc->EntidadActual = n;
-    MarcoSoluc->update();
+    const int32_t clase = entidades == Profesores ? 1 : entidades == Grupos ? 2 : 3;
+    MarcoSoluc->IrAEntidad(clase, n, true);
   }
   DataMod->Sincronizando = 0;
 }
@@ -1134,11 +1161,7 @@ void TMainForm::MostrarFuenteRejilla() {
 }
 
 void TMainForm::MFuenteClick() {
-  PeticionDialogo peticion;
-  peticion.tipo = TipoDialogo::Fuente;
-  peticion.fuente = FuenteRejilla;
-  RespuestaDialogo respuesta = PreguntarDialogo(peticion);
-  if (respuesta.boton == BotonOk) FuenteRejilla = respuesta.fuente;
+  DialogoFuente(FuenteRejilla);
   MostrarFuenteRejilla();
   AplicarFuente();
 }

@@ -45,6 +45,9 @@
 #include "shell/ui/Main.h"
 #include "ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
+#include "shell/ConfCelda.h"
+#include "solutions/ui/BuscarEntidad.h"
+#include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -171,6 +174,12 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  {
+    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
+    TextosDe(&celda, r);
+    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
+    TextosDe(&buscar, r);
+  }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar>(r);
