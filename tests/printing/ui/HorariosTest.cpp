@@ -17,6 +17,7 @@
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
@@ -87,6 +88,17 @@ TEST_F(ImpresionHorarios, EveryTeachersTimetableComesOutOnPagesToPinOnTheWall) {
   // Two timetables of six hours on each A4 page, never one cut across two pages.
   EXPECT_EQ(paginas.size(), 35u);
   for (size_t i = 0; i < paginas.size(); ++i) EXPECT_GT(Tinta(paginas[i]), 0.02) << "page " << i + 1;
+}
+
+TEST_F(ImpresionHorarios, OnlyTheTimetableOnViewPrintsWhenAsked) {
+  std::string txt = carpeta_.str() + "/actual.txt";
+  Imprimir(MarcoSoluc->TabProfe, txt, [](QDialog& d) { d.findChild<QCheckBox*>("CBHorActual")->setChecked(true); });
+  std::ifstream f(txt);
+  std::string texto((std::istreambuf_iterator<char>(f)), {});
+  const TEntidad& actual = Profesores[MarcoSoluc->EntidadActual];
+  EXPECT_NE(texto.find(Cp1252AUtf8(actual.NOMBRE)), std::string::npos);
+  EXPECT_EQ(texto.find('\f'), std::string::npos);  // one page
+  EXPECT_EQ(texto.find("N\xC2\xBA"), texto.rfind("N\xC2\xBA"));  // one timetable
 }
 
 TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
