@@ -21,6 +21,7 @@
 #include "platform/Dialogos.h"
 #include "shell/ConfCelda.h"
 #include "model/Palabras.h"
+#include "support/Raton.h"
 
 namespace {
 
@@ -41,16 +42,6 @@ class Seleccion : public ::testing::Test {
   }
   static void Escribir(QWidget& w, const char* campo, const char* texto) { Hijo<QLineEdit>(w, campo)->setText(texto); }
   static std::string Texto(QWidget& w, const char* campo) { return Hijo<QLineEdit>(w, campo)->text().toStdString(); }
-  static void Pulsar(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButtons botones) {
-    QMouseEvent e(tipo, p, w->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, {});
-    QApplication::sendEvent(w, &e);
-  }
-  // Presses at `desde` on w, drags by `recorrido` and lets go.
-  static void Arrastrar(QWidget* w, QPoint desde, QPoint recorrido) {
-    Pulsar(w, QEvent::MouseButtonPress, desde, Qt::LeftButton);
-    Pulsar(w, QEvent::MouseMove, desde + recorrido, Qt::LeftButton);
-    Pulsar(w, QEvent::MouseButtonRelease, desde + recorrido, Qt::NoButton);
-  }
   static int Libres(const TConfCelda& c) {
     int n = 0;
     for (auto& codigo : c.CodigoCabecera) n += std::strcmp(codigo, ".") == 0;
@@ -212,26 +203,26 @@ TEST_F(Seleccion, ItemsAndTheHeaderBandAreMovedAndResizedWithTheMouse) {
   auto* centro = Hijo<QLabel>(d, "EtiquetaCabecera1");   // "Cen" at (120, 0, 420, 18)
   auto* programa = Hijo<QLabel>(d, "EtiquetaCabecera0"); // "VLZ"
   auto* panel = Hijo<QWidget>(d, "PanelCelda");
-  Arrastrar(titulo, QPoint(5, 5), QPoint(40, 30));
+  ArrastrarRaton(titulo, QPoint(5, 5), QPoint(40, 30));
   EXPECT_EQ(d.ElementoSeleccionado(), titulo);
   EXPECT_EQ(titulo->pos(), QPoint(40, 50));
   // The school's name is resized by a handle of the frame, but does not move.
-  Arrastrar(centro, QPoint(5, 5), QPoint(30, 0));
+  ArrastrarRaton(centro, QPoint(5, 5), QPoint(30, 0));
   EXPECT_EQ(centro->pos(), QPoint(120, 0));
   QWidget* marco = d.findChild<QWidget*>("MarcoTamano");
   ASSERT_NE(marco, nullptr);
-  Arrastrar(marco, QPoint(marco->width() - 2, marco->height() / 2), QPoint(-250, 0));
+  ArrastrarRaton(marco, QPoint(marco->width() - 2, marco->height() / 2), QPoint(-250, 0));
   EXPECT_EQ(centro->width(), 100);  // not below 100 x 18
   EXPECT_FALSE(Hijo<QPushButton>(d, "BBorrar")->isEnabled());
   // The program's name is neither framed nor moved.
-  Arrastrar(programa, QPoint(5, 5), QPoint(40, 40));
+  ArrastrarRaton(programa, QPoint(5, 5), QPoint(40, 40));
   EXPECT_EQ(programa->pos(), QPoint(0, 0));
   EXPECT_EQ(d.ElementoSeleccionado(), nullptr);
   // The header band is resized, never below 400 x 40.
   QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(650, 70));
   marco = d.findChild<QWidget*>("MarcoTamano");
   ASSERT_NE(marco, nullptr);
-  Arrastrar(marco, QPoint(marco->width() - 2, marco->height() - 2), QPoint(-500, 30));
+  ArrastrarRaton(marco, QPoint(marco->width() - 2, marco->height() - 2), QPoint(-500, 30));
   EXPECT_EQ(panel->size(), QSize(400, 110));
   Hijo<QPushButton>(d, "BOK")->click();
   EXPECT_EQ(ConfCeldaProf.RectCabecera[2].Left, 40);
