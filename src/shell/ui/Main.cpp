@@ -65,6 +65,7 @@
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ImagenDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
 #include "shell/Recientes.h"
@@ -1021,26 +1022,17 @@ void TMainForm::MAsistenteEntrarDatos2Click() {
 void TMainForm::MAsistenteCombinarHorarios1Click() { CombinarConAsistente(); }
 
 void TMainForm::MAsistenteCombinarHorarios2Click() {
-  if (!AsistenteFundirDisponible()) {
-    AvisoNoDisponible();  // before the save prompt and before the windows close
-    return;
-  }
   if (!PreguntarGuardarCambios()) return;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
   CombinarConAsistente();
 }
 
-// The merged timetable, when the wizard made one, becomes an unnamed data set of its own.
+// The merged timetable, when the wizard made one, becomes an unnamed data set of its own. The
+// windows close only then: a merge cancelled or refused leaves the open data set as it was.
 void TMainForm::CombinarConAsistente() {
-  if (!AsistenteFundirDisponible()) {
-    AvisoNoDisponible();
-    return;
-  }
-  CerrarFormularios();
-  if (DataMod) RecrearTablas();
-  if (MostrarAsistenteFundirHorarios(this) == 0) return;
+  ImagenDatos fusion;
+  if (!MostrarAsistenteFundirHorarios(this, fusion)) return;
+  CerrarParaOtrosDatos();
+  InstalarImagenDatos(fusion);
   DatosAbiertos = SolucionEnMemoria = SolucionModificada = 1;
   ReorganizacionHecha = 0;
   ModificacionDatos = ClavesPendientes = 1;
