@@ -112,30 +112,29 @@ void RevisarLineas(bool antiguo) {
       if (e.arr[i].CodigoPref[0] != '\0') MacrosPref = 1;
 }
 
+// The old records name their subject and teachers: each is found among the names read, and
+// a name that is not there leaves its place empty.
 void CompletarLineasProfAntiguas(const ImagenDatos& img) {
   for (size_t i = 0; i < img.lineasProfAntiguas.size(); i++) {
-    const uint8_t* p = img.lineasProfAntiguas[i].data();
+    const TLineaAsigProf leida = LineaProfAntigua(img.lineasProfAntiguas[i]);
     TLineaAsigProf& l = LineasAsigProf[i];
     VaciarLineaAsigProf(l);
     l.Numero = static_cast<int32_t>(i);
-    char abrev[6] = {};
-    CopiarTexto(abrev, sizeof abrev, p, 5);
-    int asig = BuscaAsignatura(abrev, -1);
+    int asig = BuscaAsignatura(leida.ASIG, -1);
     if (asig >= 0 && asig < MaxNomAsig) {
       std::memcpy(l.ASIG, NomAsigs[asig].ABREV, sizeof l.ASIG);
       l.IdxAsig = asig;
     }
-    CopiarTexto(l.NIVEL, sizeof l.NIVEL, p + 5, 6);
-    CopiarTexto(l.CURSO, sizeof l.CURSO, p + 11, 4);
+    std::memcpy(l.NIVEL, leida.NIVEL, sizeof l.NIVEL);
+    std::memcpy(l.CURSO, leida.CURSO, sizeof l.CURSO);
     for (int k = 0; k < MAX_PROF_LINEA; k++) {
-      CopiarTexto(abrev, sizeof abrev, p + 15 + 5 * k, 5);
-      if (abrev[0] == '\0') continue;
-      int prof = BuscarEn(Profesores, &NumProfesores, abrev);
+      if (leida.PR[k][0] == '\0') continue;
+      int prof = BuscarEn(Profesores, &NumProfesores, leida.PR[k]);
       if (prof < 0 || prof >= MaxProfesores) continue;
       std::memcpy(l.PR[k], Profesores[prof].ABREV, sizeof l.PR[k]);
       l.IdxProf[k] = prof;
-      l.NGR[k] = p[65 + k];
-      l.CuentaGrupos[k] = p[75 + k];
+      l.NGR[k] = leida.NGR[k];
+      l.CuentaGrupos[k] = leida.CuentaGrupos[k];
     }
   }
 }
@@ -478,6 +477,21 @@ int Escribir(const std::string& destino, bool copia, bool preguntar) {
 
 }  // namespace
 
+TLineaAsigProf LineaProfAntigua(const std::array<uint8_t, 85>& registro) {
+  const uint8_t* p = registro.data();
+  TLineaAsigProf l;
+  VaciarLineaAsigProf(l);
+  CopiarTexto(l.ASIG, 6, p, 5);
+  CopiarTexto(l.NIVEL, sizeof l.NIVEL, p + 5, 6);
+  CopiarTexto(l.CURSO, sizeof l.CURSO, p + 11, 4);
+  for (int k = 0; k < MAX_PROF_LINEA; k++) {
+    CopiarTexto(l.PR[k], 6, p + 15 + 5 * k, 5);
+    l.NGR[k] = p[65 + k];
+    l.CuentaGrupos[k] = p[75 + k];
+  }
+  return l;
+}
+
 // ---- Names ----
 
 void PartirArchivoActual() {
@@ -546,10 +560,17 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   PartirArchivoActual();
   // The data set's settings first: the file's header then replaces their general values.
   LeerConfiguracion(CONFIG_DATOS);
+  ActualizarHistoria();
+  InstalarImagenDatos(img);
+  LeerComentariosVom();
+  Copiar(ComentariosIndividuales, img.comentarios);
+  CarpetaDatos = CarpetaDeRuta(ArchivoActual);
+}
+
+void InstalarImagenDatos(ImagenDatos& img) {
   HayErrores = 0;
   LimpiarModelo();
   LimpiarSesiones(1);
-  ActualizarHistoria();
   CabeceraLeida = img.marca;
   VersionArchivo = img.version;
   PonerCabecera(img);
@@ -583,16 +604,12 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   InstalarTextos(img);
   ListarTextosCelda();
 
-  LeerComentariosVom();
-  Copiar(ComentariosIndividuales, img.comentarios);
-
   DatosAbiertos = 1;
   SolucionEnMemoria = img.antiguo ? 0 : 1;
   SolucionModificada = 0;
   ReorganizacionHecha = 0;
   ModificacionDatos = 0;
   ClavesPendientes = 1;
-  CarpetaDatos = CarpetaDeRuta(ArchivoActual);
 }
 
 int LeerArchivoDatos(const std::string& ruta) {

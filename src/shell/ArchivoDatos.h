@@ -49,6 +49,9 @@ bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img);
 // Replaces the open data set by a checked image. `actual` becomes the current file; its
 // settings file is read first.
 void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img);
+// The model part of InstalarArchivoDatos, for an image that no file stands behind (two
+// timetables merged): the current file, its settings and the recent files stay as they are.
+void InstalarImagenDatos(ImagenDatos& img);
 // Both steps: the file at `ruta` (ArchivoActual when empty) becomes the open data set.
 // 1 read, 0 refused (the data set that was open stays as it was).
 int LeerArchivoDatos(const std::string& ruta = "");
