@@ -27,8 +27,8 @@ void TRejillaDibujo::PonerDimensiones(int columnas, int filas) {
 }
 
 void TRejillaDibujo::PonerFijas(int columnas, int filas) {
-  fijasC_ = std::max(0, columnas);
-  fijasF_ = std::max(0, filas);
+  pedidasC_ = std::max(0, columnas);
+  pedidasF_ = std::max(0, filas);
   Recalcular();
 }
 
@@ -57,8 +57,8 @@ void TRejillaDibujo::PonerAltoFilas(int desde, int alto) {
 }
 
 void TRejillaDibujo::Recalcular() {
-  fijasC_ = std::min(fijasC_, Columnas());
-  fijasF_ = std::min(fijasF_, Filas());
+  fijasC_ = std::min(pedidasC_, Columnas());
+  fijasF_ = std::min(pedidasF_, Filas());
   auto inicios = [](const std::vector<int>& tamanos, std::vector<int>& inicio) {
     inicio.assign(tamanos.size() + 1, 0);
     for (size_t i = 0; i < tamanos.size(); ++i) inicio[i + 1] = inicio[i] + tamanos[i] + (tamanos[i] > 0 ? LINEA : 0);

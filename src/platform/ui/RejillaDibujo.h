@@ -88,7 +88,8 @@ class TRejillaDibujo : public QAbstractScrollArea {
 
   std::vector<int> anchos_, altos_;
   std::vector<int> inicioC_, inicioF_;  // one entry more than columns / rows
-  int fijasC_ = 1, fijasF_ = 1;
+  int pedidasC_ = 1, pedidasF_ = 1;  // fixed columns and rows asked for
+  int fijasC_ = 0, fijasF_ = 0;      // those the grid has room for
   int anchoDefecto_ = 64, altoDefecto_ = 24;
   int columna_ = -1, fila_ = -1;
   int arrastreTipo_ = 0, arrastreIndice_ = -1, arrastreOrigen_ = 0, arrastreTamano_ = 0;

@@ -170,6 +170,36 @@ TEST_F(Intercambio, ExchangeFilesEntryImportsTheConverterTables) {
   EXPECT_FALSE(fs::exists(Carpeta() / "ArgumentosConversor.txt"));
 }
 
+// The old exchange files of "Import" and the group organiser's tables have routines of their own.
+TEST_F(Intercambio, OldExchangeFilesAndGroupOrganiserEntriesTakeTheirOwnTables) {
+  // In the layout the program keeps in "Import" (a table without TIPOCON is made anew there).
+  EscribirTablaAjena(RutaSinCaso((Carpeta() / "Import").string(), "asig.dbf"),
+                     {"ASIG:C10", "GRUP:C10", "PROF:C10", "AULA:C10", "NHORAS:C3", "SESI:C28", "TIPO:C1", "NCON:C3",
+                      "SESICON:C28", "TIPOCON:C1", "EDIFICIO:C1", "PREF:C80"},
+                     {{"VIEJA", "1A", "PEPE", "", "2", "11", "", "", "", "", "", ""}});
+  Importar([](TAsistenteTransformador& a) { Elegir(a, IMPORTAR_INTERCAMBIO_Z10); });
+  ASSERT_EQ(Trabajo("asig.dbf").size(), 1u);
+  EXPECT_EQ(Trabajo("asig.dbf")[0]["ASIG"], "VIEJA");
+
+  EscribirTablaAjena(VTemp("GRUPOST.DBF"), {"ABREV:C10", "TURNO:C1", "NIVEL:C5", "CURSO:C3", "GRUPO:C1"},
+                     {{"1A", "M", "ESO", "1", "A"}});
+  std::vector<std::string> campos = {"TNCG:C12", "TNC:C6"};
+  std::vector<std::string> fila = {"MESO1A", "T"};
+  for (int i = 1; i <= 20; ++i)
+    for (const char* c : {"ASIG", "CON", "DIV"}) {
+      campos.push_back(c + std::to_string(i) + ":C10");
+      fila.push_back(i == 1 && c[0] == 'A' ? "ORG" : "");
+    }
+  EscribirTablaAjena(VTemp("TIPGRUP.DBF"), campos, {fila});
+  EscribirTablaAjena(VTemp("CONEX.DBF"), {"TNCCON:C12", "NCON:C3"}, {});
+  EscribirTablaAjena(VTemp("ASIGCURT.DBF"), {"NIVEL:C5", "CURSO:C3", "ASIG:C10", "HORAS:F"}, {});
+  EncolarBoton(BotonNo);  // the imported data set is not saved
+  Importar([](TAsistenteTransformador& a) { Elegir(a, IMPORTAR_ORGANIZADOR); });
+  ASSERT_EQ(Trabajo("asig.dbf").size(), 1u);
+  EXPECT_EQ(Trabajo("asig.dbf")[0]["ASIG"], "ORG");
+  EXPECT_EQ(Trabajo("asig.dbf")[0]["GRUP"], "1A");
+}
+
 // A converter run by the wizard with "exportar" leaves the system's tables in "\VTEMP";
 // they are imported once it writes the key.
 TEST_F(Intercambio, ConverterOfTheChosenSystemRunsAndItsTablesAreImported) {

@@ -47,6 +47,7 @@
 #include "shell/ui/acercade.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
+#include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
@@ -189,7 +190,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormPermutar>(r);
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
+                   TFormBuscarSesion, TFormPermutar>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

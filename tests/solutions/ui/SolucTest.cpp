@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "shell/ConfCelda.h"
 #include "shell/ui/Main.h"
 #include "solutions/DescripcionSesion.h"
+#include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/soluc.h"
 #include "EjemploEnVentana.h"
 
@@ -205,6 +207,29 @@ TEST_F(VistasSolucion, LosNavegadoresRecorrenLasEntidadesYBuscan) {
   EXPECT_EQ(LeerCadena(Aulas[v->EntidadActual].ABREV), buscada);
   Mostrar(v, v->TabProfe);
   EXPECT_EQ(v->EntidadActual, ultimo);
+}
+
+TEST_F(VistasSolucion, LaBusquedaDeSesionHallaLaQueSeTeclea) {
+  const int32_t s = SesionColocada();
+  ASSERT_GE(s, 0);
+  const TSesion& u = Sesiones[s];
+  const std::string asig = LeerCadena(NomAsigs[u.Asig].ABREV), grupo = LeerCadena(Grupos[u.Grupo].ABREV);
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& b = static_cast<TFormBuscarSesion&>(d);
+    b.CBAsig->setEditText(DesdeCp1252("  " + asig));  // blanks are trimmed
+    b.CBGrupo->setEditText(DesdeCp1252(grupo));
+    b.BOK->click();
+    return d.result();
+  });
+  const int32_t hallada = BuscarSesion(MainForm, 0);
+  ASSERT_GE(hallada, 0);
+  EXPECT_EQ(Sesiones[hallada].Asig, u.Asig);
+  EXPECT_EQ(Sesiones[hallada].Grupo, u.Grupo);
+  EXPECT_EQ(SesionAlmacenada, hallada);
+  EXPECT_STREQ(TextosSesion.Asig, asig.c_str());
+  // Cancelled: nothing is looked for.
+  InstalarEjecutorModal([](QDialog& d) { return d.findChild<QPushButton*>("BCancelar")->click(), d.result(); });
+  EXPECT_EQ(BuscarSesion(MainForm, 0), -1);
 }
 
 }  // namespace
