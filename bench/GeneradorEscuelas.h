@@ -43,3 +43,8 @@ Escuela GenerarEscuela(const ParametrosEscuela& p);
 // tables: keys resolved, work arrays and figures filled, lines ordered by difficulty and
 // sessions stacked. 1 on success.
 int PrepararEscuela();
+
+// A data set at full realistic size for the checks and the data entry, filled straight into a
+// cleared model: 400 subjects; 1,000 groups, teachers and rooms; 10,000 lines (teacher Pn,
+// every fiftieth line an open teacher, every tenth in a connection); 400 teacher lines.
+void GenerarDatosGrandes();

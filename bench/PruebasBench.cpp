@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "GeneradorEscuelas.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/Error.h"
@@ -20,58 +21,6 @@
 
 namespace {
 
-void CrearDatos() {
-  LimpiarModelo();
-  LimpiarSesiones(1);
-  NumDias = 5;
-  HorasDia = 7;
-  ProfIndet = 1;
-  for (int i = 0; i < 400; ++i) {
-    NomAsigs[i].Numero = i;
-    PonerCadena(NomAsigs[i].ABREV, "AS" + std::to_string(i));
-    NomAsigs[i].POND = 1 + i % 5;
-  }
-  NumNomAsig = 400;
-  for (int i = 0; i < 1000; ++i) {
-    TEntidad& g = Grupos[i];
-    g.Numero = i;
-    PonerCadena(g.ABREV, "G" + std::to_string(i));
-    PonerCadena(g.NIVEL, std::to_string(i % 6));
-    PonerCadena(g.CURSO, "ESO");
-    PonerCadena(g.GRUPO, std::string(1, static_cast<char>('A' + i % 20)));
-    Profesores[i].Numero = i;
-    PonerCadena(Profesores[i].ABREV, "P" + std::to_string(i));
-    Aulas[i].Numero = i;
-    PonerCadena(Aulas[i].ABREV, "A" + std::to_string(i));
-  }
-  NumGrupos = NumProfesores = NumAulas = 1000;
-  for (int i = 0; i < 10000; ++i) {
-    TLineaAsig& l = LineasAsig[i];
-    l.Numero = i;
-    PonerCadena(l.ASIG, "AS" + std::to_string(i % 400));
-    PonerCadena(l.GRUP, "G" + std::to_string(i % 1000));
-    PonerCadena(l.PROF, i % 50 == 0 ? "*" : "P" + std::to_string((i * 7) % 1000));
-    PonerCadena(l.AULA0, "A" + std::to_string((i * 3) % 1000));
-    PonerCadena(l.NHORAS, "3");
-    PonerCadena(l.SESI, "21");
-    if (i % 10 == 0) {
-      l.NCON = static_cast<int16_t>(1 + (i / 10) % 900);
-      PonerCadena(l.SESICON, "1");
-    }
-  }
-  NumLineasAsig = 10000;
-  for (int j = 0; j < 400; ++j) {
-    TLineaAsigProf& p = LineasAsigProf[j];
-    p.Numero = j;
-    PonerCadena(p.ASIG, "AS" + std::to_string(j));
-    PonerCadena(p.NIVEL, std::to_string(j % 6));
-    PonerCadena(p.CURSO, "ESO");
-    PonerCadena(p.PR1, "P" + std::to_string(j));
-    p.NGR1 = 1;
-  }
-  NumLineasAsigProf = 400;
-}
-
 double Medir(const char* nombre, const std::function<void()>& paso) {
   const auto t0 = std::chrono::steady_clock::now();
   paso();
@@ -84,7 +33,7 @@ double Medir(const char* nombre, const std::function<void()>& paso) {
 
 int main() {
   if (!ReservarModelo()) return 1;
-  CrearDatos();
+  GenerarDatosGrandes();
   VaciarTablaErrores();
   double total = 0;
   total += Medir("subject names", [] { ComprobarNomAsg(); });
@@ -96,7 +45,7 @@ int main() {
   std::printf("%-28s %8.2f ms (%zu rows in the errors table)\n", "all table checks", total, FilasErrores().size());
 
   // The whole data-set checks of a new full run, warnings included, as a generation runs them.
-  CrearDatos();
+  GenerarDatosGrandes();
   ReservarArraysPreparacion();
   EsPonerTodas = 1;
   EncolarBoton(BotonSi);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "dataentry/TablasLineas.h"
 #include "model/Busquedas.h"
 #include "model/CodigosPref.h"
 #include "model/Error.h"
@@ -100,12 +101,6 @@ void NormalizarColores(TNomAsig& a, int32_t indice) {
   if (a.COLORFUENT >= COLOR_SIN_PONER) a.COLORFUENT = 0;
 }
 
-std::string TextoPreferencias(const TCodigoPref& codigo) {
-  char texto[TAM_TEXTO_CODIGO] = {};
-  CodigoATexto(codigo, texto);
-  return std::string(texto, strnlen(texto, sizeof texto));
-}
-
 Tabla& TablaDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
 }
@@ -142,7 +137,7 @@ void PonerFilaEntidad(Tabla& t, int tipo, const TEntidad& e) {
   }
   t.Campo("PREF").PonerTexto(TextoPreferencias(e.CodigoPref));
   std::string cuad1, cuad2;
-  PartirCuadro(e.Cuadro, NumDias * HorasDia * 2, cuad1, cuad2);
+  PartirCuadro(e.Cuadro, cuad1, cuad2);
   t.Campo("CUAD1").PonerTexto(cuad1);
   t.Campo("CUAD2").PonerTexto(cuad2);
 }
@@ -368,126 +363,6 @@ void CompletarDepartamentos() {
   t.Cerrar();
 }
 
-// ------------------------------------------------------ lines, teacher lines, connections
-
-namespace {
-
-// "%03d" of a connection number, empty outside 1 to 999.
-std::string TextoConexion(int32_t n) {
-  if (n < 1 || n > 999) return "";
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "%03d", n);
-  return texto;
-}
-
-// The display number N of a record, NO_USADO when the index names none.
-int32_t NumeroMostrado(const TEntidad* arr, int32_t cuenta, int32_t indice) {
-  return indice >= 0 && indice < cuenta && arr[indice].Numero != NO_USADO ? arr[indice].N : NO_USADO;
-}
-
-// The room column shown: open when the line lists several rooms or a pattern.
-int32_t NumeroAula(const TLineaAsig& l) {
-  int rooms = 0;
-  bool patron = false;
-  for (const auto& aula : l.AULA) {
-    const std::string texto = SinBlancos(LeerCadena(aula));
-    if (texto.empty()) continue;
-    ++rooms;
-    patron = patron || texto.find('*') != std::string::npos;
-  }
-  if (rooms >= 2 || patron) return INDETERMINADO;
-  CuentaBusqueda = &NumAulas;
-  const int n = BuscaEntidad(Aulas, l.AULA0, -1);
-  if (n == INDETERMINADO) return INDETERMINADO;
-  return NumeroMostrado(Aulas, NumAulas, n);
-}
-
-void PonerFilaLinea(Tabla& t, const TLineaAsig& l, int32_t n) {
-  t.Campo("N").PonerEntero(n);
-  t.Campo("ID").PonerEntero(l.Numero);
-  t.Campo("ASIG").PonerTexto(LeerCadena(l.ASIG));
-  t.Campo("GRUP").PonerTexto(LeerCadena(l.GRUP));
-  t.Campo("PROF").PonerTexto(LeerCadena(l.PROF));
-  for (int k = 0; k < 5; ++k) t.Campo("AULA" + std::to_string(k)).PonerTexto(LeerCadena(l.AULA[k]));
-  t.Campo("ACTIV").PonerTexto(LeerCadena(l.ACTIV));
-  t.Campo("EDIFICIO").PonerTexto(l.EDIFICIO ? std::string(1, l.EDIFICIO) : "");
-  t.Campo("NALUM").PonerTexto(l.NALUM ? std::to_string(l.NALUM) : "");
-  t.Campo("NHORAS").PonerTexto(LeerCadena(l.NHORAS));
-  t.Campo("SESI").PonerTexto(LeerCadena(l.SESI));
-  t.Campo("TIPO").PonerTexto(l.TIPO ? std::string(1, l.TIPO) : "");
-  t.Campo("NCON").PonerTexto(TextoConexion(l.NCON));
-  t.Campo("NCONFLEX").PonerTexto(TextoConexion(l.NCONFLEX));
-  t.Campo("NIVELCON").PonerTexto(l.NIVELCON >= 1 && l.NIVELCON <= 20 ? std::to_string(l.NIVELCON) : "");
-  t.Campo("SESICON").PonerTexto(LeerCadena(l.SESICON));
-  t.Campo("PREF").PonerTexto(TextoPreferencias(l.CodigoPref));
-  std::string cuad1, cuad2;
-  PartirCuadro(l.Cuadro, NumDias * HorasDia * 2, cuad1, cuad2);
-  t.Campo("CUAD1").PonerTexto(cuad1);
-  t.Campo("CUAD2").PonerTexto(cuad2);
-  t.Campo("PROFN").PonerEntero(l.PROF[0] == '*' ? INDETERMINADO : NumeroMostrado(Profesores, NumProfesores, l.IdxProf));
-  t.Campo("GRUPN").PonerEntero(NumeroMostrado(Grupos, NumGrupos, l.IdxGrupo));
-  t.Campo("AULAN").PonerEntero(NumeroAula(l));
-}
-
-}  // namespace
-
-void EscribirTablaAsig() {
-  DataMod->TablaAsigEstruct.Cerrar();  // it stays closed until a page opens it again
-  Reescribir(DataMod->TablaAsig, nullptr, [](Tabla& t) {
-    int32_t k = 1;
-    for (int32_t i = 0; i < NumLineasAsig; ++i) {
-      const TLineaAsig& l = LineasAsig[i];
-      if (l.Numero < 0 || l.Numero >= MaxLineasAsig) continue;
-      if (TLineaAux* aux = ObtenerLineaAux(l.Numero)) aux->FilaTabla = i + 1;
-      t.Anadir();
-      PonerFilaLinea(t, l, k++);
-      t.Grabar();
-    }
-  });
-}
-
-void EscribirTablaAsigProf() {
-  Reescribir(DataMod->TablaAsigProf, nullptr, [](Tabla& t) {
-    int32_t k = 1;
-    for (int32_t i = 0; i < NumLineasAsigProf; ++i) {
-      const TLineaAsigProf& l = LineasAsigProf[i];
-      if (l.Numero < 0 || l.Numero >= MaxLineasAsigProf) continue;
-      t.Anadir();
-      t.Campo("N").PonerEntero(k++);
-      t.Campo("ID").PonerEntero(l.Numero);
-      t.Campo("ASIG").PonerTexto(LeerCadena(l.ASIG));
-      t.Campo("NIVEL").PonerTexto(LeerCadena(l.NIVEL));
-      t.Campo("CURSO").PonerTexto(LeerCadena(l.CURSO));
-      for (int j = 0; j < MAX_PROF_LINEA; ++j) {
-        t.Campo("PR" + std::to_string(j + 1)).PonerTexto(LeerCadena(l.PR[j]));
-        t.Campo("NGR" + std::to_string(j + 1)).PonerTexto(l.NGR[j] ? std::to_string(l.NGR[j]) : "");
-      }
-      t.Grabar();
-    }
-  });
-}
-
-void EscribirTablaConex() {
-  Reescribir(DataMod->TablaConex, nullptr, [](Tabla& t) {
-    if (!Conexiones) return;
-    for (int32_t n = 0; n < MAX_CONEXIONES; ++n) {
-      TConexion& c = Conexiones[n];
-      if (!c.Lineas()) continue;
-      if (c.COLORFONDO >= COLOR_SIN_PONER) c.COLORFONDO = ColorPorDefecto(n);
-      if (c.ESTILOFOND >= ESTILOS_FONDO) c.ESTILOFOND = 0;
-      if (c.COLORFUENT >= COLOR_SIN_PONER) c.COLORFUENT = 0;
-      char abrev[8];
-      std::snprintf(abrev, sizeof abrev, "%03d", n);
-      t.Anadir();
-      t.Campo("ABREV").PonerTexto(abrev);
-      t.Campo("COLORFONDO").PonerTexto(std::to_string(c.COLORFONDO));
-      t.Campo("ESTILOFOND").PonerEntero(c.ESTILOFOND);
-      t.Campo("COLORFUENT").PonerTexto(std::to_string(c.COLORFUENT));
-      t.Grabar();
-    }
-  });
-}
-
 // ---------------------------------------------------------------------------- renumbering
 
 void RenumerarTabla(Tabla* tabla) {
@@ -512,12 +387,4 @@ void RenumerarTabla(Tabla* tabla) {
   t.Primero();
   t.EstablecerIndice("N");
   t.HabilitarControles();
-}
-
-void PartirCuadro(const char* cuadro, int n, std::string& cuad1, std::string& cuad2) {
-  n = std::clamp(n, 0, static_cast<int>(CASILLAS_SEMANA));
-  std::string marcas(cuadro, static_cast<size_t>(n));
-  std::replace(marcas.begin(), marcas.end(), '\0', MARCA_LIBRE);  // a grid never filled reads as free
-  cuad1 = marcas.substr(0, 200);
-  cuad2 = n > 200 ? marcas.substr(200) : std::string();
 }

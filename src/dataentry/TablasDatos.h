@@ -60,18 +60,7 @@ void LeerRegistroAula(int32_t id);
 // given "-", and an empty table gets the row "-".
 void CompletarDepartamentos();
 
-// Assignment lines (asig.dbf), teacher lines (AsigProf.DBF) and connections (conex.dbf),
-// written from the model: every line in use with its display numbers of teacher, group and
-// room; every teacher line; a row per connection number that has lines.
-void EscribirTablaAsig();
-void EscribirTablaAsigProf();
-void EscribirTablaConex();
-
 // Gives the rows of the table N = 1, 2, 3 ... in the order it shows them (its index and
 // filter as they are), through the scratch field N2; the table ends on its index "N".
 // Nothing happens without a table.
 void RenumerarTabla(Tabla* tabla);
-
-// The first `n` marks of a grid split as the tables keep them: 200 in the first text, the
-// rest in the second.
-void PartirCuadro(const char* cuadro, int n, std::string& cuad1, std::string& cuad2);

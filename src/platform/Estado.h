@@ -10,6 +10,13 @@ void InstalarEstado(std::function<void(const std::string&)> texto, std::function
 void PonerTextoEstado(const std::string& texto);
 // true: hourglass cursor; false: the default cursor.
 void PonerCursorEspera(bool espera);
+// The hourglass for the life of the object, also when the work in between throws.
+struct EsperaCursor {
+  EsperaCursor() { PonerCursorEspera(true); }
+  ~EsperaCursor() { PonerCursorEspera(false); }
+  EsperaCursor(const EsperaCursor&) = delete;
+  EsperaCursor& operator=(const EsperaCursor&) = delete;
+};
 // What the status panel shows now, and whether the hourglass is on (for tests).
 const std::string& TextoEstado();
 bool CursorEnEspera();

@@ -630,10 +630,11 @@ void TDataMod::TablaAulaBeforeDelete(Tabla& t) { BorrarEntidad(t, AULA); }
 void TDataMod::TablaAsigBeforeDelete(Tabla& t) {
   int32_t id = t.Campo("ID").Entero();
   if (id < 0 || id >= MaxLineasAsig) return;
+  // The model's own clearing: every reference empty, the activity too (0 is a subject), and
+  // a free grid for the line that takes the slot next.
   TLineaAsig& l = LineasAsig[id];
-  std::memset(&l, 0, sizeof l);
-  l.Numero = l.IdxAsig = l.IdxGrupo = l.IdxProf = l.IdxAula = NO_USADO;
-  l.NCON = l.NCONFLEX = l.NIVELCON = int16_t(NO_USADO);
+  VaciarLineaAsig(l);
+  std::memset(l.Cuadro, MARCA_LIBRE, sizeof l.Cuadro);
   NumLineasAsig = Recontar(LineasAsig, MaxLineasAsig);
   AltasBajas = 1;
   TablasModificadas = 1;

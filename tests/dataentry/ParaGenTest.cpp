@@ -115,3 +115,79 @@ TEST_F(UsoDeDatos, SessionsOutsideASmallerWeek) {
 }
 
 }  // namespace
+
+#include <cstring>
+
+#include "model/Globales.h"
+#include "platform/Dialogos.h"
+#include "shell/ConfCelda.h"
+
+namespace {
+
+class GuardarParametros : public ModeloPrueba {
+ protected:
+  void SetUp() override {
+    ModeloPrueba::SetUp();
+    LimpiarDialogos();
+    ModificacionDatos = 0;
+  }
+  void TearDown() override { LimpiarDialogos(); }
+};
+
+TEST_F(GuardarParametros, NothingChangedLeavesTheDataSetUnmodified) {
+  ValoresParaGen v = ValoresModelo();
+  EXPECT_EQ(GuardarParaGen(v), 1);
+  EXPECT_EQ(ModificacionDatos, 0);
+
+  // A break or a switch alone changes the data set, not the week.
+  ConfCeldaProf.HoraHasta = 3;
+  v.Cortes[0] = 3;
+  EXPECT_EQ(GuardarParaGen(v), 1);
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_EQ(NumBloques, 2);
+  EXPECT_EQ(ConfCeldaProf.HoraHasta, 3);
+  ModificacionDatos = 0;
+  v.PrGrAs = true;
+  EXPECT_EQ(GuardarParaGen(v), 1);
+  EXPECT_EQ(ModificacionDatos, 1);
+  ConfCeldaProf.HoraHasta = HorasDia;
+}
+
+TEST_F(GuardarParametros, HalfHoursInUseStayOnAndWhatWasStoredStays) {
+  MediasHoras = 1;
+  LineasAsig[0].Numero = 0;
+  std::strcpy(LineasAsig[0].NHORAS, "2\xBD");
+  LineasAsig[0].IdxProf = INDETERMINADO;
+  NumLineasAsig = 1;
+  ValoresParaGen v = ValoresModelo();
+  v.MediasHoras = false;
+  v.Cortes[0] = 3;
+  v.Horas = 8;
+  EXPECT_EQ(GuardarParaGen(v), 2);
+  EXPECT_EQ(MediasHoras, 1);
+  EXPECT_EQ(Corte1, 3);
+  EXPECT_EQ(HorasDia, 6);  // the week is not reached
+  EXPECT_TRUE(v.ProfIndet);  // the open teacher's switch comes back ticked
+  EXPECT_EQ(ProfIndet, 1);
+  EXPECT_EQ(ModificacionDatos, 1);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto,
+            "Se ha encontrado alguna asignatura que utiliza medias horas.\n No se puede cambiar esta opci\xF3n.");
+}
+
+TEST_F(Redimensionado, LinesGridsRoomLayersAndPlacedSessionsKeepTheirDayAndHour) {
+  NumAulas = 1;
+  NumLineasAsig = 1;
+  LineasAsig[0].Cuadro[2 * 12 + 5] = 'x';          // day 3, slot 5
+  OcupacionAula(0)[3 * CASILLAS_SEMANA + 12 + 1] = 9;  // layer 3, day 2, slot 1
+  UltimaSesion = 0;
+  Sesiones[0].Siguiente = 0;
+  Sesiones[0].Posicion = 4 * 12 + 2;  // day 5, slot 2
+  Redimensionar(5, 8);
+  EXPECT_EQ(LineasAsig[0].Cuadro[2 * 16 + 5], 'x');
+  EXPECT_EQ(LineasAsig[0].Cuadro[2 * 12 + 5], '.');
+  EXPECT_EQ(OcupacionAula(0)[3 * CASILLAS_SEMANA + 16 + 1], 9);
+  EXPECT_EQ(Sesiones[0].Posicion, 4 * 16 + 2);
+}
+
+}  // namespace

@@ -205,11 +205,15 @@ TEST_F(Eventos, NombreYLineaBorradosLimpianSusReferencias) {
   EXPECT_EQ(Sesiones[0].Asig, NO_USADO);
   EXPECT_EQ(reescrituras, 1);
 
+  LineasAsig[0].IdxActiv = 0;  // subject 0 as its activity
+  LineasAsig[0].Cuadro[5] = 'x';
   l.Primero();
   EXPECT_TRUE(l.Borrar());
   EXPECT_TRUE(l.Borrar());
   EXPECT_EQ(LineasAsig[0].Numero, NO_USADO);
   EXPECT_EQ(LineasAsig[0].NCON, int16_t(NO_USADO));
+  EXPECT_EQ(LineasAsig[0].IdxActiv, NO_USADO);  // not subject 0
+  EXPECT_EQ(LineasAsig[0].Cuadro[5], MARCA_LIBRE);
   EXPECT_EQ(NumLineasAsig, 0);
 }
 

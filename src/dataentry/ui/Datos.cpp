@@ -20,7 +20,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "dataentry/CambiosFila.h"
 #include "dataentry/TablasDatos.h"
+#include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
@@ -33,6 +35,7 @@
 #include "model/PruebasNomAsig.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ModeloTabla.h"
@@ -454,55 +457,66 @@ void TMarcoDatos::FormCreate() {
   TDataMod& dm = *DataMod;
   dm.Cargando = dm.ProcesandoTablas = dm.Sincronizando = 0;
   TablaEdicion = nullptr;
+  // A working table that cannot be opened or written was reported when the program made
+  // the tables (at start and before every data set): the window goes on with the others.
+  auto paso = [](const std::function<void()>& hacer) {
+    try {
+      hacer();
+    } catch (const ErrorBaseDatos&) {
+    }
+  };
   {
     Trabajando trabajando;
-    dm.TablaAsigProf.Abrir();
-    dm.TablaConex.Abrir();
-    dm.TablaDepart.Abrir();
+    for (Tabla* t : {&dm.TablaAsigProf, &dm.TablaConex, &dm.TablaDepart}) paso([t] { t->Abrir(); });
     TablasModificadas = AltasBajas = 1;
-    dm.TablaAsig.Abrir();
-    dm.TablaAsig.Filtrar(false);
-    dm.TablaAsig.EstablecerFiltro({});
-    dm.TablaAsig.Cerrar();
+    paso([&] {
+      dm.TablaAsig.Abrir();
+      dm.TablaAsig.Filtrar(false);
+      dm.TablaAsig.EstablecerFiltro({});
+      dm.TablaAsig.Cerrar();
+    });
     if (MainForm == nullptr || MainForm->Tag == 0) {
-      EscribirTablaNomAsg();
-      EscribirTablaProf();
-      EscribirTablaGrup();
-      EscribirTablaAula();
-      EscribirTablaConex();
-      EscribirTablaAsig();
-      EscribirTablaAsigProf();
+      for (void (*escribir)() : {::EscribirTablaNomAsg, ::EscribirTablaProf, ::EscribirTablaGrup, ::EscribirTablaAula,
+                                 ::EscribirTablaConex, ::EscribirTablaAsig, ::EscribirTablaAsigProf})
+        paso(escribir);
     } else {
       for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaNomAsgList, &dm.TablaProf, &dm.TablaProfList, &dm.TablaGrup,
                        &dm.TablaGrupList, &dm.TablaAula, &dm.TablaAulaList, &dm.TablaAsig, &dm.TablaAsigEstruct,
                        &dm.TablaAsigDepart})
-        t->Abrir();
+        paso([t] { t->Abrir(); });
       ValidacionActiva = 0;
       TablaEdicion = &dm.TablaNomAsg;
       TablaEntidad = nullptr;
-      LeerTablaNomAsg();
+      paso(::LeerTablaNomAsg);
       for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
         dm.TablaAsigEstruct.Filtrar(false);
-        dm.TablaAsigEstruct.Abrir();
+        paso([&] { dm.TablaAsigEstruct.Abrir(); });
         TablaEdicion = &dm.TablaAsigEstruct;
         dm.TablaAsigEstruct.Tag = tipo;
         TablaEntidad = tabla;
         if (tipo == PROFESOR) {
-          LeerTablaProf();
-          CompletarDepartamentos();
-        } else if (tipo == GRUPO) {
-          LeerTablaGrup();
+          paso(::LeerTablaProf);
+          paso(::CompletarDepartamentos);
         } else {
-          LeerTablaAula();
+          paso(tipo == GRUPO ? ::LeerTablaGrup : ::LeerTablaAula);
         }
       }
+      // The lines twice: the subject names read between them see the lines' activities.
       TablaEntidad = nullptr;
       TablaEdicion = &dm.TablaAsig;
+      paso(::LeerTablaAsig);
       ClavesPendientes = 1;
       AsignaClav();
+      TablaEdicion = &dm.TablaNomAsg;
+      paso(::LeerTablaNomAsg);
+      TablaEdicion = &dm.TablaAsig;
+      paso(::LeerTablaAsig);
+      ClavesPendientes = 1;
+      AsignaClav();
+      paso(::EscribirTablaAsig);
     }
-    dm.TablaDepart.Abrir();
-    dm.TablaErrores.Abrir();
+    for (Tabla* t : {&dm.TablaDepart, &dm.TablaErrores}) paso([t] { t->Abrir(); });
+    paso(VolcarTablasAbiertas);  // the files on disk hold what was written, for the converters and exports
     if (MainForm) {
       MainForm->VaciarErrores();
       MainForm->AjustarPaneles();
@@ -680,6 +694,7 @@ void TMarcoDatos::ValidarPagina() { ValidarPaginaDe(PageControl->currentWidget()
 void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   TDataMod& dm = *DataMod;
   const int32_t errores = HayErrores;
+  GuardarEdiciones();
   {
     Trabajando trabajando;
     auto ordenar = [](Tabla& t, const std::string& indice) {
@@ -783,6 +798,7 @@ void TMarcoDatos::LeerTablasEnModelo() {
   Tabla* actual = TablaEdicion;
   Tabla* entidad = TablaEntidad;
   const int32_t vista = dm.TablaAsigEstruct.Tag;
+  GuardarEdiciones();
   {
     Trabajando trabajando;
     TablaEdicion = &dm.TablaNomAsg;
@@ -799,8 +815,10 @@ void TMarcoDatos::LeerTablasEnModelo() {
       else LeerTablaAula();
     }
     TablaEntidad = nullptr;
-    // The lines, teacher lines and department lines stay as the model holds them: their
-    // grids only show them.
+    TablaEdicion = &dm.TablaAsig;
+    LeerTablaAsig();
+    TablaEdicion = &dm.TablaAsigProf;
+    LeerTablaAsigProf();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
     const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
@@ -851,36 +869,16 @@ void TMarcoDatos::TabProfesShow() { MontarPaginaEntidad(PROFESOR); }
 void TMarcoDatos::TabGruposShow() { MontarPaginaEntidad(GRUPO); }
 void TMarcoDatos::TabAulasShow() { MontarPaginaEntidad(AULA); }
 
-// The lines view shows the lines of the entity table's current row.
+// The lines view shows the lines of the entity table's current row, in the page's order,
+// numbered 1 .. k as shown.
 void TMarcoDatos::FiltrarLineasEntidad() {
-  TDataMod& dm = *DataMod;
-  Tabla& lineas = dm.TablaAsigEstruct;
+  Tabla& lineas = DataMod->TablaAsigEstruct;
   const int tipo = lineas.Tag;
   if (!TablaEntidad || tipo < PROFESOR || tipo > AULA || !lineas.Activa()) return;
-  lineas.Filtrar(false);
   const bool hayFila = TablaEntidad->Activa() && !TablaEntidad->Vacia();
-  const std::string abrev = hayFila ? TablaEntidad->Campo("ABREV").Texto() : "####";
-  Filtro filtro;
-  if (tipo == PROFESOR) {
-    filtro = Filtro::Igual("PROF", abrev);
-  } else if (tipo == GRUPO) {
-    filtro = Filtro::Igual("GRUP", abrev);
-  } else if (!hayFila) {
-    filtro = Filtro::Igual("AULA0", abrev);
-  } else if (abrev == "*") {
-    filtro = Filtro::Igual("AULAN", std::to_string(INDETERMINADO));
-  } else {
-    // The room in exactly one of the five room columns, the other four empty.
-    for (int k = 0; k < 5; ++k) {
-      Filtro una = Filtro::Igual("AULA" + std::to_string(k), abrev);
-      for (int j = 0; j < 5; ++j)
-        if (j != k) una = una && Filtro::Igual("AULA" + std::to_string(j), "");
-      filtro = k == 0 ? una : filtro || una;
-    }
-  }
-  lineas.EstablecerFiltro(filtro);
+  lineas.Filtrar(false);
+  lineas.EstablecerFiltro(FiltroLineasDe(static_cast<VistaLineas>(tipo), hayFila ? TablaEntidad->Campo("ABREV").Texto() : "", hayFila));
   lineas.Filtrar(true);
-  // In the page's order, numbered 1 .. k as shown.
   lineas.EstablecerIndice(tipo == PROFESOR ? IndiceLineasProf : tipo == GRUPO ? IndiceLineasGrup : IndiceLineasAula);
   if (!lineas.Vacia()) ::RenumerarTabla(&lineas);
 }
@@ -991,12 +989,21 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
   }
   if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado())) return;
   const int32_t id = t.Campo("ID").Entero();
+  const bool registro = id >= 0 && id < MaxNomAsig && NomAsigs[id].Numero == id;
+  const std::string anterior = registro ? LeerCadena(NomAsigs[id].ABREV) : "";
   if (t.Estado() == EstadoTabla::Insertando) altaNomAsg_ = id;
   LeerRegistroNomAsg(id);
   if (cambio == CambioTabla::Campo) {
     TablasModificadas = 1;
     ModificacionDatos = 1;
+    if (registro && anterior != LeerCadena(NomAsigs[id].ABREV)) ReescribirCambiados(LlevarAbrevAsignatura(id, anterior));
   }
+}
+
+// After the lines table was written again: the view of the page's entity opens on it anew.
+void TMarcoDatos::ReabrirLineas() {
+  DataMod->TablaAsigEstruct.Abrir();
+  FiltrarLineasEntidad();
 }
 
 void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
@@ -1005,12 +1012,23 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (EntidadesPagina != propias) return;
   const int32_t id = t.Campo("ID").Entero();
+  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
+  const std::string anterior = registro ? LeerCadena(arr[id].ABREV) : "";
   if (tipo == PROFESOR) LeerRegistroProf(id);
   else if (tipo == GRUPO) LeerRegistroGrup(id);
   else LeerRegistroAula(id);
   if (cambio == CambioTabla::Campo) {
     TablasModificadas = 1;
     ModificacionDatos = 1;
+    // A new abbreviation goes into every line and teacher line that named the old one.
+    if (registro && anterior != LeerCadena(arr[id].ABREV)) {
+      const CambiosAbreviatura cambios = tipo == PROFESOR ? LlevarAbrevProfesor(id, anterior)
+                                         : tipo == GRUPO  ? LlevarAbrevGrupo(id, anterior)
+                                                          : LlevarAbrevAula(id, anterior);
+      ReescribirCambiados(cambios);
+      if (cambios.Lineas) ReabrirLineas();
+    }
     return;
   }
   // Another row: its lines, its fields and its availability.

@@ -181,6 +181,7 @@ class TMarcoDatos : public QWidget {
   void MontarPaginaEntidad(int tipo);
   void FiltrarLineasEntidad();
   void HabilitarEdiciones(int tipo);
+  void ReabrirLineas();
   void CambioDePagina(int indice);
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);

@@ -14,7 +14,6 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
-#include "shell/ConfCelda.h"
 
 TFormParaGen* FormParaGen = nullptr;
 
@@ -125,64 +124,49 @@ TFormParaGen::~TFormParaGen() {
 void TFormParaGen::FormCreate() {
   EdDias->setEnabled(!SolucionEnMemoria);
   EdHoras->setEnabled(!SolucionEnMemoria);
-  EdDias->setValue(NumDias);
-  EdHoras->setValue(HorasDia);
-  const int32_t cortes[6] = {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6};
-  for (int k = 0; k < 6; ++k) EdCorte[k]->setValue(cortes[k]);
-  EdMaxHoras->setValue(MaxHorasProfDia);
-  EdMinHoras->setValue(MinHorasProfDia);
-  CBMediasHoras->setChecked(MediasHoras);
-  CBPrGrAs->setChecked(VistaPrGrAs);
-  CBProfIndet->setChecked(ProfIndet);
-  CBAulaIndet->setChecked(AulaIndet);
-  CBAulasAlter->setChecked(AulasAlter);
-  CBConexFlex->setChecked(ConexFlex);
-  CBMacrosPref->setChecked(MacrosPref);
-  CBNoNuevosNomasgProfGrupAula->setChecked(NoNuevosNombres);
+  PonerValores(ValoresModelo());
+}
+
+void TFormParaGen::PonerValores(const ValoresParaGen& v) {
+  EdDias->setValue(v.Dias);
+  EdHoras->setValue(v.Horas);
+  for (int k = 0; k < 6; ++k) EdCorte[k]->setValue(v.Cortes[k]);
+  EdMaxHoras->setValue(v.MaxHoras);
+  EdMinHoras->setValue(v.MinHoras);
+  CBMediasHoras->setChecked(v.MediasHoras);
+  CBPrGrAs->setChecked(v.PrGrAs);
+  CBProfIndet->setChecked(v.ProfIndet);
+  CBAulaIndet->setChecked(v.AulaIndet);
+  CBAulasAlter->setChecked(v.AulasAlter);
+  CBConexFlex->setChecked(v.ConexFlex);
+  CBMacrosPref->setChecked(v.MacrosPref);
+  CBNoNuevosNomasgProfGrupAula->setChecked(v.NoNuevosNombres);
+}
+
+ValoresParaGen TFormParaGen::Valores() const {
+  ValoresParaGen v;
+  v.Dias = EdDias->value();
+  v.Horas = EdHoras->value();
+  for (int k = 0; k < 6; ++k) v.Cortes[k] = EdCorte[k]->value();
+  v.MaxHoras = EdMaxHoras->value();
+  v.MinHoras = EdMinHoras->value();
+  v.MediasHoras = CBMediasHoras->isChecked();
+  v.PrGrAs = CBPrGrAs->isChecked();
+  v.ProfIndet = CBProfIndet->isChecked();
+  v.AulaIndet = CBAulaIndet->isChecked();
+  v.AulasAlter = CBAulasAlter->isChecked();
+  v.ConexFlex = CBConexFlex->isChecked();
+  v.MacrosPref = CBMacrosPref->isChecked();
+  v.NoNuevosNombres = CBNoNuevosNomasgProfGrupAula->isChecked();
+  return v;
 }
 
 void TFormParaGen::BOKClick() {
-  const int32_t dias = EdDias->value(), horas = EdHoras->value();
-  int32_t* cortes[6] = {&Corte1, &Corte2, &Corte3, &Corte4, &Corte5, &Corte6};
-  int32_t tecleados[6];
-  for (int k = 0; k < 6; ++k) *cortes[k] = tecleados[k] = EdCorte[k]->value();
-  MaxHorasProfDia = EdMaxHoras->value();
-  MinHorasProfDia = EdMinHoras->value();
-  MediasHoras = CBMediasHoras->isChecked();
-  VistaPrGrAs = CBPrGrAs->isChecked();
-  // A switch the data already use cannot be turned off.
-  UsoDatos uso = ResolverUsoDatos();
-  if (uso.AulaIndet) CBAulaIndet->setChecked(true);
-  if (uso.ProfIndet) CBProfIndet->setChecked(true);
-  if (uso.ConexFlex) CBConexFlex->setChecked(true);
-  ProfIndet = CBProfIndet->isChecked();
-  AulaIndet = CBAulaIndet->isChecked();
-  AulasAlter = CBAulasAlter->isChecked() || uso.AulasAlter;
-  ConexFlex = CBConexFlex->isChecked();
-  MacrosPref = CBMacrosPref->isChecked() || uso.MacrosPref;
-  NoNuevosNombres = CBNoNuevosNomasgProfGrupAula->isChecked();
-  if (!CortesAcumulados(tecleados)) {
-    MensajeDlg(Traduce("SCortesAcumulados", "Los cortes deben estar acumulados a la izquierda"), TituloAtencion,
-               IconoDialogo::Atencion);
-    done(3);
-    return;
-  }
-  CalcularBloques();
-  if (dias != NumDias || horas != HorasDia) {
-    if (SesionesFueraDeSemana(dias, horas)) {
-      if (MensajeDlg(Traduce("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones."), TituloAtencion,
-                     IconoDialogo::Pregunta, BotonOk | BotonCancelar) != BotonOk) {
-        done(2);
-        return;
-      }
-      QuitarSesionesFueraDeSemana(dias, horas);
-    }
-    Redimensionar(dias, horas);
-    NumDias = dias;
-    HorasDia = horas;
-    CalcularBloques();
-    CeldasDiaCompleto();
-    ModificacionDatos = 1;
-  }
-  done(1);
+  ValoresParaGen v = Valores();
+  const int resultado = GuardarParaGen(v);
+  // The switches the data use come back ticked; the rest stays as typed, for a second try.
+  CBProfIndet->setChecked(v.ProfIndet);
+  CBAulaIndet->setChecked(v.AulaIndet);
+  CBConexFlex->setChecked(v.ConexFlex);
+  done(resultado);
 }

@@ -5,6 +5,8 @@
 // caller shows the same dialog again, with what the user typed).
 #include <QDialog>
 
+#include "dataentry/ParaGen.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -37,6 +39,8 @@ class TFormParaGen : public QDialog {
 
  private:
   void FormCreate();
+  void PonerValores(const ValoresParaGen& v);
+  ValoresParaGen Valores() const;
 };
 
 extern TFormParaGen* FormParaGen;

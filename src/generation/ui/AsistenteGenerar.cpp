@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "generation/PesosGeneracion.h"
 #include "generation/Terminos.h"
 #include "model/Modelo.h"
+#include "platform/ui/Arrastre.h"
 #include "platform/ui/TextoQt.h"
 
 TFormAsistenteGenerar* FormAsistenteGenerar = nullptr;
@@ -43,6 +43,7 @@ TFormAsistenteGenerar::TFormAsistenteGenerar(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QString::fromUtf8("Asistente para generar horarios"));
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setStyleSheet("TFormAsistenteGenerar { background: #eef2f7; border: 2px solid #5a6f8a; }");
+  ArrastrarPorFondo(this);
   auto* raiz = new QVBoxLayout(this);
 
   PanelAccion = new QWidget(this);
@@ -112,16 +113,6 @@ void TFormAsistenteGenerar::showEvent(QShowEvent* evento) {
     activado_ = true;
     FormActivate();
   }
-}
-
-void TFormAsistenteGenerar::mousePressEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) agarre_ = evento->globalPosition().toPoint() - frameGeometry().topLeft();
-  QDialog::mousePressEvent(evento);
-}
-
-void TFormAsistenteGenerar::mouseMoveEvent(QMouseEvent* evento) {
-  if (evento->buttons() & Qt::LeftButton) move(evento->globalPosition().toPoint() - agarre_);
-  QDialog::mouseMoveEvent(evento);
 }
 
 void TFormAsistenteGenerar::FormActivate() {

@@ -44,14 +44,10 @@ class TFormAsistenteGenerar : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
-  // No frame: the window is dragged by any free spot of it.
-  void mousePressEvent(QMouseEvent* evento) override;
-  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
   QString captions_[7];  // the layout's captions, kept before translation
   bool activado_ = false;
-  QPoint agarre_;
 };
 
 extern TFormAsistenteGenerar* FormAsistenteGenerar;

@@ -230,6 +230,7 @@ TEST_F(VentanaDatos, LasAltasLleganAlModeloUnaSolaVez) {
   EXPECT_EQ(v->wwDBEditAbrevProf->text(), DesdeCp1252(Profesores[nuevo].ABREV));
   v->wwDBEditNomProf->setFocus();
   Teclear(v->wwDBEditNomProf, QString::fromUtf8("Nuevo Docente, Íñigo"));
+  QTest::keyClick(v->wwDBEditNomProf, Qt::Key_Return);
   EXPECT_EQ(DesdeCp1252(Profesores[nuevo].NOMBRE), QString::fromUtf8("Nuevo Docente, Íñigo"));
   EXPECT_EQ(NumProfesores, antes + 1);
 

@@ -44,6 +44,7 @@
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
 #include "ProgramaPrueba.h"
+#include "platform/Rutas.h"
 #include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -181,6 +182,24 @@ TEST_F(VentanaPrincipal, WithoutAModelTheWindowStartsButMakesNoDataSet) {
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
 }
 
+// A working table that cannot be made (here a folder stands where its file goes) is said,
+// with its path, and the program starts all the same.
+TEST_F(VentanaPrincipal, ATableThatCannotBeMadeDoesNotStopTheStart) {
+  DestruirFormularios();
+  const std::string tabla = RutaSinCaso(carpeta_.str(), "NomAsg.dbf");
+  std::filesystem::remove(tabla);
+  std::filesystem::create_directories(tabla + "/dentro");
+  LimpiarDialogos();
+  ASSERT_NO_THROW(CrearFormularios());
+  ASSERT_NE(MainForm, nullptr);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_NE(PeticionesHechas()[0].texto.find(tabla), std::string::npos) << PeticionesHechas()[0].texto;
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
+  EXPECT_NE(MainForm->RelojRespaldo, nullptr);
+  std::filesystem::remove_all(tabla);
+}
+
 TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
   struct Esperado {
     QMenuBar* menu;
@@ -277,7 +296,7 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
 }
 
 TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MImportarDatos0", "MConfigurarplantillas0"}) {
+  for (const char* nombre : {"MConfigurarplantillas0"}) {
     LimpiarDialogos();
     MainForm->Item(nombre)->trigger();
     ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;

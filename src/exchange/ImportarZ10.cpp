@@ -1,0 +1,109 @@
+#include "exchange/ImportarZ10.h"
+
+#include "exchange/TablasImportacion.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "platform/Rutas.h"
+#include "shell/TablasTrabajo.h"
+
+namespace {
+
+void ImportarLineas(TablaOrigen& o, Tabla& t) {
+  o.Exigir({"ASIG", "PROF", "GRUP", "AULA", "NHORAS", "SESI", "TIPO", "NCON", "SESICON", "EDIFICIO", "PREF"});
+  o.LimitarFilas(MaxLineasAsig);
+  const bool flexible = o.Tiene("NCONFLEX");
+  for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
+    t.Anadir();
+    t.Campo("N").PonerEntero(i + 1);
+    t.Campo("ID").PonerEntero(i);
+    CopiarCampos(o, t, {"ASIG", "PROF", "GRUP"});
+    t.Campo("AULA0").PonerTexto(o.Texto("AULA"));
+    t.Campo("NALUM").PonerTexto("0");
+    PonerHorasSesiones(o, t, "NHORAS", "SESI");
+    t.Campo("TIPO").PonerTexto(o.Texto("TIPO"));
+    t.Campo("NCON").PonerTexto(o.Conexion("NCON"));
+    t.Campo("SESICON").PonerTexto(Recortar(o.Texto("SESICON"), 14));
+    if (flexible) t.Campo("NCONFLEX").PonerTexto(o.Conexion("NCONFLEX"));
+    CopiarCampos(o, t, {"EDIFICIO", "PREF"});
+    CopiarCuadros(o, t);
+    t.Grabar();
+  }
+}
+
+void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
+  o.Exigir({"NOMBRE", "ABREV", "ABREV8"});
+  o.LimitarFilas(MaxNomAsig);
+  for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
+    t.Anadir();
+    NuevoNombreAsig(t, i);
+    CopiarCampos(o, t, {"NOMBRE", "ABREV", "ABREV8"});
+    t.Grabar();
+  }
+}
+
+void ImportarGrupos(TablaOrigen& o, Tabla& t) {
+  o.Exigir({"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "MAXALUM", "PREF", "CUAD1", "CUAD2"});
+  o.LimitarFilas(MaxGrupos);
+  const bool descripcion = o.Tiene("DESCRIP");
+  for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
+    t.Anadir();
+    NumerarEntidad(t, i);
+    CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "PREF"});
+    t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
+    CopiarCuadros(o, t);
+    if (descripcion) t.Campo("DESCRIP").PonerTexto(o.Texto("DESCRIP"));
+    t.Grabar();
+  }
+}
+
+void ImportarProfesores(TablaOrigen& o, Tabla& t) {
+  o.Exigir({"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"});
+  o.LimitarFilas(MaxProfesores);
+  for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
+    t.Anadir();
+    NumerarEntidad(t, i);
+    CopiarCampos(o, t, {"ABREV", "NOMBRE", "DEPART", "PREF"});
+    const int64_t maximo = o.Cantidad("MAXHDIA"), minimo = o.Cantidad("MINHDIA");
+    t.Campo("MAXHDIA").PonerEntero(maximo ? maximo : 5);
+    t.Campo("MINHDIA").PonerEntero(minimo ? minimo : 2);
+    CopiarCuadros(o, t);
+    t.Grabar();
+  }
+}
+
+void ImportarAulas(TablaOrigen& o, Tabla& t) {
+  o.Exigir({"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"});
+  o.LimitarFilas(MaxAulas);
+  for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
+    t.Anadir();
+    NumerarEntidad(t, i);
+    CopiarCampos(o, t, {"ABREV", "NOMBRE", "EDIFICIO", "PREF"});
+    t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
+    CopiarCuadros(o, t);
+    t.Grabar();
+  }
+}
+
+struct Bloque {
+  const char* archivo;
+  EstructuraTabla (*estructura)();
+  void (*importar)(TablaOrigen&, Tabla&);
+};
+constexpr Bloque kBloques[] = {{"ASIG", EstructuraAsig, ImportarLineas},
+                               {"NOMASG", EstructuraNomAsg, ImportarNombresAsig},
+                               {"GRUP", EstructuraGrup, ImportarGrupos},
+                               {"prof", EstructuraProf, ImportarProfesores},
+                               {"aula", EstructuraAula, ImportarAulas}};
+
+}  // namespace
+
+void ImportarDatosGestionZ10() {
+  const std::string carpeta = RutaSinCaso(DirPrograma, "Import");
+  TablasNuevas nuevas;
+  for (const Bloque& b : kBloques) {
+    if (!TablaOrigen::Existe(carpeta, b.archivo)) continue;
+    TablaOrigen origen(carpeta, b.archivo);
+    b.importar(origen, nuevas.Tabla(b.estructura()));
+  }
+  nuevas.Instalar();
+}

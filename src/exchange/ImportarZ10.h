@@ -1,0 +1,7 @@
+#pragma once
+// Import of the exchange tables that the program's versions of 2001 and before wrote: five
+// tables with the working tables' field names in the "Import" folder of the program folder
+// (ASIG, NOMASG, GRUP, prof, aula), copied into the working tables with defaults for what
+// the old tables lack. A table that is missing is skipped; one with a missing field or a
+// value that does not fit raises ErrorImportacion naming it, and then nothing is imported.
+void ImportarDatosGestionZ10();

@@ -1,0 +1,242 @@
+#include "exchange/TablasImportacion.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "platform/Rutas.h"
+#include "shell/TablasTrabajo.h"
+
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------------------------ errors
+
+ErrorImportacion::ErrorImportacion(std::string tabla, std::string detalle)
+    : std::runtime_error(tabla + ": " + detalle), tabla_(std::move(tabla)), detalle_(std::move(detalle)) {}
+
+std::string ErrorImportacion::Mensaje() const {
+  return FormatearTexto(Traduce("SNoImportaTabla", "No se puede importar la tabla %s: %s. No se ha importado nada."),
+                        {tabla_, detalle_});
+}
+
+// ------------------------------------------------------------------------------ numbers
+
+std::optional<int64_t> LeerEntero(const std::string& texto) {
+  std::string t = SinBlancos(texto);
+  size_t i = 0;
+  bool negativo = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+  if (i == t.size() || t.size() - i > 18) return std::nullopt;
+  int64_t valor = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
+    valor = valor * 10 + (t[i] - '0');
+  }
+  return negativo ? -valor : valor;
+}
+
+std::optional<double> LeerReal(const std::string& texto) {
+  std::string t = SinBlancos(texto);
+  if (t.empty()) return std::nullopt;
+  for (char& c : t) {
+    if (c == ',') c = '.';
+    // Only plain decimal notation: no hexadecimal, no "inf" or "nan".
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
+      return std::nullopt;
+  }
+  char* fin = nullptr;
+  errno = 0;
+  double v = std::strtod(t.c_str(), &fin);
+  if (fin != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// ------------------------------------------------------------------------------ sources
+
+bool TablaOrigen::Existe(const std::string& carpeta, const std::string& nombre) {
+  std::error_code ec;
+  return fs::is_regular_file(RutaSinCaso(carpeta, nombre + ".DBF"), ec);
+}
+
+TablaOrigen::TablaOrigen(const std::string& carpeta, const std::string& nombre) : nombre_(nombre) {
+  tabla_.NombreBaseDatos = carpeta;
+  tabla_.NombreTabla = nombre + ".DBF";
+  tabla_.Nombre = nombre;
+  try {
+    tabla_.Abrir();
+  } catch (const ErrorBaseDatos& e) {
+    Rechazar(e.what());
+  }
+  Primero();
+}
+
+void TablaOrigen::Rechazar(const std::string& detalle) const { throw ErrorImportacion(nombre_, detalle); }
+
+void TablaOrigen::RechazarValor(const std::string& campo, const std::string& valor) const {
+  Rechazar(FormatearTexto(Traduce("SValorNoValido", "el valor \"%s\" del campo %s en la fila %d no es v\xE1lido"),
+                          {valor, campo, fila_}));
+}
+
+void TablaOrigen::Exigir(std::initializer_list<const char*> campos) {
+  for (const char* c : campos)
+    if (!tabla_.ExisteCampo(c)) Rechazar(FormatearTexto(Traduce("SFaltaCampo", "le falta el campo %s"), {c}));
+}
+
+bool TablaOrigen::Tiene(const std::string& campo) { return tabla_.ExisteCampo(campo); }
+
+void TablaOrigen::Primero() {
+  tabla_.Primero();
+  fila_ = 1;
+}
+
+void TablaOrigen::Siguiente() {
+  tabla_.Siguiente();
+  ++fila_;
+}
+
+bool TablaOrigen::Eof() const { return tabla_.Eof(); }
+
+void TablaOrigen::LimitarFilas(int maximo) {
+  if (tabla_.NumeroRegistros() > maximo)
+    Rechazar(FormatearTexto(Traduce("SDemasiadasFilas", "tiene m\xE1s de %d filas"), {maximo}));
+}
+
+std::string TablaOrigen::Texto(const std::string& campo) {
+  try {
+    return SinBlancos(tabla_.Campo(campo).Texto());
+  } catch (const ErrorBaseDatos& e) {
+    Rechazar(e.what());
+  }
+}
+
+std::string TablaOrigen::TextoOpcional(const std::string& campo) { return Tiene(campo) ? Texto(campo) : ""; }
+
+double TablaOrigen::Numero(const std::string& campo, double minimo, double maximo) {
+  std::string texto = Texto(campo);
+  if (texto.empty()) return 0;
+  std::optional<double> v = LeerReal(texto);
+  if (!v || *v < minimo || *v > maximo) RechazarValor(campo, texto);
+  return *v;
+}
+
+int64_t TablaOrigen::Cantidad(const std::string& campo) {
+  return static_cast<int64_t>(std::trunc(Numero(campo, 0, 32767)));
+}
+
+bool TablaOrigen::Logico(const std::string& campo) {
+  try {
+    return tabla_.Campo(campo).Logico();
+  } catch (const ErrorBaseDatos& e) {
+    Rechazar(e.what());
+  }
+}
+
+std::string TablaOrigen::Conexion(const std::string& campo) {
+  std::string texto = Texto(campo);
+  if (texto.empty()) return texto;
+  std::optional<int64_t> n = LeerEntero(texto);
+  if (!n || *n < 0 || *n > 999) RechazarValor(campo, texto);
+  return std::to_string(*n);
+}
+
+// ------------------------------------------------------------------------------ targets
+
+struct TablasNuevas::Nueva {
+  std::string archivo;
+  ::Tabla tabla;
+};
+
+TablasNuevas::TablasNuevas() {
+  std::string patron = (fs::temp_directory_path() / "vantorel-importacion-XXXXXX").string();
+  if (!::mkdtemp(patron.data()))
+    throw ErrorBaseDatos("No se puede crear una carpeta temporal para la importaci\xF3n.");
+  carpeta_ = patron;
+}
+
+TablasNuevas::~TablasNuevas() {
+  for (auto& n : tablas_) {
+    try {
+      n->tabla.Cerrar();
+    } catch (const ErrorBaseDatos&) {
+      // Thrown away with its folder.
+    }
+  }
+  tablas_.clear();
+  std::error_code ec;
+  fs::remove_all(carpeta_, ec);
+}
+
+::Tabla& TablasNuevas::Tabla(const EstructuraTabla& e) {
+  for (auto& n : tablas_)
+    if (IgualesSinMayusculas(n->archivo, e.archivo)) return n->tabla;
+  auto n = std::make_unique<Nueva>();
+  n->archivo = e.archivo;
+  n->tabla.NombreBaseDatos = carpeta_;
+  n->tabla.NombreTabla = e.archivo;
+  n->tabla.Nombre = e.archivo;
+  n->tabla.DefCampos = e.campos;
+  n->tabla.DefIndices = e.indices;
+  n->tabla.CrearTabla();
+  n->tabla.Abrir();
+  tablas_.push_back(std::move(n));
+  return tablas_.back()->tabla;
+}
+
+void TablasNuevas::Instalar() {
+  for (auto& n : tablas_) n->tabla.Cerrar();
+  for (auto& n : tablas_) {
+    std::string origen = RutaSinCaso(carpeta_, n->archivo);
+    if (!CopiarArchivoTabla(RutaSinCaso(DirPrograma, n->archivo), origen))
+      throw ErrorBaseDatos("No se puede escribir la tabla \"" + RutaSinCaso(DirPrograma, n->archivo) + "\".");
+  }
+}
+
+const std::string& CuadroLibre() {
+  static const std::string cuadro(200, '.');
+  return cuadro;
+}
+
+void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos) {
+  for (const char* c : campos) t.Campo(c).PonerTexto(o.Texto(c));
+}
+
+void NumerarEntidad(Tabla& t, int i) {
+  t.Campo("N").PonerEntero(10 * (i + 1));
+  t.Campo("ID").PonerEntero(i);
+}
+
+void NuevoNombreAsig(Tabla& t, int i) {
+  t.Campo("N").PonerEntero(i + 1);
+  t.Campo("ID").PonerEntero(i);
+  t.Campo("COLORFONDO").PonerTexto(std::to_string(ColorPorDefecto(i)));
+  t.Campo("COLORFUENT").PonerTexto("0");
+  t.Campo("ESTILOFOND").PonerEntero(5);
+  t.Campo("POND").PonerEntero(1);
+}
+
+void CuadrosLibres(Tabla& t) {
+  t.Campo("CUAD1").PonerTexto(CuadroLibre());
+  t.Campo("CUAD2").PonerTexto(CuadroLibre());
+}
+
+void CopiarCuadros(TablaOrigen& o, Tabla& t) {
+  for (const char* c : {"CUAD1", "CUAD2"}) {
+    std::string cuadro = o.TextoOpcional(c);
+    t.Campo(c).PonerTexto(cuadro.empty() ? CuadroLibre() : cuadro);
+  }
+}
+
+std::string PonerHorasSesiones(TablaOrigen& o, Tabla& t, const char* horas, const char* sesiones) {
+  constexpr double MAX_HORAS = 999;  // three characters
+  const auto n = static_cast<int64_t>(std::trunc(o.Numero(horas, -MAX_HORAS, MAX_HORAS)));
+  std::string sesi = n >= 1 ? Recortar(o.Texto(sesiones), 14) : "1";
+  t.Campo("NHORAS").PonerTexto(std::to_string(n >= 1 ? n : 1));
+  t.Campo("SESI").PonerTexto(sesi);
+  return sesi;
+}

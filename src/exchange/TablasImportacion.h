@@ -1,0 +1,116 @@
+#pragma once
+// What every import routine shares: the tables it reads (another program's dBASE files,
+// checked field by field and value by value) and the working tables it fills, which are
+// built aside and put in place only once every table has been read. A table that cannot be
+// imported therefore leaves the working tables, and the model, as they were.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Tabla.h"
+
+struct EstructuraTabla;
+
+// A table that cannot be imported: its name and what is wrong with it (both Windows-1252).
+class ErrorImportacion : public std::runtime_error {
+ public:
+  ErrorImportacion(std::string tabla, std::string detalle);
+  const std::string& Tabla() const { return tabla_; }
+  const std::string& Detalle() const { return detalle_; }
+  // "No se puede importar la tabla <tabla>: <detalle>. No se ha importado nada."
+  std::string Mensaje() const;
+
+ private:
+  std::string tabla_, detalle_;
+};
+
+// A table of the converters' folder or of the "Import" folder, read in its physical order.
+// Every failure, the table engine's included, is an ErrorImportacion naming the table.
+class TablaOrigen {
+ public:
+  // Opens <carpeta>/<nombre>.DBF (found without regard to case).
+  TablaOrigen(const std::string& carpeta, const std::string& nombre);
+  // The file exists (an import skips a table that does not).
+  static bool Existe(const std::string& carpeta, const std::string& nombre);
+
+  const std::string& Nombre() const { return nombre_; }
+  // Refused when any of these fields is missing.
+  void Exigir(std::initializer_list<const char*> campos);
+  bool Tiene(const std::string& campo);
+  // Rows: Primero / Siguiente / Eof, with Fila() the 1-based row being read (for messages).
+  void Primero();
+  void Siguiente();
+  bool Eof() const;
+  int Fila() const { return fila_; }
+  // More rows than `maximo` are refused (the model holds no more).
+  void LimitarFilas(int maximo);
+
+  // The field's text without the blanks around it; "" for a field the table lacks when
+  // `opcional` is set.
+  std::string Texto(const std::string& campo);
+  std::string TextoOpcional(const std::string& campo);
+  // The field read as a number: 0 when empty; refused when it is not a number or lies
+  // outside [minimo, maximo].
+  double Numero(const std::string& campo, double minimo, double maximo);
+  // A count the working tables keep in a small whole number (pupils, a teacher's hours a
+  // day): 0 to 32767, cut to a whole number; 0 when empty.
+  int64_t Cantidad(const std::string& campo);
+  bool Logico(const std::string& campo);
+  // A connection number as the lines keep it: empty, or a whole number up to 999.
+  std::string Conexion(const std::string& campo);
+  // The table itself, for what the helpers above do not cover (writing back its numbers).
+  ::Tabla& Tabla() { return tabla_; }
+  [[noreturn]] void Rechazar(const std::string& detalle) const;
+  [[noreturn]] void RechazarValor(const std::string& campo, const std::string& valor) const;
+
+ private:
+  std::string nombre_;
+  ::Tabla tabla_;
+  int fila_ = 0;
+};
+
+// A whole number as the converters write it ("12", " 3 ", "+4"); nothing for anything else.
+std::optional<int64_t> LeerEntero(const std::string& texto);
+// A decimal number, with '.' or ',' as its decimal sign; nothing for anything else.
+std::optional<double> LeerReal(const std::string& texto);
+
+// Working tables being filled aside, in a folder of their own; Instalar puts each in place of
+// the working table of the same name in the program folder. Dropping the object unused
+// leaves the working tables untouched.
+class TablasNuevas {
+ public:
+  TablasNuevas();
+  ~TablasNuevas();
+  TablasNuevas(const TablasNuevas&) = delete;
+  TablasNuevas& operator=(const TablasNuevas&) = delete;
+
+  // The new, empty table of that layout, open; the same object on a second call.
+  ::Tabla& Tabla(const EstructuraTabla& estructura);
+  // Closes every new table and copies it over its working table.
+  void Instalar();
+
+ private:
+  struct Nueva;
+  std::string carpeta_;
+  std::vector<std::unique_ptr<Nueva>> tablas_;
+};
+
+// The preference grid of a line, group, teacher or room with every half hour free.
+const std::string& CuadroLibre();
+
+// What the imports put alike into a new row: fields copied by name; a group's, teacher's or room's numbers
+// (N = 10, 20, 30 ..., ID = 0, 1, 2 ...); a subject name's numbers (N = 1, 2, 3 ...) and
+// its default weight and colours; free preference grids; grids copied from the source,
+// free where the source has none or leaves one empty.
+void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos);
+void NumerarEntidad(Tabla& t, int i);
+void NuevoNombreAsig(Tabla& t, int i);
+void CuadrosLibres(Tabla& t);
+void CopiarCuadros(TablaOrigen& o, Tabla& t);
+// NHORAS and SESI of a new line from the source's weekly hours (cut to a whole number) and
+// sessions (their first 14 characters); a line of less than one hour becomes one session of
+// one hour. Hours that NHORAS cannot hold are refused. Returns the SESI stored.
+std::string PonerHorasSesiones(TablaOrigen& o, Tabla& t, const char* horas, const char* sesiones);
