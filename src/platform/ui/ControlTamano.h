@@ -65,5 +65,7 @@ class TControlTamano : public QObject {
   } arrastre_;
   std::vector<QPointer<QWidget>> objetivos_;
   QPointer<QWidget> objetivo_;
-  TMarcoTamano* marco_ = nullptr;
+  // The frame is a child of the target's parent, which may go first (a dialog's children are
+  // deleted in order): a guarded pointer.
+  QPointer<TMarcoTamano> marco_;
 };

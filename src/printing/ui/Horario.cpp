@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
 #include "model/Modelo.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Bombeo.h"
@@ -33,10 +36,14 @@ int32_t VistaDelMarco() {
   return 0;
 }
 
-// ABREV of the entity the tab shows.
+// ABREV of the entity the tab shows: the current row of the window's own table of that
+// kind, or the entity of the view while the table has no rows.
 std::string AbrevActual(int32_t vista) {
+  if (!MarcoSoluc) return "";
+  Tabla& tabla = vista == VISTA_GRUPO ? MarcoSoluc->TablaGrup : vista == VISTA_AULA ? MarcoSoluc->TablaAula : MarcoSoluc->TablaProf;
+  if (tabla.Activa() && !tabla.Vacia() && !tabla.Eof()) return tabla.Campo("ABREV").Texto();
   const TEntidad* entidades = EntidadesDeVista(vista);
-  const int32_t e = MarcoSoluc ? MarcoSoluc->EntidadActual : -1;
+  const int32_t e = MarcoSoluc->EntidadActual;
   if (!entidades || e < 0 || e >= CuentaEntidades(entidades)) return "";
   return LeerCadena(entidades[e].ABREV);
 }
@@ -61,7 +68,11 @@ void Imprimir(QWidget* owner, int32_t vista,
     MedidorQt medidor;
     Documento documento = maquetar(trabajo, celda, medidor);
     QApplication::restoreOverrideCursor();
-    Previsualizar(owner, documento);
+    // A range, list or department that leaves no timetable is said, not shown as no page.
+    if (documento.paginas.empty())
+      MensajeDlg(Traduce("SNingunHorario", "Ning\xFAn horario cumple la selecci\xF3n."), TituloInformacion,
+                 IconoDialogo::Informacion);
+    else Previsualizar(owner, documento);
   }
   celda.EnColor = enColor;
 }

@@ -11,11 +11,10 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
 
 namespace {
-
-QColor ColorQt(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 Qt::BrushStyle EstiloPincelQt(int32_t estilo) {
   switch (estilo) {

@@ -19,6 +19,7 @@
 
 #include "model/Busquedas.h"
 #include "model/Traduccion.h"
+#include "platform/ui/ControlTamano.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
 #include "printing/CeldaImpresa.h"
@@ -122,6 +123,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   LDepart = Etiqueta(grupoHorarios, "LDepart", "Departamento:", EdDepart);
   horarios->addWidget(LDepart, 4, 0);
   horarios->addWidget(EdDepart, 4, 1, 1, 3);
+  horarios->setRowStretch(5, 1);
   arriba->addWidget(grupoHorarios);
 
   // Options.
@@ -242,13 +244,15 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   area->setBackgroundRole(QPalette::Dark);
   PanelCelda = new QWidget;
   PanelCelda->setObjectName("PanelCelda");
-  PanelCelda->setAutoFillBackground(true);
-  QPalette blanco = PanelCelda->palette();
-  blanco.setColor(QPalette::Window, Qt::white);
-  PanelCelda->setPalette(blanco);
   PanelCelda->setProperty("Tag", 100);
   PanelCelda->installEventFilter(this);
   area->setWidget(PanelCelda);
+  // White paper: the header band as it prints.
+  QPalette blanco = PanelCelda->palette();
+  blanco.setColor(QPalette::Window, Qt::white);
+  PanelCelda->setPalette(blanco);
+  PanelCelda->setBackgroundRole(QPalette::Window);  // not the surrounding area's dark one
+  PanelCelda->setAutoFillBackground(true);
   cabecera->addWidget(area);
   capas->addWidget(grupoCabecera, 1);
 
@@ -265,6 +269,14 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
 
   // Opening: the header, what is shown on this tab, and the record's values.
   MostrarCabecera(true);
+  // Items and the header band are moved and resized with the mouse: a click frames one.
+  SizeControl1 = new TControlTamano(this);
+  SizeControl1->setObjectName("SizeControl1");
+  SizeControl1->Rejilla = 1;
+  SizeControl1->AnadirObjetivo(PanelCelda);
+  for (QLabel* l : EtiquetasCabecera) SizeControl1->AnadirObjetivo(l);
+  SizeControl1->AlCambiarObjetivo = [this](QWidget* w) { return SizeControl1TargetChanging(w); };
+  SizeControl1->AlObjetivoCambiado = [this](QWidget* w) { SizeControl1TargetChanged(w); };
   LAbrevHorarios->show();
   EdAbrevHorarios->show();
   if (!UnaEntidad())
@@ -318,7 +330,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   connect(BDefecto, &QPushButton::clicked, this, &TFormSelecImprimir::BDefectoClick);
   connect(BOK, &QPushButton::clicked, this, &TFormSelecImprimir::BOKClick);
   connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
-  SeleccionCambiada(nullptr);
+  SizeControl1TargetChanged(nullptr);
 }
 
 TFormSelecImprimir::~TFormSelecImprimir() {
@@ -335,11 +347,13 @@ QPushButton* TFormSelecImprimir::BotonFuente(QWidget* padre, const char* nombre,
   return b;
 }
 
-void TFormSelecImprimir::MostrarFuente(QPushButton* boton, const DatosFuente& fuente) {
-  boton->setFont(FuenteQt(fuente));
-  QPalette paleta = boton->palette();
-  paleta.setColor(QPalette::ButtonText, QColor(fuente.color & 0xFF, (fuente.color >> 8) & 0xFF, (fuente.color >> 16) & 0xFF));
-  boton->setPalette(paleta);
+void TFormSelecImprimir::MostrarFuente(QWidget* control, const DatosFuente& fuente) {
+  control->setFont(FuenteQt(fuente));
+  QPalette paleta = control->palette();
+  const QColor color = ColorQt(fuente.color);
+  paleta.setColor(QPalette::ButtonText, color);
+  paleta.setColor(QPalette::WindowText, color);
+  control->setPalette(paleta);
 }
 
 void TFormSelecImprimir::ElegirFuente(QPushButton* boton, DatosFuente& fuente) {
@@ -355,8 +369,8 @@ void TFormSelecImprimir::ElegirFuente(QPushButton* boton, DatosFuente& fuente) {
 // ---- Header layout ----
 
 void TFormSelecImprimir::MostrarCabecera(bool crear) {
-  PanelCelda->setFixedSize(Celda.AnchoCabecera < 10 ? 650 : Celda.AnchoCabecera,
-                           Celda.AltoCabecera < 10 ? 80 : Celda.AltoCabecera);
+  if (SizeControl1) SizeControl1->Enmarcar(nullptr);
+  PanelCelda->resize(Celda.AnchoCabecera < 10 ? 650 : Celda.AnchoCabecera, Celda.AltoCabecera < 10 ? 80 : Celda.AltoCabecera);
   TFuentesCelda& fuentes = FuentesCelda(Celda);
   fuenteFila0_ = FuenteCelda(fuentes.Impresion[0]);
   fuenteColum0_ = FuenteCelda(fuentes.Impresion[1]);
@@ -364,7 +378,6 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
   MostrarFuente(BFuenteFila0, fuenteFila0_);
   MostrarFuente(BFuenteColum0, fuenteColum0_);
   MostrarFuente(BFuenteListados, fuenteListados_);
-  DatosFuente textos = FuenteCelda(fuentes.Textos);
   for (int i = 0; i < NUM_ELEMENTOS_CELDA; ++i) {
     if (crear) {
       auto* l = new QLabel(PanelCelda);
@@ -377,14 +390,13 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
     QLabel* l = EtiquetasCabecera[i];
     l->setProperty("Tag", 0);
     l->hide();
-    l->setFont(FuenteQt(textos));
     int32_t clase = ClaseDeCodigo(Celda.CodigoCabecera[i]);
     fuentesCabecera_[i] = FuenteCelda(fuentes.Cabecera[i]);
     if (clase) {
       l->setProperty("Tag", clase);
       l->setText(DesdeCp1252(TextoClaseGuardada(clase, Vista)));
     }
-    l->setFont(FuenteQt(fuentesCabecera_[i]));
+    MostrarFuente(l, fuentesCabecera_[i]);
     const TRectCelda& r = Celda.RectCabecera[i];
     l->setGeometry(r.Left, r.Top, std::max(0, r.Right - r.Left), std::max(0, r.Bottom - r.Top));
     if (clase) {
@@ -392,7 +404,6 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
       l->show();
     }
   }
-  SeleccionCambiada(nullptr);
   PanelCelda->update();
   MostrarBotonesElemento();
 }
@@ -425,9 +436,9 @@ void TFormSelecImprimir::AnadirElemento(int32_t clase) {
   }
   libre->setProperty("Tag", clase);
   libre->setText(DesdeCp1252(TextoClaseAnadida(clase)));
+  SizeControl1->Enmarcar(nullptr);
   ElementoAColocar = libre->property("Slot").toInt();
   PanelCelda->setProperty("Tag", 0);
-  SeleccionCambiada(nullptr);
   PanelCelda->setCursor(Qt::DragMoveCursor);
   for (int k = 0; k < 8; ++k) BotonesElemento[k]->setChecked(k + 3 == clase);
 }
@@ -442,7 +453,7 @@ void TFormSelecImprimir::TerminarColocacion() {
 void TFormSelecImprimir::PanelCeldaMouseDown(QPoint punto) {
   if (ElementoAColocar < 0 || ElementoAColocar > 9) return;
   QLabel* l = EtiquetasCabecera[ElementoAColocar];
-  l->setFont(FuenteQt(fuentesCabecera_[ElementoAColocar]));
+  MostrarFuente(l, fuentesCabecera_[ElementoAColocar]);
   l->adjustSize();
   l->move(punto);
   l->show();
@@ -451,21 +462,36 @@ void TFormSelecImprimir::PanelCeldaMouseDown(QPoint punto) {
 }
 
 QLabel* TFormSelecImprimir::ElementoSeleccionado() const {
+  QWidget* objetivo = SizeControl1 ? SizeControl1->Objetivo() : nullptr;
   for (QLabel* l : EtiquetasCabecera)
-    if (l && l->property("Seleccionado").toBool()) return l;
+    if (l && l == objetivo) return l;
   return nullptr;
 }
 
-void TFormSelecImprimir::SeleccionCambiada(QWidget* objetivo) {
-  for (QLabel* l : EtiquetasCabecera) {
-    if (!l) continue;
-    bool es = l == objetivo;
-    l->setProperty("Seleccionado", es);
-    l->setFrameStyle(es ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-  }
+bool TFormSelecImprimir::SizeControl1TargetChanging(QWidget* objetivo) {
+  if (!objetivo) return true;
+  // While an item waits for its click nothing is framed: the click places it.
+  if (ElementoAColocar >= 0) return false;
+  if (objetivo == PanelCelda) return true;
+  // Free slots and the program's name cannot be framed.
+  return objetivo->property("Tag").toInt() >= 2;
+}
+
+void TFormSelecImprimir::SizeControl1TargetChanged(QWidget* objetivo) {
   QLabel* sel = ElementoSeleccionado();
-  int32_t clase = sel ? sel->property("Tag").toInt() : 0;
-  bool fuentes = clase >= 1 && clase <= 10;
+  const int32_t clase = sel ? sel->property("Tag").toInt() : 0;
+  if (objetivo == PanelCelda) {
+    // The header band: resized only, never below 400 x 40.
+    SizeControl1->PuedeMover = false;
+    SizeControl1->PuedeRedimensionar = true;
+    SizeControl1->Minimo = QSize(400, 40);
+  } else {
+    // An item: moved and resized, at least 10 x 10; the school's name only resized.
+    SizeControl1->PuedeMover = clase != 2;
+    SizeControl1->PuedeRedimensionar = true;
+    SizeControl1->Minimo = clase == 2 ? QSize(100, 18) : QSize(10, 10);
+  }
+  const bool fuentes = clase >= 1 && clase <= 10;
   for (QWidget* w : std::initializer_list<QWidget*>{BFuente, FontCombo, FontSizeCombo, BBorrar}) w->setEnabled(fuentes);
   if (clase == 2) BBorrar->setEnabled(false);
   if (fuentes) {
@@ -482,11 +508,12 @@ void TFormSelecImprimir::CambiarFuenteSeleccionada(const DatosFuente& fuente) {
   if (!sel) return;
   int slot = sel->property("Slot").toInt();
   fuentesCabecera_[slot] = fuente;
-  sel->setFont(FuenteQt(fuente));
+  MostrarFuente(sel, fuente);
   cargando_ = true;
   FontCombo->setCurrentFont(FuenteQt(fuente));
   FontSizeCombo->setEditText(QString::number(fuente.tamano));
   cargando_ = false;
+  SizeControl1->Actualizar();
 }
 
 void TFormSelecImprimir::BFuenteClick() {
@@ -506,7 +533,7 @@ void TFormSelecImprimir::BBorrarClick() {
   int32_t clase = sel->property("Tag").toInt();
   if (clase <= 2) return;  // the program's and the school's names stay
   int slot = sel->property("Slot").toInt();
-  SeleccionCambiada(nullptr);
+  SizeControl1->Enmarcar(nullptr);
   sel->hide();
   sel->setProperty("Tag", 0);
   // At once, into the record: also when the dialog is cancelled afterwards.
@@ -529,21 +556,16 @@ void TFormSelecImprimir::CBTamPapelChange() {
 }
 
 bool TFormSelecImprimir::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::MouseButtonPress) {
+  // The click that places a waiting item, on the panel or on an item over it (the sizing
+  // control frames nothing meanwhile).
+  if (evento->type() == QEvent::MouseButtonPress && ElementoAColocar >= 0) {
     auto* raton = static_cast<QMouseEvent*>(evento);
     if (objeto == PanelCelda) {
-      if (ElementoAColocar >= 0) PanelCeldaMouseDown(raton->position().toPoint());
-      else SeleccionCambiada(nullptr);
+      PanelCeldaMouseDown(raton->position().toPoint());
       return true;
     }
     if (auto* l = qobject_cast<QLabel*>(objeto); l && l->parent() == PanelCelda) {
-      if (ElementoAColocar >= 0) {
-        PanelCeldaMouseDown(l->mapToParent(raton->position().toPoint()));
-        return true;
-      }
-      // The program's name is neither selected, moved nor resized.
-      int32_t clase = l->property("Tag").toInt();
-      SeleccionCambiada(clase >= 2 ? l : nullptr);
+      PanelCeldaMouseDown(l->mapToParent(raton->position().toPoint()));
       return true;
     }
   }

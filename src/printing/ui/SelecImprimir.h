@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TSizeControl;
+class TControlTamano;
 
 class TFormSelecImprimir : public QDialog {
   Q_OBJECT
@@ -72,7 +72,7 @@ class TFormSelecImprimir : public QDialog {
   QComboBox* FontSizeCombo = nullptr;
   QPushButton* BBorrar = nullptr;
   QPushButton* BDefecto = nullptr;
-  TSizeControl* SizeControl1 = nullptr;
+  TControlTamano* SizeControl1 = nullptr;  // frames, moves and resizes items and the band
 
   QPushButton* BOK = nullptr;
   QPushButton* BCancelar = nullptr;
@@ -94,6 +94,10 @@ class TFormSelecImprimir : public QDialog {
 
   // The selected header label (the sizing control's target), or null.
   QLabel* ElementoSeleccionado() const;
+  // Which widget the sizing control may frame (not the program's name, not a free slot,
+  // nothing while an item waits for its click), and what the framed one allows.
+  bool SizeControl1TargetChanging(QWidget* objetivo);
+  void SizeControl1TargetChanged(QWidget* objetivo);
 
   // The job the caller prints with: range, list, department (teacher tabs), the paper,
   // columns and margins as the fields hold them. False, after telling the user, when a
@@ -106,10 +110,9 @@ class TFormSelecImprimir : public QDialog {
  private:
   bool UnaEntidad() const { return Vista >= 1 && Vista <= 3; }
   QPushButton* BotonFuente(QWidget* padre, const char* nombre, const char* texto, DatosFuente& fuente);
-  void MostrarFuente(QPushButton* boton, const DatosFuente& fuente);
+  void MostrarFuente(QWidget* control, const DatosFuente& fuente);
   void ElegirFuente(QPushButton* boton, DatosFuente& fuente);
   void MostrarBotonesElemento();
-  void SeleccionCambiada(QWidget* objetivo);
   void CambiarFuenteSeleccionada(const DatosFuente& fuente);
   // Checks one paper field: false, after the message and with the focus there, when it is
   // not a number or out of range.

@@ -17,6 +17,7 @@
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
@@ -89,6 +90,17 @@ TEST_F(ImpresionHorarios, EveryTeachersTimetableComesOutOnPagesToPinOnTheWall) {
   for (size_t i = 0; i < paginas.size(); ++i) EXPECT_GT(Tinta(paginas[i]), 0.02) << "page " << i + 1;
 }
 
+TEST_F(ImpresionHorarios, OnlyTheTimetableOnViewPrintsWhenAsked) {
+  std::string txt = carpeta_.str() + "/actual.txt";
+  Imprimir(MarcoSoluc->TabProfe, txt, [](QDialog& d) { d.findChild<QCheckBox*>("CBHorActual")->setChecked(true); });
+  std::ifstream f(txt);
+  std::string texto((std::istreambuf_iterator<char>(f)), {});
+  const TEntidad& actual = Profesores[MarcoSoluc->EntidadActual];
+  EXPECT_NE(texto.find(Cp1252AUtf8(actual.NOMBRE)), std::string::npos);
+  EXPECT_EQ(texto.find('\f'), std::string::npos);  // one page
+  EXPECT_EQ(texto.find("N\xC2\xBA"), texto.rfind("N\xC2\xBA"));  // one timetable
+}
+
 TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
   std::string pdf = carpeta_.str() + "/grupos.pdf";
   Imprimir(MarcoSoluc->TabGrupos, pdf);
@@ -104,7 +116,7 @@ TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
     EXPECT_NE(texto.find(dia), std::string::npos) << dia;
 }
 
-TEST_F(ImpresionHorarios, CancellingTheSelectionPrintsNothingAndOtherPagesAreNotAvailable) {
+TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothingAndOtherPagesAreNotAvailable) {
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabAula);
   MarcoSoluc->FormActivate();
   InstalarEjecutorModal([&](QDialog& d) {
@@ -114,7 +126,17 @@ TEST_F(ImpresionHorarios, CancellingTheSelectionPrintsNothingAndOtherPagesAreNot
   });
   MainForm->Item("MImprimir")->trigger();
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
+  // A selection that leaves no timetable says so instead of showing no page.
+  mostrados_.clear();
+  LimpiarDialogos();
+  Imprimir(MarcoSoluc->TabAula, carpeta_.str() + "/nada.pdf",
+           [](QDialog& d) { d.findChild<QLineEdit*>("EdAbrevHorarios")->setText("NOEXISTE"); });
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+  EXPECT_FALSE(fs::exists(carpeta_.str() + "/nada.pdf"));
   // The session lists come later: the command says so.
+  InstalarEjecutorModal(nullptr);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabSinColocar);
   LimpiarDialogos();
   MainForm->Item("MImprimir")->trigger();

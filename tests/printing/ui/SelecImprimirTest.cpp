@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <cstring>
 
@@ -19,6 +21,7 @@
 #include "platform/Dialogos.h"
 #include "shell/ConfCelda.h"
 #include "model/Palabras.h"
+#include "support/Raton.h"
 
 namespace {
 
@@ -192,6 +195,42 @@ TEST_F(Seleccion, HeaderItemsArePlacedByAClickRemovedAtOnceAndReset) {
   Hijo<QPushButton>(tercera, "BDefecto")->click();
   EXPECT_EQ(Libres(ConfCeldaProf), 2);
   EXPECT_FALSE(Hijo<QLabel>(tercera, "EtiquetaCabecera8")->isHidden());
+}
+
+TEST_F(Seleccion, ItemsAndTheHeaderBandAreMovedAndResizedWithTheMouse) {
+  TFormSelecImprimir d(nullptr, VISTA_PROF, ConfCeldaProf);
+  auto* titulo = Hijo<QLabel>(d, "EtiquetaCabecera2");   // "Tit" at (0, 20, 150, 38)
+  auto* centro = Hijo<QLabel>(d, "EtiquetaCabecera1");   // "Cen" at (120, 0, 420, 18)
+  auto* programa = Hijo<QLabel>(d, "EtiquetaCabecera0"); // "VLZ"
+  auto* panel = Hijo<QWidget>(d, "PanelCelda");
+  ArrastrarRaton(titulo, QPoint(5, 5), QPoint(40, 30));
+  EXPECT_EQ(d.ElementoSeleccionado(), titulo);
+  EXPECT_EQ(titulo->pos(), QPoint(40, 50));
+  // The school's name is resized by a handle of the frame, but does not move.
+  ArrastrarRaton(centro, QPoint(5, 5), QPoint(30, 0));
+  EXPECT_EQ(centro->pos(), QPoint(120, 0));
+  QWidget* marco = d.findChild<QWidget*>("MarcoTamano");
+  ASSERT_NE(marco, nullptr);
+  ArrastrarRaton(marco, QPoint(marco->width() - 2, marco->height() / 2), QPoint(-250, 0));
+  EXPECT_EQ(centro->width(), 100);  // not below 100 x 18
+  EXPECT_FALSE(Hijo<QPushButton>(d, "BBorrar")->isEnabled());
+  // The program's name is neither framed nor moved.
+  ArrastrarRaton(programa, QPoint(5, 5), QPoint(40, 40));
+  EXPECT_EQ(programa->pos(), QPoint(0, 0));
+  EXPECT_EQ(d.ElementoSeleccionado(), nullptr);
+  // The header band is resized, never below 400 x 40.
+  QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(650, 70));
+  marco = d.findChild<QWidget*>("MarcoTamano");
+  ASSERT_NE(marco, nullptr);
+  ArrastrarRaton(marco, QPoint(marco->width() - 2, marco->height() - 2), QPoint(-500, 30));
+  EXPECT_EQ(panel->size(), QSize(400, 110));
+  Hijo<QPushButton>(d, "BOK")->click();
+  EXPECT_EQ(ConfCeldaProf.RectCabecera[2].Left, 40);
+  EXPECT_EQ(ConfCeldaProf.RectCabecera[2].Top, 50);
+  EXPECT_EQ(ConfCeldaProf.RectCabecera[2].Right, 190);
+  EXPECT_EQ(ConfCeldaProf.RectCabecera[1].Right - ConfCeldaProf.RectCabecera[1].Left, 100);
+  EXPECT_EQ(ConfCeldaProf.AnchoCabecera, 400);
+  EXPECT_EQ(ConfCeldaProf.AltoCabecera, 110);
 }
 
 TEST_F(Seleccion, WithEveryHeaderSlotInUseAnItemButtonOnlyEndsThePlacing) {

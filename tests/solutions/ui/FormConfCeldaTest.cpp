@@ -22,6 +22,7 @@
 #include "platform/ui/Modal.h"
 #include "shell/ConfCelda.h"
 #include "shell/ui/Main.h"
+#include "support/Raton.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/soluc.h"
 #include "../../shell/ui/ProgramaPrueba.h"
@@ -60,16 +61,6 @@ class DialogoCelda : public ProgramaPrueba {
     MarcoSoluc->ConfigurarCelda();
     InstalarEjecutorModal(nullptr);
     return resultado;
-  }
-  static void Pulsar(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButtons botones) {
-    QMouseEvent e(tipo, p, w->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, botones, {});
-    QApplication::sendEvent(w, &e);
-  }
-  // Presses at `desde` on w, drags by `recorrido` and lets go.
-  static void Arrastrar(QWidget* w, QPoint desde, QPoint recorrido) {
-    Pulsar(w, QEvent::MouseButtonPress, desde, Qt::LeftButton);
-    Pulsar(w, QEvent::MouseMove, desde + recorrido, Qt::LeftButton);
-    Pulsar(w, QEvent::MouseButtonRelease, desde + recorrido, Qt::NoButton);
   }
 };
 
@@ -111,19 +102,19 @@ TEST_F(DialogoCelda, MoverRedimensionarYBorrarConElControlDeTamano) {
     QLabel* asig = d.EtiquetasElemento[0];
     ASSERT_EQ(asig->geometry(), QRect(4, 4, 40, 16));
     // A drag of 13 pixels to the right: the element snaps to the grid of 8 pixels.
-    Arrastrar(asig, QPoint(5, 5), QPoint(13, 0));
+    ArrastrarRaton(asig, QPoint(5, 5), QPoint(13, 0));
     EXPECT_EQ(d.SizeControl1->Objetivo(), asig);
     EXPECT_EQ(asig->pos(), QPoint(16, 8));  // 4 + 13 and 4, to the nearest multiples
     // The band may be resized but not moved.
     d.SizeControl1->Enmarcar(d.PanelCelda);
     EXPECT_FALSE(d.BBorrar->isEnabled());
     const QPoint banda = d.PanelCelda->pos();
-    Arrastrar(d.PanelCelda, QPoint(60, 10), QPoint(30, 30));
+    ArrastrarRaton(d.PanelCelda, QPoint(60, 10), QPoint(30, 30));
     EXPECT_EQ(d.PanelCelda->pos(), banda);
     // Its bottom-right handle makes it wider and taller, to the grid.
     auto* marco = d.PanelCelda->parentWidget()->findChild<QWidget*>("MarcoTamano");
     ASSERT_NE(marco, nullptr);
-    Arrastrar(marco, QPoint(marco->width() - 2, marco->height() - 2), QPoint(20, 10));
+    ArrastrarRaton(marco, QPoint(marco->width() - 2, marco->height() - 2), QPoint(20, 10));
     EXPECT_EQ(d.PanelCelda->geometry(), QRect(banda, QSize(112, 32)));  // right 120, bottom 40
     if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS")) d.grab().save(QString(carpeta) + "/conf_celda.png");
     d.SizeControl1->Enmarcar(asig);
