@@ -14,6 +14,7 @@
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
+#include "shell/Modulo.h"
 #include "solutions/CopiaHorario.h"
 #include "solutions/CortarPegar.h"
 #include "solutions/DescripcionSesion.h"
@@ -244,6 +245,9 @@ int32_t IntercambiarProfesores() {
         PonerCadena(linea.PROF, LeerCadena(Profesores[prof[1 - l]].ABREV));
         linea.IdxProf = prof[1 - l];
       }
+  // The lines table of the data-entry window follows, so that the next reading of the tables
+  // (before any generation) keeps the new teachers.
+  if (EnlaceDatos.EscribirTablaAsig) EnlaceDatos.EscribirTablaAsig();
   ModificacionDatos = 1;
   SolucionModificada = 1;
   return r;

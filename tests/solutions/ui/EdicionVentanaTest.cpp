@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 
+#include "dataentry/ui/Datos.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/ui/VerCamb.h"
 #include "model/Busquedas.h"
@@ -119,8 +120,13 @@ class EdicionVentana : public EjemploEnVentana {
     return r.center() - QPoint(0, r.height() / 4);
   }
   void Arrastrar(int32_t desde, int32_t hasta) {
+    // A generation run may have shown the data window below: the timetable gets its room back,
+    // so that both cells show without scrolling between them.
+    MainForm->PonerAltoPanelSol(640);
+    QApplication::processEvents();
     QWidget* vp = v->Rejilla->viewport();
     const QPoint a = Punto(desde), b = Punto(hasta);
+    ASSERT_EQ(Punto(desde), a) << "the grid scrolled between the two cells";
     QTest::mousePress(vp, Qt::LeftButton, {}, a);
     QTest::mouseMove(vp, (a + b) / 2);
     QTest::mouseMove(vp, b);
@@ -188,18 +194,27 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
     Pulsar(d, "BSalir");
     return d.result();
   };
+  const int32_t lineaS = Sesiones[s].Linea, lineaOtra = Sesiones[otra].Linea;
   Arrastrar(origen, destino);
   EXPECT_TRUE(listada);
   ASSERT_GE(vistas.size(), 2u);
   EXPECT_EQ(vistas[0], "FormVerCambios");
   EXPECT_EQ(vistas[1], "FormGenerar");
-  EXPECT_EQ(Sesiones[s].Posicion, destino);
-  EXPECT_GE(Sesiones[otra].Posicion, 0);  // placed again by the generator
+  // (A run may renumber the session records: they are found by line and place.)
+  const int32_t movida = OcupacionGrupo(grupo)[destino];
+  ASSERT_GE(movida, 0);
+  EXPECT_EQ(Sesiones[movida].Linea, lineaS);
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    if (Sesiones[i].Linea == lineaOtra) {
+      EXPECT_GE(Sesiones[i].Posicion, 0) << i;  // placed again by the generator
+    }
+  }
   EXPECT_EQ(ComprobarOcupacion(), "");
 
   // Onto yet another session, stopped with "Alto": nothing changes.
-  const int32_t tercera = Sesion(grupo, Sesiones[s].Linea);
+  const int32_t tercera = Sesion(grupo, lineaS);
   ASSERT_GE(tercera, 0);
+  ASSERT_NE(Sesiones[tercera].Posicion, destino);
   std::vector<int32_t> antes;
   for (int32_t i = 0; i <= UltimaSesion; ++i) antes.push_back(Sesiones[i].Posicion);
   vistas.clear();
@@ -207,8 +222,14 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
     Pulsar(d, "BAlto");
     return d.result();
   };
+  // (A session whose line names several rooms asks for one: any will do.)
+  respuestas["FormSelecAula"] = [](QDialog& d) {
+    Pulsar(d, "BOK");
+    return d.result();
+  };
   Arrastrar(destino, Sesiones[tercera].Posicion);
-  EXPECT_EQ(vistas, std::vector<std::string>{"FormVerCambios"});
+  ASSERT_FALSE(vistas.empty());
+  EXPECT_EQ(vistas.back(), "FormVerCambios");
   for (int32_t i = 0; i <= UltimaSesion; ++i) EXPECT_EQ(Sesiones[i].Posicion, antes[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
@@ -317,6 +338,39 @@ TEST_F(EdicionVentana, CortarYPegarConLasTeclasPermutarEIntercambiarPorSusDialog
   Teclas(Qt::Key_I);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].texto, "El profesor es el mismo.");
+
+  // Two subject-and-group pairs exchange their teachers; the lines keep them when the tables
+  // are read into the model again, as before every generation.
+  int32_t l1 = -1, l2 = -1;
+  for (int32_t l = 0; l < NumLineasAsig && l2 < 0; ++l) {
+    const TLineaAsig& x = LineasAsig[l];
+    if (x.Numero == NO_USADO || EsConexion(x.NCON) || !EsIndiceReal(x.IdxProf)) continue;
+    if (l1 < 0) l1 = l;
+    else if (x.IdxProf != LineasAsig[l1].IdxProf && x.IdxGrupo != LineasAsig[l1].IdxGrupo) l2 = l;
+  }
+  ASSERT_GE(l2, 0);
+  const std::string p1 = LeerCadena(LineasAsig[l1].PROF), p2 = LeerCadena(LineasAsig[l2].PROF);
+  respuestas["FormIntercambiar"] = [&](QDialog& d) {
+    auto& f = static_cast<TFormIntercambiar&>(d);
+    f.PageControl->setCurrentWidget(f.TabTextoLibre);
+    int i = 1;
+    for (int32_t l : {l1, l2}) {
+      const std::string n = std::to_string(i++);
+      d.findChild<QComboBox*>(("CBAsig" + n).c_str())->setEditText(QString::fromStdString(LeerCadena(LineasAsig[l].ASIG)));
+      d.findChild<QComboBox*>(("CBGrupo" + n).c_str())->setEditText(QString::fromStdString(LeerCadena(LineasAsig[l].GRUP)));
+      d.findChild<QComboBox*>(("CBProf" + n).c_str())->setEditText(QString::fromStdString(LeerCadena(LineasAsig[l].PROF)));
+    }
+    Pulsar(d, "BOKProfes");
+    return d.result();
+  };
+  Teclas(Qt::Key_I);
+  EXPECT_EQ(LeerCadena(LineasAsig[l1].PROF), p2);
+  EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  ASSERT_NE(MarcoDatos, nullptr);
+  MarcoDatos->LeerTablasEnModelo();
+  EXPECT_EQ(LeerCadena(LineasAsig[l1].PROF), p2);
+  EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
 }
 
 // The room question, as the room check of a hand move asks it.
