@@ -760,6 +760,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   }
   if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
   AltasBajas = 0;
+  if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
   gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
 }
@@ -783,6 +784,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   suma += HayErrores;
   if (suma) {
     HayErrores = 1;
+    gridErrores->setEnabled(true);
     if (MainForm) MainForm->AjustarPaneles();
   }
   if (!HayErrores) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -248,4 +249,21 @@ TEST_F(VentanaDatos, LasAltasLleganAlModeloUnaSolaVez) {
   EXPECT_EQ(NumNomAsig, asignaturas);
   EXPECT_EQ(NomAsigs[asignaturas].Numero, NO_USADO);
   EXPECT_EQ(m->rowCount(), asignaturas);
+}
+
+// The comment page holds what the data set's comment keeps: 1190 characters come back
+// whole, one more is not taken.
+TEST_F(VentanaDatos, ElComentarioGuardaSusMilCientoNoventaCaracteres) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabComent);
+  EXPECT_TRUE(v->MemoComent->toPlainText().startsWith("IES de ejemplo"));
+  v->MemoComent->selectAll();
+  Teclear(v->MemoComent, QString(1190, 'a'));
+  Teclear(v->MemoComent, "b");
+  EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
+  Pagina(v->TabNomAsg);
+  EXPECT_EQ(std::string(ComentarioDatos), std::string(1190, 'a'));
+  Pagina(v->TabComent);
+  EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
 }
