@@ -416,22 +416,8 @@ void GenerarSinDialogo(const std::string& modo, int reintentos) {
   IniciarModo(modo);
   CrearEjecucion();
   BGenerarClick();
-  int32_t anillo = -1;
-  int fallos = 0;
   while (!PanelGeneracion.Terminada && PanelGeneracion.ResultadoModal == 0 && ParadaUsuario == 0 &&
-         EstadoGeneracion == GEN_PARADA) {
-    // A ring failed: the automatic restart tries it again, until it is given up.
-    if (SesionGuardada == anillo) {
-      ++fallos;
-    } else {
-      anillo = SesionGuardada;
-      fallos = 1;
-    }
-    if (fallos > reintentos) SesionGuardada = SesionCursor;
-    InstanteFallo = 0;
-    EstadoGeneracion = GEN_PARADA;
-    ++ContadoresBusqueda.Reanudaciones;
-    BGenerarClick();
-  }
+         EstadoGeneracion == GEN_PARADA)
+    ReanudarTrasFallo(reintentos);  // what the timer does after its pause
   CerrarEjecucion();
 }
