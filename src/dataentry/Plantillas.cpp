@@ -111,3 +111,29 @@ bool CrearPlantilla(const std::string& nombre) {
   }
   return true;
 }
+
+void RenumerarTablaPlantilla(Tabla& t) {
+  if (!t.Activa()) return;
+  if (t.EnEdicion()) t.Grabar();
+  t.DeshabilitarControles();
+  const uint32_t actual = t.Marcador();
+  // The rows first, then their numbers: a new N must not move the walk.
+  std::vector<uint32_t> filas;
+  for (t.Primero(); !t.Eof(); t.Siguiente()) filas.push_back(t.Marcador());
+  for (size_t k = 0; k < filas.size(); ++k) {
+    if (!t.IrAMarcador(filas[k]) || t.Campo("N").Entero() == static_cast<int32_t>(k + 1)) continue;
+    t.Editar();
+    t.Campo("N").PonerEntero(static_cast<int64_t>(k + 1));
+    t.Grabar();
+  }
+  t.EstablecerIndice("N");
+  t.IrAMarcador(actual);
+  t.HabilitarControles();
+}
+
+void OrdenarTablaPlantilla(Tabla& t, const std::string& campo) {
+  if (!t.Activa() || campo == "N" || !t.ExisteCampo(campo)) return;
+  if (t.EnEdicion()) t.Grabar();
+  t.EstablecerIndice(campo);
+  RenumerarTablaPlantilla(t);
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Tabla;
+
 // The folder that holds the templates.
 std::string CarpetaPlantillas();
 
@@ -35,3 +37,11 @@ const std::string& PlantillaAbierta();
 // (the .dbf and .mdx files lying directly in it) that it lacks; files already there stay.
 // False when the name is not valid or the folder cannot be made.
 bool CrearPlantilla(const std::string& nombre);
+
+// The display numbers of a template table: N = 1, 2, 3 ... in the order and under the filter
+// it shows (its index, the level and course of the course subjects); the table ends in its
+// order on N, on the row that was current. Nothing for a closed table.
+void RenumerarTablaPlantilla(Tabla& t);
+// The table sorted by field `campo`, the order then kept as its numbering; N itself sorts
+// nothing.
+void OrdenarTablaPlantilla(Tabla& t, const std::string& campo);

@@ -214,6 +214,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   SplitErrores->setStretchFactor(0, 1);
   SplitErrores->setStretchFactor(1, 0);
   SplitErrores->setSizes({1, 0});  // the error list shows only while the checks find errors
+  ConstruirOrdenYAltas();
 
   // Taking the focus is this window's activation; the focus going to another part of the
   // main window (the solution panel) is its deactivation. Dialogs and menus are neither,

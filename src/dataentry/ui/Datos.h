@@ -18,6 +18,7 @@ class QComboBox;
 class QFrame;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
@@ -137,6 +138,34 @@ class TMarcoDatos : public QWidget {
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
 
+  // Around the grids (DatosNavegacion.cpp): the jump from a finding of the error list to
+  // its page, row and column; the sort buttons of the teachers', groups' and rooms' panels;
+  // the focus after their insert buttons; the buttons of the add dialogs; the departments
+  // named on the teachers' page.
+  QPushButton* BNumProf = nullptr;
+  QPushButton* BAbrevProf = nullptr;
+  QPushButton* BNombreProf = nullptr;
+  QPushButton* BDepartProf = nullptr;
+  QPushButton* BNumGrup = nullptr;
+  QPushButton* BAbrevGrup = nullptr;
+  QPushButton* BGrupGrup = nullptr;
+  QPushButton* BNumAula = nullptr;
+  QPushButton* BNomAula = nullptr;
+  QPushButton* BAbrevAula = nullptr;
+  QPushButton* BEdifAula = nullptr;
+  QPushButton* BAnadirProfes = nullptr;
+  QPushButton* BAnadirAulas = nullptr;
+  QPushButton* BAnadirGrupo = nullptr;
+  void gridErroresDblClick();
+  void wwDBNavigator1InsertClick();
+  void wwNavButton7Click();
+  void wwNavButton21Click();
+  void BAnadirProfesClick();
+  void BAnadirAulasClick();
+  void BAnadirGrupoClick();
+  void DataSourcesUpdateData(Tabla& tabla);
+  void FormResize();
+
   // The side window of availability grids, docked beside the teachers', groups' and
   // rooms' pages and loaded with the current row.
   void MostrarVentanaPref();
@@ -174,6 +203,9 @@ class TMarcoDatos : public QWidget {
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
+  void ConstruirOrdenYAltas();
+  // The sort buttons: the page's entity tables in the order of `indice`.
+  void OrdenarEntidad(int tipo, const std::string& indice);
   QWidget* NuevaPagina(const char* nombre, const char* texto);
   RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
   void PonerColumnas();

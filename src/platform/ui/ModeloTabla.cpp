@@ -1,5 +1,6 @@
 #include "platform/ui/ModeloTabla.h"
 
+#include <QColor>
 #include <QRegularExpressionValidator>
 
 #include "platform/Cp1252.h"
@@ -141,7 +142,9 @@ bool ModeloTabla::EsCasilla(int columna) const {
 }
 
 std::string ModeloTabla::Texto(int fila, int columna) const {
-  if (CampoDe(columna) < 0 || fila < 0 || fila >= filas_) return "";
+  if (fila < 0 || fila >= filas_ || columna < 0 || static_cast<size_t>(columna) >= columnas_.size()) return "";
+  if (const auto& calculada = columnas_[static_cast<size_t>(columna)].Calculada) return calculada(fila);
+  if (CampoDe(columna) < 0) return "";
   const std::string& campo = columnas_[static_cast<size_t>(columna)].Campo;
   Tabla& t = *tabla_;
   if (t.Estado() == EstadoTabla::Insertando && fila == t.NumeroRegistros()) return t.Campo(campo).Texto();
@@ -195,11 +198,14 @@ Qt::ItemFlags ModeloTabla::flags(const QModelIndex& indice) const {
   if (!indice.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const ColumnaRejilla& c = columnas_[static_cast<size_t>(indice.column())];
-  if (c.SoloLectura) return f;
+  if (c.SoloLectura || c.Calculada) return f;
   return f | (EsCasilla(indice.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
+  if (rol == Qt::ForegroundRole && orientacion == Qt::Horizontal && seccion >= 0 &&
+      static_cast<size_t>(seccion) < columnas_.size() && columnas_[static_cast<size_t>(seccion)].TituloMarcado)
+    return QColor(Qt::red);
   if (rol != Qt::DisplayRole) return QAbstractTableModel::headerData(seccion, orientacion, rol);
   if (orientacion == Qt::Horizontal) {
     if (seccion < 0 || static_cast<size_t>(seccion) >= columnas_.size()) return {};

@@ -44,6 +44,11 @@ struct ColumnaRejilla {
   // After a choice in the combo: the look-up table stands on the chosen row, the edited
   // table on the edited row; `modificado` when the value chosen differs from the old one.
   std::function<void(Tabla& busqueda, Tabla& edicion, bool modificado)> AlCerrar;
+  // A column that shows a text the program works out for visible row `fila` (a name looked
+  // up by the row's key) instead of a field; never edited.
+  std::function<std::string(int fila)> Calculada;
+  // The title drawn red: the column the grid was last sorted by.
+  bool TituloMarcado = false;
 };
 
 class ModeloTabla : public QAbstractTableModel {

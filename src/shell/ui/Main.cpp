@@ -34,6 +34,7 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Planti.h"
 #include "exchange/ui/AsistenteExportar.h"
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
@@ -1058,8 +1059,7 @@ void TMainForm::MExportarClick() { ExportarSolucion(this); }
 void TMainForm::MHorarioAsignatClick() { MostrarSelecAsig(this); }
 void TMainForm::MExportaraAsistelClick() { MostrarExportarAsistel(this); }
 void TMainForm::MCambioIdiomaClick() { MostrarCambioIdioma(this); }
-// The templates window comes with the data-entry work.
-void TMainForm::MConfigurarplantillas0Click() { AvisoNoDisponible(); }
+void TMainForm::MConfigurarplantillas0Click() { MostrarMarcoPlanti(this); }
 
 // The help file is read by the system's viewer; without it the user is told where it
 // should be.
