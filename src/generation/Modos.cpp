@@ -2,6 +2,7 @@
 
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
@@ -248,7 +249,7 @@ void NuevaGeneracion() {
     PanelGeneracion.ResultadoModal = 2;
     return;
   }
-  InvalidarCacheAulas();
+  InvalidarCachesBusqueda();
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
   EjecutarPonerTodas();
@@ -284,17 +285,18 @@ int PrepararRegeneracion() {
   const uint8_t guardada = ReorganizacionAutomatica;
   ReorganizacionAutomatica = 0;
   const int r = Regenerar();
-  InvalidarCacheAulas();
+  InvalidarCachesBusqueda();
   ReorganizacionAutomatica = guardada;
   return r ? 1 : 0;
 }
 
 void BGenerarClick() {
-  // Lines and rooms stay as they are while the run works: their look-ups are kept meanwhile.
-  struct Cache {
-    Cache() { ActivarCacheAulas(true); }
-    ~Cache() { ActivarCacheAulas(false); }
-  } cache;
+  // Lines, rooms and rings stay as they are while the run works: what the search asks of them
+  // is kept meanwhile.
+  struct Caches {
+    Caches() { ActivarCachesBusqueda(true); }
+    ~Caches() { ActivarCachesBusqueda(false); }
+  } caches;
   InstanteFallo = 0;
   ParadaUsuario = 0;
   MostrarBotonesEnMarcha();
@@ -413,6 +415,7 @@ void GenerarSinDialogo(const std::string& modo, int reintentos) {
     if (fallos > reintentos) SesionGuardada = SesionCursor;
     InstanteFallo = 0;
     EstadoGeneracion = GEN_PARADA;
+    ++ContadoresBusqueda.Reanudaciones;
     BGenerarClick();
   }
   CerrarEjecucion();
