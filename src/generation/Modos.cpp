@@ -11,6 +11,7 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Claves.h"
+#include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -240,13 +241,22 @@ void NuevaGeneracion() {
   LimpiarSesiones(1);
   if (!AsignaClav()) return;
   ClavesPendientes = 0;
+  // A run that cannot start says why: the findings of the checks are listed under the
+  // data; with none listed, or with no session to place, a message says so.
   if (!Numerar()) {
     PanelGeneracion.ResultadoModal = 2;
     PanelGeneracion.MostrarDatos = true;
+    if (!HayErrores) Aviso("SNadaQueColocar", "No hay sesiones que colocar: revise los datos.", IconoDialogo::Atencion);
     return;
   }
   if (!Apila()) {
     PanelGeneracion.ResultadoModal = 2;
+    return;
+  }
+  if (UltimaSesion < 0) {
+    PanelGeneracion.ResultadoModal = 2;
+    PanelGeneracion.MostrarDatos = true;
+    Aviso("SNadaQueColocar", "No hay sesiones que colocar: revise los datos.", IconoDialogo::Atencion);
     return;
   }
   InvalidarCachesBusqueda();
