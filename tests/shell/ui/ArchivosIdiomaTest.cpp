@@ -48,6 +48,8 @@
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/EditarSesion.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -175,6 +177,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  TextosDe(CrearFormInfoSesion(), r);
   {
     TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
     TextosDe(&celda, r);
@@ -184,7 +187,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion>(r);
+                   TFormBuscarSesion, TFormEditarSesion1>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
