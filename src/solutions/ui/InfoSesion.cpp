@@ -24,6 +24,8 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "generation/ui/generar.h"
+#include "solutions/CortarPegar.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/DistribucionSesion.h"
 #include "solutions/SeleccionCelda.h"
@@ -583,4 +585,36 @@ void TFormInfoSesion::BPonerClick() {
   if (ValidarReasignacion(tecleado, Etiquetas())) PonerReasignada();
 }
 
-void TFormInfoSesion::PonerReasignada() {}
+void TFormInfoSesion::PonerReasignada() {
+  const int32_t s = SesionEditada;
+  TSesion& u = Sesiones[s];
+  const int32_t inicio = PrimeraPosicionAnillo(s);
+  const int32_t prof = u.ProfReal, grupo = u.GrupoReal, aula = u.AulaReal;
+  // The session leaves the timetable, takes its new teacher, group or room, and is put back
+  // where its ring started (an unplaced one goes into the cell selected).
+  DescolocarSesiones(s);
+  SesionActual = s;
+  SesionCopiada = s;
+  if (!AplicarReasignacionPanel()) return;
+  PrepararMovimientoAMano();
+  SesionAlmacenada = SesionCopiada;
+  if (TextoCopiado >= 0 && TextoCopiado < MaxTextos) TextoAlmacenado = TextosLibres[TextoCopiado];
+  else LimpiarTextoLibre(TextoAlmacenado);
+  const int32_t dia = inicio >= 0 ? inicio / CasillasDia() : Dia;
+  const int32_t fila = inicio >= 0 ? inicio % CasillasDia() : Fila;
+  const int32_t r = PonerSesion(dia, fila, Entidades, EntidadActual);
+  if (r == EXPLICACION_NO_PONER) {
+    // Refused or declined: the session as it was, where it was.
+    u.ProfReal = prof;
+    u.GrupoReal = grupo;
+    u.AulaReal = aula;
+    if (inicio >= 0) ColocarSesiones(s, inicio);
+    DescribirPanelSesion();
+    Estadisticas();
+    return;
+  }
+  if (r == EXPLICACION_GENERAR) LanzarGeneracion("PonerDesplazadas");
+  RecolocarTextos();
+  Estadisticas();
+  MostrarPanelSesion();
+}

@@ -161,6 +161,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   CambioDatos(VISTA_PROF);
   Rejilla = DrawGridProf;
   VaciarListaPermutar();
+  InstalarEdicionAMano();
   SesionAlmacenada = SesionEditada = SesionCopiada = -1;
   DescribirSesion(-1);
   creado_ = true;
@@ -621,18 +622,9 @@ void TMarcoSoluc::MostrarEstadisticas() {
 // ---------------------------------------------------------------------------------------
 // Commands of later work
 
-// Hand editing and the reports come with their own commands; until then each says it is
-// not available.
-void TMarcoSoluc::MCopiarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MQuitarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPonerClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijartodoClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijarhorarioClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMarcarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMarcartodoClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPermutarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MIntercambiarClick() { AvisoNoDisponible(); }
+// The clipboard copy comes later: until then it says it is not available. (The hand-editing
+// commands of the timetables are in solucEdicion.cpp, those of the report pages and the
+// session editor in solucInformes.cpp.)
 void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
 void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
 

@@ -51,6 +51,9 @@
 #include "solutions/ui/EditarSesion.h"
 #include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/FormConfCelda.h"
+#include "solutions/ui/Intercambiar.h"
+#include "solutions/ui/Permutar.h"
+#include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -183,11 +186,15 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&celda, r);
     TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
     TextosDe(&buscar, r);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    TextosDe(&intercambiar, r);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    TextosDe(&aula, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormEditarSesion1>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

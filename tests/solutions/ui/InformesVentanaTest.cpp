@@ -5,40 +5,22 @@
 //
 // Pictures of the pages for a look by eye:
 //   VANTOREL_CAPTURAS=<folder> gui_tests --gtest_filter='InformesVentana.*'
-#include <gtest/gtest.h>
-
-#include <QApplication>
+#include <QAction>
+#include <QColor>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 
 #include "model/Busquedas.h"
-#include "model/Error.h"
-#include "model/Globales.h"
-#include "model/Modelo.h"
-#include "model/Ocupacion.h"
-#include "platform/Bombeo.h"
-#include "platform/Dialogos.h"
-#include "platform/Sonido.h"
 #include "platform/Tabla.h"
-#include "platform/ui/ControlesDatos.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
-#include "shell/ui/Main.h"
 #include "solutions/TablasInformes.h"
 #include "solutions/ui/EditarSesion.h"
 #include "solutions/ui/InfoSesion.h"
-#include "solutions/ui/soluc.h"
 #include "SesionesEnVentana.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "generation/ui/VerCamb.h"
 #include "model/Busquedas.h"
 #include "model/TextosLibres.h"
 #include "platform/Tabla.h"
@@ -224,3 +225,87 @@ TEST_F(PanelSesionVentana, ElEditorReasignaUnaSesionSinColocarYRehusaLoQueLosDat
 }
 
 }  // namespace
+
+// The panel's "Poner": from the list of unplaced sessions of a partly generated school a
+// session is copied, a free cell of its group chosen, and the session goes there: it leaves
+// the list and shows in the timetable.
+TEST_F(PanelSesionVentana, DesdeLaListaDeNoColocadasSePoneUnaSesionConElPanel) {
+  const std::vector<int32_t> quitadas = Quitar(3);
+  ASSERT_EQ(quitadas.size(), 3u);
+  const int32_t s = quitadas[0];
+  const int32_t grupo = Sesiones[s].Grupo, casilla = posiciones[0];
+  InstalarEjecutorModal([](QDialog& d) {
+    // Should the move have remarks, it is carried out.
+    if (auto* cambios = dynamic_cast<TFormVerCambios*>(&d)) return d.show(), cambios->BPoner->click(), d.result();
+    return 0;
+  });
+  Mostrar(v->TabSinColocar);
+  TFormInfoSesion* p = FormInfoSesion;
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(SesionEditada, s);  // the first row
+  EXPECT_FALSE(p->BPoner->isEnabled());  // nothing is put on a report page
+  p->BCopiar->click();
+  EXPECT_EQ(SesionCopiada, s);
+
+  PulsarEnGrupo(grupo, casilla);
+  ASSERT_TRUE(p->BPoner->isEnabled());
+  p->BPoner->click();
+  EXPECT_EQ(Sesiones[s].Posicion, casilla);
+  EXPECT_EQ(OcupacionGrupo(grupo)[casilla], s);
+  const std::string asig = LeerCadena(NomAsigs[Sesiones[s].Asig].ABREV);
+  EXPECT_NE(v->TextoCeldaVista(casilla / CasillasDia() + 1, casilla % CasillasDia() / 2 - v->ConfCelda->HoraDesde + 2)
+                .find(asig),
+            std::string::npos);
+  Capturar(MainForm, "panel-puesta");
+  Mostrar(v->TabSinColocar);
+  const std::vector<int32_t> lista = [&] {
+    std::vector<int32_t> r;
+    Tabla& t = DataMod->TablaSinColocar;
+    for (int f = 0; f < t.NumeroRegistros(); ++f) r.push_back(std::atoi(t.TextoVisible(f, "POSICION").c_str()));
+    return r;
+  }();
+  EXPECT_EQ(lista, std::vector<int32_t>(quitadas.begin() + 1, quitadas.end()));
+}
+
+// "Poner" with a changed reassignment puts the session back where it stood with its new room;
+// declined, everything is as it was.
+TEST_F(PanelSesionVentana, PonerConOtraReasignacionVuelveASuSitioOSeDeshace) {
+  const int32_t s =
+      Buscar([](const TSesion& u) { return u.NumUnidades == 1 && u.Conexion == NO_USADO && EsIndiceReal(u.Aula); });
+  ASSERT_GE(s, 0);
+  const int32_t casilla = Sesiones[s].Posicion;
+  const int32_t grupo = Sesiones[s].Grupo;
+  // A teacher who teaches at that hour: the move would displace a session.
+  int32_t ocupado = -1;
+  for (int32_t t = 0; t < NumProfesores && ocupado < 0; ++t)
+    if (t != Sesiones[s].Prof && OcupacionProfesor(t)[casilla] >= 0) ocupado = t;
+  ASSERT_GE(ocupado, 0);
+  int dialogos = 0;
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& cambios = dynamic_cast<TFormVerCambios&>(d);
+    d.show();
+    ++dialogos;
+    (dialogos == 1 ? cambios.BNoPoner : cambios.BPoner)->click();
+    return d.result();
+  });
+  PulsarEnGrupo(grupo, casilla);
+  TFormInfoSesion* p = FormInfoSesion;
+  p->Reasignacion.Prof->PonerTexto(LeerCadena(Profesores[ocupado].ABREV));
+  p->BPoner->click();
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(Sesiones[s].Posicion, casilla);  // back where it was
+  EXPECT_EQ(Sesiones[s].ProfReal, NO_USADO);
+  EXPECT_EQ(OcupacionGrupo(grupo)[casilla], s);
+
+  // A room free at that hour: the session stays there, now in that room.
+  const std::vector<int32_t> libres = AulasLibresSesion(s);
+  ASSERT_FALSE(libres.empty());
+  PulsarEnGrupo(grupo, casilla);
+  p->Reasignacion.Aula->PonerTexto(LeerCadena(Aulas[libres[0]].ABREV));
+  p->BPoner->click();
+  EXPECT_EQ(Sesiones[s].AulaReal, libres[0]);
+  EXPECT_EQ(Sesiones[s].Posicion, casilla);
+  bool enAula = false;  // in one of its layers (a room may take several sessions at once)
+  for (int capa = 0; capa < CAPAS_AULA; ++capa) enAula = enAula || OcupacionAula(libres[0])[capa * CASILLAS_SEMANA + casilla] == s;
+  EXPECT_TRUE(enAula);
+}

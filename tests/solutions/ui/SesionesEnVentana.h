@@ -1,60 +1,34 @@
 #pragma once
 // The window tests of the session reports, the session panel and the session editor: the
-// program from a fresh program folder, its main window at a working size, a copy of the
-// example school open with its first solution window, and helpers to take sessions out, show
-// pages, click timetable cells and keep pictures.
+// example school open in its window (EjemploEnVentana), and helpers to take sessions out,
+// show pages, click timetable cells and keep pictures.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "model/Error.h"
-#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
-#include "platform/Bombeo.h"
-#include "platform/Dialogos.h"
-#include "platform/Sonido.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "shell/ConfCelda.h"
-#include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "EjemploEnVentana.h"
 
-class SesionesEnVentana : public ProgramaPrueba {
+class SesionesEnVentana : public EjemploEnVentana {
  protected:
   void SetUp() override {
-    ProgramaPrueba::SetUp();
-    HayErrores = 0;
-    ModificacionDatos = 0;
-    InstalarReproductor([](const std::string&) {});
-    InstalarBombeo([] { QCoreApplication::processEvents(); });
-    CrearFormularios();
+    EjemploEnVentana::SetUp();
     MainForm->resize(1280, 860);
-    MainForm->show();
-    const std::string ejemplo = carpeta_.str() + "/Ejemplo.DAT";
-    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", ejemplo);
-    MainForm->AbrirDatos(ejemplo, false);
-    MainForm->PonerAltoPanelSol(640);
-    LimpiarDialogos();
     v = MarcoSoluc;
     ASSERT_NE(v, nullptr);
-  }
-  void TearDown() override {
-    DestruirFormularios();
-    InstalarEjecutorModal(nullptr);
-    InstalarReproductor(nullptr);
-    InstalarBombeo(nullptr);
-    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
-    ModificacionDatos = 0;
-    ProgramaPrueba::TearDown();
+    // Entering the window reorganises the sessions once (which may renumber them): done
+    // before a test picks its sessions.
+    v->FormActivate();
+    QApplication::processEvents();
   }
 
   // The first `n` placed sessions (first units, outside connections) that `elegir` accepts,
@@ -87,13 +61,9 @@ class SesionesEnVentana : public ProgramaPrueba {
     QApplication::processEvents();
   }
 
-  // Clicks the cell of a slot on a one-entity timetable page showing `entidad`.
+  // Clicks the cell of a slot on the one-entity timetable page shown.
   void PulsarCelda(int32_t casilla) {
-    const int32_t dia = casilla / CasillasDia(), hora = casilla % CasillasDia() / 2;
-    const int columna = dia + 1, fila = hora - v->ConfCelda->HoraDesde + 2;
-    v->Rejilla->MostrarCelda(columna, fila);
-    const QRect r = v->Rejilla->RectCelda(columna, fila);
-    QTest::mouseClick(v->Rejilla->viewport(), Qt::LeftButton, {}, r.center() - QPoint(0, r.height() / 4));
+    QTest::mouseClick(v->Rejilla->viewport(), Qt::LeftButton, {}, PuntoCelda(v, casilla));
     QApplication::processEvents();
   }
 
