@@ -24,6 +24,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "dataentry/ui/Prefer.h"
 #include "generation/ui/generar.h"
 #include "solutions/CortarPegar.h"
 #include "solutions/DescripcionSesion.h"
@@ -92,6 +93,11 @@ TFormInfoSesion* CrearFormInfoSesion() {
     TraducirForm(FormInfoSesion);
   }
   return FormInfoSesion;
+}
+
+void OcultarVentanasLaterales() {
+  if (FormInfoSesion) FormInfoSesion->hide();
+  if (FormPref) FormPref->hide();
 }
 
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila) {

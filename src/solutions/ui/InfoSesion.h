@@ -107,6 +107,9 @@ class TFormInfoSesion : public QWidget {
 extern TFormInfoSesion* FormInfoSesion;
 // The panel, created (owned by the main window, docked in its side panel) when there is none.
 TFormInfoSesion* CrearFormInfoSesion();
+// The windows docked in the main window's side panel (the session panel, the data window's
+// preference window) are hidden: a report page that has no session to show.
+void OcultarVentanasLaterales();
 // A timetable cell was selected: the panel (created when there is none) takes the view's
 // entity array, the entity, the day and the half-hour row.
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila);

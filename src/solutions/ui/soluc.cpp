@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
@@ -525,9 +526,7 @@ void TMarcoSoluc::PageControlOtrosEnter() {
 }
 
 // Another report: the docked windows give way (its page brings the session panel back).
-void TMarcoSoluc::PageControlOtrosChange() {
-  if (FormInfoSesion) FormInfoSesion->hide();
-}
+void TMarcoSoluc::PageControlOtrosChange() { OcultarVentanasLaterales(); }
 
 void TMarcoSoluc::FormActivate() {
   if (activando_) return;
@@ -591,6 +590,7 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   QWidget* otros = PageControlOtros->currentWidget();
   const bool sinPanel = pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf)) ||
                         (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
+  if (FormPref) FormPref->hide();  // the data window's docked window gives way
   if (sinPanel) {
     if (FormInfoSesion) FormInfoSesion->hide();
     return;

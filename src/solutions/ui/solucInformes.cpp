@@ -65,10 +65,6 @@ std::string PalabraDeRejilla(const std::string& nombre) {
   return {};
 }
 
-void OcultarPanel() {
-  if (FormInfoSesion) FormInfoSesion->hide();
-}
-
 // The designed columns of a grid with the titles the language gives them now and the
 // visibility the data set allows.
 std::vector<ColumnaRejilla> ColumnasRotuladas(const std::string& rejilla) {
@@ -189,7 +185,7 @@ void TMarcoSoluc::MostrarPaginaInforme(QWidget* pagina) {
   const bool sesiones = EsInformeSesiones(palabra);
   // The teacher and room pages, and the prohibitions, hide the docked windows (the session
   // page brings the session panel back with its first row).
-  if (!sesiones || palabra == "noprohib") OcultarPanel();
+  if (!sesiones || palabra == "noprohib") OcultarVentanasLaterales();
   if (MainForm) MainForm->PonerCursorEspera(true);
   TipoInforme = palabra;
   try {
