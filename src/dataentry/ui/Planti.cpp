@@ -254,17 +254,18 @@ void TMarcoPlanti::BCrearPlantillaClick() {
 
 void TMarcoPlanti::TraducirMarcoPlanti() {
   TDataMod& dm = *DataMod;
-  auto marcar = [this](const Tabla& t, std::vector<ColumnaRejilla> columnas) {
-    for (ColumnaRejilla& c : columnas) c.TituloMarcado = IgualesSinMayusculas(t.Nombre + c.Campo, CampoOrdenPl);
-    return columnas;
-  };
+  // The column last sorted by its title shows it in red.
+  for (auto [rejilla, tabla] : {std::pair{DBGridNomAsgPl, &dm.TablaNomAsgPl}, {DBGridAsigCurPl, &dm.TablaAsigCurPl}})
+    rejilla->Modelo()->TituloResaltado = [this, tabla](const std::string& campo) {
+      return IgualesSinMayusculas(tabla->Nombre + campo, CampoOrdenPl);
+    };
   ColumnaRejilla numero{"N", Traduce("SNum", "N\xBA"), 4};
   numero.SoloLectura = true;
-  DBGridNomAsgPl->Modelo()->PonerColumnas(marcar(dm.TablaNomAsgPl, {numero,
-                                                                    {"ABREV", Traduce("SAbrev", "Abrev")},
-                                                                    {"ABREV8", Traduce("SAbrevLarga", "Abrev.larga")},
-                                                                    {"NOMBRE", Traduce("SNombre", "Nombre")},
-                                                                    {"POND", Traduce("SPond", "Pond."), 5}}));
+  DBGridNomAsgPl->Modelo()->PonerColumnas({numero,
+                                           {"ABREV", Traduce("SAbrev", "Abrev")},
+                                           {"ABREV8", Traduce("SAbrevLarga", "Abrev.larga")},
+                                           {"NOMBRE", Traduce("SNombre", "Nombre")},
+                                           {"POND", Traduce("SPond", "Pond."), 5}});
   ColumnaRejilla asig{"ABREV", Traduce("SAsig", "Asig.")};
   asig.TablaBusqueda = &dm.TablaNomAsgPlList;
   asig.CampoBusqueda = "ABREV";
@@ -282,12 +283,12 @@ void TMarcoPlanti::TraducirMarcoPlanti() {
     lista.HabilitarControles();
     return r;
   };
-  DBGridAsigCurPl->Modelo()->PonerColumnas(marcar(dm.TablaAsigCurPl, {numero,
-                                                                      asig,
-                                                                      nombre,
-                                                                      {"BLOQUE", "Com~Opt", 4},
-                                                                      {"NHORAS", Traduce("SNHor", "N\xBA~Hor")},
-                                                                      {"SESIONES", Traduce("SSesiones", "Sesiones")}}));
+  DBGridAsigCurPl->Modelo()->PonerColumnas({numero,
+                                            asig,
+                                            nombre,
+                                            {"BLOQUE", "Com~Opt", 4},
+                                            {"NHORAS", Traduce("SNHor", "N\xBA~Hor")},
+                                            {"SESIONES", Traduce("SSesiones", "Sesiones")}});
   dm.TablaAsigCurPl.Mascaras["BLOQUE"] = "{C,O}";
   dm.TablaNomAsgPl.Mascaras["POND"] = "{1,2,3,4,5}";
 }
