@@ -105,7 +105,7 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget* owner) : QDialog(owner) {
   SGOptativas = Nombrado(new QTableWidget(0, 2, this), "SGOptativas");
   SGOptativas->horizontalHeader()->hide();
   SGOptativas->verticalHeader()->hide();
-  SGOptativas->setColumnWidth(0, 40);
+  SGOptativas->setColumnWidth(0, 52);
   SGOptativas->setColumnWidth(1, 180);
   SGOptativas->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGOptativas->setSelectionBehavior(QAbstractItemView::SelectRows);

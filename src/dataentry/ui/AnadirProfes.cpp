@@ -89,6 +89,7 @@ void TFormAnadirEntidades::Terminar(const char* rejilla, const char* explica, co
   BotonesOkCancelar(*this, capas_, BOK, BCancelar);
   BOK->setText("&OK");
   BCancelar->setText("&Cancelar");
+  resize(900, 520);
   connect(BOK, &QPushButton::clicked, this, &TFormAnadirEntidades::BOKClick);
 }
 

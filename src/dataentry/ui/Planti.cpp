@@ -272,13 +272,12 @@ void TMarcoPlanti::TraducirMarcoPlanti() {
   asig.CamposMostrados = {"ABREV", "NOMBRE"};
   // The subject's name, looked up by the row's abbreviation.
   ColumnaRejilla nombre{"NOMBRE", Traduce("SNombre", "Nombre"), 30};
-  nombre.Calculada = [](int fila) {
-    TDataMod& d = *DataMod;
-    Tabla& lista = d.TablaNomAsgPlList;
+  nombre.Calculada = [](const auto& campo) {
+    Tabla& lista = DataMod->TablaNomAsgPlList;
     if (!lista.Activa()) return std::string();
     const uint32_t marca = lista.Marcador();
     lista.DeshabilitarControles();
-    std::string r = lista.BuscarClave({d.TablaAsigCurPl.TextoVisible(fila, "ABREV")}) ? lista.Campo("NOMBRE").Texto() : "";
+    std::string r = lista.BuscarClave({campo("ABREV")}) ? lista.Campo("NOMBRE").Texto() : "";
     lista.IrAMarcador(marca);
     lista.HabilitarControles();
     return r;

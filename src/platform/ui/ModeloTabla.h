@@ -45,9 +45,9 @@ struct ColumnaRejilla {
   // After a choice in the combo: the look-up table stands on the chosen row, the edited
   // table on the edited row; `modificado` when the value chosen differs from the old one.
   std::function<void(Tabla& busqueda, Tabla& edicion, bool modificado)> AlCerrar;
-  // A column that shows a text the program works out for visible row `fila` (a name looked
-  // up by the row's key) instead of a field; never edited.
-  std::function<std::string(int fila)> Calculada;
+  // A column that shows a text the program works out from the row's fields (a name looked
+  // up by the row's key) instead of a field; never edited. `campo` reads a field of the row.
+  std::function<std::string(const std::function<std::string(const std::string& campo)>& campo)> Calculada;
 };
 
 class ModeloTabla : public QAbstractTableModel {

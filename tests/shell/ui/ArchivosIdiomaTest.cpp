@@ -17,8 +17,12 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/AnadirAulas.h"
+#include "dataentry/ui/AnadirGrupo.h"
+#include "dataentry/ui/AnadirProfes.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Planti.h"
 #include "exchange/ui/AsistenteExportar.h"
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
@@ -194,7 +198,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormAnadirProfes, TFormAnadirAulas,
+                   TFormAnadirGrupo, TMarcoPlanti>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
