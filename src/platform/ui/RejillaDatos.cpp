@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/TextoQt.h"
@@ -190,12 +191,45 @@ void RejillaDatos::currentChanged(const QModelIndex& actual, const QModelIndex& 
 }
 
 void RejillaDatos::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && modelo_) {
+  if (modelo_ && state() != QAbstractItemView::EditingState && modelo_->TablaDatos().Activa()) {
     Tabla& t = modelo_->TablaDatos();
-    if (t.Activa() && t.EnEdicion()) {
+    const bool sinModificadores = evento->modifiers() == Qt::NoModifier || evento->modifiers() == Qt::KeypadModifier;
+    if (evento->key() == Qt::Key_Escape && t.EnEdicion()) {
       t.Cancelar();
+      return;
+    }
+    const bool nuevaSinTocar = t.Estado() == EstadoTabla::Insertando && !t.Modificado();
+    if (PermiteAltas && sinModificadores) {
+      const bool ultima = modelo_->FilaActual() == modelo_->rowCount() - 1;
+      if (evento->key() == Qt::Key_Insert || (evento->key() == Qt::Key_Down && ultima && !nuevaSinTocar)) {
+        Anadir();
+        return;
+      }
+    }
+    if (evento->key() == Qt::Key_Up && nuevaSinTocar) {
+      t.Cancelar();
+      SeguirCursor(modelo_->FilaActual());
       return;
     }
   }
   QTableView::keyPressEvent(evento);
+}
+
+void RejillaDatos::Anadir() {
+  Tabla& t = modelo_->TablaDatos();
+  const int columna = std::max(0, currentIndex().column());
+  // The row being edited is posted first; a refused post keeps the cursor on it.
+  if (t.EnEdicion() && !t.Grabar()) return;
+  try {
+    t.Anadir();
+  } catch (const ErrorBaseDatos& e) {
+    MensajeDlg(e.what(), ModeloTabla::TituloRechazo, IconoDialogo::Atencion);
+    return;
+  }
+  const int fila = modelo_->FilaActual();
+  if (fila < 0) return;
+  siguiendo_ = true;
+  setCurrentIndex(modelo_->index(fila, columna));
+  scrollTo(currentIndex());
+  siguiendo_ = false;
 }
