@@ -40,6 +40,7 @@ struct Resultado {
   double cpu = 0;  // processor time: the figure to compare on a busy machine
   bool coherente = false;
   uint64_t huella = 0;
+  TContadoresBusqueda contadores;
 };
 
 // A fingerprint of every session's position and choices: same seed, same timetable.
@@ -61,6 +62,30 @@ int potencia = 0;  // 0: the default setting
 bool detalle = false;
 bool regenerar = false;
 
+// One letter for the rule that refuses a start (the legend is printed with --detalle).
+char LetraMotivo(int32_t motivo) {
+  switch (motivo) {
+    case MOTIVO_FUERA_DE_SEMANA: return 'f';
+    case MOTIVO_ALTERNANCIA: return 'a';
+    case MOTIVO_DEMASIADAS: return 'n';
+    case MOTIVO_PONDERACION: return 'P';
+    case MOTIVO_CONTIGUIDAD: return 'C';
+    case MOTIVO_PREFERENCIAS: return 'R';
+    case MOTIVO_LIMITES_PROFESOR: return 'L';
+    case COLISION_EQUIVALENTE: return 'e';
+    case COLISION_FUERA_DE_TRAMO: return 't';
+    case COLISION_BLOQUEADA: return 'b';
+    case COLISION_MAXIMO_DIARIO: return 'm';
+    case COLISION_SIN_AULA: return 's';
+    case COLISION_SIN_PROFESOR: return 'p';
+    default: return '-';
+  }
+}
+const char* kLeyenda =
+    "  leyenda: 0 libre, n anillos que mover; rechazada por: f fuera de la semana, a alternancia, "
+    "n diez anillos o mas, P ponderacion, C contiguidad, R preferencias, L limites del profesor, "
+    "e anillo equivalente, t fuera de tramo, b bloqueada, m maximo diario, s sin aula, p sin profesor\n";
+
 Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (!LeerArchivoDatos(archivo)) {
     std::fprintf(stderr, "No se puede leer %s\n", archivo.c_str());
@@ -69,6 +94,7 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   AjustesPorDefecto();
   if (potencia > 0) Potencia = static_cast<uint8_t>(potencia);
   SembrarAzarCon(semilla);
+  ContadoresBusqueda = {};
   EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
   if (detalle)
     EnganchesGeneracion.Sonido = [](const std::string& f) {
@@ -92,6 +118,8 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   r.coherente = fallo.empty();
   if (!r.coherente) std::fprintf(stderr, "OCUPACION INCOHERENTE: %s\n", fallo.c_str());
   r.huella = Huella();
+  r.contadores = ContadoresBusqueda;
+  if (detalle && r.colocadas < r.total) std::printf("%s", kLeyenda);
   if (detalle)
     for (int32_t i = 0; i <= UltimaSesion; ++i) {
       const TSesion& s = Sesiones[i];
@@ -99,13 +127,14 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
       char texto[60] = {};
       ResumenSesion(i, texto);
       std::printf("  sin colocar %5d: %s\n", i, texto);
-      // What stands in its way at each start: free (0), n rings to move, or refused.
+      // What stands in its way at each start: free (0), n rings to move, or the rule that
+      // refuses it.
       std::printf("    ");
       for (int32_t pos = 0; pos < NumDias * HorasDia * 2; pos += 2) {
-        int32_t lista[MAX_DESPLAZADAS];
-        const int32_t v = EvaluarPosicion(i, pos, 0, 0, 0, 0, lista);
+        int32_t lista[MAX_DESPLAZADAS], motivo = 0;
+        const int32_t v = EvaluarPosicionConMotivo(i, pos, 0, 0, 0, 0, lista, motivo);
         const char* separador = pos > 0 && pos % (HorasDia * 2) == 0 ? " | " : " ";
-        if (v > 10) std::printf("%s-", separador);
+        if (v > 10) std::printf("%s%c", separador, LetraMotivo(motivo));
         else std::printf("%s%d", separador, v);
       }
       std::printf("\n");
@@ -153,8 +182,9 @@ int main(int argc, char** argv) {
     bool coherente = true;
     for (int s = 1; s <= n; ++s) {
       Resultado r = Ejecutar(archivo, static_cast<uint32_t>(s));
-      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s%s\n", s, r.colocadas, r.total, r.segundos,
-                  r.cpu, r.coherente ? "" : "  OCUPACION INCOHERENTE");
+      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s  evaluaciones %lld  huella %016llx%s\n", s,
+                  r.colocadas, r.total, r.segundos, r.cpu, static_cast<long long>(r.contadores.Evaluaciones),
+                  static_cast<unsigned long long>(r.huella), r.coherente ? "" : "  OCUPACION INCOHERENTE");
       Valoracion("             ");
       tiempos.push_back(r.segundos);
       cpus.push_back(r.cpu);
@@ -169,8 +199,11 @@ int main(int argc, char** argv) {
     return coherente ? 0 : 1;
   }
   Resultado r = Ejecutar(archivo, semilla);
-  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.2f s  intentos %lld  ocupacion %s  huella %016llx\n",
-              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu, static_cast<long long>(IntentosBusqueda),
+  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.3f s  intentos %lld  evaluaciones %lld  "
+              "desplazamientos %lld  reanudaciones %lld  ocupacion %s  huella %016llx\n",
+              archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu,
+              static_cast<long long>(r.contadores.Intentos), static_cast<long long>(r.contadores.Evaluaciones),
+              static_cast<long long>(r.contadores.Desplazamientos), static_cast<long long>(r.contadores.Reanudaciones),
               r.coherente ? "coherente" : "INCOHERENTE", static_cast<unsigned long long>(r.huella));
   Valoracion();
   if (regenerar) {

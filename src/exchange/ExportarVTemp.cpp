@@ -12,12 +12,12 @@
 #include "exchange/Exportar.h"
 #include "exchange/FilaSesion.h"
 #include "exchange/TablasImportacion.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "platform/Estado.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
-#include "model/Globales.h"
-#include "model/Palabras.h"
 
 namespace {
 

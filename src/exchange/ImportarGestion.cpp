@@ -1,18 +1,15 @@
 #include "exchange/ImportarGestion.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "exchange/TablasImportacion.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
-#include "platform/Rutas.h"
 #include "model/Palabras.h"
+#include "platform/Rutas.h"
 #include "shell/TablasTrabajo.h"
 
 namespace {
-
-constexpr int32_t MAX_CORTO = 32767;
 
 void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
   o.Exigir({"NOMBRE", "COD", "CODLARGO"});
@@ -39,7 +36,7 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NumerarEntidad(t, i);
     CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
-    if (alumnos) t.Campo("MAXALUM").PonerEntero(static_cast<int64_t>(o.Numero("MAXALUM", 0, MAX_CORTO)));
+    if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
     if (descripcion) t.Campo("DESCRIP").PonerTexto(o.Texto("DESCRIP"));
     if (tutor) t.Campo("TUTOR").PonerTexto(o.Texto("TUTOR"));
@@ -69,7 +66,7 @@ void ImportarAulas(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NumerarEntidad(t, i);
     CopiarCampos(o, t, {"ABREV", "NOMBRE", "EDIFICIO"});
-    if (alumnos) t.Campo("MAXALUM").PonerEntero(static_cast<int64_t>(o.Numero("MAXALUM", 0, MAX_CORTO)));
+    if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
     t.Grabar();
   }

@@ -1,16 +1,12 @@
 #include "exchange/ImportarZ10.h"
 
 #include "exchange/TablasImportacion.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "platform/Rutas.h"
-#include "model/Globales.h"
 #include "shell/TablasTrabajo.h"
 
 namespace {
-
-constexpr double MAX_CORTO = 32767;
-
-int64_t Entero(TablaOrigen& o, const char* campo) { return static_cast<int64_t>(o.Numero(campo, 0, MAX_CORTO)); }
 
 void ImportarLineas(TablaOrigen& o, Tabla& t) {
   o.Exigir({"ASIG", "PROF", "GRUP", "AULA", "NHORAS", "SESI", "TIPO", "NCON", "SESICON", "EDIFICIO", "PREF"});
@@ -53,7 +49,7 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NumerarEntidad(t, i);
     CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "PREF"});
-    t.Campo("MAXALUM").PonerEntero(Entero(o, "MAXALUM"));
+    t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);
     if (descripcion) t.Campo("DESCRIP").PonerTexto(o.Texto("DESCRIP"));
     t.Grabar();
@@ -67,7 +63,7 @@ void ImportarProfesores(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NumerarEntidad(t, i);
     CopiarCampos(o, t, {"ABREV", "NOMBRE", "DEPART", "PREF"});
-    const int64_t maximo = Entero(o, "MAXHDIA"), minimo = Entero(o, "MINHDIA");
+    const int64_t maximo = o.Cantidad("MAXHDIA"), minimo = o.Cantidad("MINHDIA");
     t.Campo("MAXHDIA").PonerEntero(maximo ? maximo : 5);
     t.Campo("MINHDIA").PonerEntero(minimo ? minimo : 2);
     CopiarCuadros(o, t);
@@ -82,7 +78,7 @@ void ImportarAulas(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NumerarEntidad(t, i);
     CopiarCampos(o, t, {"ABREV", "NOMBRE", "EDIFICIO", "PREF"});
-    t.Campo("MAXALUM").PonerEntero(Entero(o, "MAXALUM"));
+    t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);
     t.Grabar();
   }

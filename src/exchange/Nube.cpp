@@ -106,7 +106,9 @@ bool EsFechaDos(const std::string& s) {  // "01-12-24" or "01-12-2024"
          SoloCifras(s.substr(3, 2)) && SoloCifras(s.substr(6));
 }
 
-std::string Derecha(const std::string& s, size_t ancho) { return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s; }
+std::string Derecha(const std::string& s, size_t ancho) {
+  return s.size() >= ancho ? s : std::string(ancho - s.size(), ' ') + s;
+}
 
 // One listing line: false when it names no plain file.
 bool LeerLinea(const std::string& linea, EntradaNube& e) {

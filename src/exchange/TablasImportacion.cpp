@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Rutas.h"
-#include "model/Globales.h"
 #include "shell/TablasTrabajo.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +123,10 @@ double TablaOrigen::Numero(const std::string& campo, double minimo, double maxim
   std::optional<double> v = LeerReal(texto);
   if (!v || *v < minimo || *v > maximo) RechazarValor(campo, texto);
   return *v;
+}
+
+int64_t TablaOrigen::Cantidad(const std::string& campo) {
+  return static_cast<int64_t>(std::trunc(Numero(campo, 0, 32767)));
 }
 
 bool TablaOrigen::Logico(const std::string& campo) {

@@ -55,6 +55,9 @@ class TablaOrigen {
   // The field read as a number: 0 when empty; refused when it is not a number or lies
   // outside [minimo, maximo].
   double Numero(const std::string& campo, double minimo, double maximo);
+  // A count the working tables keep in a small whole number (pupils, a teacher's hours a
+  // day): 0 to 32767, cut to a whole number; 0 when empty.
+  int64_t Cantidad(const std::string& campo);
   bool Logico(const std::string& campo);
   // A connection number as the lines keep it: empty, or a whole number up to 999.
   std::string Conexion(const std::string& campo);

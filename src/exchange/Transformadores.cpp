@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/Proceso.h"
 #include "platform/Rutas.h"
-#include "model/Globales.h"
 
 namespace fs = std::filesystem;
 

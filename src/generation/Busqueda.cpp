@@ -14,7 +14,7 @@
 #include "model/Ocupacion.h"
 #include "model/Traduccion.h"
 
-int64_t IntentosBusqueda = 0;
+TContadoresBusqueda ContadoresBusqueda;
 
 namespace {
 
@@ -53,7 +53,7 @@ int Intento(int32_t s, int32_t anterior, int p, int8_t P, int8_t A, int8_t C, in
   raiz[0] = {SesionInicialAnillo(s), anterior, -1, nullptr};
   PotenciaActual = static_cast<uint8_t>(p);
   RaizBusqueda = raiz;
-  ++IntentosBusqueda;
+  ++ContadoresBusqueda.Intentos;
   const int r = Recurre(raiz, p, P, A, C, R);
   LiberarNodos(raiz);
   RaizBusqueda = nullptr;

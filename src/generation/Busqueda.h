@@ -15,6 +15,11 @@ int ColocaAvanzada(int32_t sesion, int32_t posicionAnterior);
 void MostrarProgreso(int32_t sesion);
 // The ring cannot be placed or moved: sound, banner, the instant of the failure.
 void AvisarFallo(int32_t sesion);
-// Attempts the standard search made since the counter was last set to 0 (for tests and the
-// benchmark).
-extern int64_t IntentosBusqueda;
+// What the searches did since the counters were last cleared (the benchmark reports them).
+struct TContadoresBusqueda {
+  int64_t Intentos = 0;         // attempts: one ring at one power and one set of levels
+  int64_t Evaluaciones = 0;     // positions evaluated by the displacement search
+  int64_t Desplazamientos = 0;  // positions tried by moving other rings out of the way
+  int64_t Reanudaciones = 0;    // automatic restarts of a run after a ring failed
+};
+extern TContadoresBusqueda ContadoresBusqueda;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "generation/Azar.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Terminos.h"
 #include "model/CodigosPref.h"
 
@@ -54,10 +55,14 @@ void PosicionesCandidatas(int32_t s, int32_t* lista) {
   const TSesion& cabeza = Ses(s);
   if (!LineaReal(cabeza)) return;
   char cuadro[CASILLAS_SEMANA];
-  std::memset(cuadro, '.', sizeof cuadro);
-  TLineaAsig* linea = &LineasAsig[cabeza.Linea];
-  RejillaLinea(linea, cuadro, 0);
-  RejillaLinea(linea, cuadro, 1);
+  if (const char* guardada = RejillaCandidatas(cabeza.Linea)) {
+    std::memcpy(cuadro, guardada, sizeof cuadro);
+  } else {
+    std::memset(cuadro, '.', sizeof cuadro);
+    TLineaAsig* linea = &LineasAsig[cabeza.Linea];
+    RejillaLinea(linea, cuadro, 0);
+    RejillaLinea(linea, cuadro, 1);
+  }
 
   int32_t d0 = DiaInicial(s);
   const TLineaAux* aux = ObtenerLineaAux(cabeza.Linea);

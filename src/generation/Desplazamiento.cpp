@@ -1,10 +1,12 @@
 #include "generation/Desplazamiento.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Candidatas.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/EstadoGeneracion.h"
@@ -13,6 +15,7 @@
 #include "generation/Valoracion.h"
 #include "model/Distribucion.h"
 #include "model/Globales.h"
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 
@@ -25,6 +28,59 @@ namespace {
 // Rings flagged since the last clearing, so that clearing between attempts need not walk
 // every session.
 std::vector<int32_t> senalados;
+
+// The rings of the search tree by ring number: sealed again when a node table was made or
+// freed since, or the tree is another one. A ring without a number (a damaged link) leaves
+// the question to the walk of DesplazadaEnArbol.
+struct SellosArbol {
+  uint64_t tablas = 0;  // node tables made and freed so far
+  uint64_t selladas = ~0ull;
+  const TNodoBusqueda* raiz = nullptr;
+  uint32_t version = 0;  // of the ring index
+  std::vector<uint32_t> sello;
+  uint32_t actual = 0;
+  bool sinNumero = false;
+} arbol;
+
+void Sellar(const TNodoBusqueda* tabla) {
+  if (!tabla) return;
+  for (int i = 0; i < NODOS_POR_TABLA; ++i) {
+    const TNodoBusqueda& n = tabla[i];
+    if (n.Sesion >= 0) {
+      const int32_t numero = NumeroAnillo(n.Sesion);
+      if (numero < 0) arbol.sinNumero = true;
+      else arbol.sello[static_cast<size_t>(numero)] = arbol.actual;
+    }
+    Sellar(n.Hijos);
+  }
+}
+
+// Whether s's ring is the ring of a node of the current search tree (DesplazadaEnArbol from
+// RaizBusqueda, without walking the tree for every question).
+bool EnArbolDeBusqueda(int32_t s) {
+  const int32_t numero = NumeroAnillo(s);
+  if (numero >= 0) {
+    if (arbol.selladas != arbol.tablas || arbol.raiz != RaizBusqueda || arbol.version != VersionIndiceAnillos()) {
+      if (arbol.sello.size() != static_cast<size_t>(MaxSesiones)) arbol.sello.assign(static_cast<size_t>(MaxSesiones), 0);
+      if (++arbol.actual == 0) {
+        std::fill(arbol.sello.begin(), arbol.sello.end(), 0);
+        arbol.actual = 1;
+      }
+      arbol.sinNumero = false;
+      Sellar(RaizBusqueda);
+      arbol.selladas = arbol.tablas;
+      arbol.raiz = RaizBusqueda;
+      arbol.version = VersionIndiceAnillos();
+    }
+    if (!arbol.sinNumero) return arbol.sello[static_cast<size_t>(numero)] == arbol.actual;
+  }
+  const int32_t antes = EncontradaEnArbol;
+  EncontradaEnArbol = 0;
+  DesplazadaEnArbol(RaizBusqueda, s);
+  const bool hallada = EncontradaEnArbol != 0;
+  EncontradaEnArbol = antes;
+  return hallada;
+}
 }  // namespace
 
 namespace {
@@ -143,6 +199,7 @@ void Asignar(int32_t i, int j) {
 TNodoBusqueda* NuevaTablaNodos() {
   auto* t = new (std::nothrow) TNodoBusqueda[NODOS_POR_TABLA]();
   if (!t) return nullptr;
+  ++arbol.tablas;
   for (int i = 0; i < NODOS_POR_TABLA; ++i) t[i] = {-1, -1, -1, nullptr};
   MemoriaBusqueda += kMemoriaTabla;
   return t;
@@ -220,6 +277,7 @@ void LiberarNodos(TNodoBusqueda* tabla) {
   if (!tabla) return;
   for (int i = 0; i < NODOS_POR_TABLA; ++i) LiberarNodos(tabla[i].Hijos);
   delete[] tabla;
+  ++arbol.tablas;
   MemoriaBusqueda -= kMemoriaTabla;
 }
 
@@ -252,11 +310,12 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       const int32_t pos = candidatas[k];
       if (pos < 0) continue;
       int32_t lista[MAX_DESPLAZADAS];
+      ++ContadoresBusqueda.Evaluaciones;
       int32_t v = EvaluarPosicion(anillo, pos, P, A, C, R, lista);
       if (v >= 1 && v <= 10) {
         EncontradaEnArbol = 0;
-        for (int e = 0; e < 10; ++e)
-          if (lista[e] != -1) DesplazadaEnArbol(RaizBusqueda, lista[e]);
+        for (int e = 0; e < 10 && !EncontradaEnArbol; ++e)
+          if (lista[e] != -1 && EnArbolDeBusqueda(lista[e])) EncontradaEnArbol = 1;
         if (EncontradaEnArbol) v = 11;
       }
       if (v > 10 || (v > 0 && L == 0) || (avanzada && NumAlternativas >= MAX_ALTERNATIVAS)) continue;
@@ -282,6 +341,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       }
 
       // Rings to displace.
+      ++ContadoresBusqueda.Desplazamientos;
       TNodoBusqueda* hijos = NuevaTablaNodos();
       if (!hijos) {
         AvisoMemoria("EN RECURRE 2");
@@ -472,7 +532,7 @@ int CambiarDistribucion(int32_t s) {
     bool cambiada = false;
     for (int32_t k = 0; k < static_cast<int32_t>(antes.size()); ++k)
       if (Sesiones[s - k].Linea != antes[k].first || Sesiones[s - k].OrdenUnidad != antes[k].second) cambiada = true;
-    InvalidarCacheAulas();  // sessions now stand at other indexes
+    InvalidarCachesBusqueda();  // sessions now stand at other indexes, in other rings
     if (cambiada) return 1;
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "generation/Ajustes.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Modos.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -130,6 +131,7 @@ void TomarCondiciones() {
 }
 
 void CrearEjecucion() {
+  InvalidarCachesBusqueda();
   PanelGeneracion = TPanelGeneracion{};
   MostrarBotonesEnEspera();
   TomarCondiciones();
@@ -147,6 +149,7 @@ void CrearEjecucion() {
 }
 
 void CerrarEjecucion() {
+  InvalidarCachesBusqueda();
   LeerCondiciones();
   RelojTotal.Detener();
   RelojSesion.Detener();

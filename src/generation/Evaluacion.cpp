@@ -6,11 +6,13 @@
 #include <string>
 
 #include "generation/Ajustes.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Incidencias.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/CodigosPref.h"
+#include "model/IndiceAnillos.h"
 #include "model/Recuentos.h"
 #include "model/Ocupacion.h"
 #include "model/Preparacion.h"
@@ -144,9 +146,14 @@ int32_t CuentaDesplazadas(const int32_t* lista) {
 }
 
 int AnadirDesplazada(int32_t* lista, int32_t s) {
-  int32_t h = SesionInicialAnillo(s);
-  for (int i = 0; i < 10; ++i)
-    if (lista[i] != -1 && MismoAnillo(lista[i], h)) return 0;
+  int32_t h = CabezaAnilloIndice(s);
+  if (h < 0) h = SesionInicialAnillo(s);
+  const int32_t anillo = NumeroAnillo(h);
+  for (int i = 0; i < 10; ++i) {
+    if (lista[i] == -1) continue;
+    const int32_t otro = NumeroAnillo(lista[i]);
+    if (anillo >= 0 && otro >= 0 ? anillo == otro : MismoAnillo(lista[i], h) != 0) return 0;
+  }
   for (int i = 0; i < MAX_DESPLAZADAS; ++i)
     if (lista[i] == -1) {
       lista[i] = h;
@@ -158,6 +165,7 @@ int AnadirDesplazada(int32_t* lista, int32_t s) {
 int AnillosEquivalentes(int32_t a, int32_t b) {
   if (a < 0 || b < 0) return 0;
   if (a == b) return 1;
+  if (const int guardada = EquivalenciaGuardada(a, b); guardada >= 0) return guardada;
   bool todos = true;
   RecorrerAnillo(a, [&](int32_t p) {
     bool hallado = false;
@@ -196,15 +204,8 @@ int ElegirAula(int32_t mi) {
     if (elegida < n) AulaEvaluacion[elegida].Carga = 0;
     return 1;
   }
-  int32_t semana = CasillasUsadas();
-  for (int32_t r = 0; r < n; ++r) {
-    if (Aulas[r].Numero == NO_USADO) continue;
-    const int32_t* ocup = OcupAula(r);
-    int32_t carga = 0;
-    for (int32_t c = 0; c < semana; ++c)
-      if (ocup[c] >= 0) ++carga;
-    AulaEvaluacion[r].Carga = carga;
-  }
+  for (int32_t r = 0; r < n; ++r)
+    if (Aulas[r].Numero != NO_USADO) AulaEvaluacion[r].Carga = CargaSemanalAula(r);
   return 1;
 }
 
@@ -264,16 +265,29 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 
   // One session of a subject per group and day.
   if (og) {
+    const uint64_t bit = BitPar(m.Asig, m.Grupo);
+    const uint64_t* mascaras = MascarasAsignaturas();
+    int32_t anteriorSin = -1;  // ring number of the last occupant without the subject
     for (int32_t c = dia * D; c < dia * D + D; ++c) {
       int32_t o = og[c];
-      if (o < 0) continue;
-      int32_t igual = -1;
-      RecorrerAnillo(o, [&](int32_t q) {
-        if (Ses(q).Asig == m.Asig && Ses(q).Grupo == m.Grupo) igual = q;
-        return igual < 0;
-      });
-      if (igual < 0) continue;
-      if (!(m.Tipo == 'B' || (Ses(igual).Tipo == 'G' && m.Tipo == 'G'))) {
+      if (o < 0 || (mascaras && o <= UltimaSesion && (mascaras[o] & bit) == 0)) continue;
+      const int32_t anillo = NumeroAnillo(o);
+      if (anillo >= 0 && anillo == anteriorSin) continue;
+      // Whether the first member of o's ring with the subject and group is of type 'G'.
+      int tipoG = AsignaturaEnAnillo(o, m.Asig, m.Grupo);
+      if (tipoG == -2) {
+        int32_t igual = -1;
+        RecorrerAnillo(o, [&](int32_t q) {
+          if (Ses(q).Asig == m.Asig && Ses(q).Grupo == m.Grupo) igual = q;
+          return igual < 0;
+        });
+        tipoG = igual < 0 ? -1 : Ses(igual).Tipo == 'G' ? 1 : 0;
+      }
+      if (tipoG < 0) {
+        anteriorSin = anillo;
+        continue;
+      }
+      if (!(m.Tipo == 'B' || (tipoG == 1 && m.Tipo == 'G'))) {
         if (Bloqueada(o)) return COLISION_BLOQUEADA;
         AnadirDesplazada(lista, o);
       }
@@ -330,9 +344,12 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
   int32_t t2 = ProfPlanElegido(m);
   if (Real(t2) && m.Tipo != 'G') {
     const int32_t* op = OcupProf(t2);
-    int32_t cuenta = 0;
-    for (int32_t c = diaAnillo * D; c < diaAnillo * D + D; ++c)
-      if (op[c] >= 0 && Ses(op[c]).Tipo != 'G') ++cuenta;
+    int32_t cuenta = HorasDiaProfesor(t2, diaAnillo);
+    if (cuenta < 0) {
+      cuenta = 0;
+      for (int32_t c = diaAnillo * D; c < diaAnillo * D + D; ++c)
+        if (op[c] >= 0 && Ses(op[c]).Tipo != 'G') ++cuenta;
+    }
     int32_t max2 = Profesores[t2].MAXHDIA * 2;
     if (max2 < cuenta + span) {
       for (int32_t c = diaAnillo * D; c < diaAnillo * D + D; ++c) {
@@ -348,6 +365,13 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 }
 
 int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
+  int32_t motivo;
+  return EvaluarPosicionConMotivo(s, pos, P, A, C, R, lista, motivo);
+}
+
+int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista,
+                                 int32_t& motivo) {
+  motivo = MOTIVO_FUERA_DE_SEMANA;
   if (pos == -1) return EVALUACION_IMPOSIBLE;
   for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
   // A position outside the week has no cells to judge: refused like -1 (after the list is
@@ -359,13 +383,16 @@ int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, in
   Bombear();
 
   if (RecorridoEnCurso == 1) {
-    // Members that share a teacher and a block take the room a planned member brings.
+    // Members that share a teacher and a block take the room a planned member brings (a ring
+    // without open rooms has no member to take it).
+    const bool sinAbiertas = AnilloSinAulaAbierta(s);
     RecorrerAnillo(s, [&](int32_t pi) {
       const TSesion& p = Ses(pi);
       if (!LineaReal(p) || !Real(p.Aula)) return true;
       int32_t t = ProfPlanElegido(p);
       if (!Real(t)) return true;
       if (p.Aula < nAulas) AulaEvaluacion[p.Aula].Prof = t;
+      if (sinAbiertas) return true;
       RecorrerAnillo(s, [&](int32_t qi) {
         TSesion& q = Ses(qi);
         if (LineaReal(q) && q.Aula == INDETERMINADO && q.Desfase == p.Desfase &&
@@ -388,22 +415,22 @@ int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, in
     }
   }
 
-  bool rechazo = false;
+  motivo = 0;
   RecorrerAnillo(s, [&](int32_t mi) {
     TSesion& m = Ses(mi);
     if (!LineaReal(m)) return true;
-    if (CompruebaAlternancia(&m, pos, A) < A) rechazo = true;
+    if (CompruebaAlternancia(&m, pos, A) < A) motivo = MOTIVO_ALTERNANCIA;
     else {
       int32_t c = ComprobarColisiones(mi, pos, lista, R);
-      if (c == COLISION_EQUIVALENTE || c >= 10) rechazo = true;
-      else if (ComprobarPonderacion(mi, pos, P) == 0) rechazo = true;
-      else if (ComprobarContiguidad(mi, pos, C) == 0) rechazo = true;
-      else if (ComprobarPreferencias(mi, pos, R) == 0) rechazo = true;
-      else if (ComprobarLimitesProfesor(-1, mi, pos, NivelProfesorActual) == 0) rechazo = true;
+      if (c == COLISION_EQUIVALENTE || c >= 10) motivo = c >= COLISION_EQUIVALENTE ? c : MOTIVO_DEMASIADAS;
+      else if (ComprobarPonderacion(mi, pos, P) == 0) motivo = MOTIVO_PONDERACION;
+      else if (ComprobarContiguidad(mi, pos, C) == 0) motivo = MOTIVO_CONTIGUIDAD;
+      else if (ComprobarPreferencias(mi, pos, R) == 0) motivo = MOTIVO_PREFERENCIAS;
+      else if (ComprobarLimitesProfesor(-1, mi, pos, NivelProfesorActual) == 0) motivo = MOTIVO_LIMITES_PROFESOR;
     }
-    return !rechazo;
+    return motivo == 0;
   });
-  if (rechazo) {
+  if (motivo != 0) {
     if (!GeneracionAvanzada)
       RecorrerAnillo(s, [&](int32_t mi) {
         if (LineaReal(Ses(mi))) Ses(mi).AulaElegida = NO_USADO;

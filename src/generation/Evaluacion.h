@@ -19,6 +19,16 @@ constexpr int32_t COLISION_SIN_PROFESOR = 36;
 // way; EVALUACION_IMPOSIBLE refused. P, A, C, R: ponderation, alternation, contiguity and
 // preference levels; the teacher level is NivelProfesorActual.
 int32_t EvaluarPosicion(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista);
+// The same, telling which rule refused (0 when none did): a COLISION_ code or a MOTIVO_ code.
+constexpr int32_t MOTIVO_FUERA_DE_SEMANA = 1;     // no position, or one outside the week
+constexpr int32_t MOTIVO_ALTERNANCIA = 2;
+constexpr int32_t MOTIVO_DEMASIADAS = 3;          // ten rings or more would have to make way
+constexpr int32_t MOTIVO_PONDERACION = 4;
+constexpr int32_t MOTIVO_CONTIGUIDAD = 5;
+constexpr int32_t MOTIVO_PREFERENCIAS = 6;
+constexpr int32_t MOTIVO_LIMITES_PROFESOR = 7;
+int32_t EvaluarPosicionConMotivo(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R,
+                                 int32_t* lista, int32_t& motivo);
 
 // The list's count after this member (0 to 20), or a COLISION_ code.
 int32_t ComprobarColisiones(int32_t miembro, int32_t posicion, int32_t* lista, int8_t R);

@@ -2,6 +2,7 @@
 
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
@@ -10,6 +11,7 @@
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Claves.h"
+#include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -239,16 +241,25 @@ void NuevaGeneracion() {
   LimpiarSesiones(1);
   if (!AsignaClav()) return;
   ClavesPendientes = 0;
+  // A run that cannot start says why: the findings of the checks are listed under the
+  // data; with none listed, or with no session to place, a message says so.
   if (!Numerar()) {
     PanelGeneracion.ResultadoModal = 2;
     PanelGeneracion.MostrarDatos = true;
+    if (!HayErrores) Aviso("SNadaQueColocar", "No hay sesiones que colocar: revise los datos.", IconoDialogo::Atencion);
     return;
   }
   if (!Apila()) {
     PanelGeneracion.ResultadoModal = 2;
     return;
   }
-  InvalidarCacheAulas();
+  if (UltimaSesion < 0) {
+    PanelGeneracion.ResultadoModal = 2;
+    PanelGeneracion.MostrarDatos = true;
+    Aviso("SNadaQueColocar", "No hay sesiones que colocar: revise los datos.", IconoDialogo::Atencion);
+    return;
+  }
+  InvalidarCachesBusqueda();
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
   EjecutarPonerTodas();
@@ -284,17 +295,18 @@ int PrepararRegeneracion() {
   const uint8_t guardada = ReorganizacionAutomatica;
   ReorganizacionAutomatica = 0;
   const int r = Regenerar();
-  InvalidarCacheAulas();
+  InvalidarCachesBusqueda();
   ReorganizacionAutomatica = guardada;
   return r ? 1 : 0;
 }
 
 void BGenerarClick() {
-  // Lines and rooms stay as they are while the run works: their look-ups are kept meanwhile.
-  struct Cache {
-    Cache() { ActivarCacheAulas(true); }
-    ~Cache() { ActivarCacheAulas(false); }
-  } cache;
+  // Lines, rooms and rings stay as they are while the run works: what the search asks of them
+  // is kept meanwhile.
+  struct Caches {
+    Caches() { ActivarCachesBusqueda(true); }
+    ~Caches() { ActivarCachesBusqueda(false); }
+  } caches;
   InstanteFallo = 0;
   ParadaUsuario = 0;
   MostrarBotonesEnMarcha();
@@ -413,6 +425,7 @@ void GenerarSinDialogo(const std::string& modo, int reintentos) {
     if (fallos > reintentos) SesionGuardada = SesionCursor;
     InstanteFallo = 0;
     EstadoGeneracion = GEN_PARADA;
+    ++ContadoresBusqueda.Reanudaciones;
     BGenerarClick();
   }
   CerrarEjecucion();

@@ -1,5 +1,10 @@
 #include "generation/PesosGeneracion.h"
 
+#include <filesystem>
+
+#include "model/Globales.h"
+#include "model/Traduccion.h"
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "shell/Configuracion.h"
 #include "shell/TablasTrabajo.h"
@@ -7,6 +12,8 @@
 namespace {
 
 const char* const kCampos[5] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
+// The weights of a first start (those of the program settings' defaults).
+const TPesos kPesosPorDefecto{50, 20, 10, 50, 5};
 
 int32_t Valor(const TPesos& p, int i) {
   const int32_t v[5] = {p.Huecos, p.Prohib, p.Prefer, p.Alter, p.Ponder};
@@ -28,8 +35,36 @@ void PonerPesos(const TPesos& p) {
 }
 
 void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
-  AbrirTablaCreandola(t, EstructuraConfGen(), carpeta, "TablaConfGen");
-  t.Primero();
+  std::string motivo;
+  try {
+    AbrirTablaCreandola(t, EstructuraConfGen(), carpeta, "TablaConfGen");
+    t.Primero();
+    return;
+  } catch (const ErrorBaseDatos& e) {
+    motivo = e.what();
+  }
+  // A table that cannot be read is set aside whole (the user may want its rows back) and
+  // made again with the default weights, so the run dialog opens all the same.
+  const std::string ruta = t.RutaArchivo();
+  const std::string aparte = ruta + ".danada";
+  std::error_code ec;
+  std::filesystem::rename(ruta, aparte, ec);
+  try {
+    if (ec) throw ErrorBaseDatos("No se puede apartar la tabla \"" + ruta + "\": " + ec.message() + ".");
+    t.CrearTabla();
+    t.Abrir();
+    ElegirFilaPesos(t, kPesosPorDefecto, "Pesos por defecto (50,20,10,50,5)");
+    t.Primero();
+    MensajeDlg(motivo + "\n\n" +
+                   FormatearTexto(Traduce("SConfGenApartada",
+                                          "Se ha guardado aparte como \"%s\" y se ha creado de nuevo con los "
+                                          "pesos por defecto."),
+                                  {aparte}),
+               TituloAtencion, IconoDialogo::Atencion);
+  } catch (const ErrorBaseDatos& e) {
+    if (t.Activa()) t.Cerrar();
+    MensajeDlg(motivo + "\n\n" + e.what(), TituloAtencion, IconoDialogo::Atencion);
+  }
 }
 
 TPesos LeerPesosFila(Tabla& t) {

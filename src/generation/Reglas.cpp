@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "generation/Ajustes.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Terminos.h"
 #include "model/CodigosPref.h"
 #include "model/Recuentos.h"
@@ -264,16 +265,26 @@ int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
   const TLineaAsig* linea = LineaReal(m) ? &LineasAsig[m.Linea] : nullptr;
   const TEntidad* ent[3] = {nullptr, nullptr, nullptr};
   const int32_t* ocup[3] = {nullptr, nullptr, nullptr};
+  const char* marcas[3] = {nullptr, nullptr, nullptr};  // kept by the run, when it keeps them
   int32_t g = GrupoDe(m), t = ProfDe(m), r = AulaDe(m);
-  if (Real(g)) ent[0] = &Grupos[g], ocup[0] = OcupGrupo(g);
-  if (Real(t)) ent[1] = &Profesores[t], ocup[1] = OcupProf(t);
-  if (Real(r)) ent[2] = &Aulas[r], ocup[2] = OcupAula(r);
+  if (Real(g)) ent[0] = &Grupos[g], ocup[0] = OcupGrupo(g), marcas[0] = MarcasEntidad(Grupos, g);
+  if (Real(t)) ent[1] = &Profesores[t], ocup[1] = OcupProf(t), marcas[1] = MarcasEntidad(Profesores, t);
+  if (Real(r)) ent[2] = &Aulas[r], ocup[2] = OcupAula(r), marcas[2] = MarcasEntidad(Aulas, r);
+  const char* marcasLinea = linea ? MarcasLinea(m.Linea) : nullptr;
+  auto marcaLinea = [&](int32_t c) {
+    return static_cast<unsigned char>(marcasLinea ? marcasLinea[c]
+                                                  : MarcaLineaConCodigo(linea->Cuadro, linea->CodigoPref, c));
+  };
+  auto marcaEntidad = [&](int k, int32_t c) {
+    return static_cast<unsigned char>(marcas[k] ? marcas[k][c]
+                                                : MarcaExpandida(ent[k]->Cuadro, ent[k]->CodigoPref, c, true));
+  };
 
   auto peorMarca = [&](int32_t c) {
     unsigned char peor = 0;
-    if (linea) peor = static_cast<unsigned char>(MarcaLineaConCodigo(linea->Cuadro, linea->CodigoPref, c));
-    for (const TEntidad* e : ent)
-      if (e) peor = std::max(peor, static_cast<unsigned char>(MarcaExpandida(e->Cuadro, e->CodigoPref, c, true)));
+    if (linea) peor = marcaLinea(c);
+    for (int k = 0; k < 3; ++k)
+      if (ent[k]) peor = std::max(peor, marcaEntidad(k, c));
     return peor;
   };
   auto faltas = [&](int32_t c, char nivelTipo) {
@@ -297,13 +308,13 @@ int ComprobarPreferencias(int32_t mi, int32_t pos, int8_t R) {
   for (int32_t c = a; c < fin; ++c) {
     unsigned char peor = 0;
     if (linea) {
-      unsigned char m = static_cast<unsigned char>(MarcaLineaConCodigo(linea->Cuadro, linea->CodigoPref, c));
+      unsigned char m = marcaLinea(c);
       obligatoria = obligatoria || m == 'o';
       peor = m;
     }
-    for (const TEntidad* e : ent)
-      if (e) {
-        unsigned char m = static_cast<unsigned char>(MarcaExpandida(e->Cuadro, e->CodigoPref, c, true));
+    for (int k = 0; k < 3; ++k)
+      if (ent[k]) {
+        unsigned char m = marcaEntidad(k, c);
         obligatoria = obligatoria || m == 'o';
         peor = std::max(peor, m);
       }

@@ -6,6 +6,7 @@
 // that the hot path of the search allocates nothing and calls nothing it need not.
 #include <cstdint>
 
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 
 namespace terminos {
@@ -71,6 +72,7 @@ inline void RecorrerAnillo(int32_t s, F&& f) {
 }
 
 inline int32_t MiembrosAnillo(int32_t s) {
+  if (const int32_t guardados = MiembrosAnilloIndice(s); guardados >= 0) return guardados;
   int32_t n = 0;
   RecorrerAnillo(s, [&](int32_t) { ++n; return true; });
   return n;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 
 namespace {
@@ -111,6 +112,7 @@ void VincularAsigProf(int s) {
 }
 
 void LimpiarOcupacion() {
+  InvalidarIndiceAnillos();
   const int usadas = CasillasUsadas();
   auto limpiar = [usadas](TEntidad* arr, int cuenta, int capacidad, int capas) {
     if (cuenta > capacidad) cuenta = capacidad;

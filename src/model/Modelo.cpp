@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 
+#include "model/IndiceAnillos.h"
+
 int32_t MaxNomAsig, MaxGrupos, MaxProfesores, MaxAulas, MaxLineasAsig, MaxSesiones, MaxTextos,
     MaxLineasAsigProf, MaxLineasAsigDepart;
 
@@ -263,6 +265,7 @@ void VaciarLineaAsigDepart(TLineaAsigDepart& l) {
 
 void LimpiarModelo() {
   if (NomAsigs == nullptr) return;  // no model
+  InvalidarIndiceAnillos();
   std::memset(NomAsigs, 0, sizeof(TNomAsig) * MaxNomAsig);
   for (int i = 0; i < MaxNomAsig; i++) NomAsigs[i].Numero = NO_USADO;
 
@@ -300,6 +303,7 @@ void LimpiarModelo() {
 
 void LimpiarSesiones(int conTextos) {
   if (Sesiones == nullptr) return;
+  InvalidarIndiceAnillos();
   VaciarOcupacion(OcupProfesores, MaxProfesores, CASILLAS_SEMANA);
   VaciarOcupacion(OcupGrupos, MaxGrupos, CASILLAS_SEMANA);
   VaciarOcupacion(OcupAulas, MaxAulas, CASILLAS_SEMANA * CAPAS_AULA);

@@ -1,9 +1,11 @@
 #include "model/Ocupacion.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "model/CodigosPref.h"
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 
 namespace {
@@ -52,22 +54,23 @@ bool EntidadValida(int32_t idx, int capacidad) { return idx >= 0 && idx < INDETE
 // The cell may take unit indice: free, or already holding a unit of the same ring.
 bool CeldaAdmite(int32_t celda, int indice) { return celda == -1 || celda == indice || MismoAnillo(celda, indice); }
 
-// Removes the stamped ring's units from every cell of an entity's occupancy (rooms: every layer,
-// keeping the layers packed from layer 0).
-void QuitarAnilloDe(int32_t* o, int capas) {
+// Removes the ring's units (those `delAnillo` recognises) from the cells [desde, hasta) of an
+// entity's occupancy (rooms: every layer, keeping the layers packed from layer 0).
+template <typename DelAnillo>
+void QuitarAnilloDe(int32_t* o, int capas, int desde, int hasta, DelAnillo delAnillo) {
   if (capas == 1) {
-    for (int t = 0; t < CASILLAS_SEMANA; t++)
-      if (Estampada(o[t])) o[t] = -1;
+    for (int t = desde; t < hasta; t++)
+      if (delAnillo(o[t])) o[t] = -1;
     return;
   }
-  for (int t = 0; t < CASILLAS_SEMANA; t++) {
+  for (int t = desde; t < hasta; t++) {
     bool alguna = false;
-    for (int c = 0; c < capas && !alguna; c++) alguna = Estampada(o[c * CASILLAS_SEMANA + t]);
+    for (int c = 0; c < capas && !alguna; c++) alguna = delAnillo(o[c * CASILLAS_SEMANA + t]);
     if (!alguna) continue;
     int escritas = 0;
     for (int c = 0; c < capas; c++) {
       const int32_t v = o[c * CASILLAS_SEMANA + t];
-      if (v != -1 && !Estampada(v)) o[escritas++ * CASILLAS_SEMANA + t] = v;
+      if (v != -1 && !delAnillo(v)) o[escritas++ * CASILLAS_SEMANA + t] = v;
     }
     for (int c = escritas; c < capas; c++) o[c * CASILLAS_SEMANA + t] = -1;
   }
@@ -136,6 +139,9 @@ int MismasSesiones(int a, int b, int p, int q, const TEntidad* arr, int e, bool 
 int MismoAnillo(int a, int b) {
   if (a < 0 || b < 0) return 0;
   if (a == b) return 1;
+  // The walk of a closed ring through a meets b exactly when b is on it (a ring of one meets
+  // nothing else).
+  if (const int32_t anillo = NumeroAnillo(a); anillo >= 0) return anillo == NumeroAnillo(b) ? 1 : 0;
   if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
   if (Sesiones[a].Siguiente == a || Sesiones[b].Siguiente == b) return 0;
   bool hallado = false;
@@ -144,6 +150,7 @@ int MismoAnillo(int a, int b) {
 }
 
 int SesionInicialAnillo(int s) {
+  if (const int32_t cabeza = CabezaAnilloIndice(s); cabeza >= 0) return cabeza;
   int inicial = s, menor = 1000;
   RecorrerAnillo(s, [&](int m) {
     const TSesion& u = Sesiones[m];
@@ -229,6 +236,8 @@ int ColocarSesion(TSesion* u, int indice, int inicio, bool primero) {
     if (op) op[t] = indice;
     if (oa) oa[capa[k] * CASILLAS_SEMANA + t] = indice;
   }
+  if (oa) AulaModificada(a);
+  if (op) ProfesorModificado(p);
   return 1;
 }
 
@@ -242,19 +251,38 @@ int DescolocarSesiones(int s) {
 }
 
 int DescolocarSesion(TSesion* u, int indice, int posicion) {
+  const int propia = u->Posicion;
   if (posicion == -1) posicion = u->Posicion;
   u->Posicion = -1;
   u->Marcas = 0;
   if (!IndiceSesion(indice)) return posicion;
   // Every entity the unit may have stood in is cleaned of the ring, not only the effective one:
   // a reassignment or a freed record since the placing must not leave cells behind.
+  auto quitar = [u](int desde, int hasta, auto delAnillo) {
+    for (int32_t g : {u->GrupoReal, u->Grupo})
+      if (EntidadValida(g, MaxGrupos)) QuitarAnilloDe(OcupacionGrupo(g), 1, desde, hasta, delAnillo);
+    for (int32_t p : {u->ProfReal, u->Prof, u->ProfElegido})
+      if (EntidadValida(p, MaxProfesores)) {
+        QuitarAnilloDe(OcupacionProfesor(p), 1, desde, hasta, delAnillo);
+        ProfesorModificado(p);
+      }
+    for (int32_t a : {u->AulaReal, u->Aula, u->AulaElegida})
+      if (EntidadValida(a, MaxAulas)) {
+        QuitarAnilloDe(OcupacionAula(a), CAPAS_AULA, desde, hasta, delAnillo);
+        AulaModificada(a);
+      }
+  };
+  if (const int32_t anillo = NumeroAnillo(indice); anillo >= 0) {
+    // During a run the grids hold exactly what the placed units cover, and every member of the
+    // ring is removed in turn: each clears its own slots, and together they clear what the
+    // whole-week scan would.
+    if (propia >= 0)
+      quitar(propia, propia + u->Unidad < CASILLAS_SEMANA ? propia + u->Unidad : CASILLAS_SEMANA,
+             [anillo](int32_t v) { return v >= 0 && NumeroAnillo(v) == anillo; });
+    return posicion;
+  }
   EstamparAnillo(indice);
-  for (int32_t g : {u->GrupoReal, u->Grupo})
-    if (EntidadValida(g, MaxGrupos)) QuitarAnilloDe(OcupacionGrupo(g), 1);
-  for (int32_t p : {u->ProfReal, u->Prof, u->ProfElegido})
-    if (EntidadValida(p, MaxProfesores)) QuitarAnilloDe(OcupacionProfesor(p), 1);
-  for (int32_t a : {u->AulaReal, u->Aula, u->AulaElegida})
-    if (EntidadValida(a, MaxAulas)) QuitarAnilloDe(OcupacionAula(a), CAPAS_AULA);
+  quitar(0, CASILLAS_SEMANA, [](int32_t v) { return Estampada(v); });
   return posicion;
 }
 
@@ -291,6 +319,14 @@ int MismasSesionesCelda(int a, int b, int p, int q, const TEntidad* arr, int e) 
 int MismasSesionesCeldaSinAula(int a, int b, int p, int q, const TEntidad* arr, int e) {
   return MismasSesiones(a, b, p, q, arr, e, false);
 }
+
+namespace {
+// The occupancy of an entity with every cell free (rooms: every layer).
+const std::vector<int32_t>& Libres() {
+  static const std::vector<int32_t> libres(static_cast<size_t>(CAPAS_AULA) * CASILLAS_SEMANA, -1);
+  return libres;
+}
+}  // namespace
 
 std::string ComprobarOcupacion() {
   if (Sesiones == nullptr) return "";  // no model
@@ -337,6 +373,7 @@ std::string ComprobarOcupacion() {
     const int capas = arr == Aulas ? CAPAS_AULA : 1;
     for (int e = 0; e < capacidad; e++) {
       const int32_t* o = OcupacionEntidad(arr, e);
+      if (std::memcmp(o, Libres().data(), sizeof(int32_t) * capas * CASILLAS_SEMANA) == 0) continue;  // all free
       for (int t = 0; t < CASILLAS_SEMANA; t++) {
         bool libre = false;
         for (int c = 0; c < capas; c++) {

@@ -9,6 +9,7 @@
 #include "model/CodigosPref.h"
 #include "model/Comentarios.h"
 #include "model/Globales.h"
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "model/Ordenacion.h"
@@ -435,6 +436,9 @@ int BuscaAnilloPorOrden(int32_t s, int32_t* actuales, int32_t* guardadas, int32_
 }
 
 int Regenerar() {
+  // The rings are rewritten as the old solution is carried over: nothing of them is kept
+  // meanwhile.
+  PausaIndiceAnillos pausa;
   const int32_t ultimaEntrada = UltimaSesion;
   CopiaSesiones = new (std::nothrow) TSesion[static_cast<size_t>(ultimaEntrada) + 100];
   if (!CopiaSesiones) {

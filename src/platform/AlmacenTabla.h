@@ -33,7 +33,6 @@ class AlmacenTabla {
   ~AlmacenTabla();
 
   const std::string& Ruta() const { return ruta_; }
-  std::string NombreArchivo() const;
   const std::vector<DefCampo>& Campos() const { return campos_; }
   int IndiceCampo(const std::string& nombre) const;  // -1 when absent
   int Desplazamiento(int campo) const { return desp_[size_t(campo)]; }

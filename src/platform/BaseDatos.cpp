@@ -117,8 +117,16 @@ bool CopiarArchivoTabla(const std::string& destino, const std::string& origen) {
   std::error_code ec;
   if (!fs::is_regular_file(de, ec)) return false;
   if (fs::exists(a, ec) && fs::equivalent(a, de, ec)) return true;
-  fs::copy_file(de, a, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
+  // Through a temporary file renamed over the target: a copy cut short (a full disk) leaves
+  // the target as it was, never a part of the source.
+  const std::string temporal = a + ".copiando";
+  fs::copy_file(de, temporal, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temporal, a, ec);
+  if (ec) {
+    std::error_code ignorado;
+    fs::remove(temporal, ignorado);
+    return false;
+  }
   if (auto* indices = IndicesRecordados(de)) RecordarIndices(a, *indices);
   if (auto abierto = AlmacenTabla::Abierto(a)) abierto->Recargar();
   return true;
@@ -181,8 +189,6 @@ AlmacenTabla::~AlmacenTabla() {
   if (it != Almacenes().end() && it->second.expired()) Almacenes().erase(it);
 }
 
-std::string AlmacenTabla::NombreArchivo() const { return fs::path(ruta_).filename().string(); }
-
 void AlmacenTabla::Cargar(const ContenidoDbf& c) {
   campos_ = c.campos;
   desp_ = Desplazamientos(campos_);
@@ -229,12 +235,12 @@ OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
   if (conocido) o.def = *conocido;
   // A file whose tags we do not know (another program's) is indexed on a field's name.
   if (!indice.empty() && !conocido && (!indices_.empty() || IndiceCampo(indice) < 0))
-    throw ErrorBaseDatos("La tabla \"" + NombreArchivo() + "\" no tiene el índice " + indice + ".");
+    throw ErrorBaseDatos("La tabla \"" + ruta_ + "\" no tiene el \xEDndice " + indice + ".");
   if (!indice.empty()) {
     for (const auto& parte : CamposDeIndice(o.def)) {
       int c = IndiceCampo(parte);
       if (c < 0)
-        throw ErrorBaseDatos("El índice " + indice + " de la tabla \"" + NombreArchivo() + "\" nombra el campo \"" +
+        throw ErrorBaseDatos("El \xEDndice " + indice + " de la tabla \"" + ruta_ + "\" nombra el campo \"" +
                              parte + "\", que no existe.");
       o.campos.push_back(c);
     }
@@ -334,7 +340,7 @@ uint32_t AlmacenTabla::Insertar(const std::string& registro) {
 
 void AlmacenTabla::Modificar(uint32_t id, const std::string& registro) {
   auto it = filas_.find(id);
-  if (it == filas_.end()) throw ErrorBaseDatos("El registro ya no existe en la tabla \"" + NombreArchivo() + "\".");
+  if (it == filas_.end()) throw ErrorBaseDatos("El registro ya no existe en la tabla \"" + ruta_ + "\".");
   std::string anterior = it->second;
   for (auto& [k, o] : ordenes_) {
     if (ClaveDe(o, anterior) == ClaveDe(o, registro)) continue;

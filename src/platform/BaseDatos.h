@@ -47,7 +47,8 @@ std::string RutaDeTabla(const std::string& baseDatos, const std::string& tabla);
 
 // Exact byte copy of a file, aware of open tables: the source's pending rows are written
 // first, the tags of a table file follow the copy, and an open target sees the new rows.
-// False when the source cannot be read or the target cannot be written.
+// False when the source cannot be read or the target cannot be written (the target is then
+// left as it was: the copy goes through a temporary file renamed over it).
 bool CopiarArchivoTabla(const std::string& destino, const std::string& origen);
 // Writes the pending rows of every open table to disk.
 void VolcarTablasAbiertas();

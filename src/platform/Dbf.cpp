@@ -82,7 +82,7 @@ DefCampo Campo(const std::string& nombre, const std::string& tipo) {
     case 'C':
       c.tipo = TipoCampo::Texto;
       c.ancho = tipo.size() > 1 ? std::atoi(tipo.c_str() + 1) : 0;
-      if (c.ancho < 1 || c.ancho > 254) throw ErrorBaseDatos("Ancho de campo no válido: " + nombre + " " + tipo);
+      if (c.ancho < 1 || c.ancho > 254) throw ErrorBaseDatos("Ancho de campo no v\xE1lido: " + nombre + " " + tipo);
       c.tipoDbf = 'C';
       break;
     case 'S': c.tipo = TipoCampo::Corto; c.ancho = kAnchoCorto; c.tipoDbf = 'N'; break;
@@ -95,9 +95,9 @@ DefCampo Campo(const std::string& nombre, const std::string& tipo) {
       break;
     case 'L': c.tipo = TipoCampo::Logico; c.ancho = 1; c.tipoDbf = 'L'; break;
     case 'D': c.tipo = TipoCampo::Fecha; c.ancho = 8; c.tipoDbf = 'D'; break;
-    default: throw ErrorBaseDatos("Tipo de campo no válido: " + nombre + " " + tipo);
+    default: throw ErrorBaseDatos("Tipo de campo no v\xE1lido: " + nombre + " " + tipo);
   }
-  if (nombre.empty() || nombre.size() > 10) throw ErrorBaseDatos("Nombre de campo no válido: \"" + nombre + "\"");
+  if (nombre.empty() || nombre.size() > 10) throw ErrorBaseDatos("Nombre de campo no v\xE1lido: \"" + nombre + "\"");
   return c;
 }
 
@@ -124,26 +124,26 @@ std::vector<int> Desplazamientos(const std::vector<DefCampo>& campos) {
 }
 
 ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
-  if (b.size() < 32) throw ErrorBaseDatos(Error(nombre, "la cabecera está incompleta"));
+  if (b.size() < 32) throw ErrorBaseDatos(Error(nombre, "la cabecera est\xE1 incompleta"));
   if (!VersionAdmitida(uint8_t(b[0]))) throw ErrorBaseDatos(Error(nombre, "no es un archivo dBASE admitido"));
   const uint64_t registros = Leer32(b, 4);
   const size_t cabecera = Leer16(b, 8);
   const size_t longitud = Leer16(b, 10);
-  if (cabecera < 33 || cabecera > b.size()) throw ErrorBaseDatos(Error(nombre, "la cabecera está dañada"));
+  if (cabecera < 33 || cabecera > b.size()) throw ErrorBaseDatos(Error(nombre, "la cabecera est\xE1 da\xF1" "ada"));
 
   ContenidoDbf r;
   size_t p = 32;
   while (p < cabecera && uint8_t(b[p]) != kFinCabecera) {
-    if (p + 32 > cabecera) throw ErrorBaseDatos(Error(nombre, "la lista de campos está dañada"));
+    if (p + 32 > cabecera) throw ErrorBaseDatos(Error(nombre, "la lista de campos est\xE1 da\xF1" "ada"));
     DefCampo c;
     size_t largo = 0;
     while (largo < 11 && b[p + largo] != '\0') ++largo;
     c.nombre = b.substr(p, largo);
     for (unsigned char ch : c.nombre)
-      if (ch <= 0x20 || ch == 0x7F) throw ErrorBaseDatos(Error(nombre, "un nombre de campo no es válido"));
+      if (ch <= 0x20 || ch == 0x7F) throw ErrorBaseDatos(Error(nombre, "un nombre de campo no es v\xE1lido"));
     if (c.nombre.empty()) throw ErrorBaseDatos(Error(nombre, "un campo no tiene nombre"));
     for (const auto& otro : r.campos)
-      if (IgualesSinMayusculas(otro.nombre, c.nombre)) throw ErrorBaseDatos(Error(nombre, "el campo " + c.nombre + " está repetido"));
+      if (IgualesSinMayusculas(otro.nombre, c.nombre)) throw ErrorBaseDatos(Error(nombre, "el campo " + c.nombre + " est\xE1 repetido"));
     c.tipoDbf = char(std::toupper(uint8_t(b[p + 11])));
     c.ancho = uint8_t(b[p + 16]);
     c.decimales = uint8_t(b[p + 17]);
@@ -160,7 +160,7 @@ ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
       case 'D': c.tipo = TipoCampo::Fecha; valido = c.ancho == 8; break;
       default: c.tipo = TipoCampo::Otro; break;  // memo and foreign kinds: carried along unread
     }
-    if (!valido) throw ErrorBaseDatos(Error(nombre, "el campo " + c.nombre + " tiene un tamaño no válido"));
+    if (!valido) throw ErrorBaseDatos(Error(nombre, "el campo " + c.nombre + " tiene un tama\xF1o no v\xE1lido"));
     r.campos.push_back(c);
     p += 32;
   }
@@ -183,11 +183,15 @@ ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
 
 ContenidoDbf LeerDbf(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
-  std::string nombre = std::filesystem::path(ruta).filename().string();
   if (!f) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    f.setstate(std::ios::badbit);  // a folder where the file should be, or a read that failed
+  }
   if (f.bad()) throw ErrorBaseDatos("No se puede leer la tabla \"" + ruta + "\".");
-  return InterpretarDbf(bytes, nombre);
+  return InterpretarDbf(bytes, ruta);
 }
 
 std::string ComponerDbf(const ContenidoDbf& c) {
@@ -201,7 +205,7 @@ std::string ComponerDbf(const ContenidoDbf& c) {
       throw ErrorBaseDatos("El nombre de campo \"" + c.campos[i].nombre + "\" no cabe en una tabla dBASE.");
     for (size_t j = 0; j < i; ++j)
       if (IgualesSinMayusculas(c.campos[i].nombre, c.campos[j].nombre))
-        throw ErrorBaseDatos("El campo " + c.campos[i].nombre + " está repetido.");
+        throw ErrorBaseDatos("El campo " + c.campos[i].nombre + " est\xE1 repetido.");
   }
   std::string b(cabecera, '\0');
   b[0] = 0x03;
@@ -308,7 +312,7 @@ void EscribirNumeroCampo(const DefCampo& c, char* bytes, double valor) {
     else std::snprintf(buf, sizeof buf, "%g", valor);
     return EscribirTextoCampo(c, bytes, buf);
   }
-  if (!std::isfinite(valor)) throw ErrorBaseDatos("Valor no válido para el campo " + c.nombre + ".");
+  if (!std::isfinite(valor)) throw ErrorBaseDatos("Valor no v\xE1lido para el campo " + c.nombre + ".");
   if (c.tipo == TipoCampo::Corto || c.tipo == TipoCampo::Entero) {
     double entero = std::round(valor);
     double limite = c.tipo == TipoCampo::Corto ? 32767.0 : 2147483647.0;
@@ -350,7 +354,7 @@ void EscribirTextoCampo(const DefCampo& c, char* bytes, const std::string& valor
       if (t.empty()) bytes[0] = ' ';
       else if (t == "T" || t == "TRUE" || t == "S" || t == "SI" || t == "Y" || t == "1") bytes[0] = 'T';
       else if (t == "F" || t == "FALSE" || t == "N" || t == "NO" || t == "0") bytes[0] = 'F';
-      else throw ErrorBaseDatos("\"" + valor + "\" no es un valor lógico válido para el campo " + c.nombre + ".");
+      else throw ErrorBaseDatos("\"" + valor + "\" no es un valor l\xF3gico v\xE1lido para el campo " + c.nombre + ".");
       return;
     }
     case TipoCampo::Otro: throw ErrorBaseDatos("El campo " + c.nombre + " no se puede escribir.");
@@ -361,7 +365,7 @@ void EscribirTextoCampo(const DefCampo& c, char* bytes, const std::string& valor
       }
       double v = 0;
       if (!ParsearNumero(valor, v))
-        throw ErrorBaseDatos("\"" + valor + "\" no es un número válido para el campo " + c.nombre + ".");
+        throw ErrorBaseDatos("\"" + valor + "\" no es un n\xFAmero v\xE1lido para el campo " + c.nombre + ".");
       EscribirNumeroCampo(c, bytes, v);
     }
   }

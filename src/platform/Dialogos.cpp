@@ -48,6 +48,16 @@ int MensajeDlg(const std::string& texto, const std::string& titulo, IconoDialogo
   return PreguntarDialogo(p).boton;
 }
 
+bool DialogoFuente(DatosFuente& fuente) {
+  PeticionDialogo p;
+  p.tipo = TipoDialogo::Fuente;
+  p.fuente = fuente;
+  RespuestaDialogo r = PreguntarDialogo(p);
+  if (r.boton != BotonOk) return false;
+  fuente = r.fuente;
+  return true;
+}
+
 bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor) {
   PeticionDialogo p;
   p.tipo = TipoDialogo::Entrada;

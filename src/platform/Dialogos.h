@@ -23,6 +23,15 @@ struct DatosFuente {
   uint32_t color = 0;      // 0x00BBGGRR
 };
 
+// What the print dialog chose: the printer (empty: the default one), or a file to print
+// into; the pages from and to (0: all) and the copies.
+struct DatosImpresora {
+  std::string impresora;
+  std::string archivo;
+  int32_t desde = 0, hasta = 0;
+  int32_t copias = 1;
+};
+
 struct PeticionDialogo {
   TipoDialogo tipo = TipoDialogo::Mensaje;
   std::string titulo;
@@ -33,6 +42,7 @@ struct PeticionDialogo {
   int botones = BotonOk;
   uint32_t color = 0;
   DatosFuente fuente;
+  int32_t paginas = 0;     // print dialog: pages of the document
 };
 
 struct RespuestaDialogo {
@@ -40,6 +50,7 @@ struct RespuestaDialogo {
   std::string valor;          // typed text, chosen file or folder
   uint32_t color = 0;
   DatosFuente fuente;
+  DatosImpresora impresora;
 };
 
 using AnswererDialogos = std::function<RespuestaDialogo(const PeticionDialogo&)>;
@@ -59,3 +70,5 @@ void LimpiarDialogos();  // empties the queue and the record
 int MensajeDlg(const std::string& texto, const std::string& titulo, IconoDialogo icono, int botones = BotonOk);
 bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor);
 bool DialogoArchivo(TipoDialogo tipo, const std::string& titulo, const std::string& filtro, std::string& ruta);
+// The font dialog opened on `fuente`; true (and `fuente` the one chosen) when accepted.
+bool DialogoFuente(DatosFuente& fuente);

@@ -56,7 +56,9 @@ size_t Recibir(char* datos, size_t, size_t n, void* p) {
   return n;
 }
 
-size_t Leer(char* datos, size_t tam, size_t n, void* p) { return std::fread(datos, tam, n, static_cast<std::FILE*>(p)); }
+size_t Leer(char* datos, size_t tam, size_t n, void* p) {
+  return std::fread(datos, tam, n, static_cast<std::FILE*>(p));
+}
 
 struct ListaCurl {
   curl_slist* lista = nullptr;
@@ -231,7 +233,8 @@ bool ClienteRed::Fallar(FalloRed fallo, const std::string& error) {
 bool ClienteRed::Empezar(const std::string& url, const char* protocolos) {
   fallo_ = FalloRed::Ninguno;
   error_.clear();
-  if (!AnfitrionValido(servidor_.anfitrion)) return Fallar(FalloRed::Ajustes, "servidor no v\xE1lido: " + servidor_.anfitrion);
+  if (!AnfitrionValido(servidor_.anfitrion))
+    return Fallar(FalloRed::Ajustes, "servidor no v\xE1lido: " + servidor_.anfitrion);
   e_->Empezar(url, servidor_, protocolos);
   return true;
 }

@@ -114,10 +114,11 @@ Tabla::~Tabla() {
   for (Tabla* d : detalles_) d->maestro_ = nullptr;
 }
 
-std::string Tabla::NombreMensaje() const { return Nombre.empty() ? NombreTabla : Nombre; }
+// Messages name the whole path of the file, so the user knows which one to look at.
+std::string Tabla::NombreMensaje() const { return RutaArchivo(); }
 
 void Tabla::ExigirAbierta() const {
-  if (!Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está cerrada.");
+  if (!Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 cerrada.");
 }
 
 std::string Tabla::RutaArchivo() const {
@@ -166,14 +167,14 @@ bool Tabla::Existe() const {
 }
 
 void Tabla::CrearTabla() {
-  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está abierta y no se puede crear.");
+  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede crear.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede crear.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede crear.");
   if (DefCampos.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene campos.");
   for (size_t i = 0; i < DefCampos.size(); ++i)
     for (size_t j = 0; j < i; ++j)
       if (IgualesSinMayusculas(DefCampos[i].nombre, DefCampos[j].nombre))
-        throw ErrorBaseDatos("El campo " + DefCampos[i].nombre + " está repetido en la tabla \"" + NombreMensaje() + "\".");
+        throw ErrorBaseDatos("El campo " + DefCampos[i].nombre + " est\xE1 repetido en la tabla \"" + NombreMensaje() + "\".");
   ContenidoDbf c;
   c.campos = DefCampos;
   EscribirDbf(ruta, c);
@@ -184,9 +185,9 @@ void Tabla::CrearTabla() {
 }
 
 void Tabla::BorrarTabla() {
-  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está abierta y no se puede borrar.");
+  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede borrar.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede borrar.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede borrar.");
   std::error_code ec;
   if (!fs::remove(ruta, ec)) throw ErrorBaseDatos("No se puede borrar la tabla \"" + ruta + "\".");
   fs::path mdx = fs::path(ruta).replace_extension(".mdx");
@@ -202,9 +203,9 @@ void Tabla::VaciarTabla() {
 }
 
 void Tabla::RenombrarTabla(const std::string& nuevoNombre) {
-  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" está abierta y no se puede renombrar.");
+  if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede renombrar.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede renombrar.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede renombrar.");
   std::error_code ec;
   if (!fs::is_regular_file(ruta, ec)) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
   fs::path nuevo = fs::path(RutaLocal(nuevoNombre)).filename();
@@ -282,7 +283,7 @@ void Tabla::EstablecerIndice(const std::string& nombre) {
 
 void Tabla::EstablecerRango(const std::vector<std::string>& inicio, const std::vector<std::string>& fin) {
   ExigirAbierta();
-  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene índice activo para un rango.");
+  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene \xEDndice activo para un rango.");
   rangoInicio_ = inicio;
   rangoFin_ = fin;
   hayRango_ = true;
@@ -400,7 +401,7 @@ const std::string* Tabla::RegistroActual() {
 }
 
 char* Tabla::BufferEdicion(int campo) {
-  if (!EnEdicion()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no está en edición.");
+  if (!EnEdicion()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no est\xE1 en edici\xF3n.");
   modificado_ = true;
   return buffer_.data() + almacen_->Desplazamiento(campo);
 }
@@ -522,7 +523,7 @@ int Tabla::CompararClave(uint32_t id, const std::string& clave) const {
 const std::vector<uint32_t>* Tabla::EmpezarBusqueda(const std::vector<std::string>& valores, std::string& clave,
                                                    size_t& lugar) {
   ExigirAbierta();
-  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene índice activo para buscar.");
+  if (indice_.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene \xEDndice activo para buscar.");
   if (!ComprobarNavegacion()) return nullptr;
   clave = almacen_->ClaveBuscada(*orden_, valores);
   const auto& v = Vista();

@@ -112,30 +112,29 @@ void RevisarLineas(bool antiguo) {
       if (e.arr[i].CodigoPref[0] != '\0') MacrosPref = 1;
 }
 
+// The old records name their subject and teachers: each is found among the names read, and
+// a name that is not there leaves its place empty.
 void CompletarLineasProfAntiguas(const ImagenDatos& img) {
   for (size_t i = 0; i < img.lineasProfAntiguas.size(); i++) {
-    const uint8_t* p = img.lineasProfAntiguas[i].data();
+    const TLineaAsigProf leida = LineaProfAntigua(img.lineasProfAntiguas[i]);
     TLineaAsigProf& l = LineasAsigProf[i];
     VaciarLineaAsigProf(l);
     l.Numero = static_cast<int32_t>(i);
-    char abrev[6] = {};
-    CopiarTexto(abrev, sizeof abrev, p, 5);
-    int asig = BuscaAsignatura(abrev, -1);
+    int asig = BuscaAsignatura(leida.ASIG, -1);
     if (asig >= 0 && asig < MaxNomAsig) {
       std::memcpy(l.ASIG, NomAsigs[asig].ABREV, sizeof l.ASIG);
       l.IdxAsig = asig;
     }
-    CopiarTexto(l.NIVEL, sizeof l.NIVEL, p + 5, 6);
-    CopiarTexto(l.CURSO, sizeof l.CURSO, p + 11, 4);
+    std::memcpy(l.NIVEL, leida.NIVEL, sizeof l.NIVEL);
+    std::memcpy(l.CURSO, leida.CURSO, sizeof l.CURSO);
     for (int k = 0; k < MAX_PROF_LINEA; k++) {
-      CopiarTexto(abrev, sizeof abrev, p + 15 + 5 * k, 5);
-      if (abrev[0] == '\0') continue;
-      int prof = BuscarEn(Profesores, &NumProfesores, abrev);
+      if (leida.PR[k][0] == '\0') continue;
+      int prof = BuscarEn(Profesores, &NumProfesores, leida.PR[k]);
       if (prof < 0 || prof >= MaxProfesores) continue;
       std::memcpy(l.PR[k], Profesores[prof].ABREV, sizeof l.PR[k]);
       l.IdxProf[k] = prof;
-      l.NGR[k] = p[65 + k];
-      l.CuentaGrupos[k] = p[75 + k];
+      l.NGR[k] = leida.NGR[k];
+      l.CuentaGrupos[k] = leida.CuentaGrupos[k];
     }
   }
 }
@@ -221,58 +220,62 @@ void QuitarAnillo(int s) {
   } while (k != s);
 }
 
-bool Valido(int32_t idx, const TEntidad* arr, int32_t max) {
-  return idx >= 0 && idx < INDETERMINADO && idx < max && arr[idx].Numero != NO_USADO;
+// A unit occupies a cell that is free or already holds a unit of its own ring.
+bool Admite(int32_t celda, int s) { return celda == -1 || celda == s || MismoAnillo(celda, s); }
+
+// Writes placed unit s into the occupancy of its effective group, teacher and room (the
+// model's rule, so that every view finds it where it stands). False, with nothing written
+// for s, when it cannot stand there: a slot outside its day, a group or teacher already
+// taken by another ring, or a room with no layer left.
+bool OcuparUnidad(int s) {
+  const TSesion& u = Sesiones[s];
+  const int h = CasillasDia();
+  const int32_t g = GrupoEfectivo(u), pr = ProfEfectivo(u), a = AulaEfectivo(u);
+  int32_t* og = g != NO_USADO ? OcupacionGrupo(g) : nullptr;
+  int32_t* op = pr != NO_USADO ? OcupacionProfesor(pr) : nullptr;
+  int32_t* oa = a != NO_USADO ? OcupacionAula(a) : nullptr;
+  const int capas = oa ? std::min(CapacidadCeldas(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
+  int capa[256];
+  for (int k = 0; k < u.Unidad; k++) {
+    const int p = u.Posicion + k;
+    if (p >= CasillasUsadas() || p / h != u.Posicion / h) return false;
+    if ((og && !Admite(og[p], s)) || (op && !Admite(op[p], s))) return false;
+    if (!oa) continue;
+    capa[k] = -1;
+    for (int c = 0; c < capas && capa[k] < 0; c++) {
+      const int32_t celda = oa[c * CASILLAS_SEMANA + p];
+      if (celda == -1) capa[k] = c;
+      else if (MismoAnillo(celda, s)) capa[k] = CAPAS_AULA;  // its ring holds the room here already
+    }
+    if (capa[k] < 0) return false;
+  }
+  for (int k = 0; k < u.Unidad; k++) {
+    const int p = u.Posicion + k;
+    if (og) og[p] = s;
+    if (op) op[p] = s;
+    if (oa && capa[k] < CAPAS_AULA) oa[capa[k] * CASILLAS_SEMANA + p] = s;
+  }
+  return true;
 }
 
-int32_t ElegirEntidad(int32_t real, int32_t planificado, int32_t elegido, const TEntidad* arr, int32_t max) {
-  if (Valido(real, arr, max)) return real;
-  if (Valido(planificado, arr, max)) return planificado;
-  if (planificado == INDETERMINADO && Valido(elegido, arr, max)) return elegido;
-  return NO_USADO;
-}
-
-// Every placed unit is written into the occupancy of its group, teacher and room. The groups
-// each open teacher has been given are counted again from the placed sessions, as after a
-// regeneration: counting on top of the stored counts would raise them at every opening.
+// Every placed unit is written into the occupancy of its group, teacher and room; a ring one
+// of whose units cannot stand where the file puts it becomes unplaced as a whole. The use
+// counters of the Pr/Gr/As lines are counted again from the sessions.
 void RecolocarSesiones() {
-  const int casillas = NumDias * HorasDia * 2;
-  for (int i = 0; i < MaxLineasAsigProf; i++) std::memset(LineasAsigProf[i].CuentaGrupos, 0, MAX_PROF_LINEA);
+  const int casillas = CasillasUsadas();
   for (int s = 0; s <= UltimaSesion; s++) {
     TSesion& u = Sesiones[s];
     if (u.Unidad == 1) MediasHoras = 1;
-    VincularAsigProf(s);
     if (u.Posicion < 0 || u.Posicion >= casillas) {
       u.Posicion = -1;
       continue;
     }
-    const int32_t g = ElegirEntidad(u.GrupoReal, u.Grupo, NO_USADO, Grupos, MaxGrupos);
-    const int32_t pr = ElegirEntidad(u.ProfReal, u.Prof, u.ProfElegido, Profesores, MaxProfesores);
-    const int32_t a = ElegirEntidad(u.AulaReal, u.Aula, u.AulaElegida, Aulas, MaxAulas);
-    const int capas = a < MaxAulas ? std::min(CapacidadCeldas(Aulas[a].Cuadro, u.Posicion, u.Unidad), CAPAS_AULA) : 0;
-    for (int k = 0; k < u.Unidad; k++) {
-      const int p = u.Posicion + k;
-      if (p >= casillas) break;  // a unit running past the week keeps only its slots inside it
-      if (g < MaxGrupos) OcupacionGrupo(g)[p] = s;
-      if (pr < MaxProfesores) OcupacionProfesor(pr)[p] = s;
-      if (a >= MaxAulas) continue;
-      int32_t* ocup = OcupacionAula(a);
-      bool puesto = false, mismo = false;
-      for (int capa = 0; capa < capas && !puesto && !mismo; capa++) {
-        int32_t& celda = ocup[capa * CASILLAS_SEMANA + p];
-        if (celda == -1) {
-          celda = s;
-          puesto = true;
-        } else if (MismoAnillo(celda, s)) {
-          mismo = true;
-        }
-      }
-      if (!puesto && !mismo) {
-        QuitarAnillo(s);
-        break;
-      }
-    }
+    // A unit without a line of its own (a filler of a connection) occupies nothing.
+    if (LineaReal(u) && !OcuparUnidad(s)) QuitarAnillo(s);
   }
+  // Counted once the sessions stand where they stay: what the file held is not added to.
+  for (int i = 0; i < MaxLineasAsigProf; i++) std::memset(LineasAsigProf[i].CuentaGrupos, 0, MAX_PROF_LINEA);
+  for (int s = 0; s <= UltimaSesion; s++) VincularAsigProf(s);
 }
 
 void InstalarTextos(const ImagenDatos& img) {
@@ -434,16 +437,33 @@ int32_t ColumnasUsadas(const TConexion& c) {
   return ultima + 1 > 0 ? ultima + 1 : 1;
 }
 
-int Escribir(const std::string& destino, bool copia) {
-  if (IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
+// `preguntar`: a write the user asked for first asks before it uses the anonymous name; a
+// backup or a saved state runs unattended and never asks.
+// At least the bytes the model takes in a file, so the image is made in one allocation.
+size_t TamanoImagen() {
+  auto n = [](int32_t v) { return static_cast<size_t>(v > 0 ? v : 0); };
+  const size_t entidades = n(NumGrupos) + n(NumProfesores) + n(NumAulas);
+  size_t t = 512 + n(NumNomAsig) * TAM_NOM_ASIG + entidades * (TAM_ENTIDAD + TAM_COMENTARIO_INDIVIDUAL) +
+             n(NumLineasAsig) * TAM_LINEA_ASIG + n(NumLineasAsigProf) * TAM_LINEA_ASIG_PROF +
+             n(NumLineasAsigDepart) * TAM_LINEA_ASIG_DEPART + MAX_CONEXIONES * TAM_CONEXION +
+             2 * TAM_COMENTARIO_DATOS + (n(UltimaSesion) + 1) * TAM_SESION + n(NumTextos) * TAM_TEXTO_LIBRE;
+  for (int k = 0; k < MAX_CONEXIONES; k++)
+    if (Conexiones[k].Celdas() != nullptr) t += (n(Conexiones[k].Filas) + 1) * (n(Conexiones[k].Columnas) + 1) * TAM_CELDA_DISTRIB;
+  return t;
+}
+
+int Escribir(const std::string& destino, bool copia, bool preguntar) {
+  if (preguntar && IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
     int r = MensajeDlg(Traduce("SGuardaAnonimo",
                                "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. \xBFSalvar?"),
                        TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
     if (r != BotonSi) return 0;
   }
   std::vector<uint8_t> bytes = ImagenModelo();
-  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size())) {
-    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+  std::string motivo;
+  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo)) {
+    MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
+               TituloAtencion, IconoDialogo::Atencion);
     return 0;
   }
   if (!copia) {
@@ -456,6 +476,21 @@ int Escribir(const std::string& destino, bool copia) {
 }
 
 }  // namespace
+
+TLineaAsigProf LineaProfAntigua(const std::array<uint8_t, 85>& registro) {
+  const uint8_t* p = registro.data();
+  TLineaAsigProf l;
+  VaciarLineaAsigProf(l);
+  CopiarTexto(l.ASIG, 6, p, 5);
+  CopiarTexto(l.NIVEL, sizeof l.NIVEL, p + 5, 6);
+  CopiarTexto(l.CURSO, sizeof l.CURSO, p + 11, 4);
+  for (int k = 0; k < MAX_PROF_LINEA; k++) {
+    CopiarTexto(l.PR[k], 6, p + 15 + 5 * k, 5);
+    l.NGR[k] = p[65 + k];
+    l.CuentaGrupos[k] = p[75 + k];
+  }
+  return l;
+}
 
 // ---- Names ----
 
@@ -525,10 +560,17 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   PartirArchivoActual();
   // The data set's settings first: the file's header then replaces their general values.
   LeerConfiguracion(CONFIG_DATOS);
+  ActualizarHistoria();
+  InstalarImagenDatos(img);
+  LeerComentariosVom();
+  Copiar(ComentariosIndividuales, img.comentarios);
+  CarpetaDatos = CarpetaDeRuta(ArchivoActual);
+}
+
+void InstalarImagenDatos(ImagenDatos& img) {
   HayErrores = 0;
   LimpiarModelo();
   LimpiarSesiones(1);
-  ActualizarHistoria();
   CabeceraLeida = img.marca;
   VersionArchivo = img.version;
   PonerCabecera(img);
@@ -548,6 +590,10 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
     Copiar(LineasAsigDepart, img.lineasDepart);
     RevisarLineasProfYDepart();
   }
+  // A session of half an hour turns half hours on (as its placing would), before the
+  // matrices are made as wide as a day of the week read.
+  for (const TSesion& u : img.sesiones)
+    if (u.Unidad == 1) MediasHoras = 1;
   InstalarConexiones(img);
   if (!img.comentarioDatos.empty()) std::memcpy(ComentarioDatos, img.comentarioDatos.data(), TAM_COMENTARIO_DATOS);
 
@@ -558,16 +604,12 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   InstalarTextos(img);
   ListarTextosCelda();
 
-  LeerComentariosVom();
-  Copiar(ComentariosIndividuales, img.comentarios);
-
   DatosAbiertos = 1;
   SolucionEnMemoria = img.antiguo ? 0 : 1;
   SolucionModificada = 0;
   ReorganizacionHecha = 0;
   ModificacionDatos = 0;
   ClavesPendientes = 1;
-  CarpetaDatos = CarpetaDeRuta(ArchivoActual);
 }
 
 int LeerArchivoDatos(const std::string& ruta) {
@@ -585,7 +627,7 @@ std::vector<uint8_t> ImagenModelo() {
   for (int i = 0; i < MaxTextos; i++)
     if (TextosLibres[i].Casilla != -1) NumTextos = i + 1;
 
-  Salida s(16u << 20);
+  Salida s(TamanoImagen());
   s.Texto(CabeceraVersion);
   const int32_t valores[NUM_VALORES_CABECERA] = {
       NumDias, HorasDia, NumNomAsig, NumGrupos, NumProfesores, NumAulas, NumLineasAsig, NumLineasAsigProf,
@@ -634,11 +676,12 @@ std::vector<uint8_t> ImagenModelo() {
 }
 
 int EscribirArchivoDatos(const std::string& ruta) {
-  if (ruta.empty() || MismaRuta(ruta, ArchivoActual)) return Escribir(ruta.empty() ? ArchivoActual : ruta, false);
-  return Escribir(ruta, true);
+  if (ruta.empty() || MismaRuta(ruta, ArchivoActual))
+    return Escribir(ruta.empty() ? ArchivoActual : ruta, false, true);
+  return Escribir(ruta, true, true);
 }
 
-int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true); }
+int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true, false); }
 
 // ---- Commands ----
 

@@ -49,6 +49,9 @@ bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img);
 // Replaces the open data set by a checked image. `actual` becomes the current file; its
 // settings file is read first.
 void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img);
+// The model part of InstalarArchivoDatos, for an image that no file stands behind (two
+// timetables merged): the current file, its settings and the recent files stay as they are.
+void InstalarImagenDatos(ImagenDatos& img);
 // Both steps: the file at `ruta` (ArchivoActual when empty) becomes the open data set.
 // 1 read, 0 refused (the data set that was open stays as it was).
 int LeerArchivoDatos(const std::string& ruta = "");
@@ -62,7 +65,8 @@ std::vector<uint8_t> ImagenModelo();
 // the flags, the list and the settings as they are. 1 written; 0 refused or failed (reported;
 // any previous file at that path is left whole).
 int EscribirArchivoDatos(const std::string& ruta = "");
-// A copy of the model at `ruta`, whatever the current file is.
+// A copy of the model at `ruta`, whatever the current file is: the backups and the saved
+// states, written unattended (no question, not even for the name "anonimo").
 int EscribirCopiaDatos(const std::string& ruta);
 
 // "Archivo actual (%s) ha sido modificado. ¿Salvar?" when the data or the solution changed

@@ -204,6 +204,8 @@ bool LeerCuerpo(Lector& l, int modo) {
   const uint8_t* fuente = l.Tomar(TAM_FUENTE_GUARDADA);
   if (!fuente) return false;
   FuenteRejilla = LeerFuenteGuardada(fuente);
+  // A size no font has (as the cell layouts' fonts are checked) takes the work font's.
+  if (FuenteRejilla.tamano < 1 || FuenteRejilla.tamano > 1000) FuenteRejilla.tamano = DatosFuente{}.tamano;
   if (!l.Bandera16(ReorganizacionAutomatica)) return false;
   for (int32_t* v : kVentana)
     if (!l.Entero16(*v)) return false;

@@ -5,7 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <vector>
+
+#include "platform/Cp1252.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 bool fallarProxima = false;
@@ -15,6 +21,19 @@ std::string CarpetaDe(const std::string& ruta) {
   if (sep == std::string::npos) return ".";
   if (sep == 0) return "/";
   return ruta.substr(0, sep);
+}
+
+// The file a name leads to: a symbolic link is followed (links to links too), so that the
+// link stays and its target gets the new bytes. A loop of links is left as it is.
+std::string Destino(const std::string& ruta) {
+  fs::path p(ruta);
+  std::error_code ec;
+  for (int saltos = 0; saltos < 40 && fs::is_symlink(p, ec); saltos++) {
+    fs::path objetivo = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = objetivo.is_absolute() ? objetivo : p.parent_path() / objetivo;
+  }
+  return p.string();
 }
 
 bool EscribirTodo(int fd, const uint8_t* datos, size_t largo) {
@@ -29,40 +48,48 @@ bool EscribirTodo(int fd, const uint8_t* datos, size_t largo) {
   }
   return true;
 }
+
+bool Fallo(std::string* motivo, int error) {
+  if (motivo) *motivo = Utf8ACp1252(std::strerror(error));
+  return false;
+}
 }  // namespace
 
 void SimularFalloEscritura(bool fallar) { fallarProxima = fallar; }
 
-bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo) {
-  if (ruta.empty()) return false;
-  std::string plantilla = ruta + ".tmp-XXXXXX";
+bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo, std::string* motivo) {
+  if (ruta.empty()) return Fallo(motivo, ENOENT);
+  const std::string destino = Destino(ruta);
+  // A short name of its own in the target's folder: the rename stays within one file system,
+  // and a target whose name is as long as the system allows still gets a temporary file.
+  std::string plantilla = CarpetaDe(destino) + "/.vantorel-XXXXXX";
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   int fd = ::mkstemp(nombre.data());
-  if (fd < 0) return false;
+  if (fd < 0) return Fallo(motivo, errno);
   std::string temporal(nombre.data());
 
   // The new file keeps the permissions of the one it replaces.
   struct stat previo;
-  if (::stat(ruta.c_str(), &previo) == 0) ::fchmod(fd, previo.st_mode & 07777);
+  if (::stat(destino.c_str(), &previo) == 0) ::fchmod(fd, previo.st_mode & 07777);
   else ::fchmod(fd, 0644);
 
-  bool bien;
+  int error = 0;
   if (fallarProxima) {
     fallarProxima = false;
     EscribirTodo(fd, datos, largo / 2);
-    bien = false;
-  } else {
-    bien = EscribirTodo(fd, datos, largo) && ::fsync(fd) == 0;
+    error = ENOSPC;
+  } else if (!EscribirTodo(fd, datos, largo) || ::fsync(fd) != 0) {
+    error = errno;
   }
-  if (::close(fd) != 0) bien = false;
-  if (bien && ::rename(temporal.c_str(), ruta.c_str()) != 0) bien = false;
-  if (!bien) {
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporal.c_str(), destino.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporal.c_str());
-    return false;
+    return Fallo(motivo, error);
   }
   // The rename itself reaches the disk with the folder.
-  int dir = ::open(CarpetaDe(ruta).c_str(), O_RDONLY | O_DIRECTORY);
+  int dir = ::open(CarpetaDe(destino).c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <string>
 
-// true when `ruta` now holds exactly the `largo` bytes; false leaves any previous file whole.
-bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo);
+// true when `ruta` now holds exactly the `largo` bytes; false leaves any previous file whole
+// and puts the system's reason (Windows-1252) into `motivo` when given. A symbolic link
+// stays: the file it leads to is the one replaced.
+bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo,
+                           std::string* motivo = nullptr);
 
-// Test seam: the next write fails halfway through its temporary file.
+// Test seam: the next write fails halfway through its temporary file, as on a full disk.
 void SimularFalloEscritura(bool fallar);

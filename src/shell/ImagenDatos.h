@@ -109,6 +109,10 @@ void ColocarSesionesLeidas();
 // The free texts' lines added to the cell-texts working table.
 void ListarTextosDeCelda();
 
+// The texts of a Pr/Gr/As record of the oldest layouts: subject, level, course and teachers
+// with their group counts; every index NO_USADO (the names are found by whoever installs it).
+TLineaAsigProf LineaProfAntigua(const std::array<uint8_t, 85>& registro);
+
 // Copies a stored text of n bytes (up to its terminator) into a text field of `tam` bytes:
 // the field ends terminated and zero after the text.
 void CopiarTexto(char* campo, size_t tam, const uint8_t* origen, size_t n);

@@ -29,6 +29,9 @@ ResultadoLectura ComprobarCabecera(ImagenDatos& img) {
     return ResultadoLectura::Incompatible;
   for (int k = CAB_CORTE1; k <= CAB_CORTE6; k++)
     if (c[k] < 0 || c[k] > MAX_HORAS_DIA) return ResultadoLectura::Incompatible;
+  // A teacher's daily limits are hours of a day, as the general parameters enter them.
+  for (int k : {CAB_MAX_HORAS, CAB_MIN_HORAS})
+    if (c[k] < 0 || c[k] > MAX_HORAS_DIA) return ResultadoLectura::Incompatible;
   struct Cuenta {
     int indice;
     int32_t capacidad;
@@ -152,7 +155,9 @@ ResultadoLectura AnalizarNuevo(FuenteBytes& f, ImagenDatos& img) {
     if (!bien) return truncado;
   }
 
-  // Block 14 is absent from files written before it existed; when present it is whole.
+  // Block 14 is absent from files written before it existed; when present it is whole, and
+  // the file ends with it. Bytes left over mean the blocks did not line up (a count or a
+  // matrix's size that is not the one written): every record read would be another's.
   if (f.Quedan() > 0) {
     int n = c[CAB_PROFESORES] + c[CAB_GRUPOS] + c[CAB_AULAS];
     if (!LeerBloque(f, img.comentarios, n, TAM_COMENTARIO_INDIVIDUAL,
@@ -160,7 +165,7 @@ ResultadoLectura AnalizarNuevo(FuenteBytes& f, ImagenDatos& img) {
       return truncado;
     img.hayComentarios = true;
   }
-  return ResultadoLectura::Correcto;
+  return f.Quedan() == 0 ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
 }
 
 // ---- Making the parsed records safe ----
@@ -329,6 +334,11 @@ void SanearImagen(ImagenDatos& img) {
     Referencia(l.IdxAsig, MaxNomAsig);
     for (int32_t& p : l.IdxProf) Referencia(p, MaxProfesores);
   }
+
+  // A matrix cell names a line or none.
+  for (std::vector<TCeldaDistrib>& m : img.matrices)
+    for (TCeldaDistrib& celda : m)
+      if (celda.Linea < 0 || celda.Linea >= MaxLineasAsig) celda.Linea = NO_USADO;
 
   if (!img.comentarioDatos.empty()) img.comentarioDatos.back() = '\0';
   if (!img.comentarioSolucion.empty()) img.comentarioSolucion.back() = '\0';

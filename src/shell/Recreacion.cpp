@@ -52,6 +52,16 @@ void Gemela(const std::string& base, const std::string& nombreTabla) {
     CopiarArchivo(ConstruirRuta(DirPrograma, temp + ext), RutaSinCaso(vtemp, temp + ext));
 }
 
+// A table file that the engine cannot read (cut short, or not a table at all).
+bool Danada(const std::string& ruta) {
+  try {
+    LeerDbf(ruta);
+    return false;
+  } catch (const ErrorBaseDatos&) {
+    return true;
+  }
+}
+
 void PrepararImport() {
   const std::string import = ConstruirRuta(DirPrograma, "Import");
   std::error_code ec;
@@ -63,14 +73,23 @@ void PrepararImport() {
       for (const char* ext : {".dbf", ".mdx"})
         esDeImport = esDeImport || IgualesSinMayusculas(nombre, std::string(base) + ext);
     if (!esDeImport || !e.is_regular_file(ec)) continue;
-    if (!fs::exists(RutaSinCaso(import, nombre), ec)) CopiarArchivo(ConstruirRuta(import, nombre), e.path().string());
+    // A table already there is the user's and stays, unless it cannot be read: then it is
+    // this folder's scratch copy made again.
+    const std::string destino = RutaSinCaso(import, nombre);
+    const bool dbf = IgualesSinMayusculas(e.path().extension().string(), ".dbf");
+    if (!fs::exists(destino, ec) || (dbf && Danada(destino))) CopiarArchivo(destino, e.path().string());
   }
   Tabla asig;
   asig.NombreBaseDatos = import;
   asig.NombreTabla = "Asig";
-  asig.Abrir();
-  bool actual = asig.ExisteCampo("TIPOCON");
-  asig.Cerrar();
+  bool actual = false;
+  try {
+    asig.Abrir();
+    actual = asig.ExisteCampo("TIPOCON");
+    asig.Cerrar();
+  } catch (const ErrorBaseDatos&) {
+    // Damaged: made again empty, as an older layout is.
+  }
   if (!actual) Crear(import, EstructuraAsigImport(), "Asig");
 }
 
@@ -83,7 +102,7 @@ int CopiarArchivo(const std::string& destino, const std::string& origen) {
 
 void CrearTablaAsig() {
   std::string ruta = RutaSinCaso(DirPrograma, "asig.dbf");
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" está en uso y no se puede crear.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede crear.");
   Recrear(EstructuraAsig(), "asig", "Asig");
 }
 

@@ -486,7 +486,8 @@ ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img) {
       for (size_t i = 0; i < arr->size(); i++) (*arr)[i].N = static_cast<int32_t>(10 * (i + 1));
   }
   if (v < 'B') ConvertirTextosOem(img);
-  return ResultadoLectura::Correcto;
+  // The file ends with its last block: anything after it means the blocks did not line up.
+  return f.Quedan() == 0 ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
 }
 
 

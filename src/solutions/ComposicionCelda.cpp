@@ -56,11 +56,11 @@ int32_t DigitoPermutar(int32_t s) {
 }
 
 struct Contexto {
-  const TVistaHorario& v;
   const TConfCelda& conf;
   const TEntidad* entidades;
   int32_t entidad, dia;
-  char preferencias[CASILLAS_SEMANA];
+  const char* preferencias;
+  UsoTextos uso;
 };
 
 // Background and text colours of a part whose first-layer session is s.
@@ -107,7 +107,7 @@ void Marcas(const Contexto& x, int32_t fila, int32_t banda, TParteCelda& p, bool
   if (banda >= p.Bandas) return;
   TBandaCelda b;
   b.Banda = banda;
-  ComponerLineaCelda(x.conf, Linea(x, fila, 0), -1, UsoTextos::Pantalla, b.Elementos);
+  ComponerLineaCelda(x.conf, Linea(x, fila, 0), -1, x.uso, b.Elementos);
   if (!HayTexto(b.Elementos)) return;
   textos = true;
   p.Lineas.push_back(std::move(b));
@@ -132,7 +132,7 @@ void Contenido(const Contexto& x, int32_t fila, TParteCelda& p, bool& textos) {
         TBandaCelda b;
         b.Banda = banda;
         b.Sesion = m;
-        const int32_t r = ComponerLineaCelda(x.conf, Linea(x, fila, banda), m, UsoTextos::Pantalla, b.Elementos);
+        const int32_t r = ComponerLineaCelda(x.conf, Linea(x, fila, banda), m, x.uso, b.Elementos);
         if (r == LINEA_ULTIMA) break;
         if (r == LINEA_ESCRITA) {
           if (HayTexto(b.Elementos)) textos = true;
@@ -158,7 +158,9 @@ void Contenido(const Contexto& x, int32_t fila, TParteCelda& p, bool& textos) {
       p.Lineas.push_back(std::move(b));
     }
   }
-  if (lineasSesion == 0) Marcas(x, fila, lineasTexto, p, textos);
+  // A printed part with a free text shows no marks.
+  const bool impreso = x.uso == UsoTextos::HorarioImpreso || x.uso == UsoTextos::HorariosImpresos;
+  if (lineasSesion == 0 && !(impreso && lineasTexto > 0)) Marcas(x, fila, lineasTexto, p, textos);
   p.Permutacion = DigitoPermutar(ultimoAnillo);
   p.BandaPermutacion = lineasSesion;
 }
@@ -196,8 +198,9 @@ TCeldaCompuesta ComponerCelda(const TVistaHorario& v, int32_t columna, int32_t f
   if (c.Dia < 0 || c.Dia >= NumDias || c.Hora < 0 || c.Hora >= HorasDia) return c;
   c.Clase = ClaseCelda::Cuerpo;
   const TConfCelda& conf = *v.Conf;
-  Contexto x{v, conf, entidades, c.Entidad, c.Dia, {}};
-  PreferenciasEntidad(entidades, c.Entidad, x.preferencias);
+  char preferencias[CASILLAS_SEMANA];
+  PreferenciasEntidad(entidades, c.Entidad, preferencias);
+  Contexto x{conf, entidades, c.Entidad, c.Dia, preferencias, UsoTextos::Pantalla};
   const int32_t f = 2 * c.Hora;
   const int32_t base = c.Dia * CasillasDia();
   const int32_t lineas = conf.NumLineas * (1 + (MediasHoras ? 1 : 0));
@@ -244,6 +247,14 @@ TCeldaCompuesta ComponerCelda(const TVistaHorario& v, int32_t columna, int32_t f
                        (EsVistaUna(v.TipoVista) || conf.SelEntidad == c.Entidad);
   if (enCelda) c.Marco = !MediasHoras ? MarcoCelda::Celda : conf.MediaActual ? MarcoCelda::Inferior : MarcoCelda::Superior;
   return c;
+}
+
+bool ComponerLineasParte(const TConfCelda& conf, const TEntidad* entidades, int32_t entidad, int32_t dia,
+                         const char* preferencias, UsoTextos uso, TParteCelda& p) {
+  bool textos = false;
+  Contexto x{conf, entidades, entidad, dia, preferencias, uso};
+  Contenido(x, p.Fila, p, textos);
+  return textos;
 }
 
 std::string TextoCeldaCompuesta(const TCeldaCompuesta& c) {

@@ -74,6 +74,16 @@ struct TCeldaCompuesta {
 // The cell at (column, row) of the view's grid, headings included.
 TCeldaCompuesta ComponerCelda(const TVistaHorario& v, int32_t columna, int32_t fila);
 
+// What stands on the bands of one part of a cell of the entity's timetable (the part's Fila,
+// Bandas and TextoLibre set): the session lines of every layer at the part's slot (each ring
+// walked once from its smallest member; its members standing at the slot, as
+// ComponerLineaCelda writes them for `uso`), the free text's lines below them, and the
+// preference marks on the next band when no session line was written (a printed part that
+// holds a free text shows none). `preferencias`: the entity's grid (PreferenciasEntidad).
+// True when an element text was written.
+bool ComponerLineasParte(const TConfCelda& conf, const TEntidad* entidades, int32_t entidad, int32_t dia,
+                         const char* preferencias, UsoTextos uso, TParteCelda& p);
+
 // The texts of a composed cell as one plain text, part by part and band by band, the
 // element texts of a line joined by blanks and the lines by line feeds (the heading text for
 // a heading): what the cell reads on the screen.

@@ -2,6 +2,8 @@
 
 #include "model/Modelo.h"
 
+TOrigenArrastre OrigenArrastre;
+
 namespace {
 
 // Day, even half-hour row and entity of grid cell (column, row), both from 0 over the body.

@@ -28,5 +28,12 @@ bool MoverMitad(TConfCelda& conf, bool abajo);
 bool CeldaActual(const TVistaHorario& v, int32_t columna, int32_t fila, int32_t& dia, int32_t& filaDia,
                  int32_t& entidad);
 
+// The cell a mouse press took as the source of a drag: day, half-hour row, entity, the
+// session unit there and the free text there (-1 none).
+struct TOrigenArrastre {
+  int32_t Dia = 0, Fila = 0, Entidad = -1, Sesion = -1, Texto = -1;
+};
+extern TOrigenArrastre OrigenArrastre;
+
 // The first-layer session unit of an entity at a day and half-hour row; -1 none.
 int32_t SesionDeCelda(const TEntidad* entidades, int32_t entidad, int32_t dia, int32_t filaDia);

@@ -140,7 +140,8 @@ TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaPuntoDecimal) {
 
 TEST(ExportarAsistel, IdentificadoresYRespuestas) {
   for (const char* bueno : {"FH42", "a-b_C9"}) EXPECT_TRUE(IdentificadorAsistelValido(bueno)) << bueno;
-  for (const char* malo : {"", "../x", "a b", "x.xml", "a\\b", "\xF1"}) EXPECT_FALSE(IdentificadorAsistelValido(malo)) << malo;
+  for (const char* malo : {"", "../x", "a b", "x.xml", "a\\b", "\xF1"})
+    EXPECT_FALSE(IdentificadorAsistelValido(malo)) << malo;
   EXPECT_FALSE(IdentificadorAsistelValido(std::string(65, 'a')));
   EXPECT_EQ(RecortarRespuesta(" \r\n FH 42\t\r\n"), "FH 42");
 }

@@ -90,10 +90,10 @@ class Nube : public ::testing::Test {
     LimpiarDialogos();
     DirPrograma = programa.str();
     fs::create_directories(servidores.HomeNube() + "/678");
-    EscribirArchivoPrueba(programa.ruta() / "Instalacion.ini",
-                          "[SOFTWARE]\nIdCentro=678\n[Nube]\nServidor=127.0.0.1\nPuerto=" +
-                              std::to_string(servidores.PuertoFtp()) +
-                              "\nUsuario=escuela\nClave=clave-escuela\n[Red]\nEsperaConexionMs=300\nEsperaRespuesta=2\n");
+    EscribirArchivoPrueba(
+        programa.ruta() / "Instalacion.ini",
+        "[SOFTWARE]\nIdCentro=678\n[Nube]\nServidor=127.0.0.1\nPuerto=" + std::to_string(servidores.PuertoFtp()) +
+            "\nUsuario=escuela\nClave=clave-escuela\n[Red]\nEsperaConexionMs=300\nEsperaRespuesta=2\n");
     ASSERT_EQ(LeerArchivoDatos(ejemplo), 1);
   }
   void TearDown() override {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "generation/TablaInciden.h"
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "shell/Configuracion.h"
 #include "support/TestSupport.h"
@@ -49,6 +53,29 @@ TEST_F(PesosGeneracion, PresetSeAnadeUnaVezYQuedaActual) {
   AbrirTablaConfGen(otra, dir_.str());
   EXPECT_EQ(otra.NumeroRegistros(), 3);
   EXPECT_EQ(LeerPesosFila(otra), (TPesos{1, 2, 3, 4, 5}));
+}
+
+// A weights table that cannot be read is said, set aside with its bytes, and made again
+// with one row of the default weights.
+TEST_F(PesosGeneracion, UnaTablaDanadaSeApartaYSeRehaceConLosPesosPorDefecto) {
+  for (const std::string& danada : {std::string(), std::string("\x03 no es una tabla dBASE")}) {
+    SCOPED_TRACE(danada.size());
+    LimpiarDialogos();
+    const std::string ruta = dir_.str() + "/confgen.DBF";
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << danada;
+    Tabla t;
+    ASSERT_NO_THROW(AbrirTablaConfGen(t, dir_.str()));
+    ASSERT_TRUE(t.Activa());
+    EXPECT_EQ(t.NumeroRegistros(), 1);
+    EXPECT_EQ(LeerPesosFila(t), (TPesos{50, 20, 10, 50, 5}));
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    const std::string& texto = PeticionesHechas()[0].texto;
+    EXPECT_NE(texto.find(ruta), std::string::npos) << texto;
+    EXPECT_NE(texto.find(ruta + ".danada"), std::string::npos) << texto;
+    std::ifstream aparte(ruta + ".danada", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aparte), std::istreambuf_iterator<char>()), danada);
+  }
+  LimpiarDialogos();
 }
 
 TEST_F(PesosGeneracion, PresetsDelAsistente) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModeloPrueba.h"
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 
 namespace {
@@ -307,4 +308,78 @@ TEST_F(Anillos, CualquierOrdenDejaLaOcupacionCoherente) {
   for (int r : anillos) DescolocarSesiones(r);
   for (int e = 0; e < 10; e++)
     for (int t = 0; t < CASILLAS_SEMANA * CAPAS_AULA; t++) ASSERT_EQ(OcupacionAula(e)[t], -1);
+}
+
+// While a run keeps the rings, every question gets the answer of the walk: rings of one, a
+// session of units, connection blocks whose members tie for the initial member (the answer
+// then depends on where the walk starts), empty cells, and damaged links; and a ring removed
+// member by member leaves the grids as the whole-week scan does.
+TEST_F(Anillos, LoQueGuardaLaEjecucionRespondeComoLosRecorridos) {
+  std::mt19937 azar(777);
+  for (int i = 0; i < 10; i++) std::memset(Aulas[i].Cuadro, static_cast<char>('1' + i % 3), CASILLAS_SEMANA);
+  std::vector<int> anillos;
+  for (int r = 0; r < 30; r++) {
+    const int n = 1 + static_cast<int>(azar() % 5);
+    std::vector<int> m;
+    for (int k = 0; k < n; k++) {
+      const bool vacio = r % 4 == 3 && k == n - 1;
+      const int u = Unidad(vacio ? NO_USADO : r % 10, static_cast<int>(azar() % 6), static_cast<int>(azar() % 6),
+                           static_cast<int>(azar() % 10), r % 2 == 0 ? 0 : k);  // even rings: a block, all tied
+      m.push_back(u);
+    }
+    Enlazar(m);
+    anillos.push_back(m[azar() % m.size()]);
+  }
+  const int a = Unidad(0, 1, 1, 1), b = Unidad(1, 2, 2, 2), c = Unidad(2, 3, 3, 3);
+  Sesiones[a].Siguiente = b;  // a walk that never comes back to a
+  Sesiones[b].Siguiente = c;
+  Sesiones[c].Siguiente = b;
+
+  auto respuestas = [] {
+    std::vector<int> r;
+    for (int x = -1; x <= UltimaSesion + 1; x++) {
+      r.push_back(SesionInicialAnillo(x < 0 ? 0 : x));
+      for (int y = -1; y <= UltimaSesion + 1; y++) r.push_back(MismoAnillo(x, y));
+    }
+    return r;
+  };
+  const std::vector<int> recorridos = respuestas();
+  ActivarIndiceAnillos(true);
+  EXPECT_EQ(respuestas(), recorridos);
+  // A relinked stack is answered anew once it is said to have changed.
+  Enlazar({anillos[0], anillos[1]});
+  InvalidarIndiceAnillos();
+  const std::vector<int> nuevas = respuestas();
+  ActivarIndiceAnillos(false);
+  EXPECT_EQ(nuevas, respuestas());
+  EXPECT_NE(nuevas, recorridos);
+
+  // The same placings and removals with and without the index leave the same grids.
+  auto estado = [] {
+    std::vector<int32_t> e;
+    for (int i = 0; i < 10; i++) {
+      e.insert(e.end(), OcupacionGrupo(i), OcupacionGrupo(i) + CASILLAS_SEMANA);
+      e.insert(e.end(), OcupacionProfesor(i), OcupacionProfesor(i) + CASILLAS_SEMANA);
+      e.insert(e.end(), OcupacionAula(i), OcupacionAula(i) + CASILLAS_SEMANA * CAPAS_AULA);
+    }
+    for (int s = 0; s <= UltimaSesion; s++) e.push_back(Sesiones[s].Posicion);
+    return e;
+  };
+  auto recorrer = [&](bool conIndice) {
+    ActivarIndiceAnillos(conIndice);
+    std::mt19937 pasos(99);
+    std::vector<std::vector<int32_t>> estados;
+    for (int paso = 0; paso < 300; paso++) {
+      const int r = anillos[pasos() % anillos.size()];
+      if (pasos() % 3 == 0) DescolocarSesiones(r);
+      else ColocarSesiones(r, static_cast<int>(pasos() % 60));
+      estados.push_back(estado());
+    }
+    EXPECT_EQ(ComprobarOcupacion(), "");
+    for (int r : anillos) DescolocarSesiones(r);
+    estados.push_back(estado());
+    ActivarIndiceAnillos(false);
+    return estados;
+  };
+  EXPECT_TRUE(recorrer(false) == recorrer(true));
 }

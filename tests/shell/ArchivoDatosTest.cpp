@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "DatosArchivoPrueba.h"
 #include "model/Error.h"
 #include "model/Globales.h"
+#include "model/Ocupacion.h"
+#include "model/RegistrosES.h"
 #include "platform/Dialogos.h"
 #include "shell/EscrituraSegura.h"
 #include "shell/ImagenDatos.h"
@@ -128,6 +131,18 @@ std::string ValorCambiado(const std::vector<uint8_t>& b, int indice, const std::
   return r;
 }
 
+// Connection n gets a matrix of `filas` rows (and the summary row) of `columnas` empty cells.
+TCeldaDistrib* MatrizVacia(int n, int filas, int columnas) {
+  TConexion& c = Conexiones[n];
+  c.Filas = filas;
+  c.Columnas = columnas;
+  const int celdas = (filas + 1) * columnas + 1;
+  TCeldaDistrib* m = new TCeldaDistrib[celdas];
+  for (int k = 0; k < celdas; k++) m[k] = CeldaDistribVacia();
+  c.Celdas() = m;
+  return m;
+}
+
 }  // namespace
 
 TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
@@ -185,6 +200,8 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
       {"negativo", ConCabecera(bien, ValorCambiado(bien, CAB_LINEAS, "-1")), "Archivo incompatible."},
       {"dias", ConCabecera(bien, ValorCambiado(bien, CAB_DIAS, "8")), "Archivo incompatible."},
       {"horas", ConCabecera(bien, ValorCambiado(bien, CAB_HORAS, "0")), "Archivo incompatible."},
+      {"maximo", ConCabecera(bien, ValorCambiado(bien, CAB_MAX_HORAS, "99999")), "Archivo incompatible."},
+      {"minimo", ConCabecera(bien, ValorCambiado(bien, CAB_MIN_HORAS, "-5")), "Archivo incompatible."},
       {"enorme", ConCabecera(bien, ValorCambiado(bien, CAB_GRUPOS, "99999999999")), "Archivo incompatible."},
       {"sinvalores", std::vector<uint8_t>{'V', 'A', 'N', 'T', 'O', 'R', '-', 'V', 'Q', '.', '0', '0', 'E', ' ', '5'},
        "Archivo incompatible."},
@@ -211,18 +228,61 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
   EsperarCentinela();
 }
 
+// A file must end where its blocks say: a matrix that lost its rows or columns, or bytes
+// after the last block, would shift every block after it into the wrong records.
+TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
+  ReiniciarModeloPrueba();
+  NumGrupos = NumProfesores = NumAulas = 1;
+  for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
+  MatrizVacia(3, 1, 30)[0].Linea = 0;
+  const std::vector<uint8_t> bien = ImagenModelo();
+  size_t fin;
+  Cabecera(bien, fin);
+  const size_t entrada3 = fin + 3 * TAM_ENTIDAD + 3 * TAM_CONEXION;
+  auto cambiado = [&](size_t desplazamiento, int32_t valor) {
+    std::vector<uint8_t> b = bien;
+    std::memcpy(b.data() + entrada3 + desplazamiento, &valor, 4);
+    return b;
+  };
+  std::vector<uint8_t> sobrante = bien;
+  sobrante.push_back(0);
+  const size_t comentarios = 3 * TAM_COMENTARIO_INDIVIDUAL;
+  std::vector<uint8_t> sinComentarios(bien.begin(), bien.end() - static_cast<long>(comentarios));
+  std::vector<uint8_t> medioComentario(bien.begin(), bien.end() - TAM_COMENTARIO_INDIVIDUAL / 2);
+
+  ImagenDatos img;
+  ASSERT_EQ(AnalizarArchivoDatos(bien.data(), bien.size(), img), ResultadoLectura::Correcto);
+  ASSERT_EQ(img.matrices[3].size(), 4u);
+  // The last block is optional: a file without it is whole.
+  EXPECT_EQ(AnalizarArchivoDatos(sinComentarios.data(), sinComentarios.size(), img), ResultadoLectura::Correcto);
+  const struct {
+    const char* nombre;
+    std::vector<uint8_t> bytes;
+  } casos[] = {{"sin filas", cambiado(24, 0)},       {"filas negativas", cambiado(24, -1)},
+               {"sin columnas", cambiado(28, 0)},    {"columnas negativas", cambiado(28, -7)},
+               {"un byte de mas", sobrante},         {"medio registro final", medioComentario}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_NE(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Correcto);
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    AbrirCentinela();
+    EscribirTodo(Ruta("descuadrado.dat"), caso.bytes);
+    EXPECT_EQ(LeerArchivoDatos(Ruta("descuadrado.dat")), 0);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo incompatible.");
+    EsperarCentinela();
+  }
+}
+
 TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   NumDias = 5;
   HorasDia = 6;
   const int ancho = 30;
   TConexion& c = Conexiones[7];
-  c.Filas = 2;
-  c.Columnas = ancho;
-  TCeldaDistrib* m = new TCeldaDistrib[3 * ancho + 1];
-  for (int k = 0; k < 3 * ancho + 1; k++) m[k] = CeldaDistribVacia();
+  TCeldaDistrib* m = MatrizVacia(7, 2, ancho);
   m[0].Linea = 3;
   m[ancho + 4].Linea = 5;  // row 1, column 4
-  c.Celdas() = m;
   Conexiones[8].Filas = 4;  // rows and columns without a matrix: stored without cells
   Conexiones[8].Columnas = ancho;
   const std::vector<uint8_t> b = ImagenModelo();
@@ -245,6 +305,25 @@ TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   EXPECT_EQ(ObtenerCeldaDistrib(8, 0, 0), nullptr);
 }
 
+// A session of half an hour turns half hours on; the connection matrices read before it
+// must then be as wide as a day of half hours too.
+TEST_F(ArchivoDatosTest, LasMatricesTienenElAnchoDeLasMediasHorasDeLasSesiones) {
+  MatrizVacia(5, 1, 30)[3].Linea = 0;
+  UltimaSesion = 0;
+  Sesiones[0].Linea = 0;
+  Sesiones[0].Unidad = 1;
+  Sesiones[0].Siguiente = 0;
+  ArchivoActual = Ruta("medias.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("medias.dat")), 1);
+  EXPECT_EQ(MediasHoras, 1);
+  EXPECT_EQ(Conexiones[5].Columnas, 60);
+  ASSERT_NE(ObtenerCeldaDistrib(5, 0, 3), nullptr);
+  EXPECT_EQ(ObtenerCeldaDistrib(5, 0, 3)->Linea, 0);
+  EXPECT_EQ(ObtenerCeldaDistrib(5, 1, 59)->Linea, NO_USADO);
+}
+
 TEST_F(ArchivoDatosTest, ReglasDelLector) {
   NumDias = 7;
   HorasDia = 20;
@@ -258,7 +337,7 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
   Grupos[0].Cuadro[3] = 'q';   // not a mark: read back as '.'
   Aulas[0].Cuadro[3] = '3';    // a room's capacity: kept
   Aulas[1].Cuadro[10] = 'z';   // no session fits here
-  UltimaSesion = 3;
+  UltimaSesion = 8;
   auto sesion = [](int i, int pos, int aula) {
     TSesion& s = Sesiones[i];
     s.Linea = 0;
@@ -272,8 +351,19 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
   sesion(0, 280, 0);  // past the week: unplaced
   sesion(1, 10, 1);   // its room takes nothing there: unplaced
   sesion(2, 20, 0);
-  sesion(3, 279, 0);  // its second slot would fall past the week
+  sesion(3, 279, 0);  // its second slot would fall past the week: unplaced
   Sesiones[3].Grupo = 1;
+  sesion(4, 39, NO_USADO);  // its second slot would fall on the next day: unplaced
+  Sesiones[4].Grupo = 1;
+  sesion(5, 21, NO_USADO);  // group 0 is taken there by unit 2: unplaced
+  Sesiones[5].Prof = 1;
+  sesion(6, 60, NO_USADO);  // without a planned teacher it stands with the one chosen
+  Sesiones[6].Prof = NO_USADO;
+  Sesiones[6].ProfElegido = 1;
+  sesion(7, 100, 0);  // a ring of two units of one line, side by side
+  sesion(8, 102, 0);
+  Sesiones[7].Siguiente = 8;
+  Sesiones[8].Siguiente = 7;
   for (int k = 0; k < 3; k++) {  // three free texts; the first is deleted
     TextosLibres[k].Casilla = static_cast<int16_t>(k + 1);
     PonerCadena(TextosLibres[k].Textos[0], "t" + std::to_string(k));
@@ -285,17 +375,72 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
   ASSERT_EQ(LeerArchivoDatos(Ruta("reglas.dat")), 1);
   EXPECT_EQ(Grupos[0].Cuadro[3], '.');
   EXPECT_EQ(Aulas[0].Cuadro[3], '3');
-  EXPECT_EQ(Sesiones[0].Posicion, -1);
-  EXPECT_EQ(Sesiones[1].Posicion, -1);
   EXPECT_EQ(OcupacionGrupo(0)[10], -1);
   EXPECT_EQ(Sesiones[2].Posicion, 20);
   EXPECT_EQ(OcupacionAula(0)[21], 2);
-  EXPECT_EQ(Sesiones[3].Posicion, 279);
-  EXPECT_EQ(OcupacionGrupo(1)[279], 3);
+  EXPECT_EQ(OcupacionGrupo(0)[21], 2);
+  for (int s : {0, 1, 3, 4, 5}) EXPECT_EQ(Sesiones[s].Posicion, -1) << s;
+  EXPECT_EQ(OcupacionGrupo(1)[279], -1);
+  EXPECT_EQ(OcupacionGrupo(1)[39], -1);
+  EXPECT_EQ(OcupacionProfesor(1)[21], -1);
+  EXPECT_EQ(OcupacionProfesor(1)[61], 6);
+  EXPECT_EQ(OcupacionAula(0)[103], 8);
+  EXPECT_EQ(ComprobarOcupacion(), "");
   EXPECT_EQ(NumTextos, 3);
   EXPECT_EQ(TextosLibres[0].Casilla, -1);
   EXPECT_STREQ(TextosLibres[1].Textos[0], "t1");
   EXPECT_STREQ(TextosLibres[2].Textos[0], "t2");
+}
+
+// The use counters of the Pr/Gr/As lines are counted again from the placed sessions at every
+// open: what the file held is not added to, so nothing grows at every open and save.
+TEST_F(ArchivoDatosTest, AbrirYGuardarDejaLosMismosBytes) {
+  NumNomAsig = NumGrupos = NumProfesores = NumLineasAsig = NumLineasAsigProf = 1;
+  ProfIndet = 1;
+  NomAsigs[0].Numero = Grupos[0].Numero = Profesores[0].Numero = 0;
+  PonerCadena(NomAsigs[0].ABREV, "MAT");
+  PonerCadena(Grupos[0].ABREV, "1A");
+  PonerCadena(Grupos[0].NIVEL, "ESO");
+  PonerCadena(Grupos[0].CURSO, "1");
+  PonerCadena(Profesores[0].ABREV, "ANA");
+  TLineaAsig& l = LineasAsig[0];
+  l.Numero = l.IdxAsig = l.IdxGrupo = 0;
+  l.IdxProf = INDETERMINADO;
+  PonerCadena(l.ASIG, "MAT");
+  PonerCadena(l.GRUP, "1A");
+  PonerCadena(l.PROF, "*");
+  TLineaAsigProf& lp = LineasAsigProf[0];
+  lp.Numero = lp.IdxAsig = 0;
+  PonerCadena(lp.ASIG, "MAT");
+  PonerCadena(lp.NIVEL, "ESO");
+  PonerCadena(lp.CURSO, "1");
+  lp.IdxProf[0] = 0;
+  PonerCadena(lp.PR[0], "ANA");
+  lp.NGR[0] = 3;
+  lp.CuentaGrupos[0] = 1;  // the group of line 0, placed with its chosen teacher
+  UltimaSesion = 1;
+  for (int i = 0; i < 2; i++) {
+    TSesion& u = Sesiones[i];
+    u.Linea = u.Asig = u.Grupo = 0;
+    u.Prof = INDETERMINADO;
+    u.ProfElegido = 0;
+    u.LineaProfAsig = 0;
+    u.Siguiente = i;
+    u.Unidad = 2;
+    u.Posicion = 2 * i;
+  }
+  ArchivoActual = Ruta("centro.dat");
+  PartirArchivoActual();
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  const std::vector<uint8_t> original = LeerTodo(ArchivoActual);
+  for (int vez = 1; vez <= 3; vez++) {
+    SCOPED_TRACE(vez);
+    ReiniciarModeloPrueba();
+    ASSERT_EQ(LeerArchivoDatos(Ruta("centro.dat")), 1);
+    EXPECT_EQ(LineasAsigProf[0].CuentaGrupos[0], 1);
+    ASSERT_EQ(EscribirArchivoDatos(), 1);
+    EXPECT_TRUE(LeerTodo(Ruta("centro.dat")) == original);
+  }
 }
 
 // What a file cannot have comes back in range, so no later index leaves an array.
@@ -338,21 +483,51 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   PonerCadena(NomAsigs[0].ABREV, "CAMBIO");
   ModificacionDatos = 1;
   SolucionModificada = 1;
-  SimularFalloEscritura(true);
+  SimularFalloEscritura(true);  // the disk fills up halfway
   EXPECT_EQ(EscribirArchivoDatos(), 0);
   EXPECT_EQ(LeerTodo(ArchivoActual), antes);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].texto, "Imposible abrir archivo.");
+  // The message says which file and what the system answered.
+  EXPECT_EQ(PeticionesHechas()[0].texto,
+            "Imposible abrir archivo.\n" + ArchivoActual + ": " + std::strerror(ENOSPC));
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(SolucionModificada, 1);
   // No temporary file is left behind.
   for (auto& e : std::filesystem::directory_iterator(carpeta.ruta()))
-    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    EXPECT_TRUE(e.path().filename() == "abierto.dat" || e.path().filename() == "abierto.CFG") << e.path();
 
   // A folder that does not exist: refused, reported.
   LimpiarDialogos();
   EXPECT_EQ(EscribirArchivoDatos(Ruta("no/hay/carpeta.dat")), 0);
   EXPECT_EQ(PeticionesHechas().size(), 1u);
+}
+
+// Names as long as the file system allows, and links: saving writes the file the name leads to.
+TEST_F(ArchivoDatosTest, GuardarConNombreLargoOPorUnEnlace) {
+  AbrirCentinela();
+  ArchivoActual = Ruta(std::string(246, 'n') + ".dat");  // 250 bytes: the most a name may have but 5
+  PartirArchivoActual();
+  ASSERT_EQ(EscribirArchivoDatos(), 1) << (PeticionesHechas().empty() ? "" : PeticionesHechas()[0].texto);
+  EXPECT_EQ(LeerTodo(ArchivoActual), ImagenModelo());
+
+  namespace fs = std::filesystem;
+  fs::create_directories(carpeta.ruta() / "real");
+  ArchivoActual = Ruta("real/centro.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  const std::vector<uint8_t> viejo = LeerTodo(ArchivoActual);
+  fs::create_symlink("real/centro.dat", carpeta.ruta() / "enlace.dat");  // relative to the link's folder
+  fs::create_symlink(carpeta.ruta() / "enlace.dat", carpeta.ruta() / "otro.dat");  // a link to a link
+  for (const char* nombre : {"enlace.dat", "otro.dat"}) {
+    SCOPED_TRACE(nombre);
+    PonerCadena(NomAsigs[0].ABREV, nombre);
+    ArchivoActual = Ruta(nombre);
+    PartirArchivoActual();
+    ASSERT_EQ(EscribirArchivoDatos(), 1);
+    EXPECT_TRUE(fs::is_symlink(carpeta.ruta() / nombre));
+    EXPECT_EQ(LeerTodo(Ruta("real/centro.dat")), ImagenModelo());
+    EXPECT_NE(LeerTodo(Ruta("real/centro.dat")), viejo);
+  }
+  EXPECT_TRUE(PeticionesHechas().empty());
 }
 
 TEST_F(ArchivoDatosTest, UnaCopiaNoDaPorGuardadoElConjunto) {

@@ -265,6 +265,14 @@ TEST_F(ConfiguracionTest, StoredValuesAreBroughtIntoRange) {
     ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
     EXPECT_EQ(*g.global, g.leido) << g.offset << " " << g.guardado;
   }
+  // A grid font size no font can have takes the default font's; a sound one is taken.
+  for (int32_t tamano : {0, -12, 1001, std::numeric_limits<int32_t>::max(), 14}) {
+    std::string i = imagen;
+    std::memcpy(i.data() + 21898 + 56, &tamano, 4);
+    FuenteRejilla.tamano = 99;
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(FuenteRejilla.tamano, tamano == 14 ? 14 : DatosFuente{}.tamano) << tamano;
+  }
   NombreRespaldo = "OTRO";
   PonerTexto(imagen, 13460, "");
   ASSERT_TRUE(LeerImagenConfiguracion(imagen, CONFIG_PROGRAMA));

@@ -166,6 +166,31 @@ TEST_F(Recreacion, LaCarpetaImportSeSiembraSinPisarLoQueHay) {
   EXPECT_EQ(asig.NumeroRegistros(), 0);
 }
 
+// The working tables are the program's own scratch: a damaged one in "Import" (a copy cut
+// short by a full disk, bytes of anything) is made again, and never stops a recreation.
+TEST_F(Recreacion, UnaTablaDanadaDeImportSeRehace) {
+  const std::string import = DirPrograma + "/Import";
+  const struct {
+    const char* tabla;
+    std::string bytes;
+  } casos[] = {{"asig.dbf", ""}, {"asig.dbf", "no es una tabla"}, {"prof.dbf", ""}, {"NomAsg.dbf", std::string(40, '\x03')}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabla);
+    std::ofstream(RutaSinCaso(import, c.tabla), std::ios::binary | std::ios::trunc) << c.bytes;
+    ASSERT_NO_THROW(RecrearTablas());
+    Tabla t;
+    t.NombreBaseDatos = import;
+    t.NombreTabla = c.tabla;
+    ASSERT_NO_THROW(t.Abrir());
+    EXPECT_EQ(t.NumeroRegistros(), 0);
+    const std::string campo = std::string(c.tabla) == "asig.dbf" ? "TIPOCON" : c.tabla[0] == 'p' ? "CUAD2" : "ABREV8";
+    EXPECT_TRUE(t.ExisteCampo(campo));
+    t.Cerrar();
+  }
+  // Nothing but the five tables is left in the folder.
+  for (const auto& e : fs::directory_iterator(import)) EXPECT_EQ(e.path().extension(), ".dbf") << e.path();
+}
+
 TEST_F(Recreacion, UnaTablaAbiertaDetieneLaRecreacionConElError) {
   Tabla ajena;
   ajena.NombreBaseDatos = DirPrograma;

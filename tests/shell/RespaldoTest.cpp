@@ -78,13 +78,14 @@ TEST_F(Autoguardado, ARunningGenerationSkipsTheBackupAndTheIntervalStartsAgain) 
   EXPECT_TRUE(AutoGuardar(reloj_, false, 1122));
 }
 
-TEST_F(Autoguardado, AnAnonymousBackupNameAsksFirst) {
+// A backup runs unattended: whatever its name, it never waits on a question.
+TEST_F(Autoguardado, AnAnonymousBackupNameIsWrittenWithoutAQuestion) {
   NombreRespaldo = "ANONIMO";
-  EncolarBoton(BotonNo);
-  EXPECT_FALSE(AutoGuardar(reloj_, false, 1061));
-  EXPECT_FALSE(std::filesystem::exists(carpeta_.ruta() / "ANONIMO.DAT"));
-  ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo);
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_TRUE(std::filesystem::exists(carpeta_.ruta() / "ANONIMO.DAT"));
+  EXPECT_TRUE(PeticionesHechas().empty());
+  EXPECT_EQ(EscribirRespaldo(), 1);
+  EXPECT_TRUE(PeticionesHechas().empty());
 }
 
 // Even when the open data set is the backup file itself, an autosave is only a copy.

@@ -99,9 +99,9 @@ bool ImportarTablas(TMainForm* principal, int entrada) {
   ClavesPendientes = 1;
   principal->PonerTitulo();
   PonerTextoEstado(Traduce("SImportando", "Importando"));
-  EsperaCursor espera;
   std::string error;
   try {
+    EsperaCursor espera;
     if (entrada == IMPORTAR_INTERCAMBIO_Z10) ImportarDatosGestionZ10();
     else if (entrada == IMPORTAR_ORGANIZADOR) ImportarDatosGrupos();
     else ImportarDatosGestion();

@@ -94,13 +94,18 @@ bool TFormNube::Transferir(const std::function<bool(ClienteFtp&)>& trabajo) {
   });
   enTransferencia_ = true;
   cancelado_ = false;
-  for (QWidget* w : std::initializer_list<QWidget*>{SG, EdNombre, BOK, BBorrar}) w->setProperty("antes", w->isEnabled());
-  for (QWidget* w : std::initializer_list<QWidget*>{SG, EdNombre, BOK, BBorrar}) w->setEnabled(false);
+  // Nothing else is started while a transfer runs; each control gets its state back after.
+  QWidget* const controles[] = {SG, EdNombre, BOK, BBorrar};
+  std::vector<std::pair<QWidget*, bool>> antes;
+  for (QWidget* w : controles) {
+    antes.emplace_back(w, w->isEnabled());
+    w->setEnabled(false);
+  }
   ProgresoNube->setValue(0);
   ProgresoNube->show();
   const bool hecho = trabajo(ftp);
   ProgresoNube->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{SG, EdNombre, BOK, BBorrar}) w->setEnabled(w->property("antes").toBool());
+  for (auto [w, activo] : antes) w->setEnabled(activo);
   enTransferencia_ = false;
   return hecho;
 }

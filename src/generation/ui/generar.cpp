@@ -35,6 +35,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ui/Main.h"
@@ -49,7 +50,6 @@ namespace {
 constexpr QRgb kColorCuadritoLibre = 14008331;  // stored as 0x00BBGGRR
 constexpr int kCuadrito = 3, kAnchoCaja = 210, kAltoCaja = 141, kIzquierdaCaja = 480, kArribaCaja = 373;
 
-QColor ColorDeTColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -115,7 +115,7 @@ class TCuadritos : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QColor libre = ColorDeTColor(kColorCuadritoLibre);
+    const QColor libre = ColorQt(kColorCuadritoLibre);
     p.fillRect(rect(), libre);
     const int filas = std::min(static_cast<int>(Filas.size()), height() / kCuadrito + 1);
     const int columnas = std::min(Columnas, width() / kCuadrito + 1);
@@ -129,7 +129,7 @@ class TCuadritos : public QWidget {
         const int32_t asig = Sesiones[s].Asig;
         if (asig < 0 || asig >= MaxNomAsig) continue;
         p.fillRect(c * kCuadrito, f * kCuadrito, kCuadrito, kCuadrito,
-                   ColorDeTColor(static_cast<uint32_t>(NomAsigs[asig].COLORFONDO)));
+                   ColorQt(static_cast<uint32_t>(NomAsigs[asig].COLORFONDO)));
       }
     }
   }
@@ -585,6 +585,8 @@ void LanzarGeneracion(const std::string& modo) {
     InstalarEscritorIncidencias(nullptr);
   }
   FormGenerar = nullptr;
+  // Findings of the checks that stopped the run are listed under the data.
+  if (MainForm && HayErrores) MainForm->AjustarPaneles();
   if (MainForm && HayErrores == 0 &&
       std::none_of(MainForm->VentanaSolucAbierta.begin(), MainForm->VentanaSolucAbierta.end(),
                    [](int32_t v) { return v != 0; }))

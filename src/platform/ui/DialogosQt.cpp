@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "platform/Dialogos.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
 
 namespace {
@@ -75,34 +76,37 @@ RespuestaDialogo Responder(QWidget* padre, const PeticionDialogo& p) {
     case TipoDialogo::GuardarArchivo: elegido = QFileDialog::getSaveFileName(padre, titulo, valor, FiltroQt(p.filtro)); break;
     case TipoDialogo::Carpeta: elegido = QFileDialog::getExistingDirectory(padre, titulo, valor); break;
     case TipoDialogo::Color: {
-      QColor c = QColorDialog::getColor(QColor(p.color & 0xFF, (p.color >> 8) & 0xFF, (p.color >> 16) & 0xFF), padre, titulo);
+      QColor c = QColorDialog::getColor(ColorQt(p.color), padre, titulo);
       if (c.isValid()) {
         r.boton = BotonOk;
-        r.color = static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+        r.color = ColorDeQt(c);
       }
       return r;
     }
     case TipoDialogo::Fuente: {
       bool ok = false;
-      QFont inicial(DesdeCp1252(p.fuente.nombre), p.fuente.tamano);
-      inicial.setBold(p.fuente.estilo & 1);
-      inicial.setItalic(p.fuente.estilo & 2);
-      inicial.setUnderline(p.fuente.estilo & 4);
-      inicial.setStrikeOut(p.fuente.estilo & 8);
-      QFont f = QFontDialog::getFont(&ok, inicial, padre, titulo);
+      QFont f = QFontDialog::getFont(&ok, FuenteQt(p.fuente), padre, titulo);
       if (ok) {
         r.boton = BotonOk;
-        r.fuente.nombre = ACp1252(f.family());
-        r.fuente.tamano = f.pointSize();
-        r.fuente.estilo = (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
-        r.fuente.color = p.fuente.color;
+        r.fuente = DatosDeFuente(f, p.fuente.color);
       }
       return r;
     }
     case TipoDialogo::Imprimir: {
       QPrinter impresora;
       QPrintDialog dialogo(&impresora, padre);
-      if (dialogo.exec() == QDialog::Accepted) r.boton = BotonOk;
+      if (p.paginas > 0) dialogo.setMinMax(1, p.paginas);
+      if (!titulo.isEmpty()) dialogo.setWindowTitle(titulo);
+      if (dialogo.exec() == QDialog::Accepted) {
+        r.boton = BotonOk;
+        r.impresora.impresora = ACp1252(impresora.printerName());
+        r.impresora.archivo = ACp1252(impresora.outputFileName());
+        if (impresora.printRange() == QPrinter::PageRange) {
+          r.impresora.desde = impresora.fromPage();
+          r.impresora.hasta = impresora.toPage();
+        }
+        r.impresora.copias = impresora.copyCount();
+      }
       return r;
     }
   }

@@ -3,7 +3,9 @@
 // dialog instead, so no test ever waits on a modal window.
 #include <functional>
 
+class QBoxLayout;
 class QDialog;
+class QPushButton;
 
 // The dialog's result (its exec() value, or what the stand-in returns).
 int EjecutarModal(QDialog& dialogo);
@@ -11,3 +13,7 @@ int EjecutarModal(QDialog& dialogo);
 // Test seam: every later EjecutarModal calls this instead of exec(); an empty function
 // restores exec().
 void InstalarEjecutorModal(std::function<int(QDialog&)> ejecutor);
+
+// The row of "OK" (BOK, the default button) and "Cancelar" (BCancelar) at the foot of one of
+// our dialogs, added to `capas`; "Cancelar" closes the dialog with 2, OK is the caller's.
+void BotonesOkCancelar(QDialog& dialogo, QBoxLayout* capas, QPushButton*& ok, QPushButton*& cancelar);

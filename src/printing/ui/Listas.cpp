@@ -1,5 +1,7 @@
 #include "printing/ui/Listas.h"
 
+#include "printing/ui/Horario.h"
+
 #include "model/Globales.h"
 
 TFormInforme::TFormInforme(QWidget* owner, TipoInforme tipo) : QWidget(owner), Tipo(tipo) {
@@ -14,6 +16,8 @@ void TFormInforme::Previsualizar() {}
 
 void ImprimirInforme(TipoInforme tipo, QWidget* owner) {
   if (tipo == TipoInforme::Ninguno) return;
+  if (tipo == TipoInforme::Horario) return ImprimirHorario(owner);
+  if (tipo == TipoInforme::Horarios) return ImprimirHorarios(owner);
   TFormInforme informe(owner, tipo);
   if (informe.Tag != 0) informe.Previsualizar();
   else AvisoNoDisponible();

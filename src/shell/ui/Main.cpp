@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -52,21 +54,27 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "shell/Idiomas.h"
 #include "shell/Modulo.h"
 #include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/TraduccionQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ImagenDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Respaldo.h"
+#include "solutions/DescripcionSesion.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -165,15 +173,6 @@ constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
 
-QFont FuenteQt(const DatosFuente& f) {
-  QFont fuente(DesdeCp1252(f.nombre), f.tamano > 0 ? f.tamano : 8);
-  fuente.setBold(f.estilo & 1);
-  fuente.setItalic(f.estilo & 2);
-  fuente.setUnderline(f.estilo & 4);
-  fuente.setStrikeOut(f.estilo & 8);
-  return fuente;
-}
-
 // Font of a grid's cells and of its column titles.
 void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
   if (!rejilla) return;
@@ -222,12 +221,16 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 TMainForm::~TMainForm() {
   FormDestroy();
   InstalarEstado(nullptr, nullptr);
+  InstalarMostradorDescripcion(nullptr);
   InstalarBombeo(nullptr);
   PonerCursorEspera(false);
   // The child windows go with the window's children; their globals must not outlive them.
   MarcoDatos = nullptr;
   MarcosSoluc.fill(nullptr);
   MarcoSoluc = nullptr;
+  // The children are deleted after this body: what they do on their way out (focus moves)
+  // must not reach a main window that is no longer whole.
+  if (MainForm == this) MainForm = nullptr;
 }
 
 void TMainForm::FormCreate() {
@@ -237,13 +240,20 @@ void TMainForm::FormCreate() {
   CBSincro->setChecked(Sincro != 0);
   AjustarPanelesConfiguracion(width(), height());
   AbrirArchivoIdioma();  // an empty language becomes the Spanish one
+  InstalarTraduccionQt(CodigoIdioma(Idioma));  // the standard buttons in the same language
   // The panels stay collapsed until a data set opens; the sizes read stay in the settings.
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
   ActualizarMenusHistoria();
   Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
   MostrarFuenteRejilla();
-  if (DataMod) RecrearTablas();
+  // The working tables are the program's scratch: one that cannot be made is said, and the
+  // program starts all the same (the next open or new data set tries again).
+  try {
+    if (DataMod) RecrearTablas();
+  } catch (const std::exception& e) {
+    MensajeDlg(e.what(), TituloAtencion, IconoDialogo::Atencion);
+  }
   RelojRespaldo = std::make_unique<TRelojRespaldo>();
   IniciarReloj(*RelojRespaldo);
   // Qt has no idle event: a short timer runs between events, never inside a handler.
@@ -526,9 +536,21 @@ void TMainForm::ConstruirPaneles() {
   OvcMeter1->setValue(0);
   OvcMeter1->setTextVisible(false);
   OvcMeter1->setMaximumWidth(200);
+  PanelSesion = new QLabel(StatusLine);
+  PanelSesion->setObjectName("PanelSesion");
+  PanelSesion->setProperty("textoVariable", true);
+  PanelEstadisticas = new QLabel(StatusLine);
+  PanelEstadisticas->setObjectName("PanelEstadisticas");
+  PanelEstadisticas->setProperty("textoVariable", true);
   StatusLine->addWidget(PanelEstado, 1);
   StatusLine->addPermanentWidget(OvcMeter1);
+  StatusLine->addPermanentWidget(PanelSesion);
+  StatusLine->addPermanentWidget(PanelEstadisticas);
   setStatusBar(StatusLine);
+  InstalarMostradorDescripcion([this](const std::string& estado, const std::string&) {
+    PanelSesion->setText(Texto(estado));
+    PanelSesion->repaint();
+  });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -594,6 +616,14 @@ void TMainForm::PonerCursorEspera(bool espera) {
   cursorEspera_ = espera;
   if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
+}
+
+void TMainForm::MostrarEstadisticas(const std::string& texto) {
+  // One line in the status line; the lines of the text are kept apart by wide gaps.
+  QString linea = Texto(texto).trimmed();
+  linea.replace(QRegularExpression("\\s*\n\\s*"), "    ");
+  PanelEstadisticas->setText(linea);
+  PanelEstadisticas->setToolTip(Texto(texto));
 }
 
 void TMainForm::PonerEstado(const QString& texto) {
@@ -995,26 +1025,17 @@ void TMainForm::MAsistenteEntrarDatos2Click() {
 void TMainForm::MAsistenteCombinarHorarios1Click() { CombinarConAsistente(); }
 
 void TMainForm::MAsistenteCombinarHorarios2Click() {
-  if (!AsistenteFundirDisponible()) {
-    AvisoNoDisponible();  // before the save prompt and before the windows close
-    return;
-  }
   if (!PreguntarGuardarCambios()) return;
-  ValidacionActiva = 0;
-  CerrarFormularios();
-  ValidacionActiva = 1;
   CombinarConAsistente();
 }
 
-// The merged timetable, when the wizard made one, becomes an unnamed data set of its own.
+// The merged timetable, when the wizard made one, becomes an unnamed data set of its own. The
+// windows close only then: a merge cancelled or refused leaves the open data set as it was.
 void TMainForm::CombinarConAsistente() {
-  if (!AsistenteFundirDisponible()) {
-    AvisoNoDisponible();
-    return;
-  }
-  CerrarFormularios();
-  if (DataMod) RecrearTablas();
-  if (MostrarAsistenteFundirHorarios(this) == 0) return;
+  ImagenDatos fusion;
+  if (!MostrarAsistenteFundirHorarios(this, fusion)) return;
+  CerrarParaOtrosDatos();
+  InstalarImagenDatos(fusion);
   DatosAbiertos = SolucionEnMemoria = SolucionModificada = 1;
   ReorganizacionHecha = 0;
   ModificacionDatos = ClavesPendientes = 1;
@@ -1087,8 +1108,8 @@ void TMainForm::SincronizarSeleccion() {
   CuentaBusqueda = cuenta;  // the look-up is bounded by the count of the kind searched
   int n = BuscaEntidad(entidades, abrev.c_str(), -1);
   if (EsIndiceReal(n)) {  // not found: the timetable stays where it was
-    MarcoSoluc->EntidadActual = n;
-    MarcoSoluc->update();
+    const int32_t clase = entidades == Profesores ? 1 : entidades == Grupos ? 2 : 3;
+    MarcoSoluc->IrAEntidad(clase, n, true);
   }
   DataMod->Sincronizando = 0;
 }
@@ -1135,11 +1156,7 @@ void TMainForm::MostrarFuenteRejilla() {
 }
 
 void TMainForm::MFuenteClick() {
-  PeticionDialogo peticion;
-  peticion.tipo = TipoDialogo::Fuente;
-  peticion.fuente = FuenteRejilla;
-  RespuestaDialogo respuesta = PreguntarDialogo(peticion);
-  if (respuesta.boton == BotonOk) FuenteRejilla = respuesta.fuente;
+  DialogoFuente(FuenteRejilla);
   MostrarFuenteRejilla();
   AplicarFuente();
 }

@@ -73,6 +73,8 @@ class TMainForm : public QMainWindow {
   QStatusBar* StatusLine = nullptr;
   QLabel* PanelEstado = nullptr;  // status panel 0: texts
   QProgressBar* OvcMeter1 = nullptr;  // status panel 1: progress
+  QLabel* PanelSesion = nullptr;      // status panel 2: the session pointed at
+  QLabel* PanelEstadisticas = nullptr;  // the statistics of the timetable on view
 
   // Life cycle.
   void FormActivate();
@@ -116,6 +118,8 @@ class TMainForm : public QMainWindow {
   void AplicarFuente();
 
   void PonerEstado(const QString& texto);
+  // The statistics of the teacher, group or room shown in the active solution window.
+  void MostrarEstadisticas(const std::string& texto);
   void PonerCursorEspera(bool espera);
 
   // Commands of both menus and the tool bar.

@@ -46,18 +46,8 @@ TFormRespaldo::TFormRespaldo(QWidget* owner) : QDialog(owner) {
   rejilla->addWidget(LIntervalo, 1, 0);
   rejilla->addWidget(SpinIntervalo, 1, 1);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch(1);
-  BOK = new QPushButton("OK", this);
-  BOK->setObjectName("BOK");
-  BOK->setDefault(true);
-  BCancelar = new QPushButton("Cancelar", this);
-  BCancelar->setObjectName("BCancelar");
-  botones->addWidget(BOK);
-  botones->addWidget(BCancelar);
-  capas->addLayout(botones);
+  BotonesOkCancelar(*this, capas, BOK, BCancelar);
   connect(BOK, &QPushButton::clicked, this, &TFormRespaldo::BOKClick);
-  connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
 }
 
 TFormRespaldo::~TFormRespaldo() {

@@ -3,18 +3,38 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <unordered_map>
 
+#include "dataentry/ui/Datos.h"
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
+#include "model/Modelo.h"
+#include "model/Regenerar.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/RejillaDibujo.h"
+#include "platform/ui/TextoQt.h"
 #include "shell/ConfCelda.h"
-#include "dataentry/ui/Datos.h"
+#include "shell/Configuracion.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ComposicionCelda.h"
+#include "solutions/DescripcionSesion.h"
+#include "solutions/Estadisticas.h"
+#include "solutions/ui/BuscarEntidad.h"
+#include "solutions/ui/FormConfCelda.h"
 
 std::array<TMarcoSoluc*, 10> MarcosSoluc{};
 TMarcoSoluc* MarcoSoluc = nullptr;
@@ -28,17 +48,55 @@ T* EnPagina(QWidget* pagina, T* widget, const char* nombre) {
   return widget;
 }
 
-QTableWidget* Horario(QWidget* pagina, const char* nombre) {
-  QTableWidget* rejilla = EnPagina(pagina, new QTableWidget(pagina), nombre);
-  rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return rejilla;
-}
-
 QTableView* Informe(QWidget* pagina, const char* nombre) {
   QTableView* rejilla = EnPagina(pagina, new QTableView(pagina), nombre);
   rejilla->verticalHeader()->setDefaultSectionSize(20);
   return rejilla;
 }
+
+// Kind of entity of a view kind: 1 teachers, 2 groups, 3 rooms.
+int32_t ClaseDeVista(int32_t tipo) { return tipo > VISTA_AULA ? tipo - VISTA_AULA : tipo; }
+
+TEntidad* EntidadesDeClase(int32_t clase) { return EntidadesDeVista(clase); }
+
+// Teachers and rooms have a "*" row for the open teacher or room: it is never an entity.
+bool SaltaAsterisco(int32_t clase) { return clase == VISTA_PROF || clase == VISTA_AULA; }
+
+std::string SinBlancosDerecha(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+struct Boton {
+  TMarcoSoluc::Navegacion accion;
+  const char* nombre;
+  QStyle::StandardPixmap icono;
+  const char* texto;  // shown when there is no icon
+  const char* pistas[3];
+};
+
+const Boton kBotones[] = {
+    {TMarcoSoluc::Navegacion::Primero, "BPrimero", QStyle::SP_MediaSkipBackward, nullptr,
+     {"Primer profesor", "Primer grupo", "Primer aula"}},
+    {TMarcoSoluc::Navegacion::Retroceder10, "BRetroceder10", QStyle::SP_MediaSeekBackward, nullptr,
+     {"Retroceder 10 profesores", "Retroceder 10 grupos", "Retroceder 10 aulas"}},
+    {TMarcoSoluc::Navegacion::Anterior, "BAnterior", QStyle::SP_ArrowLeft, nullptr,
+     {"Profesor anterior", "Grupo anterior", "Aula anterior"}},
+    {TMarcoSoluc::Navegacion::Siguiente, "BSiguiente", QStyle::SP_ArrowRight, nullptr,
+     {"Profesor siguiente", "Grupos siguiente", "Aula siguiente"}},
+    {TMarcoSoluc::Navegacion::Avanzar10, "BAvanzar10", QStyle::SP_MediaSeekForward, nullptr,
+     {"Avanzar 10 profesores", "Avanzar 10 grupos", "Avanzar 10 aulas"}},
+    {TMarcoSoluc::Navegacion::Ultimo, "BUltimo", QStyle::SP_MediaSkipForward, nullptr,
+     {"\xC3\x9Altimo profesor", "\xC3\x9Altimo grupo", "\xC3\x9Alatima aula"}},
+    {TMarcoSoluc::Navegacion::Marcar, "BMarcar", QStyle::SP_CustomBase, "Marcar",
+     {"Marcar profesor", "Marcar grupo", "Marcar aula"}},
+    {TMarcoSoluc::Navegacion::IrAMarca, "BIrAMarca", QStyle::SP_CustomBase, "Ir a marca",
+     {"Ir a profesor marcado", "Ir a grupo marcado", "Ir a aula marcada"}},
+    {TMarcoSoluc::Navegacion::Buscar, "BBuscar", QStyle::SP_FileDialogContentsView, nullptr,
+     {"Buscar profesor", "Buscar grupo", "Buscar aula"}},
+};
+
+const char* kSufijoClase[4] = {"", "Prof", "Grup", "Aula"};
 
 }  // namespace
 
@@ -50,7 +108,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
     // The windows after the first float on top of the main window.
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 480);
+    resize(900, 560);
     // Cascaded over the main window's lower half, each slot a little further on.
     if (owner) move(owner->mapToGlobal(QPoint(20 + 30 * ranura, owner->height() / 3 + 25 * ranura)));
   }
@@ -60,12 +118,19 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   PageControl->setObjectName("PageControl");
   capas->addWidget(PageControl);
 
-  DrawGridProf = Horario(NuevaPagina(PageControl, TabProfe, "TabProfe", "Prof."), "DrawGridProf");
-  DrawGridGrup = Horario(NuevaPagina(PageControl, TabGrupo, "TabGrupo", "Grupo"), "DrawGridGrup");
-  DrawGridAula = Horario(NuevaPagina(PageControl, TabAula, "TabAula", "Aula"), "DrawGridAula");
-  DrawGridProfes = Horario(NuevaPagina(PageControl, TabProfes, "TabProfes", "Profes."), "DrawGridProfes");
-  DrawGridGrupos = Horario(NuevaPagina(PageControl, TabGrupos, "TabGrupos", "Grupos"), "DrawGridGrupos");
-  DrawGridAulas = Horario(NuevaPagina(PageControl, TabAulas, "TabAulas", "Aulas"), "DrawGridAulas");
+  NuevaPagina(PageControl, TabProfe, "TabProfe", "Prof.");
+  NuevoNavegador(TabProfe, VISTA_PROF, {&DBTextAbrevProf, &DBTextNombreProf}, {"DBTextAbrevProf", "DBTextNombreProf"});
+  DrawGridProf = NuevaRejilla(TabProfe, "DrawGridProf");
+  NuevaPagina(PageControl, TabGrupo, "TabGrupo", "Grupo");
+  NuevoNavegador(TabGrupo, VISTA_GRUPO, {&DBTextAbrevGrup, &DBTextTurno, &DBTextNivel, &DBTextCurso, &DBTextGrupo},
+                 {"DBTextAbrevGrup", "DBTextTurno", "DBTextNivel", "DBTextCurso", "DBTextGrupo"});
+  DrawGridGrup = NuevaRejilla(TabGrupo, "DrawGridGrup");
+  NuevaPagina(PageControl, TabAula, "TabAula", "Aula");
+  NuevoNavegador(TabAula, VISTA_AULA, {&DBTextAbrevAula, &DBTextNombreAula}, {"DBTextAbrevAula", "DBTextNombreAula"});
+  DrawGridAula = NuevaRejilla(TabAula, "DrawGridAula");
+  DrawGridProfes = NuevaRejilla(NuevaPagina(PageControl, TabProfes, "TabProfes", "Profes."), "DrawGridProfes");
+  DrawGridGrupos = NuevaRejilla(NuevaPagina(PageControl, TabGrupos, "TabGrupos", "Grupos"), "DrawGridGrupos");
+  DrawGridAulas = NuevaRejilla(NuevaPagina(PageControl, TabAulas, "TabAulas", "Aulas"), "DrawGridAulas");
   DBGridSinColocar = Informe(NuevaPagina(PageControl, TabSinColocar, "TabSinColocar", "Sin colocar"), "DBGridSinColocar");
   DBGridColocadas = Informe(NuevaPagina(PageControl, TabColocadas, "TabColocadas", "Colocadas"), "DBGridColocadas");
   NuevaPagina(PageControl, TabOtros, "TabOtros", "Otros informes");
@@ -82,18 +147,45 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   MemoComentarios = EnPagina(NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios"), new QPlainTextEdit(TabComent),
                              "MemoComentarios");
 
-  PageControl->setCurrentWidget(TabProfe);
-  TipoVista = 1;
-  ConfCelda = &ConfCeldaProf;
+  NuevoMenuHorarios();
 
-  // Taking the focus is this window's activation.
+  // Creation: the tables, the one-entity grids, the teacher's page on its first row.
+  AbrirTablas();
+  AjustarRejilla(DrawGridGrup, &ConfCeldaGrupo);
+  AjustarRejilla(DrawGridAula, &ConfCeldaAula);
+  AjustarRejilla(DrawGridProf, &ConfCeldaProf);
+  PageControl->setCurrentWidget(TabProfe);
+  TipoVista = VISTA_PROF;
+  ConfCelda = &ConfCeldaProf;
+  for (int32_t clase : {VISTA_PROF, VISTA_GRUPO, VISTA_AULA}) {
+    const std::vector<int32_t> orden = OrdenEntidades(clase);
+    actual_[clase] = orden.empty() ? 0 : orden.front();
+    IrAEntidad(clase, actual_[clase], true);
+  }
+  CambioDatos(VISTA_PROF);
+  Rejilla = DrawGridProf;
+  VaciarListaPermutar();
+  SesionAlmacenada = SesionEditada = SesionCopiada = -1;
+  DescribirSesion(-1);
+  creado_ = true;
+
+  connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+  connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] {
+    PageControlOtrosChange();
+    PageControlOtrosEnter();
+  });
+  // Taking the focus is this window's activation; losing it, its deactivation.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    if (ahora && (ahora == this || isAncestorOf(ahora)) && !(antes && (antes == this || isAncestorOf(antes))))
-      FormActivate();
+    const bool dentroAntes = antes && (antes == this || isAncestorOf(antes));
+    const bool dentroAhora = ahora && (ahora == this || isAncestorOf(ahora));
+    if (dentroAhora && !dentroAntes) FormActivate();
+    if (dentroAntes && !dentroAhora) FormDeactivate();
   });
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
+  for (Tabla* t : {&TablaProf, &TablaGrup, &TablaAula})
+    if (t->Activa()) t->Cerrar();
   if (Tag >= 0 && Tag < static_cast<int>(MarcosSoluc.size()) && MarcosSoluc[Tag] == this) MarcosSoluc[Tag] = nullptr;
   if (MarcoSoluc == this) MarcoSoluc = MarcosSoluc[0];
 }
@@ -103,34 +195,376 @@ QWidget* TMarcoSoluc::NuevaPagina(QTabWidget* control, QWidget*& pagina, const c
   pagina->setObjectName(nombre);
   auto* capas = new QVBoxLayout(pagina);
   capas->setContentsMargins(2, 2, 2, 2);
+  capas->setSpacing(2);
   control->addTab(pagina, QString::fromUtf8(texto));
   return pagina;
 }
+
+TRejillaDibujo* TMarcoSoluc::NuevaRejilla(QWidget* pagina, const char* nombre) {
+  TRejillaDibujo* rejilla = EnPagina(pagina, new TRejillaDibujo(pagina), nombre);
+  rejilla->DibujarCelda = [this](QPainter& p, int c, int f, const QRect& r) { PintarCelda(p, c, f, r); };
+  rejilla->AlPulsarRaton = [this](QMouseEvent* e) { DrawGridMouseDown(e); };
+  rejilla->AlSoltarRaton = [this](QMouseEvent* e) { DrawGridMouseUp(e); };
+  rejilla->AlDobleClic = [this](QMouseEvent* e) { DrawGridDblClick(e); };
+  rejilla->AlPulsarTecla = [this](QKeyEvent* e) { return DrawGridKeyDown(e); };
+  rejilla->AlSoltarTecla = [this](QKeyEvent* e) { DrawGridKeyUp(e); };
+  return rejilla;
+}
+
+void TMarcoSoluc::NuevoMenuHorarios() {
+  PopupMenuSol = new QMenu(this);
+  PopupMenuSol->setObjectName("PopupMenuSol");
+  struct Item {
+    const char* nombre;
+    const char* texto;
+    const char* atajo;
+    void (TMarcoSoluc::*orden)();
+  };
+  static const Item kItems[] = {
+      {"MCopiar", "C&opiar", "Ctrl+C", &TMarcoSoluc::MCopiarClick},
+      {"MQuitar", "&Cortar (Quitar)", "Ctrl+X", &TMarcoSoluc::MQuitarClick},
+      {"MPoner", "&Pegar (Poner)", "Ctrl+V", &TMarcoSoluc::MPonerClick},
+      {"MEditar", "&Editar", "Ctrl+E", &TMarcoSoluc::MEditarClick},
+      {"MFijar", "&Fijar", "Ctrl+F", &TMarcoSoluc::MFijarClick},
+      {"MFijarTodo", "Fijar &todo", "Ctrl+T", &TMarcoSoluc::MFijartodoClick},
+      {"MFijarHorario", "Fijar &horario", "Ctrl+H", &TMarcoSoluc::MFijarhorarioClick},
+      {"MMarcar", "&Marcar", "Ctrl+M", &TMarcoSoluc::MMarcarClick},
+      {"MMarcarTodo", "Marcar t&odo", "Ctrl+O", &TMarcoSoluc::MMarcartodoClick},
+      {"MPermutar", "Perm&utar", "Ctrl+U", &TMarcoSoluc::MPermutarClick},
+      {"MIntercambiar", "&Intercambiar", "Ctrl+I", &TMarcoSoluc::MIntercambiarClick},
+      {"MConfigurarcelda", "Conf. &celda", "Ctrl+D", &TMarcoSoluc::ConfigurarCelda},
+      {"MMoverGenerar", "Mover (&Generar)", "Ctrl+G", &TMarcoSoluc::MMoverGenerarClick},
+      {"MAsistenteMoverGenerar2", "&Asistente (Generar)", "Ctrl+A", nullptr},
+  };
+  for (const Item& item : kItems) {
+    QAction* accion = PopupMenuSol->addAction(QString::fromUtf8(item.texto));
+    accion->setObjectName(item.nombre);
+    accion->setShortcut(QKeySequence(item.atajo));
+    // The short-cuts act while a timetable grid has the focus.
+    accion->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    if (item.orden) connect(accion, &QAction::triggered, this, [this, orden = item.orden] { (this->*orden)(); });
+    else connect(accion, &QAction::triggered, this, [this, accion] { MAsistenteMoverGenerarClick(accion); });
+  }
+  for (TRejillaDibujo* rejilla : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos, DrawGridAulas}) {
+    rejilla->addActions(PopupMenuSol->actions());
+    rejilla->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla, &QWidget::customContextMenuRequested, this,
+            [this, rejilla](const QPoint& p) { PopupMenuSol->popup(rejilla->mapToGlobal(p)); });
+  }
+}
+
+void TMarcoSoluc::MAsistenteMoverGenerarClick(QObject* sender) {
+  if (MainForm) MainForm->MAsistenteGenerarClick(sender);
+}
+
+void TMarcoSoluc::NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
+                                 std::initializer_list<const char*> nombres) {
+  auto* barra = new QWidget(pagina);
+  barra->setObjectName(QString("Navegador") + kSufijoClase[clase]);
+  auto* fila = new QHBoxLayout(barra);
+  fila->setContentsMargins(0, 0, 0, 0);
+  fila->setSpacing(1);
+  for (const Boton& b : kBotones) {
+    auto* boton = new QToolButton(barra);
+    boton->setObjectName(QString(b.nombre) + kSufijoClase[clase]);
+    if (b.texto) {
+      boton->setText(QString::fromUtf8(b.texto));
+    } else {
+      boton->setIcon(style()->standardIcon(b.icono));
+      boton->setText(QString::fromUtf8(b.pistas[clase - 1]));
+      boton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    boton->setToolTip(QString::fromUtf8(b.pistas[clase - 1]));
+    boton->setAutoRaise(true);
+    connect(boton, &QToolButton::clicked, this, [this, clase, accion = b.accion] { Navegar(clase, accion); });
+    fila->addWidget(boton);
+  }
+  fila->addSpacing(12);
+  auto nombre = nombres.begin();
+  for (QLabel** etiqueta : etiquetas) {
+    *etiqueta = new QLabel(barra);
+    (*etiqueta)->setObjectName(*nombre++);
+    (*etiqueta)->setProperty("textoVariable", true);  // the window fills it: no translation
+    (*etiqueta)->setFrameShape(QFrame::StyledPanel);
+    (*etiqueta)->setMinimumWidth(40);
+    QFont negrita = (*etiqueta)->font();
+    negrita.setBold(true);
+    (*etiqueta)->setFont(negrita);
+    fila->addWidget(*etiqueta);
+  }
+  fila->addStretch(1);
+  pagina->layout()->addWidget(barra);
+}
+
+// ---------------------------------------------------------------------------------------
+// Tables and navigation
+
+void TMarcoSoluc::AbrirTablas() {
+  if (!DataMod) return;
+  const std::pair<Tabla*, Tabla*> pares[] = {
+      {&TablaProf, &DataMod->TablaProf}, {&TablaGrup, &DataMod->TablaGrup}, {&TablaAula, &DataMod->TablaAula}};
+  for (auto [propia, modulo] : pares) {
+    propia->Nombre = modulo->Nombre;
+    propia->NombreBaseDatos = modulo->NombreBaseDatos;
+    propia->NombreTabla = modulo->NombreTabla;
+    propia->DefCampos = modulo->DefCampos;
+    propia->DefIndices = modulo->DefIndices;
+    try {
+      if (propia->Existe()) {
+        propia->Abrir();
+        propia->EstablecerIndice(modulo->Activa() ? modulo->IndiceActivo() : "N");
+      }
+    } catch (const std::exception&) {
+      // A working table that cannot be read: the window follows the model's order.
+      if (propia->Activa()) propia->Cerrar();
+    }
+  }
+}
+
+Tabla& TMarcoSoluc::TablaDeClase(int32_t clase) {
+  return clase == VISTA_GRUPO ? TablaGrup : clase == VISTA_AULA ? TablaAula : TablaProf;
+}
+
+std::vector<int32_t> TMarcoSoluc::OrdenEntidades(int32_t clase) {
+  TEntidad* entidades = EntidadesDeClase(clase);
+  const int32_t cuenta = CuentaEntidades(entidades);
+  std::vector<int32_t> orden;
+  Tabla& tabla = TablaDeClase(clase);
+  const int filas = tabla.Activa() ? tabla.NumeroRegistros() : 0;
+  if (filas > 0) {
+    std::unordered_map<std::string, int32_t> porAbrev;
+    for (int32_t i = cuenta - 1; i >= 0; --i)
+      if (entidades[i].Numero != NO_USADO) porAbrev[LeerCadena(entidades[i].ABREV)] = i;
+    for (int f = 0; f < filas && static_cast<int>(orden.size()) < MAX_FILAS_ENTIDADES; ++f) {
+      const std::string abrev = SinBlancosDerecha(tabla.TextoVisible(f, "ABREV"));
+      if (SaltaAsterisco(clase) && abrev == "*") continue;
+      auto it = porAbrev.find(abrev);
+      if (it != porAbrev.end()) orden.push_back(it->second);
+    }
+    if (!orden.empty()) return orden;
+  }
+  for (int32_t i = 0; i < cuenta; ++i)
+    if (entidades[i].Numero != NO_USADO) orden.push_back(i);
+  return orden;
+}
+
+void TMarcoSoluc::IrAEntidad(int32_t clase, int32_t entidad, bool sincronizando) {
+  if (clase < VISTA_PROF || clase > VISTA_AULA) return;
+  actual_[clase] = entidad;
+  Tabla& tabla = TablaDeClase(clase);
+  TEntidad* entidades = EntidadesDeClase(clase);
+  if (tabla.Activa() && entidad >= 0 && entidad < CuentaEntidades(entidades)) {
+    const std::string abrev = LeerCadena(entidades[entidad].ABREV);
+    const int filas = tabla.NumeroRegistros();
+    for (int f = 0; f < filas; ++f)
+      if (SinBlancosDerecha(tabla.TextoVisible(f, "ABREV")) == abrev) {
+        tabla.DeshabilitarControles();
+        tabla.Primero();
+        tabla.MoverPor(f);
+        tabla.HabilitarControles();
+        break;
+      }
+  }
+  if (!creado_) return;
+  sincronizando_ = sincronizando;
+  CambioDatos(clase);
+  sincronizando_ = false;
+}
+
+void TMarcoSoluc::Navegar(int32_t clase, Navegacion accion) {
+  const std::vector<int32_t> orden = OrdenEntidades(clase);
+  if (orden.empty()) return;
+  const int n = static_cast<int>(orden.size());
+  auto it = std::find(orden.begin(), orden.end(), actual_[clase]);
+  int pos = it == orden.end() ? 0 : static_cast<int>(it - orden.begin());
+  switch (accion) {
+    case Navegacion::Primero: pos = 0; break;
+    case Navegacion::Retroceder10: pos -= 10; break;
+    case Navegacion::Anterior: pos -= 1; break;
+    case Navegacion::Siguiente: pos += 1; break;
+    case Navegacion::Avanzar10: pos += 10; break;
+    case Navegacion::Ultimo: pos = n - 1; break;
+    case Navegacion::Marcar: marcas_[clase] = orden[pos]; return;
+    case Navegacion::IrAMarca: {
+      auto marcada = std::find(orden.begin(), orden.end(), marcas_[clase]);
+      if (marcada == orden.end()) return;
+      pos = static_cast<int>(marcada - orden.begin());
+      break;
+    }
+    case Navegacion::Buscar: {
+      const int32_t hallada = BuscarEntidad(this, clase, orden, orden[pos]);
+      if (hallada < 0) return;
+      pos = static_cast<int>(std::find(orden.begin(), orden.end(), hallada) - orden.begin());
+      break;
+    }
+  }
+  IrAEntidad(clase, orden[std::clamp(pos, 0, n - 1)]);
+}
+
+void TMarcoSoluc::CambioDatos(int32_t clase) {
+  TEntidad* entidades = EntidadesDeClase(clase);
+  const int32_t cuenta = CuentaEntidades(entidades);
+  int32_t e = actual_[clase];
+  if (e < 0 || e >= cuenta) e = 0;
+  actual_[clase] = e;
+  MostrarEtiquetas(clase);
+  QWidget* pagina = PageControl->currentWidget();
+  const bool unaDeLaClase = (clase == VISTA_PROF && pagina == TabProfe) || (clase == VISTA_GRUPO && pagina == TabGrupo) ||
+                            (clase == VISTA_AULA && pagina == TabAula);
+  const bool todasDeLaClase = (clase == VISTA_PROF && pagina == TabProfes) ||
+                              (clase == VISTA_GRUPO && pagina == TabGrupos) || (clase == VISTA_AULA && pagina == TabAulas);
+  if (!unaDeLaClase && !todasDeLaClase) return;
+  Entidades = entidades;
+  EntidadActual = e;
+  MostrarEstadisticas();
+  if (!sincronizando_ && Rejilla && isVisible()) pagina->setFocus();
+}
+
+void TMarcoSoluc::MostrarEtiquetas(int32_t clase) {
+  TEntidad* entidades = EntidadesDeClase(clase);
+  const int32_t e = actual_[clase];
+  const bool hay = e >= 0 && e < CuentaEntidades(entidades);
+  auto texto = [&](auto campo) { return hay ? DesdeCp1252(LeerCadena(campo(entidades[e]))) : QString(); };
+  if (clase == VISTA_PROF) {
+    DBTextAbrevProf->setText(texto([](TEntidad& x) -> auto& { return x.ABREV; }));
+    DBTextNombreProf->setText(texto([](TEntidad& x) -> auto& { return x.NOMBRE; }));
+  } else if (clase == VISTA_AULA) {
+    DBTextAbrevAula->setText(texto([](TEntidad& x) -> auto& { return x.ABREV; }));
+    DBTextNombreAula->setText(texto([](TEntidad& x) -> auto& { return x.NOMBRE; }));
+  } else {
+    DBTextAbrevGrup->setText(texto([](TEntidad& x) -> auto& { return x.ABREV; }));
+    DBTextTurno->setText(texto([](TEntidad& x) -> auto& { return x.TURNO; }));
+    DBTextNivel->setText(texto([](TEntidad& x) -> auto& { return x.NIVEL; }));
+    DBTextCurso->setText(texto([](TEntidad& x) -> auto& { return x.CURSO; }));
+    DBTextGrupo->setText(texto([](TEntidad& x) -> auto& { return x.GRUPO; }));
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Pages and activation
 
 bool TMarcoSoluc::EnPaginaHorario() const {
   QWidget* p = PageControl->currentWidget();
   return p == TabProfe || p == TabGrupo || p == TabAula || p == TabProfes || p == TabGrupos || p == TabAulas;
 }
 
+TRejillaDibujo* TMarcoSoluc::RejillaDeVista(int32_t tipo) const {
+  switch (tipo) {
+    case VISTA_PROF: return DrawGridProf;
+    case VISTA_GRUPO: return DrawGridGrup;
+    case VISTA_AULA: return DrawGridAula;
+    case VISTA_PROFES: return DrawGridProfes;
+    case VISTA_GRUPOS: return DrawGridGrupos;
+    case VISTA_AULAS: return DrawGridAulas;
+    default: return nullptr;
+  }
+}
+
+void TMarcoSoluc::PageControlChange() {
+  if (!creado_) return;
+  if (MainForm) {
+    MainForm->OcultarBuscarDatos();
+    MainForm->PonerTitulo();
+  }
+  QWidget* pagina = PageControl->currentWidget();
+  const std::pair<QWidget*, int32_t> paginas[] = {{TabProfe, VISTA_PROF},     {TabGrupo, VISTA_GRUPO},
+                                                   {TabAula, VISTA_AULA},     {TabProfes, VISTA_PROFES},
+                                                   {TabGrupos, VISTA_GRUPOS}, {TabAulas, VISTA_AULAS}};
+  for (auto [tab, tipo] : paginas) {
+    if (pagina != tab) continue;
+    const int32_t clase = ClaseDeVista(tipo);
+    if (EsVistaTodas(tipo)) {
+      Vista.Filas = OrdenEntidades(clase);
+      PublicarFilasEntidades(Vista.Filas);
+      Entidades = EntidadesDeClase(clase);
+      if (EntidadActual >= CuentaEntidades(Entidades)) EntidadActual = 0;
+    }
+    ConfCelda = &ConfCeldaDeVista(tipo);
+    Rejilla = RejillaDeVista(tipo);
+    TipoVista = tipo;
+    AjustarRejilla(Rejilla, ConfCelda);
+    CambioDatos(clase);
+  }
+  MostrarInfoSesion(-1, -1);
+  MostrarHerramientasPagina();
+}
+
+void TMarcoSoluc::MostrarHerramientasPagina() {
+  if (!MainForm || MarcoSoluc != this) return;
+  QWidget* pagina = PageControl->currentWidget();
+  const bool horario = EnPaginaHorario();
+  for (const char* nombre : {"SpeedButtonQuitar", "SpeedButtonPoner", "SpeedButtonFijar", "SpeedButtonfijartodo",
+                             "SpeedButtonFijarhorario", "SpeedButtonMarcar", "SpeedButtonMarcartodo",
+                             "SpeedButtonPermutar", "SpeedButtonIntercambiar", "SpeedButtonConfCelda",
+                             "SpeedButtonCopiaClip"})
+    if (QToolButton* b = MainForm->findChild<QToolButton*>(nombre)) b->setVisible(horario);
+  QWidget* otros = PageControlOtros->currentWidget();
+  const bool sinSesiones = pagina == TabComent || (pagina == TabOtros && (otros == TabInfHorProf || otros == TabProfDisp));
+  for (const char* nombre : {"SpeedButtonEditar", "SpeedButtonCopiar"})
+    if (QToolButton* b = MainForm->findChild<QToolButton*>(nombre)) b->setVisible(!sinSesiones);
+  if (QToolButton* b = MainForm->findChild<QToolButton*>("SpeedButton9")) b->setEnabled(pagina != TabComent);
+  if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(pagina != TabComent);
+}
+
+void TMarcoSoluc::PageControlOtrosEnter() {
+  QWidget* p = PageControlOtros->currentWidget();
+  const std::pair<QWidget*, const char*> palabras[] = {
+      {TabLibres, "libres"},     {TabFijas, "fijas"},       {TabMarcadas, "marcadas"},   {TabNoPrefer, "nopref"},
+      {TabNoProhib, "noprohib"}, {TabNoAlter, "noalter"},   {TabProfDisp, "profdisp"},   {TabInfHorProf, "infoprof"}};
+  for (auto [tab, palabra] : palabras)
+    if (p == tab) TipoInforme = palabra;
+  MostrarHerramientasPagina();
+}
+
+// The windows that the report pages hide come with the session panel and the distribution
+// window; nothing to hide yet.
+void TMarcoSoluc::PageControlOtrosChange() {}
+
 void TMarcoSoluc::FormActivate() {
+  if (activando_) return;
   if (HayErrores && MarcoDatos) {
     // The timetable cannot be worked on while the data have errors: back to the data.
     MarcoDatos->PageControl->setFocus();
     return;
   }
+  activando_ = true;
+  // The window's tables follow the order the data-entry grids show.
+  if (DataMod) {
+    const std::pair<Tabla*, Tabla*> pares[] = {
+        {&TablaProf, &DataMod->TablaProf}, {&TablaGrup, &DataMod->TablaGrup}, {&TablaAula, &DataMod->TablaAula}};
+    for (auto [propia, modulo] : pares)
+      if (propia->Activa() && modulo->Activa() && propia->IndiceActivo() != modulo->IndiceActivo())
+        propia->EstablecerIndice(modulo->IndiceActivo());
+  }
+  if (ReorganizacionAutomatica && !ReorganizacionHecha && SolucionEnMemoria) {
+    Regenerar();
+    if (MarcoDatos) MarcoDatos->RenumerarTabla();
+  }
   MarcoSoluc = this;
-  if (!MainForm) return;
-  MainForm->MostrarHerramientasSoluc();
-  MainForm->PonerMenu(MainForm->MenuDatos);
-  if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(false);
-  MainForm->HabilitarItemsGenerar(true);
-  MainForm->OcultarBuscarDatos();
+  if (MainForm) {
+    MainForm->MostrarHerramientasSoluc();
+    MainForm->PonerMenu(MainForm->MenuDatos);
+    if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(false);
+    MainForm->HabilitarItemsGenerar(true);
+    MainForm->OcultarBuscarDatos();
+  }
+  Arrastre = 0;
+  PageControlChange();
+  DescribirSesion(SesionCopiada);
+  activando_ = false;
+}
+
+void TMarcoSoluc::FormDeactivate() {
+  update();
+  if (Rejilla) Rejilla->viewport()->update();
+  if (MainForm) MainForm->PonerTitulo();
 }
 
 void TMarcoSoluc::closeEvent(QCloseEvent* evento) {
   if (MainForm && Tag >= 0 && Tag < MAX_VENTANAS_SOLUC) MainForm->VentanaSolucAbierta[Tag] = 0;
   if (MarcosSoluc[Tag] == this) MarcosSoluc[Tag] = nullptr;
   MarcoSoluc = MarcosSoluc[0];
+  DescribirSesion(-1);
   evento->accept();
 }
 
@@ -139,8 +573,42 @@ void TMarcoSoluc::changeEvent(QEvent* evento) {
   QWidget::changeEvent(evento);
 }
 
-// Hand editing draws on the timetable model and its grids; until those are in, each
-// command says it is not available.
+// ---------------------------------------------------------------------------------------
+// Session panel and statistics
+
+// The session panel comes later; until then the status line describes what was pointed at.
+void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
+  QWidget* pagina = PageControl->currentWidget();
+  QWidget* otros = PageControlOtros->currentWidget();
+  if (pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf))) return;
+  if (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula && !EnPaginaHorario()) return;
+  TextoEditado = texto;
+  SesionEditada = sesion;
+  if (sesion < 0 && texto >= 0) DescribirTexto(texto);
+  else DescribirSesion(sesion);
+  MostrarEstadisticas();
+}
+
+void TMarcoSoluc::MostrarEstadisticas() {
+  // The window whose figures show: the first one, or a floating one that is active.
+  TMarcoSoluc* v = MarcosSoluc[0];
+  if (MainForm)
+    for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i)
+      if (MainForm->VentanaSolucAbierta[i] && MarcosSoluc[i] && MarcosSoluc[i]->isActiveWindow()) v = MarcosSoluc[i];
+  if (!v) v = this;
+  if (!v->EnPaginaHorario() || v->Entidades != EntidadesDeVista(v->TipoVista) ||
+      CuentaEntidades(v->Entidades) == 0)
+    return;
+  if (v->Rejilla) v->Rejilla->viewport()->update();
+  const std::string texto = TextoEstadisticas(v->TipoVista, v->EntidadActual);
+  if (MainForm) MainForm->MostrarEstadisticas(texto);
+}
+
+// ---------------------------------------------------------------------------------------
+// Commands of later work
+
+// Hand editing and the reports come with their own commands; until then each says it is
+// not available.
 void TMarcoSoluc::MEditarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MEditar2Click() { AvisoNoDisponible(); }
 void TMarcoSoluc::MCopiarClick() { AvisoNoDisponible(); }
@@ -156,8 +624,21 @@ void TMarcoSoluc::MPermutarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MIntercambiarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MPonerGenerarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MMoverGenerarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::ConfigurarCelda() { AvisoNoDisponible(); }
 void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
 void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
 void TMarcoSoluc::RotularInformes() {}
-void TMarcoSoluc::MostrarEstadisticas() { update(); }
+
+// ---------------------------------------------------------------------------------------
+// Cell layout
+
+void TMarcoSoluc::ConfigurarCelda() {
+  if (!ConfCelda) return;
+  {
+    TFormConfCelda dialogo(this, ConfCelda, TipoVista);
+    TraducirForm(&dialogo);
+    EjecutarModal(dialogo);
+  }
+  // Sized again whatever the answer: removing an element and the defaults act at once.
+  AjustarRejilla(Rejilla, ConfCelda);
+  MostrarEstadisticas();
+}

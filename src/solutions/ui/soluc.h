@@ -1,17 +1,30 @@
 #pragma once
 // A solution window: the timetables of one or all teachers, groups and rooms, the session
 // reports and the comments. Up to ten are open; the first is docked in the main window's
-// PanelSol, the others float on top of it.
+// PanelSol, the others float on top of it. The window draws everything from the timetable
+// model and keeps no copy of it.
+//
+// soluc.cpp builds the window and runs its pages, navigators and activation; solucRejillas.cpp
+// sizes and paints the six timetable grids and handles their mouse and keys.
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/Tabla.h"
+#include "platform/ui/RejillaDibujo.h"
+#include "solutions/VistaHorario.h"
 
 struct TConfCelda;
+struct TEntidad;
+class QLabel;
+class QMenu;
 class QTabWidget;
 class QTableView;
-class QTableWidget;
 class QPlainTextEdit;
+class QToolButton;
 
 class TMarcoSoluc : public QWidget {
   Q_OBJECT
@@ -20,11 +33,22 @@ class TMarcoSoluc : public QWidget {
   TMarcoSoluc(QWidget* owner, int ranura);
   ~TMarcoSoluc() override;
 
-  int Tag = 0;                 // the slot
-  int32_t TipoVista = 1;       // 1 one teacher, 2 one group, 3 one room, 4 all teachers, 5 all groups, 6 all rooms
-  int32_t EntidadActual = 0;
-  std::string TipoInforme;     // report kind of the report page last shown
-  TConfCelda* ConfCelda = nullptr;  // layout of the current view
+  int Tag = 0;  // the slot
+
+  // What the current timetable page shows (its view kind, layout record, entity and, on the
+  // all-entity pages, its rows). The names below are the window's fields as the rest of the
+  // program reads them.
+  TVistaHorario Vista;
+  int32_t& TipoVista = Vista.TipoVista;       // 1 one teacher, 2 one group, 3 one room, 4 to 6 all of them
+  int32_t& EntidadActual = Vista.EntidadActual;
+  int32_t& HorasVista = Vista.HorasVista;
+  TConfCelda*& ConfCelda = Vista.Conf;        // layout of the current view
+  TEntidad* Entidades = nullptr;              // Profesores, Grupos or Aulas of the current page
+  TRejillaDibujo* Rejilla = nullptr;          // grid of the current timetable page
+  int32_t NumColumnas = 0, NumFilas = 0;      // of the current grid
+  int32_t AltoFila0 = 0, AltoTexto = 0;       // text height of the grid font
+  int32_t Arrastre = 0;                       // 0 no drag, 1 a drag started, -1 ignore the next press
+  std::string TipoInforme;                    // report kind of the report page last shown
 
   QTabWidget* PageControl = nullptr;
   QWidget* TabProfe = nullptr;
@@ -48,12 +72,12 @@ class TMarcoSoluc : public QWidget {
   QWidget* TabProfDisp = nullptr;
   QWidget* TabAulasDisp = nullptr;
 
-  QTableWidget* DrawGridProf = nullptr;
-  QTableWidget* DrawGridGrup = nullptr;
-  QTableWidget* DrawGridAula = nullptr;
-  QTableWidget* DrawGridProfes = nullptr;
-  QTableWidget* DrawGridGrupos = nullptr;
-  QTableWidget* DrawGridAulas = nullptr;
+  TRejillaDibujo* DrawGridProf = nullptr;
+  TRejillaDibujo* DrawGridGrup = nullptr;
+  TRejillaDibujo* DrawGridAula = nullptr;
+  TRejillaDibujo* DrawGridProfes = nullptr;
+  TRejillaDibujo* DrawGridGrupos = nullptr;
+  TRejillaDibujo* DrawGridAulas = nullptr;
   QTableView* DBGridSinColocar = nullptr;
   QTableView* DBGridColocadas = nullptr;
   QTableView* DBGridFijas = nullptr;
@@ -66,13 +90,64 @@ class TMarcoSoluc : public QWidget {
   QTableView* DBGridProfDisp = nullptr;
   QTableView* DBGridAulasDisp = nullptr;
   QPlainTextEdit* MemoComentarios = nullptr;
+  QMenu* PopupMenuSol = nullptr;  // pop-up menu of the timetable grids
+
+  // The data labels of the three one-entity pages.
+  QLabel* DBTextAbrevProf = nullptr;
+  QLabel* DBTextNombreProf = nullptr;
+  QLabel* DBTextAbrevGrup = nullptr;
+  QLabel* DBTextTurno = nullptr;
+  QLabel* DBTextNivel = nullptr;
+  QLabel* DBTextCurso = nullptr;
+  QLabel* DBTextGrupo = nullptr;
+  QLabel* DBTextAbrevAula = nullptr;
+  QLabel* DBTextNombreAula = nullptr;
+
+  // The window's own cursors over the teacher, group and room working tables: each window
+  // has its current teacher, group and room (printing reads their ABREV).
+  Tabla TablaProf, TablaGrup, TablaAula;
 
   // A timetable page (one or all teachers, groups or rooms) is the one shown.
   bool EnPaginaHorario() const;
+  // The timetable grid of a view kind (1 to 6); null for another.
+  TRejillaDibujo* RejillaDeVista(int32_t tipo) const;
 
   // Whenever the window takes the focus: it becomes the active one and the main window
   // shows the solution tools.
   void FormActivate();
+  void FormDeactivate();
+  // The page shown changed (also run by activation).
+  void PageControlChange();
+  void PageControlOtrosEnter();
+  void PageControlOtrosChange();
+
+  // Navigation over the entities of a kind (1 teachers, 2 groups, 3 rooms): first, back ten,
+  // previous, next, forward ten, last, mark, go to mark, search.
+  enum class Navegacion { Primero, Retroceder10, Anterior, Siguiente, Avanzar10, Ultimo, Marcar, IrAMarca, Buscar };
+  void Navegar(int32_t clase, Navegacion accion);
+  // The timetables of kind `clase` show entity e (the data window's synchronisation): the
+  // window's table goes to its row without the window taking the focus.
+  void IrAEntidad(int32_t clase, int32_t entidad, bool sincronizando = false);
+  // The entities of a kind in the display order of the window's table (without the "*" row
+  // of the open teacher or room); the model's order while the table has no rows.
+  std::vector<int32_t> OrdenEntidades(int32_t clase);
+
+  // The session panel shows a session unit and a free text (-1 none) of the current page.
+  void MostrarInfoSesion(int32_t sesion, int32_t texto);
+
+  // Grids: sizing from the layout record, painting, and the texts a cell shows.
+  void AjustarRejilla(TRejillaDibujo* rejilla, TConfCelda* conf);
+  void PintarCelda(QPainter& p, int32_t columna, int32_t fila, const QRect& rect);
+  // What grid cell (column, row) of the current page reads: the texts of its lines.
+  std::string TextoCeldaVista(int32_t columna, int32_t fila);
+  // The timetable coordinates of the current grid's current cell.
+  bool CeldaActual(int32_t& dia, int32_t& fila, int32_t& entidad);
+  // Mouse and keys of the six grids.
+  void DrawGridMouseDown(QMouseEvent* e);
+  void DrawGridMouseUp(QMouseEvent* e);
+  void DrawGridDblClick(QMouseEvent* e);
+  bool DrawGridKeyDown(QKeyEvent* e);
+  void DrawGridKeyUp(QKeyEvent* e);
 
   // Cell and report commands.
   void MEditarClick();
@@ -91,9 +166,12 @@ class TMarcoSoluc : public QWidget {
   void MPonerGenerarClick();
   void MMoverGenerarClick();
   void ConfigurarCelda();
+  void MAsistenteMoverGenerarClick(QObject* sender);
   void CopiarHorariosPortapapeles();
   void CopiarTablaPortapapeles();
   void RotularInformes();
+  // The statistics of the entity on view go to the status line (and the session panel) and
+  // the timetable grid is repainted.
   void MostrarEstadisticas();
 
  protected:
@@ -102,6 +180,24 @@ class TMarcoSoluc : public QWidget {
 
  private:
   QWidget* NuevaPagina(QTabWidget* control, QWidget*& pagina, const char* nombre, const char* texto);
+  TRejillaDibujo* NuevaRejilla(QWidget* pagina, const char* nombre);
+  void NuevoMenuHorarios();
+  void NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
+                      std::initializer_list<const char*> nombres);
+  void AbrirTablas();
+  Tabla& TablaDeClase(int32_t clase);
+  // The table's row changed: the entity of the kind, the data labels and the statistics.
+  void CambioDatos(int32_t clase);
+  void MostrarEtiquetas(int32_t clase);
+  void MostrarHerramientasPagina();
+
+  std::array<int32_t, 4> marcas_{{-1, -1, -1, -1}};  // marked entity per kind (1 to 3)
+  std::array<int32_t, 4> actual_{{0, 0, 0, 0}};      // entity shown per kind on the one-entity pages
+  bool creado_ = false;
+  bool sincronizando_ = false;
+  bool activando_ = false;
+  struct Fuentes;
+  std::shared_ptr<Fuentes> fuentes_;  // shared_ptr: the type is complete where it is made
 };
 
 extern std::array<TMarcoSoluc*, 10> MarcosSoluc;

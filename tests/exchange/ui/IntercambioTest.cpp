@@ -170,6 +170,36 @@ TEST_F(Intercambio, ExchangeFilesEntryImportsTheConverterTables) {
   EXPECT_FALSE(fs::exists(Carpeta() / "ArgumentosConversor.txt"));
 }
 
+// The old exchange files of "Import" and the group organiser's tables have routines of their own.
+TEST_F(Intercambio, OldExchangeFilesAndGroupOrganiserEntriesTakeTheirOwnTables) {
+  // In the layout the program keeps in "Import" (a table without TIPOCON is made anew there).
+  EscribirTablaAjena(RutaSinCaso((Carpeta() / "Import").string(), "asig.dbf"),
+                     {"ASIG:C10", "GRUP:C10", "PROF:C10", "AULA:C10", "NHORAS:C3", "SESI:C28", "TIPO:C1", "NCON:C3",
+                      "SESICON:C28", "TIPOCON:C1", "EDIFICIO:C1", "PREF:C80"},
+                     {{"VIEJA", "1A", "PEPE", "", "2", "11", "", "", "", "", "", ""}});
+  Importar([](TAsistenteTransformador& a) { Elegir(a, IMPORTAR_INTERCAMBIO_Z10); });
+  ASSERT_EQ(Trabajo("asig.dbf").size(), 1u);
+  EXPECT_EQ(Trabajo("asig.dbf")[0]["ASIG"], "VIEJA");
+
+  EscribirTablaAjena(VTemp("GRUPOST.DBF"), {"ABREV:C10", "TURNO:C1", "NIVEL:C5", "CURSO:C3", "GRUPO:C1"},
+                     {{"1A", "M", "ESO", "1", "A"}});
+  std::vector<std::string> campos = {"TNCG:C12", "TNC:C6"};
+  std::vector<std::string> fila = {"MESO1A", "T"};
+  for (int i = 1; i <= 20; ++i)
+    for (const char* c : {"ASIG", "CON", "DIV"}) {
+      campos.push_back(c + std::to_string(i) + ":C10");
+      fila.push_back(i == 1 && c[0] == 'A' ? "ORG" : "");
+    }
+  EscribirTablaAjena(VTemp("TIPGRUP.DBF"), campos, {fila});
+  EscribirTablaAjena(VTemp("CONEX.DBF"), {"TNCCON:C12", "NCON:C3"}, {});
+  EscribirTablaAjena(VTemp("ASIGCURT.DBF"), {"NIVEL:C5", "CURSO:C3", "ASIG:C10", "HORAS:F"}, {});
+  EncolarBoton(BotonNo);  // the imported data set is not saved
+  Importar([](TAsistenteTransformador& a) { Elegir(a, IMPORTAR_ORGANIZADOR); });
+  ASSERT_EQ(Trabajo("asig.dbf").size(), 1u);
+  EXPECT_EQ(Trabajo("asig.dbf")[0]["ASIG"], "ORG");
+  EXPECT_EQ(Trabajo("asig.dbf")[0]["GRUP"], "1A");
+}
+
 // A converter run by the wizard with "exportar" leaves the system's tables in "\VTEMP";
 // they are imported once it writes the key.
 TEST_F(Intercambio, ConverterOfTheChosenSystemRunsAndItsTablesAreImported) {
@@ -234,6 +264,38 @@ TEST_F(Intercambio, ConverterThatCannotDeliverImportsNothingAndSaysWhy) {
     a.BCerrar->click();
   });
   EXPECT_NE(Mensajes().find((Carpeta() / "TransVantorDelphos").string()), std::string::npos) << Mensajes();
+}
+
+// "IES 2000" runs its program in its own folder and has no hand-shake: the user closes the
+// wizard when the program is done, and its tables are imported.
+TEST_F(Intercambio, IesWaitClosedByTheUserStillImports) {
+  SistemaGestion();
+  fs::create_directories(Carpeta() / "ostrelia");
+  Convertidor("Cuelga", "ostrelia/Ostrelia");
+  for (const char* t : {"proft.DBF", "ASIGT.DBF"})
+    fs::copy_file(Carpeta() / "GestionPrueba" / t, VTemp(t), fs::copy_options::overwrite_existing);
+  Importar([](TAsistenteTransformador& a) {
+    QTimer::singleShot(100, &a, [&a] { a.BCerrar->click(); });
+    Elegir(a, IMPORTAR_IES2000);
+  });
+  EXPECT_TRUE(PeticionesHechas().empty()) << Mensajes();
+  EXPECT_EQ(Trabajo("asig.dbf").size(), 2u);
+  EXPECT_EQ(Trabajo("prof.dbf").size(), 2u);
+  EXPECT_NE(MarcoDatos, nullptr);
+}
+
+// Cancelling the save question leaves the open data set and its windows as they were.
+TEST_F(Intercambio, CancelledSaveQuestionKeepsTheOpenDataSet) {
+  MainForm->FileNew();
+  TMarcoDatos* abierta = MarcoDatos;
+  ModificacionDatos = 1;
+  LimpiarDialogos();
+  mostrados_.clear();
+  EncolarBoton(BotonCancelar);
+  MainForm->Item("MImportarDatos")->trigger();
+  EXPECT_EQ(MarcoDatos, abierta);
+  EXPECT_TRUE(mostrados_.empty());
+  EXPECT_EQ(DatosAbiertos, 1);
 }
 
 TEST_F(Intercambio, AnteriorDuringTheWaitEndsTheConverterAndShowsTheChoiceAgain) {
@@ -301,4 +363,17 @@ TEST_F(Intercambio, ExportWritesTheTablesAndItsWizardRunsTheConverter) {
   EXPECT_EQ(palabra, "importar");
   EXPECT_TRUE(fs::exists(Carpeta() / "GestionPrueba" / "ASIGT.DBF"));
   EXPECT_NE(MarcoDatos, nullptr);  // the data set stays open
+
+  // With no entry chosen nothing runs: the wizard waits until Cerrar.
+  fs::remove(Carpeta() / "ArgumentosConversor.txt");
+  guion_ = [](TAsistenteTransformador& a) {
+    QTimer::singleShot(100, &a, [&a] {
+      EXPECT_FALSE(a.Proceso.Conocido());
+      a.BCerrar->click();
+    });
+    a.BSiguiente->click();
+    EXPECT_EQ(a.result(), QDialog::Rejected);
+  };
+  MainForm->Item("MExportar")->trigger();
+  EXPECT_FALSE(fs::exists(Carpeta() / "ArgumentosConversor.txt"));
 }

@@ -22,10 +22,11 @@
 #include "platform/Zip.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
+#include "shell/Modulo.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/TablasTrabajo.h"
 #include "shell/ui/Main.h"
-#include "shell/ui/ProgramaPrueba.h"
+#include "EjemploAbierto.h"
 #include "support/ServidoresPrueba.h"
 #include "support/TestSupport.h"
 
@@ -33,47 +34,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NubeVentana : public ProgramaPrueba {
+class NubeVentana : public EjemploAbierto {
  protected:
   void SetUp() override {
-    ProgramaPrueba::SetUp();
+    EjemploAbierto::SetUp();
     ASSERT_TRUE(servidores.Listos());
     fs::create_directories(servidores.HomeNube() + "/678");
     fs::create_directories(servidores.HomeAsistel() + "/html");
     const std::string local = "\nServidor=127.0.0.1\nPuerto=";
     const std::string ftp = std::to_string(servidores.PuertoFtp()), http = std::to_string(servidores.PuertoHttp());
     EscribirArchivoPrueba(carpeta_.ruta() / "Instalacion.ini",
-                          "[SOFTWARE]\nIdCentro=678\n[Nube]" + local + ftp + "\nUsuario=escuela\nClave=clave-escuela\n" +
-                              "[AsistelWeb]" + local + http + "\nUsuario=web\nClave=clave-web\n[AsistelFtp]" + local +
-                              ftp + "\nUsuario=asistel\nClave=clave-asistel\n[Asistel]\nClaveInicial=12345\n");
-    CrearFormularios();
-    fs::copy_file(ejemplo, carpeta_.ruta() / "Ejemplo.DAT");
-    MainForm->AbrirDatos((carpeta_.ruta() / "Ejemplo.DAT").string(), false);
-    ASSERT_EQ(ArchivoActual, (carpeta_.ruta() / "Ejemplo.DAT").string());
-    LimpiarDialogos();
+                          "[SOFTWARE]\nIdCentro=678\n[Nube]" + local + ftp +
+                              "\nUsuario=escuela\nClave=clave-escuela\n" + "[AsistelWeb]" + local + http +
+                              "\nUsuario=web\nClave=clave-web\n[AsistelFtp]" + local + ftp +
+                              "\nUsuario=asistel\nClave=clave-asistel\n[Asistel]\nClaveInicial=12345\n");
   }
   void TearDown() override {
-    InstalarEjecutorModal(nullptr);
-    DestruirFormularios();
-    ModificacionDatos = SolucionModificada = 0;
-    DatosAbiertos = SolucionEnMemoria = 0;
     ListaNube.clear();
-    ProgramaPrueba::TearDown();
+    EjemploAbierto::TearDown();
   }
-
-  // Runs a cloud command with the dialog shown; `usar` fills it and presses its buttons.
+  // A cloud command with its dialog shown.
   void Nube(const char* orden, const std::function<void(QDialog&)>& usar) {
-    bool mostrado = false;
-    InstalarEjecutorModal([&](QDialog& d) {
-      mostrado = true;
-      d.show();
-      usar(d);
-      if (const char* png = std::getenv("VANTOREL_CAPTURA_NUBE")) d.grab().save(png);
-      return d.result();
-    });
-    MainForm->Item(orden)->trigger();
-    InstalarEjecutorModal(nullptr);
-    EXPECT_TRUE(mostrado) << orden;
+    EXPECT_TRUE(Orden(orden, usar, "VANTOREL_CAPTURA_NUBE")) << orden;
   }
   static QTableWidget* Lista(QDialog& d) { return d.findChild<QTableWidget*>("SG"); }
   static QLineEdit* Nombre(QDialog& d) { return d.findChild<QLineEdit*>("EdNombre"); }
@@ -89,13 +71,6 @@ class NubeVentana : public ProgramaPrueba {
     QTableWidget* sg = Lista(d);
     QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, sg->visualItemRect(sg->item(fila, 1)).center());
   }
-  std::string Mensajes() const {
-    std::string r;
-    for (const PeticionDialogo& p : PeticionesHechas()) r += p.texto + "\n";
-    return r;
-  }
-
-  const std::string ejemplo = std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT";
   CarpetaTemporal carpetaServidores;
   ServidoresPrueba servidores{carpetaServidores.str()};
 };
@@ -103,7 +78,7 @@ class NubeVentana : public ProgramaPrueba {
 }  // namespace
 
 TEST_F(NubeVentana, GuardarYAbrirDevuelvenElEjemploTalCual) {
-  const std::string original = LeerArchivoPrueba(ejemplo);
+  const std::string original = LeerArchivoPrueba(Ejemplo());
   ModificacionDatos = 1;
   Nube("MSalvarhorarioenlanube", [](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Salvar horario en la nube");
@@ -114,7 +89,7 @@ TEST_F(NubeVentana, GuardarYAbrirDevuelvenElEjemploTalCual) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
   });
   EXPECT_TRUE(fs::exists(servidores.HomeNube() + "/678/horario_nandu_1-.zip"));
-  EXPECT_EQ(ArchivoActual, (carpeta_.ruta() / "Ejemplo.DAT").string());  // still the open file
+  EXPECT_EQ(ArchivoActual, Ejemplo());  // still the open file
   EXPECT_EQ(ModificacionDatos, 0);
   EXPECT_EQ(Mensajes(), "");
 
@@ -204,7 +179,8 @@ TEST_F(NubeVentana, ArchivoHostilNoAbreNadaNiEscribeFuera) {
   {
     std::string error;
     EscribirArchivoPrueba(carpeta_.ruta() / "otro.txt", "x");
-    ASSERT_TRUE(CrearZip(servidores.HomeNube() + "/678/malo.zip", {{(carpeta_.ruta() / "otro.txt").string(), "../Ejemplo.DAT"}}, error));
+    ASSERT_TRUE(CrearZip(servidores.HomeNube() + "/678/malo.zip",
+                         {{(carpeta_.ruta() / "otro.txt").string(), "../Ejemplo.DAT"}}, error));
   }
   const std::string antes = LeerArchivoPrueba(carpeta_.ruta() / "Ejemplo.DAT");
   Nube("MAbrirhorariodesdelanube", [](QDialog& d) {
@@ -215,7 +191,7 @@ TEST_F(NubeVentana, ArchivoHostilNoAbreNadaNiEscribeFuera) {
   });
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_NE(PeticionesHechas()[0].texto.find("ruta no permitida: ../Ejemplo.DAT"), std::string::npos) << Mensajes();
-  EXPECT_EQ(ArchivoActual, (carpeta_.ruta() / "Ejemplo.DAT").string());
+  EXPECT_EQ(ArchivoActual, Ejemplo());
   EXPECT_TRUE(LeerArchivoPrueba(carpeta_.ruta() / "Ejemplo.DAT") == antes);
   EXPECT_TRUE(MarcoDatos);
 }
@@ -234,22 +210,19 @@ TEST_F(NubeVentana, SinConexionSeDiceYNoSeAbreElDialogo) {
 }
 
 TEST_F(NubeVentana, ExportarAAsistelLosProfesoresMarcados) {
-  // The teachers and lines tables as the data-entry window leaves them.
+  // The teachers table as the data-entry window wrote it (the open teacher's row "*" last),
+  // and the lines table filled here.
+  const int profesTabla = DataMod->TablaProf.NumeroRegistros();
+  EXPECT_EQ(profesTabla, NumProfesores + (ProfIndet ? 1 : 0));
   {
-    Tabla profes, asigs;
-    AbrirTablaCreandola(profes, EstructuraProf(), DirPrograma, "TProfes");
+    Tabla asigs;
     AbrirTablaCreandola(asigs, EstructuraAsig(), DirPrograma, "TAsigs");
-    for (int i = 0; i < NumProfesores; ++i) {
-      profes.Anadir();
-      profes.Campo("ABREV").PonerTexto(Profesores[i].ABREV);
-      profes.Campo("NOMBRE").PonerTexto(Profesores[i].NOMBRE);
-      profes.Campo("DEPART").PonerTexto(Profesores[i].DEPART);
-      profes.Grabar();
-    }
     for (int i = 0; i < NumLineasAsig; ++i) {
       asigs.Anadir();
       for (const char* campo : {"ASIG", "GRUP", "PROF"})
-        asigs.Campo(campo).PonerTexto(campo[0] == 'A' ? LineasAsig[i].ASIG : campo[0] == 'G' ? LineasAsig[i].GRUP : LineasAsig[i].PROF);
+        asigs.Campo(campo).PonerTexto(campo[0] == 'A'   ? LineasAsig[i].ASIG
+                                      : campo[0] == 'G' ? LineasAsig[i].GRUP
+                                                        : LineasAsig[i].PROF);
       asigs.Grabar();
     }
   }
@@ -271,9 +244,9 @@ TEST_F(NubeVentana, ExportarAAsistelLosProfesoresMarcados) {
     return d.result();
   });
   MainForm->Item("MExportaraAsistel")->trigger();
-  EXPECT_EQ(filas, NumProfesores);
+  EXPECT_EQ(filas, profesTabla);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado " + std::to_string(NumProfesores - 1) +
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado " + std::to_string(profesTabla - 1) +
                                              " profesores.\nSe han modificado Importados (2024/25)");
   const std::string xml = LeerArchivoPrueba(servidores.HomeAsistel() + "/html/fiexportFH678.xml");
   EXPECT_EQ(xml, LeerArchivoPrueba(carpeta_.ruta() / "fiexportFH678.xml"));

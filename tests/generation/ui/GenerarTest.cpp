@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "generation/ColegioPrueba.h"
@@ -83,6 +85,23 @@ TEST_F(GenerarDialogo, SinLineasOConErroresNoHayDialogo) {
   EXPECT_TRUE(ventanas.empty());
 }
 
+// With nothing the run could place and no finding listed, the dialog says so as it closes.
+TEST_F(GenerarDialogo, SinNadaQueColocarLoDiceAlCerrar) {
+  Colegio();
+  for (int32_t i = 0; i < NumNomAsig; ++i) NomAsigs[i].Numero = NO_USADO;
+  NumNomAsig = 0;
+  int resultado = -1;
+  AlMostrar([&](QDialog& d) {
+    static_cast<TFormGenerar&>(d).BGenerar->click();
+    resultado = PanelGeneracion.ResultadoModal;
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(resultado, 2);
+  ASSERT_FALSE(PeticionesHechas().empty());
+  EXPECT_EQ(PeticionesHechas().back().texto, "No hay sesiones que colocar: revise los datos.");
+}
+
 TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {
   Colegio();
   AlMostrar([](QDialog& d) {
@@ -109,6 +128,25 @@ TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {
   EXPECT_NE(respaldo.find("RESPALDO.DAT"), std::string::npos);
   EXPECT_EQ(FormGenerar, nullptr);
   EXPECT_FALSE(EnganchesGeneracion.LeerCondiciones);  // the dialog's hooks are gone
+}
+
+// A damaged weights table no longer keeps the run dialog from opening.
+TEST_F(GenerarDialogo, UnaTablaDePesosDanadaNoImpideAbrirElDialogo) {
+  Colegio();
+  std::ofstream(dir_.str() + "/confgen.DBF", std::ios::binary) << "roto";
+  QString descripcion;
+  AlMostrar([&](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    descripcion = g.wwDBEditConfGen->toPlainText();
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(ventanas, std::vector<std::string>{"FormGenerar"});
+  EXPECT_TRUE(descripcion.contains("50,20,10,50,5")) << descripcion.toStdString();
+  ASSERT_FALSE(PeticionesHechas().empty());
+  EXPECT_NE(PeticionesHechas()[0].texto.find("confgen.DBF.danada"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_.ruta() / "confgen.DBF.danada"));
 }
 
 TEST_F(GenerarDialogo, PararDuranteLaGeneracionYGenerarReanuda) {

@@ -28,6 +28,8 @@
 #include "generation/ui/inciden.h"
 #include "model/Palabras.h"
 #include "shell/ui/Respaldo.h"
+#include "printing/ui/Previsualizar.h"
+#include "printing/ui/SelecImprimir.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
@@ -43,6 +45,10 @@
 #include "shell/ui/Main.h"
 #include "ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
+#include "shell/ConfCelda.h"
+#include "solutions/ui/BuscarEntidad.h"
+#include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -169,9 +175,23 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  {
+    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
+    TextosDe(&celda, r);
+    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
+    TextosDe(&buscar, r);
+  }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar>(r);
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
+                   TFormBuscarSesion>(r);
+  {
+    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
+    TextosDe(&seleccion, r);
+    Documento vacio;
+    TFormPrevisualizar vista(MainForm, vacio);
+    TextosDe(&vista, r);
+  }
   DestruirFormularios();
   InstalarEjecutorModal(nullptr);
   return r;

@@ -157,7 +157,7 @@ TEST_F(Comandos, EveryItemOfBothMenusReachesItsCommandWithoutBlocking) {
 TEST_F(Comandos, CommandsWhoseWindowsComeLaterSaySoAndCloseNothing) {
   CrearFormularios();
   NuevoHorario();
-  for (const char* n : {"MAsistenteCombinarHorarios2", "MAsistenteEntrarDatos2", "MHorarioAsignat"}) {
+  for (const char* n : {"MAsistenteEntrarDatos2", "MHorarioAsignat"}) {
     LimpiarDialogos();
     ModificacionDatos = 1;  // no save prompt before the message
     MainForm->Item(n)->trigger();
@@ -326,13 +326,14 @@ TEST_F(Comandos, SynchronisationDoesNothingUnlessTickedWithoutErrorsOnMatchingPa
   CrearFormularios();
   NuevoHorario();
   ASSERT_TRUE(MarcoSoluc);
-  MarcoSoluc->EntidadActual = 7;
   MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
+  MarcoSoluc->EntidadActual = 7;
   MainForm->CBSincro->setChecked(true);
   MainForm->SincronizarSeleccion();  // teachers against groups: nothing
   EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MarcoSoluc->EntidadActual = 7;
   MainForm->SincronizarSeleccion();  // no teacher row to follow: stays
   EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
   EXPECT_EQ(DataMod->Sincronizando, 0);

@@ -27,6 +27,7 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -43,6 +44,7 @@
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
 #include "ProgramaPrueba.h"
+#include "platform/Rutas.h"
 #include "shell/ui/Respaldo.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
@@ -178,6 +180,24 @@ TEST_F(VentanaPrincipal, WithoutAModelTheWindowStartsButMakesNoDataSet) {
   EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
   EXPECT_EQ(DatosAbiertos, 0);
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
+}
+
+// A working table that cannot be made (here a folder stands where its file goes) is said,
+// with its path, and the program starts all the same.
+TEST_F(VentanaPrincipal, ATableThatCannotBeMadeDoesNotStopTheStart) {
+  DestruirFormularios();
+  const std::string tabla = RutaSinCaso(carpeta_.str(), "NomAsg.dbf");
+  std::filesystem::remove(tabla);
+  std::filesystem::create_directories(tabla + "/dentro");
+  LimpiarDialogos();
+  ASSERT_NO_THROW(CrearFormularios());
+  ASSERT_NE(MainForm, nullptr);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_NE(PeticionesHechas()[0].texto.find(tabla), std::string::npos) << PeticionesHechas()[0].texto;
+  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
+  EXPECT_NE(MainForm->RelojRespaldo, nullptr);
+  std::filesystem::remove_all(tabla);
 }
 
 TEST_F(VentanaPrincipal, BothMenusCarryEveryItemByName) {
@@ -551,14 +571,21 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   EXPECT_FALSE(MainForm->PanelSBGuardar->isHidden());
   EXPECT_FALSE(MainForm->Item("MEditar")->isVisible());
 
-  // While the data have errors the solution window sends the focus back to the data.
+  // While the data have errors (a line naming no subject) the solution window sends the
+  // focus back to the data.
   MarcoDatos->DBGridNomAsg->setFocus();
   QApplication::processEvents();
-  HayErrores = 1;
+  LineasAsig[0].Numero = 0;
+  PonerCadena(LineasAsig[0].ASIG, "NINGUNA");
+  NumLineasAsig = 1;
+  ClavesPendientes = 1;
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();
   EXPECT_TRUE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
   EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
+  VaciarLineaAsig(LineasAsig[0]);
+  NumLineasAsig = 0;
+  ClavesPendientes = 1;
   HayErrores = 0;
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();

@@ -1,0 +1,29 @@
+#pragma once
+// Two saved timetables merged into one: the two data set files are read through the data set
+// reader (any version it reads) and combined into a new data set image, which replaces the
+// open data set only once the whole of it is known to fit. The second timetable's records are
+// appended to the first one's; names already there (subjects, groups, teachers, rooms by their
+// abbreviation) are shared; each timetable's hours start at the hour of the merged day chosen
+// for it; connection numbers that both use are renumbered in the second.
+#include <cstdint>
+#include <string>
+
+#include "shell/ImagenDatos.h"
+
+struct HorarioAFundir {
+  std::string ruta;
+  ImagenDatos img;
+  int32_t periodos = 0;  // hours per day
+  int32_t comienzo = 0;  // hour of the merged day (from 1) of its first hour; 0 not chosen
+};
+
+// Reads a data set file for the merge; false after the reader's message.
+bool ComprobarArchivoFundir(const std::string& ruta, HorarioAFundir& horario);
+
+// The merged day: its first hour and its last (which can pass 20: hours after the 20th are
+// lost in the merge).
+int32_t PrimeraHoraFundida(const HorarioAFundir& a, const HorarioAFundir& b);
+int32_t UltimaHoraFundida(const HorarioAFundir& a, const HorarioAFundir& b);
+
+// The merged data set; false after a message naming what does not fit in the model.
+bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDatos& fusion);

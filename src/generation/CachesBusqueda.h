@@ -1,0 +1,51 @@
+#pragma once
+// What a run keeps while it works. A run changes no line, group, teacher or room, and the
+// session stack only where the preparation builds it and a flexible connection changes its
+// distribution; meanwhile the search asks the same questions at every evaluated position:
+// each ring's members and initial member, each room's weekly load, the merged grids of a line
+// and of its entities, a teacher's hours on a day, each line's rooms and sessions (the room
+// check's cache, ActivarCacheAulas). Those answers are kept from the start of a run to its
+// end, and built again after the stack changes.
+#include <cstdint>
+
+#include "model/Registros.h"
+
+// On while the run works (a Generar and what it starts), off in between. What is kept stays
+// from one Generar of a run to the next (the automatic restarts find it again).
+void ActivarCachesBusqueda(bool activas);
+// Drops what is kept: a run begins or ends, or the session stack was rebuilt or rearranged.
+void InvalidarCachesBusqueda();
+// Test seam: false keeps every run from keeping anything (each question is then answered by
+// walking the model again), so that a test can compare the two.
+void PermitirCachesBusqueda(bool permitidas);
+
+// Kept grids, or null while no run keeps them (the caller then builds its own):
+// the candidate grid of a line: '.' merged with RejillaLinea in mode 0, then in mode 1;
+const char* RejillaCandidatas(int32_t linea);
+// the line's grid with its code applied (MarcaLineaConCodigo at every half hour of the week);
+const char* MarcasLinea(int32_t linea);
+// a group's, teacher's or room's grid with its code expanded, 'a', 'd', 'o' included
+// (MarcaExpandida at every half hour of the week).
+const char* MarcasEntidad(const TEntidad* arr, int32_t e);
+
+// By session, a bit mask of the (subject, planned group) pairs of the members of its ring
+// (empty cells of a connection included): a pair whose bit (BitPar) is clear has no member to
+// find. Null while nothing is kept; every bit set for a session without a ring number.
+uint64_t BitPar(int32_t a, int32_t b);
+const uint64_t* MascarasAsignaturas();
+
+// The first member of o's ring, from o in ring order, whose subject and planned group are
+// these; -1 none; -2 while nothing is kept (the caller walks the ring).
+int32_t MiembroConAsignatura(int32_t o, int32_t asig, int32_t grupo);
+// What the rule of one subject a day needs of that member: -1 none, 0 one not of type 'G',
+// 1 one of type 'G'; -2 while nothing is kept.
+int AsignaturaEnAnillo(int32_t o, int32_t asig, int32_t grupo);
+// AnillosEquivalentes(x, y) as kept: 1 when every (line, length) of x's ring is one of y's;
+// -1 while nothing is kept.
+int EquivalenciaGuardada(int32_t x, int32_t y);
+// Whether s's ring is kept and none of its members with a line has an open planned room.
+bool AnilloSinAulaAbierta(int32_t s);
+
+// Half hours of teacher t's day d whose session is not of type 'G' (what the daily maximum
+// counts), kept until the teacher's occupancy changes; -1 while nothing is kept.
+int32_t HorasDiaProfesor(int32_t t, int32_t d);

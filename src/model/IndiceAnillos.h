@@ -1,0 +1,78 @@
+#pragma once
+// What a generation run asks of the session stack again and again, kept while the run works.
+//
+// During a run the rings do not change (only the preparation and a change of a flexible
+// connection's distribution rebuild them), so each session's ring and its initial member are
+// found once instead of walking the ring at every question; and each room's weekly load is
+// kept until a ring is placed in it or removed from it. Outside a run nothing is kept and
+// every question walks the model as before: hand edits may leave the grids in any state,
+// and the walks clean up after them.
+//
+// The answers are those of the walks (MismoAnillo, SesionInicialAnillo, the removal of a
+// ring): the index only keeps them. A session that is not on a closed ring (a damaged link)
+// has no entry and is answered by the walk.
+#include <cstdint>
+
+#include "model/Modelo.h"
+
+// Turns the keeping on (built at first use) or off. What was kept stays until it is
+// invalidated, so that the restarts of one run find it again.
+void ActivarIndiceAnillos(bool activo);
+bool IndiceAnillosActivo();
+// The session stack was rebuilt or rearranged (clearing the sessions or the occupancy says
+// so too): what was kept is built again at next use.
+void InvalidarIndiceAnillos();
+// Counts the invalidations, so that what others keep about the stack can be dropped with it.
+uint32_t VersionIndiceAnillos();
+// Keeps nothing while it lives (for work that rewrites the rings as it goes), then turns the
+// keeping back to what it was, with nothing kept.
+struct PausaIndiceAnillos {
+  PausaIndiceAnillos() : antes(IndiceAnillosActivo()) { ActivarIndiceAnillos(false); }
+  ~PausaIndiceAnillos() {
+    InvalidarIndiceAnillos();
+    ActivarIndiceAnillos(antes);
+  }
+  PausaIndiceAnillos(const PausaIndiceAnillos&) = delete;
+  PausaIndiceAnillos& operator=(const PausaIndiceAnillos&) = delete;
+  bool antes;
+};
+
+namespace indice_anillos {
+// The kept ring numbers and initial members (MaxSesiones entries each) while they are built
+// and on, else null; the questions of the search read them inline.
+extern const int32_t* numeros;
+extern const int32_t* cabezas;
+extern int32_t ultima;  // UltimaSesion they were built for
+int32_t NumeroConstruyendo(int32_t s);
+int32_t CabezaConstruyendo(int32_t s);
+}  // namespace indice_anillos
+
+// Ring number of session s (the same for every member of one closed ring), or -1 when the
+// index is off or s has no entry.
+inline int32_t NumeroAnillo(int32_t s) {
+  if (indice_anillos::numeros && indice_anillos::ultima == UltimaSesion)
+    return s >= 0 && s <= UltimaSesion ? indice_anillos::numeros[s] : -1;
+  return indice_anillos::NumeroConstruyendo(s);
+}
+// SesionInicialAnillo(s) as kept; -1 when s has no ring number.
+inline int32_t CabezaAnilloIndice(int32_t s) {
+  if (indice_anillos::numeros && indice_anillos::ultima == UltimaSesion)
+    return s >= 0 && s <= UltimaSesion && indice_anillos::numeros[s] >= 0 ? indice_anillos::cabezas[s] : -1;
+  return indice_anillos::CabezaConstruyendo(s);
+}
+// Members of ring number n in ring order, from the member the walk of the index met first;
+// count and first element (null for a number not kept).
+int32_t MiembrosDeAnillo(int32_t numero, const int32_t** miembros);
+// Members of s's ring (empty cells of a connection included) when kept, else -1.
+int32_t MiembrosAnilloIndice(int32_t s);
+
+// Occupied half hours of room r's first layer over the week (the load the room choice
+// compares), kept between changes of the room while the index is on.
+int32_t CargaSemanalAula(int32_t r);
+// The occupancy of room r changed (placing and removing tell it).
+void AulaModificada(int32_t r);
+// The same for a teacher: every change of its occupancy by placing or removing raises its
+// count, so that what is kept about a teacher's days can tell when to count again (any other
+// change of the occupancy invalidates the index).
+void ProfesorModificado(int32_t t);
+uint32_t VersionProfesor(int32_t t);

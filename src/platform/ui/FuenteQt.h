@@ -1,0 +1,16 @@
+#pragma once
+// The UI edge of fonts and colours: the model's font records (face, points, style bits,
+// colour) as Qt fonts and back, and colour values 0x00BBGGRR as Qt colours and back.
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+#include "platform/Dialogos.h"
+
+// A screen font (a size of 0 or less gives `tamanoPorDefecto` points).
+QFont FuenteQt(const DatosFuente& fuente, int tamanoPorDefecto = 8);
+// The record of a Qt font, with the colour given.
+DatosFuente DatosDeFuente(const QFont& fuente, uint32_t color);
+// A colour value 0x00BBGGRR, and back.
+QColor ColorQt(uint32_t bgr);
+uint32_t ColorDeQt(const QColor& c);

@@ -1,0 +1,200 @@
+#include "printing/ui/PintorInforme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "platform/ui/FuenteQt.h"
+#include "platform/ui/TextoQt.h"
+
+namespace {
+
+Qt::BrushStyle EstiloPincelQt(int32_t estilo) {
+  switch (estilo) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+std::string ClaveFuente(const DatosFuente& f) {
+  return f.nombre + '\x01' + std::to_string(f.tamano) + '\x01' + std::to_string(f.estilo & 0x0F);
+}
+
+// The paper of the report, in millimetres, portrait or landscape as its sides say.
+QPageLayout Papel(const Documento& d) {
+  double ancho = d.ancho * 25.4 / PIXELES_POR_PULGADA, alto = d.alto * 25.4 / PIXELES_POR_PULGADA;
+  bool apaisado = ancho > alto;
+  QSizeF lados = apaisado ? QSizeF(alto, ancho) : QSizeF(ancho, alto);
+  QPageSize tamano(lados, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  return QPageLayout(tamano, apaisado ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+void Marco(QPainter& p, const ElementoInforme& e) {
+  if (!e.lados || e.pluma == EstiloPluma::Ninguna) return;
+  QPen pluma(Qt::black);
+  pluma.setWidthF(1.0);  // one report pixel, whatever the device
+  pluma.setStyle(e.pluma == EstiloPluma::Punteada ? Qt::DotLine : Qt::SolidLine);
+  p.setPen(pluma);
+  p.setBrush(Qt::NoBrush);
+  double x1 = e.x, y1 = e.y, x2 = e.x + e.ancho, y2 = e.y + e.alto;
+  if (e.lados & LadoArriba) p.drawLine(QPointF(x1, y1), QPointF(x2, y1));
+  if (e.lados & LadoAbajo) p.drawLine(QPointF(x1, y2), QPointF(x2, y2));
+  if (e.lados & LadoIzquierda) p.drawLine(QPointF(x1, y1), QPointF(x1, y2));
+  if (e.lados & LadoDerecha) p.drawLine(QPointF(x2, y1), QPointF(x2, y2));
+}
+
+}  // namespace
+
+QFont FuenteInforme(const DatosFuente& fuente, double dpiDispositivo) {
+  QFont f(DesdeCp1252(fuente.nombre));
+  double tamano = fuente.tamano > 0 ? fuente.tamano : 10;
+  f.setPointSizeF(tamano * PIXELES_POR_PULGADA / dpiDispositivo);
+  f.setBold(fuente.estilo & 1);
+  f.setItalic(fuente.estilo & 2);
+  f.setUnderline(fuente.estilo & 4);
+  f.setStrikeOut(fuente.estilo & 8);
+  // The same glyph widths on the screen, in the PDF and on paper: what the layout measured.
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+MedidorQt::MedidorQt() : referencia_(1, 1, QImage::Format_RGB32) {
+  int ppm = static_cast<int>(PIXELES_POR_PULGADA / 0.0254 + 0.5);
+  referencia_.setDotsPerMeterX(ppm);
+  referencia_.setDotsPerMeterY(ppm);
+}
+
+MedidorQt::~MedidorQt() = default;
+
+const QFontMetricsF& MedidorQt::Metricas(const DatosFuente& fuente) const {
+  std::unique_ptr<QFontMetricsF>& m = metricas_[ClaveFuente(fuente)];
+  if (!m) m = std::make_unique<QFontMetricsF>(FuenteInforme(fuente, PIXELES_POR_PULGADA), &referencia_);
+  return *m;
+}
+
+double MedidorQt::Ancho(const DatosFuente& fuente, std::string_view texto) const {
+  return Metricas(fuente).horizontalAdvance(DesdeCp1252(std::string(texto)));
+}
+
+double MedidorQt::Alto(const DatosFuente& fuente) const { return Metricas(fuente).height(); }
+
+void PintarPagina(QPainter& p, const Documento& d, int pagina, double dpi) {
+  if (pagina < 0 || pagina >= static_cast<int>(d.paginas.size())) return;
+  p.save();
+  double escala = dpi / PIXELES_POR_PULGADA;
+  p.scale(escala, escala);
+  std::map<std::string, QFont> fuentes;
+  for (const ElementoInforme& e : d.paginas[pagina].elementos) {
+    QRectF caja(e.x, e.y, e.ancho, e.alto);
+    switch (e.tipo) {
+      case TipoElemento::Recuadro:
+        if (e.estiloPincel != PINCEL_LIMPIO) p.fillRect(caja, QBrush(ColorQt(e.colorFondo), EstiloPincelQt(e.estiloPincel)));
+        break;
+      case TipoElemento::Imagen: {
+        QImage imagen(DesdeCp1252(e.texto));
+        if (!imagen.isNull()) p.drawImage(caja, imagen);
+        break;
+      }
+      case TipoElemento::Texto: {
+        if (e.opaco) p.fillRect(caja, ColorQt(e.colorFondo));
+        if (e.texto.empty()) break;
+        auto it = fuentes.find(ClaveFuente(e.fuente));
+        if (it == fuentes.end()) it = fuentes.emplace(ClaveFuente(e.fuente), FuenteInforme(e.fuente, dpi)).first;
+        p.setFont(it->second);
+        p.setPen(ColorQt(e.fuente.color));
+        int alinear = Qt::AlignTop | Qt::TextDontClip |
+                      (e.alineacion == Alineacion::Centro    ? Qt::AlignHCenter
+                       : e.alineacion == Alineacion::Derecha ? Qt::AlignRight
+                                                             : Qt::AlignLeft);
+        p.save();
+        p.setClipRect(caja, Qt::IntersectClip);
+        p.drawText(caja, alinear, DesdeCp1252(e.texto));
+        p.restore();
+        break;
+      }
+    }
+    Marco(p, e);
+  }
+  p.restore();
+}
+
+QImage ImagenPagina(const Documento& d, int pagina, double dpi) {
+  double escala = dpi / PIXELES_POR_PULGADA;
+  QImage imagen(std::max(1, static_cast<int>(d.ancho * escala + 0.5)), std::max(1, static_cast<int>(d.alto * escala + 0.5)),
+                QImage::Format_RGB32);
+  int ppm = static_cast<int>(dpi / 0.0254 + 0.5);
+  imagen.setDotsPerMeterX(ppm);
+  imagen.setDotsPerMeterY(ppm);
+  imagen.fill(Qt::white);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  PintarPagina(p, d, pagina, dpi);
+  return imagen;
+}
+
+bool ExportarPdf(const Documento& d, const QString& ruta) {
+  if (!QFileInfo(ruta).dir().exists()) return false;
+  QPdfWriter pdf(ruta);
+  pdf.setCreator("Vantorel");
+  pdf.setTitle(DesdeCp1252(d.titulo));
+  pdf.setResolution(600);
+  pdf.setPageLayout(Papel(d));
+  QPainter p;
+  if (!p.begin(&pdf)) return false;
+  for (int i = 0; i < static_cast<int>(d.paginas.size()); ++i) {
+    if (i && !pdf.newPage()) return false;
+    PintarPagina(p, d, i, pdf.resolution());
+  }
+  return p.end();
+}
+
+bool ExportarImagenes(const Documento& d, const QString& ruta, const char* formato, QStringList* escritos) {
+  QFileInfo info(ruta);
+  int n = static_cast<int>(d.paginas.size());
+  for (int i = 0; i < n; ++i) {
+    QString nombre = n == 1 ? ruta
+                            : info.dir().filePath(info.completeBaseName() + QString("-%1.").arg(i + 1) + info.suffix());
+    if (!ImagenPagina(d, i, 150).save(nombre, formato, 90)) return false;
+    if (escritos) escritos->push_back(nombre);
+  }
+  return true;
+}
+
+bool ExportarTexto(const std::string& texto, const QString& ruta) {
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return archivo.write(texto.data(), static_cast<qint64>(texto.size())) == static_cast<qint64>(texto.size());
+}
+
+void PrepararImpresora(QPrinter& impresora, const Documento& d) {
+  impresora.setFullPage(true);
+  impresora.setPageLayout(Papel(d));
+  impresora.setDocName(DesdeCp1252(d.titulo));
+}
+
+bool ImprimirDocumento(const Documento& d, QPrinter& impresora, int desde, int hasta) {
+  int n = static_cast<int>(d.paginas.size());
+  int primera = desde > 0 ? desde - 1 : 0;
+  int ultima = hasta > 0 ? std::min(hasta, n) - 1 : n - 1;
+  QPainter p;
+  if (!p.begin(&impresora)) return false;
+  for (int i = primera; i <= ultima; ++i) {
+    if (i > primera && !impresora.newPage()) return false;
+    PintarPagina(p, d, i, impresora.resolution());
+  }
+  return p.end();
+}

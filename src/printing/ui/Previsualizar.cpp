@@ -1,0 +1,214 @@
+#include "printing/ui/Previsualizar.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "printing/ExportarInforme.h"
+#include "printing/ui/PintorInforme.h"
+#include "model/Globales.h"
+
+namespace {
+
+constexpr double ZOOM_MINIMO = 0.25, ZOOM_MAXIMO = 4.0;
+
+QPushButton* Boton(QWidget* padre, QHBoxLayout* fila, const char* nombre, const char* texto) {
+  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
+  b->setObjectName(nombre);
+  b->setAutoDefault(false);
+  fila->addWidget(b);
+  return b;
+}
+
+void AvisoArchivo(const std::string& ruta) {
+  MensajeDlg(FormatearTexto(Traduce("SNoSeEscribe", "No se puede escribir el archivo %s"), {ruta}), TituloAtencion,
+             IconoDialogo::Atencion);
+}
+
+}  // namespace
+
+TFormPrevisualizar::TFormPrevisualizar(QWidget* owner, const Documento& documento)
+    : QDialog(owner), documento_(documento) {
+  setObjectName("FormPrevisualizar");
+  setWindowTitle(documento.titulo.empty() ? QString::fromUtf8("Vista previa") : DesdeCp1252(documento.titulo));
+  setProperty("textoVariable", true);
+  setWindowState(Qt::WindowMaximized);
+  resize(900, 700);
+  auto* capas = new QVBoxLayout(this);
+  auto* barra = new QHBoxLayout;
+  capas->addLayout(barra);
+  BPrimera = Boton(this, barra, "BPrimera", "|<");
+  BAnterior = Boton(this, barra, "BAnterior", "<");
+  LPagina = new QLabel(this);
+  LPagina->setObjectName("LPagina");
+  LPagina->setProperty("textoVariable", true);
+  LPagina->setMinimumWidth(120);
+  LPagina->setAlignment(Qt::AlignCenter);
+  barra->addWidget(LPagina);
+  BSiguiente = Boton(this, barra, "BSiguiente", ">");
+  BUltima = Boton(this, barra, "BUltima", ">|");
+  barra->addSpacing(12);
+  BZoomMenos = Boton(this, barra, "BZoomMenos", "-");
+  BZoomMas = Boton(this, barra, "BZoomMas", "+");
+  BPaginaEntera = Boton(this, barra, "BPaginaEntera", "Página entera");
+  BAnchoPagina = Boton(this, barra, "BAnchoPagina", "Ancho de página");
+  barra->addStretch(1);
+  BImprimir = Boton(this, barra, "BImprimir", "&Imprimir");
+  BExportar = Boton(this, barra, "BExportar", "&Exportar");
+  BCerrar = Boton(this, barra, "BCerrar", "&Cerrar");
+
+  AreaPagina = new QScrollArea(this);
+  AreaPagina->setObjectName("AreaPagina");
+  AreaPagina->setAlignment(Qt::AlignCenter);
+  AreaPagina->setBackgroundRole(QPalette::Dark);
+  ImagenPagina = new QLabel(AreaPagina);
+  ImagenPagina->setObjectName("ImagenPagina");
+  AreaPagina->setWidget(ImagenPagina);
+  capas->addWidget(AreaPagina, 1);
+
+  int ultima = std::max(0, static_cast<int>(documento_.paginas.size()) - 1);
+  connect(BPrimera, &QPushButton::clicked, this, [this] { MostrarPagina(0); });
+  connect(BAnterior, &QPushButton::clicked, this, [this] { MostrarPagina(Pagina - 1); });
+  connect(BSiguiente, &QPushButton::clicked, this, [this] { MostrarPagina(Pagina + 1); });
+  connect(BUltima, &QPushButton::clicked, this, [this, ultima] { MostrarPagina(ultima); });
+  connect(BZoomMenos, &QPushButton::clicked, this, [this] { PonerZoom(Zoom / 1.25); });
+  connect(BZoomMas, &QPushButton::clicked, this, [this] { PonerZoom(Zoom * 1.25); });
+  connect(BPaginaEntera, &QPushButton::clicked, this, [this] { Ajustar(true); });
+  connect(BAnchoPagina, &QPushButton::clicked, this, [this] { Ajustar(false); });
+  connect(BImprimir, &QPushButton::clicked, this, &TFormPrevisualizar::BImprimirClick);
+  connect(BExportar, &QPushButton::clicked, this, &TFormPrevisualizar::BExportarClick);
+  connect(BCerrar, &QPushButton::clicked, this, [this] { done(1); });
+  MostrarPagina(0);
+}
+
+void TFormPrevisualizar::MostrarPagina(int pagina) {
+  int n = static_cast<int>(documento_.paginas.size());
+  Pagina = std::clamp(pagina, 0, std::max(0, n - 1));
+  LPagina->setText(DesdeCp1252(FormatearTexto(Traduce("SPaginaDe", "P\xE1gina %d de %d"), {n ? Pagina + 1 : 0, n})));
+  BPrimera->setEnabled(Pagina > 0);
+  BAnterior->setEnabled(Pagina > 0);
+  BSiguiente->setEnabled(Pagina + 1 < n);
+  BUltima->setEnabled(Pagina + 1 < n);
+  BImprimir->setEnabled(n > 0);
+  BExportar->setEnabled(n > 0);
+  if (n == 0) {
+    ImagenPagina->clear();
+    return;
+  }
+  double ratio = devicePixelRatioF();
+  QImage imagen = ::ImagenPagina(documento_, Pagina, PIXELES_POR_PULGADA * Zoom * ratio);
+  imagen.setDevicePixelRatio(ratio);
+  ImagenPagina->setPixmap(QPixmap::fromImage(imagen));
+  ImagenPagina->resize(ImagenPagina->pixmap().deviceIndependentSize().toSize());
+}
+
+void TFormPrevisualizar::PonerZoom(double zoom) {
+  Zoom = std::clamp(zoom, ZOOM_MINIMO, ZOOM_MAXIMO);
+  MostrarPagina(Pagina);
+}
+
+void TFormPrevisualizar::Ajustar(bool entera) {
+  if (documento_.ancho <= 0 || documento_.alto <= 0) return;
+  QSize visible = AreaPagina->viewport()->size() - QSize(8, 8);
+  double porAncho = visible.width() / documento_.ancho;
+  double porAlto = visible.height() / documento_.alto;
+  PonerZoom(entera ? std::min(porAncho, porAlto) : porAncho);
+}
+
+void TFormPrevisualizar::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  if (!ajustado_) {
+    ajustado_ = true;
+    Ajustar(true);
+  }
+}
+
+void TFormPrevisualizar::keyPressEvent(QKeyEvent* evento) {
+  switch (evento->key()) {
+    case Qt::Key_PageDown: MostrarPagina(Pagina + 1); return;
+    case Qt::Key_PageUp: MostrarPagina(Pagina - 1); return;
+    case Qt::Key_Home:
+      if (evento->modifiers() & Qt::ControlModifier) return MostrarPagina(0);
+      break;
+    case Qt::Key_End:
+      if (evento->modifiers() & Qt::ControlModifier) return MostrarPagina(static_cast<int>(documento_.paginas.size()) - 1);
+      break;
+    default: break;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+void TFormPrevisualizar::BImprimirClick() {
+  PeticionDialogo p;
+  p.tipo = TipoDialogo::Imprimir;
+  p.titulo = Traduce("SImprimir", "Imprimir");
+  p.paginas = static_cast<int32_t>(documento_.paginas.size());
+  RespuestaDialogo r = PreguntarDialogo(p);
+  if (r.boton != BotonOk) return;
+  QPrinter impresora(QPrinter::HighResolution);
+  if (!r.impresora.archivo.empty()) {
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(DesdeCp1252(r.impresora.archivo));
+  } else if (!r.impresora.impresora.empty()) {
+    impresora.setPrinterName(DesdeCp1252(r.impresora.impresora));
+  }
+  impresora.setCopyCount(std::max(1, r.impresora.copias));
+  PrepararImpresora(impresora, documento_);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool hecho = ImprimirDocumento(documento_, impresora, r.impresora.desde, r.impresora.hasta);
+  QApplication::restoreOverrideCursor();
+  if (!hecho)
+    MensajeDlg(Traduce("SNoSeImprime", "No se ha podido imprimir."), TituloAtencion, IconoDialogo::Atencion);
+}
+
+void TFormPrevisualizar::BExportarClick() {
+  std::string ruta = SimplificarTexto(documento_.titulo.empty() ? std::string("informe") : documento_.titulo) + ".pdf";
+  if (!DialogoArchivo(TipoDialogo::GuardarArchivo, Traduce("SExportar", "Exportar"),
+                      "PDF (*.pdf)|*.pdf|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg;*.jpeg|BMP (*.bmp)|*.bmp|"
+                      "HTML (*.htm)|*.htm;*.html|" +
+                          Traduce("STextoPlano", "Texto") + " (*.txt)|*.txt",
+                      ruta))
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ExportarInforme(documento_, ruta);
+  QApplication::restoreOverrideCursor();
+}
+
+bool ExportarInforme(const Documento& documento, std::string ruta) {
+  static const QStringList kSufijos = {"pdf", "png", "jpg", "jpeg", "bmp", "htm", "html", "txt"};
+  QString sufijo = QFileInfo(DesdeCp1252(ruta)).suffix().toLower();
+  if (!kSufijos.contains(sufijo)) {
+    ruta += ".pdf";
+    sufijo = "pdf";
+  }
+  QString archivo = DesdeCp1252(ruta);
+  bool hecho;
+  if (sufijo == "png") hecho = ExportarImagenes(documento, archivo, "PNG", nullptr);
+  else if (sufijo == "jpg" || sufijo == "jpeg") hecho = ExportarImagenes(documento, archivo, "JPG", nullptr);
+  else if (sufijo == "bmp") hecho = ExportarImagenes(documento, archivo, "BMP", nullptr);
+  else if (sufijo == "htm" || sufijo == "html") hecho = ExportarTexto(InformeAHtml(documento), archivo);
+  else if (sufijo == "txt") hecho = ExportarTexto(InformeATexto(documento), archivo);
+  else hecho = ExportarPdf(documento, archivo);
+  if (!hecho) AvisoArchivo(ruta);
+  return hecho;
+}
+
+void Previsualizar(QWidget* owner, const Documento& documento) {
+  TFormPrevisualizar vista(owner, documento);
+  TraducirForm(&vista);
+  EjecutarModal(vista);
+}

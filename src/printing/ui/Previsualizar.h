@@ -1,0 +1,59 @@
+#pragma once
+// The preview of a report: its pages one at a time, zoomed at will, from which the user
+// prints it or exports it (PDF, PNG, JPEG, BMP, HTML or plain text).
+#include <QDialog>
+
+#include "printing/MotorInforme.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+class TFormPrevisualizar : public QDialog {
+  Q_OBJECT
+ public:
+  TFormPrevisualizar(QWidget* owner, const Documento& documento);
+
+  int Pagina = 0;     // shown, from 0
+  double Zoom = 1.0;  // 1: the page at its size on a 96-dpi screen
+
+  QPushButton* BPrimera = nullptr;
+  QPushButton* BAnterior = nullptr;
+  QLabel* LPagina = nullptr;
+  QPushButton* BSiguiente = nullptr;
+  QPushButton* BUltima = nullptr;
+  QPushButton* BZoomMenos = nullptr;
+  QPushButton* BZoomMas = nullptr;
+  QPushButton* BPaginaEntera = nullptr;
+  QPushButton* BAnchoPagina = nullptr;
+  QPushButton* BImprimir = nullptr;
+  QPushButton* BExportar = nullptr;
+  QPushButton* BCerrar = nullptr;
+  QScrollArea* AreaPagina = nullptr;
+  QLabel* ImagenPagina = nullptr;
+
+  void MostrarPagina(int pagina);
+  void PonerZoom(double zoom);
+  // Fits the page (entera) or its width into the visible area.
+  void Ajustar(bool entera);
+  // Through the dialog service: the print dialog, then the pages chosen on that printer.
+  void BImprimirClick();
+  // Through the dialog service: the file name; its extension chooses the format.
+  void BExportarClick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+
+ private:
+  const Documento& documento_;
+  bool ajustado_ = false;
+};
+
+// Exports the report to the file; the extension chooses the format (.pdf, .png, .jpg,
+// .jpeg, .bmp, .htm, .html, .txt; any other gives a PDF with ".pdf" added). False after telling
+// the user when the file cannot be written.
+bool ExportarInforme(const Documento& documento, std::string ruta);
+
+// Shows the preview modally (through EjecutarModal).
+void Previsualizar(QWidget* owner, const Documento& documento);

@@ -1,0 +1,147 @@
+// Printing the example school's timetables from the solution window as a user does: the
+// print command on a timetable tab, the print selection, the preview and its export to PDF,
+// whose pages are then looked at as pictures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "../../shell/ui/ProgramaPrueba.h"
+#include "PaginasPdf.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
+#include "shell/ui/Main.h"
+#include "solutions/ui/soluc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ImpresionHorarios : public ProgramaPrueba {
+ protected:
+  void SetUp() override {
+    ProgramaPrueba::SetUp();
+    ModificacionDatos = 0;
+    HayErrores = 0;
+    CrearFormularios();
+    fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", carpeta_.ruta() / "Ejemplo.DAT");
+    RespuestaDialogo r;
+    r.boton = BotonOk;
+    r.valor = carpeta_.str() + "/Ejemplo.DAT";
+    EncolarRespuesta(r);
+    MainForm->Item("MAbrirDatos")->trigger();
+    LimpiarDialogos();
+  }
+  void TearDown() override {
+    DestruirFormularios();
+    InstalarEjecutorModal(nullptr);
+    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
+    ModificacionDatos = 0;
+    ProgramaPrueba::TearDown();
+  }
+
+  // Prints the tab's timetables through the main window's print command; `elegir` fills the
+  // print selection before OK; the preview exports them to `pdf`.
+  void Imprimir(QWidget* tab, const std::string& pdf, std::function<void(QDialog&)> elegir = {}) {
+    ASSERT_NE(MarcoSoluc, nullptr);
+    MarcoSoluc->PageControl->setCurrentWidget(tab);
+    MarcoSoluc->FormActivate();
+    mostrados_.clear();
+    InstalarEjecutorModal([&](QDialog& d) {
+      mostrados_.push_back(d.objectName().toStdString());
+      if (d.objectName() == "FormSelecImprimir") {
+        if (elegir) elegir(d);
+        d.findChild<QPushButton*>("BOK")->click();
+      } else if (d.objectName() == "FormPrevisualizar") {
+        RespuestaDialogo r;
+        r.boton = BotonOk;
+        r.valor = pdf;
+        EncolarRespuesta(r);
+        d.findChild<QPushButton*>("BExportar")->click();
+        d.findChild<QPushButton*>("BCerrar")->click();
+      }
+      return d.result();
+    });
+    MainForm->Item("MImprimir")->trigger();
+  }
+  std::vector<std::string> mostrados_;
+};
+
+TEST_F(ImpresionHorarios, EveryTeachersTimetableComesOutOnPagesToPinOnTheWall) {
+  ASSERT_EQ(NumProfesores, 70);
+  std::string pdf = carpeta_.str() + "/profesores.pdf";
+  Imprimir(MarcoSoluc->TabProfe, pdf);
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir", "FormPrevisualizar"}));
+  std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta_.str()));
+  // Two timetables of six hours on each A4 page, never one cut across two pages.
+  EXPECT_EQ(paginas.size(), 35u);
+  for (size_t i = 0; i < paginas.size(); ++i) EXPECT_GT(Tinta(paginas[i]), 0.02) << "page " << i + 1;
+}
+
+TEST_F(ImpresionHorarios, OnlyTheTimetableOnViewPrintsWhenAsked) {
+  std::string txt = carpeta_.str() + "/actual.txt";
+  Imprimir(MarcoSoluc->TabProfe, txt, [](QDialog& d) { d.findChild<QCheckBox*>("CBHorActual")->setChecked(true); });
+  std::ifstream f(txt);
+  std::string texto((std::istreambuf_iterator<char>(f)), {});
+  const TEntidad& actual = Profesores[MarcoSoluc->EntidadActual];
+  EXPECT_NE(texto.find(Cp1252AUtf8(actual.NOMBRE)), std::string::npos);
+  EXPECT_EQ(texto.find('\f'), std::string::npos);  // one page
+  EXPECT_EQ(texto.find("N\xC2\xBA"), texto.rfind("N\xC2\xBA"));  // one timetable
+}
+
+TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
+  std::string pdf = carpeta_.str() + "/grupos.pdf";
+  Imprimir(MarcoSoluc->TabGrupos, pdf);
+  std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta_.str()));
+  ASSERT_GE(paginas.size(), 5u);
+  for (size_t i = 0; i < paginas.size(); ++i) EXPECT_GT(Tinta(paginas[i]), 0.02) << "page " << i + 1;
+  // The same run as text: every day's name is in it.
+  std::string txt = carpeta_.str() + "/grupos.txt";
+  Imprimir(MarcoSoluc->TabGrupos, txt);
+  std::ifstream f(txt);
+  std::string texto((std::istreambuf_iterator<char>(f)), {});
+  for (const char* dia : {"LUNES", "MARTES", "MIERCOLES", "JUEVES", "VIERNES"})
+    EXPECT_NE(texto.find(dia), std::string::npos) << dia;
+}
+
+TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothingAndOtherPagesAreNotAvailable) {
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabAula);
+  MarcoSoluc->FormActivate();
+  InstalarEjecutorModal([&](QDialog& d) {
+    mostrados_.push_back(d.objectName().toStdString());
+    d.findChild<QPushButton*>("BCancelar")->click();
+    return d.result();
+  });
+  MainForm->Item("MImprimir")->trigger();
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
+  // A selection that leaves no timetable says so instead of showing no page.
+  mostrados_.clear();
+  LimpiarDialogos();
+  Imprimir(MarcoSoluc->TabAula, carpeta_.str() + "/nada.pdf",
+           [](QDialog& d) { d.findChild<QLineEdit*>("EdAbrevHorarios")->setText("NOEXISTE"); });
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+  EXPECT_FALSE(fs::exists(carpeta_.str() + "/nada.pdf"));
+  // The session lists come later: the command says so.
+  InstalarEjecutorModal(nullptr);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabSinColocar);
+  LimpiarDialogos();
+  MainForm->Item("MImprimir")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].tipo, TipoDialogo::Mensaje);
+}
+
+}  // namespace

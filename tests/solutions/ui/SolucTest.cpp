@@ -1,0 +1,262 @@
+// The solution window over the example school, driven as a user would: a new solution is
+// generated, each of the six timetable views shows the sessions where the model has them,
+// cells are chosen with the mouse and the keys, and the navigators walk the entities.
+//
+// Pictures of the views for a look by eye:
+//   VANTOREL_CAPTURAS=<folder> gui_tests --gtest_filter='VistasSolucion.*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <filesystem>
+
+#include "generation/ui/generar.h"
+#include "model/Busquedas.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "platform/Bombeo.h"
+#include "platform/Dialogos.h"
+#include "platform/Sonido.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
+#include "shell/ui/Main.h"
+#include "solutions/DescripcionSesion.h"
+#include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/soluc.h"
+#include "../../shell/ui/ProgramaPrueba.h"
+
+namespace {
+
+class VistasSolucion : public ProgramaPrueba {
+ protected:
+  void SetUp() override {
+    ProgramaPrueba::SetUp();
+    HayErrores = 0;
+    ModificacionDatos = 0;
+    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
+      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
+    InstalarReproductor([](const std::string&) {});
+    InstalarBombeo([] { QCoreApplication::processEvents(); });
+    CrearFormularios();
+    MainForm->resize(1200, 860);
+    MainForm->show();
+    const std::string ejemplo = carpeta_.str() + "/Ejemplo.DAT";
+    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", ejemplo);
+    MainForm->AbrirDatos(ejemplo, false);
+    MainForm->PonerAltoPanelSol(640);  // the timetables get most of the window
+    LimpiarDialogos();
+  }
+  void TearDown() override {
+    DestruirFormularios();
+    InstalarEjecutorModal(nullptr);
+    InstalarReproductor(nullptr);
+    InstalarBombeo(nullptr);
+    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
+    ModificacionDatos = 0;
+    ProgramaPrueba::TearDown();
+  }
+
+  // "Nueva solución" (the solution thrown away, nothing saved), then a whole generation run
+  // through the run dialog (no checks asked for).
+  static void GenerarDeNuevo() {
+    EncolarBoton(BotonSi);  // throw the solution away (the example is not modified: nothing to save)
+    MainForm->NuevaSolucClick();
+    InstalarEjecutorModal([](QDialog& d) {
+      // The run goes until its first ring finds no place under the dialog's conditions.
+      d.findChild<QPushButton*>("BGenerar")->click();
+      d.findChild<QPushButton*>("BSalir")->click();
+      return d.result();
+    });
+    LanzarGeneracion("PonerTodas");
+    InstalarEjecutorModal(nullptr);
+  }
+
+  // The first unit of a placed session with a teacher, a group and a room, alone in its
+  // room at that hour: the cell it starts in shows its texts in every view.
+  static int32_t SesionColocada() {
+    for (int32_t s = 0; s <= UltimaSesion; ++s) {
+      const TSesion& u = Sesiones[s];
+      if (!LineaReal(u) || u.Posicion < 0 || u.OrdenUnidad != 0) continue;
+      const int32_t aula = AulaEfectivo(u);
+      if (ProfEfectivo(u) == NO_USADO || GrupoEfectivo(u) == NO_USADO || aula == NO_USADO) continue;
+      if (OcupacionAula(aula)[CASILLAS_SEMANA + u.Posicion] < 0) return s;
+    }
+    return -1;
+  }
+
+  static void Mostrar(TMarcoSoluc* v, QWidget* pagina) {
+    v->PageControl->setCurrentWidget(pagina);
+    QApplication::processEvents();
+  }
+
+  // Grid cell of a slot on the current view: a one-entity view's column and row, or the
+  // column of an all-entity view in the entity's row.
+  static QPoint Celda(TMarcoSoluc* v, int32_t casilla, int32_t entidad) {
+    const int32_t dia = casilla / CasillasDia(), hora = casilla % CasillasDia() / 2;
+    const int32_t desde = v->ConfCelda->HoraDesde;
+    if (EsVistaUna(v->TipoVista)) return {dia + 1, hora - desde + 2};
+    const auto& filas = v->Vista.Filas;
+    const int fila = static_cast<int>(std::find(filas.begin(), filas.end(), entidad) - filas.begin()) + 1;
+    return {dia * v->HorasVista + hora - desde + 2, fila};
+  }
+
+  static void Capturar(QWidget* w, const char* nombre) {
+    const char* carpeta = std::getenv("VANTOREL_CAPTURAS");
+    if (carpeta) w->grab().save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
+  }
+};
+
+TEST_F(VistasSolucion, TrasGenerarCadaVistaMuestraLaSesionEnSuCelda) {
+  GenerarDeNuevo();
+  TMarcoSoluc* v = MarcoSoluc;
+  ASSERT_NE(v, nullptr);
+  int colocadas = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) colocadas += LineaReal(Sesiones[i]) && Sesiones[i].Posicion >= 0;
+  EXPECT_GT(colocadas, 400);
+  const int32_t s = SesionColocada();
+  ASSERT_GE(s, 0);
+  const TSesion& u = Sesiones[s];
+  const std::string asig = LeerCadena(NomAsigs[u.Asig].ABREV);
+  const int32_t prof = ProfEfectivo(u), grupo = GrupoEfectivo(u), aula = AulaEfectivo(u);
+  const std::string abrevProf = LeerCadena(Profesores[prof].ABREV);
+
+  struct Caso {
+    QWidget* pagina;
+    int32_t clase, entidad;
+    const char* captura;
+  };
+  const Caso casos[] = {{v->TabProfe, 1, prof, "profesor"},   {v->TabGrupo, 2, grupo, "grupo"},
+                        {v->TabAula, 3, aula, "aula"},        {v->TabProfes, 1, prof, "profesores"},
+                        {v->TabGrupos, 2, grupo, "grupos"},   {v->TabAulas, 3, aula, "aulas"}};
+  for (const Caso& c : casos) {
+    Mostrar(v, c.pagina);
+    if (EsVistaUna(v->TipoVista)) v->IrAEntidad(c.clase, c.entidad);
+    ASSERT_EQ(v->Rejilla, v->RejillaDeVista(v->TipoVista));
+    const QPoint celda = Celda(v, u.Posicion, c.entidad);
+    const std::string texto = v->TextoCeldaVista(celda.x(), celda.y());
+    SCOPED_TRACE(c.captura + (": " + texto));
+    EXPECT_NE(texto.find(asig), std::string::npos);
+    // The teacher: in the cell, or (teacher views) as the entity shown.
+    if (c.clase == 1 && EsVistaUna(v->TipoVista)) {
+      EXPECT_EQ(ACp1252(v->DBTextAbrevProf->text()), abrevProf);
+    } else if (c.clase == 1) {
+      EXPECT_EQ(v->TextoCeldaVista(0, celda.y()), LeerCadena(Profesores[prof].NOMBRE));
+    } else {
+      EXPECT_NE(texto.find(abrevProf), std::string::npos);
+    }
+    v->Rejilla->MostrarCelda(celda.x(), celda.y());
+    QApplication::processEvents();
+    Capturar(v, c.captura);
+  }
+}
+
+TEST_F(VistasSolucion, UnClicDescribeLaSesionYLasTeclasMuevenLaSeleccion) {
+  TMarcoSoluc* v = MarcoSoluc;
+  ASSERT_NE(v, nullptr);
+  const int32_t s = SesionColocada();
+  ASSERT_GE(s, 0);
+  const TSesion& u = Sesiones[s];
+  Mostrar(v, v->TabGrupo);
+  v->IrAEntidad(2, GrupoEfectivo(u));
+  QApplication::processEvents();
+  const QPoint celda = Celda(v, u.Posicion, GrupoEfectivo(u));
+  const QRect r = v->Rejilla->RectCelda(celda.x(), celda.y());
+  QTest::mouseClick(v->Rejilla->viewport(), Qt::LeftButton, {}, r.center() - QPoint(0, r.height() / 4));
+  EXPECT_EQ(v->ConfCelda->SelSesion, s);
+  EXPECT_EQ(v->ConfCelda->SelDia, u.Posicion / CasillasDia());
+  EXPECT_EQ(v->Arrastre, 0);  // pressed and released: no drag stays
+  const std::string estado = ACp1252(MainForm->PanelSesion->text());
+  EXPECT_NE(estado.find("Asig: " + LeerCadena(NomAsigs[u.Asig].ABREV)), std::string::npos) << estado;
+  EXPECT_NE(ACp1252(MainForm->PanelEstadisticas->text()).find("Grupo: " + LeerCadena(Grupos[GrupoEfectivo(u)].ABREV)),
+            std::string::npos);
+  // Down moves the selection one hour on, to the grid's next row.
+  const int32_t fila = v->ConfCelda->SelFila;
+  QTest::keyClick(v->Rejilla, Qt::Key_Down);
+  if (celda.y() + 1 < v->NumFilas) {
+    EXPECT_EQ(v->ConfCelda->SelFila, fila + 2);
+  }
+  // A click on a cell of another group in all groups selects that group.
+  Mostrar(v, v->TabGrupos);
+  const QRect otra = v->Rejilla->RectCelda(1, 2);
+  QTest::mouseClick(v->Rejilla->viewport(), Qt::LeftButton, {}, otra.center());
+  EXPECT_EQ(v->EntidadActual, v->Vista.Filas[1]);
+  EXPECT_EQ(v->ConfCelda->SelEntidad, v->Vista.Filas[1]);
+}
+
+TEST_F(VistasSolucion, LosNavegadoresRecorrenLasEntidadesYBuscan) {
+  TMarcoSoluc* v = MarcoSoluc;
+  ASSERT_NE(v, nullptr);
+  Mostrar(v, v->TabAula);
+  const std::vector<int32_t> orden = v->OrdenEntidades(3);
+  ASSERT_GT(orden.size(), 12u);
+  auto pulsar = [&](const char* nombre) {
+    v->findChild<QToolButton*>(nombre)->click();
+    QApplication::processEvents();
+  };
+  pulsar("BPrimeroAula");
+  EXPECT_EQ(v->EntidadActual, orden[0]);
+  pulsar("BAvanzar10Aula");
+  pulsar("BSiguienteAula");
+  EXPECT_EQ(v->EntidadActual, orden[11]);
+  EXPECT_EQ(ACp1252(v->DBTextAbrevAula->text()), LeerCadena(Aulas[orden[11]].ABREV));
+  pulsar("BMarcarAula");
+  pulsar("BUltimoAula");
+  EXPECT_EQ(v->EntidadActual, orden.back());
+  pulsar("BRetroceder10Aula");
+  EXPECT_EQ(v->EntidadActual, orden[orden.size() - 11]);
+  pulsar("BIrAMarcaAula");
+  EXPECT_EQ(v->EntidadActual, orden[11]);
+  // The search shows the room whose abbreviation starts with what is typed.
+  const std::string buscada = LeerCadena(Aulas[orden[3]].ABREV);
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto* edit = d.findChild<QLineEdit*>("EdBuscar");
+    edit->setText(DesdeCp1252(buscada));
+    d.findChild<QPushButton*>("BOK")->click();
+    return d.result();
+  });
+  pulsar("BBuscarAula");
+  EXPECT_EQ(LeerCadena(Aulas[v->EntidadActual].ABREV), buscada);
+  // Each kind keeps its own entity: back on the teachers' page the teacher is still there.
+  Mostrar(v, v->TabProfe);
+  pulsar("BUltimoProf");
+  const int32_t ultimo = v->EntidadActual;
+  Mostrar(v, v->TabAula);
+  EXPECT_EQ(LeerCadena(Aulas[v->EntidadActual].ABREV), buscada);
+  Mostrar(v, v->TabProfe);
+  EXPECT_EQ(v->EntidadActual, ultimo);
+}
+
+TEST_F(VistasSolucion, LaBusquedaDeSesionHallaLaQueSeTeclea) {
+  const int32_t s = SesionColocada();
+  ASSERT_GE(s, 0);
+  const TSesion& u = Sesiones[s];
+  const std::string asig = LeerCadena(NomAsigs[u.Asig].ABREV), grupo = LeerCadena(Grupos[u.Grupo].ABREV);
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& b = static_cast<TFormBuscarSesion&>(d);
+    b.CBAsig->setEditText(DesdeCp1252("  " + asig));  // blanks are trimmed
+    b.CBGrupo->setEditText(DesdeCp1252(grupo));
+    b.BOK->click();
+    return d.result();
+  });
+  const int32_t hallada = BuscarSesion(MainForm, 0);
+  ASSERT_GE(hallada, 0);
+  EXPECT_EQ(Sesiones[hallada].Asig, u.Asig);
+  EXPECT_EQ(Sesiones[hallada].Grupo, u.Grupo);
+  EXPECT_EQ(SesionAlmacenada, hallada);
+  EXPECT_STREQ(TextosSesion.Asig, asig.c_str());
+  // Cancelled: nothing is looked for.
+  InstalarEjecutorModal([](QDialog& d) { return d.findChild<QPushButton*>("BCancelar")->click(), d.result(); });
+  EXPECT_EQ(BuscarSesion(MainForm, 0), -1);
+}
+
+}  // namespace
