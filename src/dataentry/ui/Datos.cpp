@@ -700,6 +700,12 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   TDataMod& dm = *DataMod;
   const int32_t errores = HayErrores;
   GuardarEdiciones();
+  // A row still being typed is committed with its page; a new row left untouched goes.
+  for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaAsigProf}) {
+    if (!t->Activa() || !t->EnEdicion()) continue;
+    if (t->Estado() == EstadoTabla::Insertando && !t->Modificado()) t->Cancelar();
+    else t->Grabar();
+  }
   {
     Trabajando trabajando;
     auto ordenar = [](Tabla& t, const std::string& indice) {
@@ -767,6 +773,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   AltasBajas = 0;
   gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
+  // Findings put right open the generation again, and new ones close it, at once.
+  HabilitarGeneracion();
 }
 
 int32_t TMarcoDatos::ComprobarDatos() {
@@ -926,10 +934,7 @@ void TMarcoDatos::PageControlEnter() {
   MainForm->MostrarHerramientasDatos();
   MainForm->PonerMenu(MainForm->MenuDatos);
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
-  const bool generar = SolucionEnMemoria && !HayErrores;
-  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
-                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
-    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
+  HabilitarGeneracion();
   QWidget* p = PageControl->currentWidget();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabDepart || p == TabAsigProf)
     MostrarVentanaPref();
@@ -941,6 +946,15 @@ void TMarcoDatos::PageControlEnter() {
   else if (p == TabConex) TabConexShow();
   TraducirMarcoDatos();
   MainForm->AjustarPaneles();
+}
+
+// The generation commands run while a set of sessions exists and the checks find nothing.
+void TMarcoDatos::HabilitarGeneracion() {
+  if (!MainForm) return;
+  const bool generar = SolucionEnMemoria && !HayErrores;
+  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
+                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
+    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
 }
 
 void TMarcoDatos::PageControlExit() {
@@ -961,6 +975,12 @@ void TMarcoDatos::TabAsigProfEnter() {
 }
 
 void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton) {
+  // A new row was posted by the data module's event, where the row handlers keep silent:
+  // the page follows it now.
+  if (boton == BotonNavegador::Insertar && navegador != wwDBNavigatorConex) {
+    const int tipo = navegador == wwDBNavigator1 ? PROFESOR : navegador == wwDBNavigator2 ? GRUPO : AULA;
+    DataSourceEntidadDataChange(tipo, CambioTabla::Posicion);
+  }
   if (boton == BotonNavegador::Insertar || boton == BotonNavegador::Borrar) return;  // their own handlers
   if (!TablaEntidad || !TablaEntidad->Activa() || !TablaEntidad->ExisteCampo("ABREV")) return;
   const bool comodin = !TablaEntidad->Vacia() && TablaEntidad->Campo("ABREV").Texto() == "*";
@@ -1016,7 +1036,9 @@ void TMarcoDatos::ReabrirLineas() {
 
 void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   Tabla& t = TablaEntidadDe(tipo);
-  if (!PuedeCopiarFila() || !t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  // A row being inserted has no record yet: the data module's new-record event gives it one.
+  if (!PuedeCopiarFila() || !t.Activa() || t.Estado() == EstadoTabla::Insertando || (t.Vacia() && !t.EnEdicion()))
+    return;
   const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (EntidadesPagina != propias) return;
   const int32_t id = t.Campo("ID").Entero();

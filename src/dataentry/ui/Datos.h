@@ -148,6 +148,7 @@ class TMarcoDatos : public QWidget {
   // Focus entering and leaving the pages, the error list and the teacher-lines page.
   void PageControlEnter();
   void PageControlExit();
+  void HabilitarGeneracion();
   void gridErroresEnter();
   void TabAsigProfEnter();
   // After a record navigator moved the row.

@@ -197,7 +197,7 @@ void TMarcoDatos::TabConexShow() {
 
 // A line typed into a grid reaches its model record at once; a new line when its row is
 // posted. The connection the connections page shows has its distribution built anew.
-void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla) {
+void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla cambio) {
   if (!PuedeCopiarFila() || !t.Activa()) return;
   const bool propia = &t == &DataMod->TablaAsig ? RejillaEdicion == DBGridAsig
                                                 : RejillaEdicion == DBGridAsigProf || RejillaEdicion == DBGridAsigGrup ||
@@ -208,8 +208,11 @@ void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla) {
     altaLinea_ = t.Campo("ID").Entero();
     return;
   }
+  // The insert ends with the change of state of its post (the new row current) or of its
+  // cancel; the rows' own notice of a post comes before it, with the old row still current.
   bool posteada = false;
   if (tablaAltaLinea_ == &t) {
+    if (cambio != CambioTabla::Estado) return;
     posteada = !t.Vacia() && t.Campo("ID").Entero() == altaLinea_;
     tablaAltaLinea_ = nullptr;
     altaLinea_ = -1;
@@ -229,11 +232,11 @@ void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla) {
 
 // A teacher line reaches its model record as it is typed; one given up before it was
 // posted leaves it again.
-void TMarcoDatos::DataSourceAsigProfDataChange(CambioTabla) {
+void TMarcoDatos::DataSourceAsigProfDataChange(CambioTabla cambio) {
   TDataMod& dm = *DataMod;
   Tabla& t = dm.TablaAsigProf;
   if (dm.Cargando || dm.ProcesandoTablas || RejillaEdicion != DBGridAsigDeProf || !t.Activa()) return;
-  if (altaAsigProf_ >= 0 && t.Estado() != EstadoTabla::Insertando) {
+  if (altaAsigProf_ >= 0 && t.Estado() != EstadoTabla::Insertando && cambio == CambioTabla::Estado) {
     const bool posteada = !t.Vacia() && t.Campo("ID").Entero() == altaAsigProf_;
     if (!posteada && altaAsigProf_ < MaxLineasAsigProf && LineasAsigProf[altaAsigProf_].Numero == altaAsigProf_) {
       VaciarLineaAsigProf(LineasAsigProf[altaAsigProf_]);

@@ -62,6 +62,8 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     // kept, since several rows may hold the same value.
     auto* delegado = const_cast<DelegadoRejilla*>(this);
     connect(combo, &QComboBox::activated, delegado, [delegado, combo](int elegida) {
+      if (combo->property("cerrado").toBool()) return;
+      combo->setProperty("cerrado", true);
       combo->setProperty("eleccion", elegida);
       emit delegado->commitData(combo);
       emit delegado->closeEditor(combo);
@@ -80,11 +82,27 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
   return editor;
 }
 
+// A combo closes once: by the key that ends the edit or by the choice of a row of its list,
+// whichever comes first.
+bool DelegadoRejilla::eventFilter(QObject* editor, QEvent* evento) {
+  if (editor->property("cerrado").toBool()) return true;
+  if (qobject_cast<QComboBox*>(editor) && evento->type() == QEvent::KeyPress) {
+    // Marked before the edit ends: closing the editor takes its focus away, and that must
+    // not end the edit a second time.
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab ||
+        tecla == Qt::Key_Escape)
+      editor->setProperty("cerrado", true);
+  }
+  return QStyledItemDelegate::eventFilter(editor, evento);
+}
+
 void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& indice) const {
   const QString texto = indice.data(Qt::EditRole).toString();
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(combo->findText(texto, Qt::MatchExactly));
     combo->setEditText(texto);
+    combo->lineEdit()->selectAll();  // as in a cell: what is typed replaces it
   } else if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
     // The key that opened the editor is typed after this: it replaces the text, as in a cell.
     linea->setText(texto);
