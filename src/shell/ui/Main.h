@@ -162,6 +162,7 @@ class TMainForm : public QMainWindow {
   void SpeedButtonEditarClick();
   void SpeedButtonCopiarClick();
   void SpeedButtonCopiaClipClick();
+  void GuardarComentariosSoluc();
   void ConfigurarceldaClick();
   void MAbrirhorariodesdelanubeClick();
   void MAbrirhorariodesdelanube0Click();

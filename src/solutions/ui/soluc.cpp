@@ -144,8 +144,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   DBGridInfoProf = Informe(NuevaPagina(PageControlOtros, TabInfHorProf, "TabInfHorProf", "Info. prof"), "DBGridInfoProf");
   DBGridProfDisp = Informe(NuevaPagina(PageControlOtros, TabProfDisp, "TabProfDisp", "Prof. disp"), "DBGridProfDisp");
   DBGridAulasDisp = Informe(NuevaPagina(PageControlOtros, TabAulasDisp, "TabAulasDisp", "Aulas disp."), "DBGridAulasDisp");
-  MemoComentarios = EnPagina(NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios"), new QPlainTextEdit(TabComent),
-                             "MemoComentarios");
+  NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios");
+  ConstruirComentarios();
 
   NuevoMenuHorarios();
 
@@ -184,6 +184,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   for (Tabla* t : {&TablaProf, &TablaGrup, &TablaAula})
     if (t->Activa()) t->Cerrar();
   if (Tag >= 0 && Tag < static_cast<int>(MarcosSoluc.size()) && MarcosSoluc[Tag] == this) MarcosSoluc[Tag] = nullptr;
@@ -624,8 +626,6 @@ void TMarcoSoluc::MPermutarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MIntercambiarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MPonerGenerarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MMoverGenerarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
-void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
 void TMarcoSoluc::RotularInformes() {}
 
 // ---------------------------------------------------------------------------------------

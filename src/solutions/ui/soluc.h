@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTableView;
+class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -89,7 +90,13 @@ class TMarcoSoluc : public QWidget {
   QTableView* DBGridInfoProf = nullptr;
   QTableView* DBGridProfDisp = nullptr;
   QTableView* DBGridAulasDisp = nullptr;
-  QPlainTextEdit* MemoComentarios = nullptr;
+  // The comments page: the solution's comment and the comment of the entity on view.
+  QLabel* LComentSoluc = nullptr;
+  QPlainTextEdit* MemoComent = nullptr;
+  QLabel* LComentHor = nullptr;
+  QPlainTextEdit* MemoComentIndiv = nullptr;
+  QLabel* LAplicar = nullptr;
+  QLineEdit* EdAplicar = nullptr;
   QMenu* PopupMenuSol = nullptr;  // pop-up menu of the timetable grids
 
   // The data labels of the three one-entity pages.
@@ -170,6 +177,11 @@ class TMarcoSoluc : public QWidget {
   void CopiarHorariosPortapapeles();
   void CopiarTablaPortapapeles();
   void RotularInformes();
+  // The comments page shown: the texts of the solution and of the entity on view. Left (the
+  // focus going elsewhere, another page, a save, the program closing): they are stored, the
+  // entity's comment in every entity of the kind the pattern of EdAplicar names.
+  void TabComentShow();
+  void TabComentExit();
   // The statistics of the entity on view go to the status line (and the session panel) and
   // the timetable grid is repainted.
   void MostrarEstadisticas();
@@ -184,6 +196,7 @@ class TMarcoSoluc : public QWidget {
   void NuevoMenuHorarios();
   void NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
                       std::initializer_list<const char*> nombres);
+  void ConstruirComentarios();
   void AbrirTablas();
   Tabla& TablaDeClase(int32_t clase);
   // The table's row changed: the entity of the kind, the data labels and the statistics.
@@ -194,6 +207,7 @@ class TMarcoSoluc : public QWidget {
   std::array<int32_t, 4> marcas_{{-1, -1, -1, -1}};  // marked entity per kind (1 to 3)
   std::array<int32_t, 4> actual_{{0, 0, 0, 0}};      // entity shown per kind on the one-entity pages
   bool creado_ = false;
+  bool comentariosCargados_ = false;  // the comments page shows the model's texts
   bool sincronizando_ = false;
   bool activando_ = false;
   struct Fuentes;
