@@ -656,6 +656,7 @@ void TMarcoDatos::PageControlChange() {
   AsignaClav();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
   else if (FormPref) FormPref->hide();
+  if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
   if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct)) {
@@ -747,6 +748,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   }
   if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
   AltasBajas = 0;
+  if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
   gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
 }
@@ -770,6 +772,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   suma += HayErrores;
   if (suma) {
     HayErrores = 1;
+    gridErrores->setEnabled(true);
     if (MainForm) MainForm->AjustarPaneles();
   }
   if (!HayErrores) {
@@ -849,6 +852,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR) ResumenProfesor();
   CargarDatosPref();
 }
 
@@ -1001,10 +1005,20 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, its fields and its availability.
+  // Another row: its lines, its fields, its shared subjects and its availability.
   FiltrarLineasEntidad();
   HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR) ResumenProfesor();
   CargarDatosPref();
+}
+
+// The teacher's share of the shared subjects, under its lines.
+void TMarcoDatos::ResumenProfesor() {
+  LBAsigProf->clear();
+  Tabla& t = DataMod->TablaProf;
+  if (!t.Activa() || t.Vacia()) return;
+  for (const std::string& linea : ResumenAsigProfesor(t.Campo("ABREV").Texto()))
+    LBAsigProf->addItem(DesdeCp1252(linea));
 }
 
 // The pseudo row of the open teacher or room is no record: its fields are not edited, and

@@ -182,6 +182,7 @@ class TMarcoDatos : public QWidget {
   void FiltrarLineasEntidad();
   void HabilitarEdiciones(int tipo);
   void ReabrirLineas();
+  void ResumenProfesor();
   void CambioDePagina(int indice);
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
