@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/Traduccion.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -31,14 +32,19 @@ std::string SinBlancosDerecha(std::string s) {
 
 TFormSelecClip::TFormSelecClip(QWidget* owner, int32_t tipoVista) : QDialog(owner) {
   setObjectName("FormSelecClip");
-  const char* sufijos[] = {"",
-                           " de profesores",
-                           " de grupos",
-                           " de horarios de aulas",
-                           " de horarios de profesores",
-                           " de horarios de grupos",
-                           " de horarios de aulas"};
-  setWindowTitle(QString::fromUtf8("Selección") + sufijos[tipoVista >= 1 && tipoVista <= 6 ? tipoVista : 0]);
+  // The caption names what is copied: the window translates it, not TraducirForm.
+  setProperty("textoVariable", true);
+  const std::pair<const char*, const char*> sufijos[] = {{"", ""},
+                                                          {"SClipProf", "de profesores"},
+                                                          {"SClipGrup", "de grupos"},
+                                                          {"SClipAula", "de horarios de aulas"},
+                                                          {"SClipProfes", "de horarios de profesores"},
+                                                          {"SClipGrupos", "de horarios de grupos"},
+                                                          {"SClipAulas", "de horarios de aulas"}};
+  const auto [clave, sufijo] = sufijos[tipoVista >= 1 && tipoVista <= 6 ? tipoVista : 0];
+  std::string titulo = Traduce("SSeleccion", "Selecci\xF3n");
+  if (*clave) titulo += " " + Traduce(clave, sufijo);
+  setWindowTitle(DesdeCp1252(titulo));
   auto* capas = new QVBoxLayout(this);
   auto* rejilla = new QGridLayout;
   auto etiqueta = [this](const char* nombre, const char* texto, QWidget* campo) {
