@@ -489,10 +489,10 @@ void TFormInfoSesion::MostrarTextosPanel() {
       return;
     }
   }
-  if (TextoEditado >= 0 && TextoEditado < MaxTextos) Texto.Mostrar(TextoEditado, Entidades, EntidadActual);
-  if (TextoEditado >= 0) {
+  if (const TTextoLibre* editado = ObtenerTextoLibre(TextoEditado)) {
+    Texto.Mostrar(TextoEditado, Entidades, EntidadActual);
     for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto}) b->setEnabled(true);
-    BQuitarTexto->setEnabled(TextosLibres[TextoEditado].Casilla >= 0);
+    BQuitarTexto->setEnabled(editado->Casilla >= 0);
   }
   if (TextoCopiado >= 0)
     for (QPushButton* b : {BEditar, BPonerTexto, BLimpiarTexto}) b->setEnabled(true);
@@ -551,7 +551,8 @@ void TFormInfoSesion::BPonerTextoClick() {
     MostrarPanelSesion();
   }
   // A text put into another cell is a new record; the one it came from stays where it was.
-  if (TextoEditado == -1 || TextosLibres[TextoEditado].Casilla != casilla) TextoEditado = NuevoTextoLibre();
+  const TTextoLibre* editado = ObtenerTextoLibre(TextoEditado);
+  if (!editado || editado->Casilla != casilla) TextoEditado = NuevoTextoLibre();
   if (TextoEditado < 0) {
     AvisoLimiteTextos();
     return;

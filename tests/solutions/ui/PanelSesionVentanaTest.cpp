@@ -265,6 +265,37 @@ TEST_F(PanelSesionVentana, DesdeLaListaDeNoColocadasSePoneUnaSesionConElPanel) {
     return r;
   }();
   EXPECT_EQ(lista, std::vector<int32_t>(quitadas.begin() + 1, quitadas.end()));
+
+  // "Quitar" on its cell takes it out again.
+  PulsarEnGrupo(grupo, casilla);
+  ASSERT_EQ(SesionEditada, s);
+  p->BQuitar->click();
+  EXPECT_EQ(Sesiones[s].Posicion, -1);
+  EXPECT_LT(OcupacionGrupo(grupo)[casilla], 0);
+  EXPECT_EQ(SesionCopiada, s);
+}
+
+TEST_F(PanelSesionVentana, BuscarMuestraLaSesionHallada) {
+  const int32_t s = Buscar([](const TSesion& u) { return u.NumUnidades == 1 && u.Conexion == NO_USADO; });
+  ASSERT_GE(s, 0);
+  const std::string asig = LeerCadena(NomAsigs[Sesiones[s].Asig].ABREV);
+  const std::string grupo = LeerCadena(Grupos[Sesiones[s].Grupo].ABREV);
+  const std::string prof = LeerCadena(Profesores[Sesiones[s].Prof].ABREV);
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& b = dynamic_cast<TFormBuscarSesion&>(d);
+    b.CBAsig->setEditText(DesdeCp1252(asig));
+    b.CBGrupo->setEditText(DesdeCp1252(grupo));
+    b.CBProf->setEditText(DesdeCp1252(prof));
+    b.BOK->click();
+    return d.result();
+  });
+  PulsarEnGrupo(0, 0);
+  FormInfoSesion->BBuscaSesion->click();
+  ASSERT_GE(SesionEditada, 0);
+  EXPECT_EQ(SesionCopiada, SesionEditada);
+  EXPECT_EQ(Sesiones[SesionEditada].Asig, Sesiones[s].Asig);
+  EXPECT_EQ(Sesiones[SesionEditada].Grupo, Sesiones[s].Grupo);
+  EXPECT_EQ(ACp1252(FormInfoSesion->labNomAsg->text()), asig);
 }
 
 // "Poner" with a changed reassignment puts the session back where it stood with its new room;
