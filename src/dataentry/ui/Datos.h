@@ -141,8 +141,6 @@ class TMarcoDatos : public QWidget {
   // The lines page's filter combos: their texts become the lines table's filter.
   void FiltroLineas();
   void CBFiltroChange();
-  // The teacher lines that give the current teacher groups, one line each, in LBAsigProf.
-  void ResumenAsigProfesor();
   // The line columns the general switches leave out are hidden.
   void OcultarCamposOpcionales();
   // Focus entering and leaving the pages, the error list and the teacher-lines page.
@@ -199,6 +197,7 @@ class TMarcoDatos : public QWidget {
   void FiltrarLineasEntidad();
   void HabilitarEdiciones(int tipo);
   void ReabrirLineas();
+  void ResumenProfesor();
   void CambioDePagina(int indice);
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
@@ -210,7 +209,6 @@ class TMarcoDatos : public QWidget {
   void DataSourceConexDataChange(CambioTabla cambio);
   void ConstruirConex();
   void RellenarCombosFiltro();
-  void ComentarioCambiado();
   bool PuedeCopiarFila() const;
 
   QWidget* paginaAnterior_ = nullptr;
@@ -221,7 +219,6 @@ class TMarcoDatos : public QWidget {
   int32_t altaLinea_ = -1;
   int32_t altaAsigProf_ = -1;
   bool cambioDelUsuario_ = false;
-  std::string comentarioValido_;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
 };
 

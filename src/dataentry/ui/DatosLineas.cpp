@@ -271,11 +271,3 @@ void TMarcoDatos::DataSourceConexDataChange(CambioTabla) {
   if (!lineas.Vacia()) ::RenumerarTabla(&lineas);
   AsignaClav();
 }
-
-void TMarcoDatos::ResumenAsigProfesor() {
-  LBAsigProf->clear();
-  Tabla& t = DataMod->TablaProf;
-  if (!t.Activa() || t.Vacia()) return;
-  for (const std::string& linea : ::ResumenAsigProfesor(t.Campo("ABREV").Texto()))
-    LBAsigProf->addItem(DesdeCp1252(linea));
-}

@@ -117,7 +117,7 @@ TFormPref::TFormPref(QWidget* owner) : QWidget(owner) {
     c->addWidget(etiqueta);
     rejilla = new RejillaPref(this, marco, nombreRejilla, tipo);
     c->addWidget(rejilla);
-    marco->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    c->addStretch();
     capas->addWidget(marco);
   };
   panel(Draw3DGrup2, "Draw3DGrup2", LGrup, "LGrup", gridPrefGrup, "gridPrefGrup", 'g');
