@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../model/ModeloPrueba.h"
@@ -184,6 +185,35 @@ TEST_F(EstructuraEjemplo, UnaHoraInsertadaEnMedioDeUnaSesionLaParte) {
   // The first hour of the session stands before the new hour, the second after it.
   EXPECT_TRUE(std::count(ahora.begin(), ahora.end(), d * 2 * HorasDia + 2 * hora - 2) > 0);
   EXPECT_TRUE(std::count(ahora.begin(), ahora.end(), d * 2 * HorasDia + 2 * hora + 2) > 0);
+}
+
+// A connection's arrangement, here two columns exchanged by hand, stays through a new hour:
+// the matrix takes the new width without being built again.
+TEST_F(EstructuraEjemplo, LaDistribucionDeUnaConexionSeConserva) {
+  // A connection's first column and the first that differs from it in some row (an empty
+  // one, maybe) are exchanged.
+  auto clave = [](int32_t c, int32_t r, int32_t k) {
+    const TCeldaDistrib* d = ObtenerCeldaDistrib(c, r, k);
+    return std::tuple(d->Linea, d->OrdenUnidad, d->NumUnidades, d->GrupoUnidades);
+  };
+  int32_t n = -1, otra = -1;
+  for (int32_t c = 1; c < MAX_CONEXIONES && n < 0; ++c)
+    for (int32_t k = 1; Conexiones[c].Celdas() && k < Conexiones[c].Columnas && n < 0; ++k)
+      for (int32_t r = 0; r < Conexiones[c].Filas && n < 0; ++r)
+        if (clave(c, r, 0) != clave(c, r, k)) n = c, otra = k;
+  ASSERT_GE(n, 0);
+  for (int32_t r = 0; r <= Conexiones[n].Filas; ++r)
+    std::swap(*ObtenerCeldaDistrib(n, r, 0), *ObtenerCeldaDistrib(n, r, otra));
+  auto celdas = [&] {
+    std::vector<std::tuple<int32_t, int16_t, int16_t, int16_t>> v;
+    for (int32_t r = 0; r < Conexiones[n].Filas; ++r)
+      for (int32_t k = 0; k <= otra; ++k) v.push_back(clave(n, r, k));
+    return v;
+  };
+  const auto antes = celdas();
+  ASSERT_EQ(InsertarHora(3), 1);
+  EXPECT_EQ(Conexiones[n].Columnas, NumDias * HorasDia);
+  EXPECT_EQ(celdas(), antes);
 }
 
 TEST_F(EstructuraEjemplo, FueraDeLosLimitesNoCambiaNada) {
