@@ -109,9 +109,19 @@ QListWidget* ListaColores(QWidget* padre, const char* nombre) {
   return lista;
 }
 
+// The data set keeps white (and anything above) as "no colour of its own": the subject
+// would show its palette colour and black letters. White chosen is kept as the white next
+// to it, which looks the same.
+constexpr int32_t BLANCO = 0xFFFFFF, CASI_BLANCO = 0xFEFEFE;
+int32_t ColorGuardable(uint32_t color) {
+  const int32_t c = static_cast<int32_t>(color & 0xFFFFFF);
+  return c == BLANCO ? CASI_BLANCO : c;
+}
+
 void Seleccionar(QListWidget* lista, int32_t color) {
   lista->clearSelection();
   lista->setCurrentRow(-1);
+  if (color == CASI_BLANCO) color = BLANCO;
   for (int i = 0; i < NUM_COLORES_LISTA; ++i)
     if (static_cast<int32_t>(ColoresLista[i]) == color) lista->setCurrentRow(i);
 }
@@ -184,13 +194,13 @@ void TFormColor::PonerMuestra() {
 
 void TFormColor::fcColorListFondoDblClick(int entrada) {
   if (entrada < 0 || entrada >= NUM_COLORES_LISTA) return;
-  ColorFondo = static_cast<int32_t>(ColoresLista[entrada]);
+  ColorFondo = ColorGuardable(ColoresLista[entrada]);
   PonerMuestra();
 }
 
 void TFormColor::fcColorListLetraDblClick(int entrada) {
   if (entrada < 0 || entrada >= NUM_COLORES_LISTA) return;
-  ColorFuente = static_cast<int32_t>(ColoresLista[entrada]);
+  ColorFuente = ColorGuardable(ColoresLista[entrada]);
   PonerMuestra();
 }
 
@@ -207,7 +217,7 @@ void TFormColor::BOtrosColoresClick() {
   p.color = static_cast<uint32_t>(ColorFondo);
   const RespuestaDialogo r = PreguntarDialogo(p);
   if (r.boton != BotonOk) return;
-  ColorFondo = static_cast<int32_t>(r.color & 0xFFFFFF);
+  ColorFondo = ColorGuardable(r.color);
   Seleccionar(fcColorListFondo, ColorFondo);
   PonerMuestra();
 }

@@ -401,6 +401,10 @@ void TFormPref::FormActivate() {
 }
 
 void TFormPref::VaciarDatos() {
+  // A text being typed when the row moves under it (a navigator's button takes no focus)
+  // is applied to its record first: nothing typed is lost.
+  for (char t : {'s', 'p', 'g', 'a'})
+    if (De(t).caja->hasFocus()) AplicarTexto(t, true);
   TipoActual = 0;
   LineaActual = nullptr;
   linea_ = -1;
@@ -628,7 +632,7 @@ void TFormPref::GuardarCuadro(char tipo) {
   if (std::memcmp(modelo, De(tipo).cuadro, n) == 0) return;
   std::memcpy(modelo, De(tipo).cuadro, n);
   ModificacionDatos = 1;
-  EscribirPreferenciasFila(tipo, r);
+  if (tipo != 's') EscribirPreferenciasFila(tipo, r);  // the lines' table keeps no grid
 }
 
 void TFormPref::AplicarTexto(char tipo, bool tecleado) {

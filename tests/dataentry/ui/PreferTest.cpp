@@ -347,10 +347,14 @@ TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
     auto* c = qobject_cast<TFormColor*>(&d);
     c->show();
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Color de la asignatura en el horario"));
-    QListWidget* fondo = c->fcColorListFondo;
     QApplication::processEvents();
-    QTest::mouseClick(fondo->viewport(), Qt::LeftButton, {}, fondo->visualItemRect(fondo->item(10)).center());
-    QTest::mouseDClick(fondo->viewport(), Qt::LeftButton, {}, fondo->visualItemRect(fondo->item(10)).center());
+    auto dobleClic = [](QListWidget* lista, int fila) {
+      const QPoint p = lista->visualItemRect(lista->item(fila)).center();
+      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
+    };
+    dobleClic(c->fcColorListFondo, 10);
+    dobleClic(c->fcColorListLetra, 0);
     c->ComboBoxEstilo->setFocus();
     for (int k = 0; k < 4; ++k) QTest::keyClick(c->ComboBoxEstilo, Qt::Key_Down);
     EXPECT_EQ(c->EstiloFondo, c->ComboBoxEstilo->currentIndex());
@@ -363,6 +367,8 @@ TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
   EXPECT_EQ(NomAsigs[id].COLORFONDO, 0x2020FF);
   EXPECT_EQ(NomAsigs[id].ESTILOFOND, t.Campo("ESTILOFOND").Entero());
   EXPECT_EQ(FormColorNomAsg->Muestra->Forma->Color(), 0x2020FFu);
+  // White letters stay white: the data set reads pure white as "no colour" (black letters).
+  EXPECT_EQ(NomAsigs[id].COLORFUENT, 0xFEFEFE);
   Capturar("nombres_color");
 
   // The teachers' page docks the preference window instead (but on the open teacher's
