@@ -33,6 +33,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/InfoSesion.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ T* Nombrado(T* widget, const char* nombre) {
 // ----------------------------------------------------------------------- side windows
 
 void TMarcoDatos::OcultarLaterales(QWidget* salvo) {
-  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg})
+  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg, FormInfoSesion})
     if (w && w != salvo) w->hide();
 }
 

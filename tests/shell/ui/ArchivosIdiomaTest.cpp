@@ -52,7 +52,12 @@
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/EditarSesion.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/FormConfCelda.h"
+#include "solutions/ui/Intercambiar.h"
+#include "solutions/ui/Permutar.h"
+#include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -179,16 +184,22 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  TextosDe(CrearFormInfoSesion(), r);
   {
     TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
     TextosDe(&celda, r);
     TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
     TextosDe(&buscar, r);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    TextosDe(&intercambiar, r);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    TextosDe(&aula, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPref, TFormPrefAsist, TFormColor, TFormColorNomAsg>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormPref, TFormPrefAsist, TFormColor,
+                   TFormColorNomAsg>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
