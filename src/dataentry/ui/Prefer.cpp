@@ -24,6 +24,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/DialogoLista.h"
+#include "platform/ui/MemoTexto.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -213,26 +214,12 @@ TextoPref::TextoPref(TFormPref* ventana, QWidget* padre, const char* nombre, cha
   setTabChangesFocus(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFixedHeight(fontMetrics().lineSpacing() * 3 + 8);
-  // What does not fit in the text's 80 characters is not taken.
-  connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    const QString t = toPlainText();
-    if (t.size() <= ANCHO_TEXTO_PREF) return;
-    QSignalBlocker bloqueo(this);
-    const int cursor = textCursor().position();
-    setPlainText(t.left(ANCHO_TEXTO_PREF));
-    QTextCursor c = textCursor();
-    c.setPosition(std::min(cursor, ANCHO_TEXTO_PREF));
-    setTextCursor(c);
-  });
+  LimitarMemo(this, ANCHO_TEXTO_PREF);  // what the code's reading looks at
 }
 
-void TextoPref::PonerTexto(const std::string& texto) {
-  std::string t;
-  for (char c : texto)
-    if (c != '\r') t += c;
-  QSignalBlocker bloqueo(this);
-  setPlainText(DesdeCp1252(t));
-}
+std::string TextoPref::Texto() const { return TextoDeMemo(toPlainText()); }
+
+void TextoPref::PonerTexto(const std::string& texto) { PonerTextoMemo(this, texto); }
 
 void TextoPref::keyPressEvent(QKeyEvent* evento) {
   if (evento->text() == "\"") {
@@ -640,12 +627,7 @@ void TFormPref::AplicarTexto(char tipo, bool tecleado) {
   if (tipo == 0 || aplicando_ || !LineasAsig) return;
   aplicando_ = true;
   Tipo k = De(tipo);
-  std::string texto = tecleado ? ACp1252(k.caja->Texto()) : *k.texto;
-  std::string conSaltos;
-  for (char c : texto) {
-    if (c == '\n') conSaltos += '\r';
-    conSaltos += c;
-  }
+  std::string conSaltos = tecleado ? k.caja->Texto() : *k.texto;
   if (tecleado) {
     // A text typed wrong is refused whole: the stored one comes back.
     if (conSaltos != *k.texto) {

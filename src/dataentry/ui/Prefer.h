@@ -44,8 +44,9 @@ class TextoPref : public QPlainTextEdit {
  public:
   TextoPref(TFormPref* ventana, QWidget* padre, const char* nombre, char tipo);
   char Tipo() const { return tipo_; }
-  QString Texto() const { return toPlainText(); }
-  void PonerTexto(const std::string& texto);  // Windows-1252, line breaks as CR LF
+  // The text as the model keeps it (Windows-1252, line breaks as CR LF), and back.
+  std::string Texto() const;
+  void PonerTexto(const std::string& texto);
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;

@@ -13,6 +13,7 @@
 
 #include "dataentry/Preferencias.h"
 #include "model/Modelo.h"
+#include "platform/ui/MemoTexto.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 
@@ -96,21 +97,9 @@ TFormPrefAsist::TFormPrefAsist(QWidget* owner) : QDialog(owner) {
   connect(BBorrar, &QPushButton::clicked, this, &TFormPrefAsist::BBorrarClick);
 }
 
-void TFormPrefAsist::PonerTexto(const std::string& texto) {
-  std::string t;
-  for (char c : texto)
-    if (c != '\r') t += c;
-  EdMuestra->setPlainText(DesdeCp1252(t));
-}
+void TFormPrefAsist::PonerTexto(const std::string& texto) { PonerTextoMemo(EdMuestra, texto); }
 
-std::string TFormPrefAsist::Texto() const {
-  std::string t;
-  for (char c : ACp1252(EdMuestra->toPlainText())) {
-    if (c == '\n') t += '\r';
-    t += c;
-  }
-  return t;
-}
+std::string TFormPrefAsist::Texto() const { return TextoDeMemo(EdMuestra->toPlainText()); }
 
 int TFormPrefAsist::ItemTipo() const {
   for (int i = 0; i < 6; ++i)

@@ -156,7 +156,7 @@ TEST_F(VentanaPref, UnTextoMalEscritoSeRechazaYUnoBuenoSeGuarda) {
   ASSERT_TRUE(caja->isVisible());
   TCodigoPref antes;
   std::memcpy(antes, Grupos[g].CodigoPref, sizeof antes);
-  const QString textoAntes = caja->Texto();
+  const std::string textoAntes = caja->Texto();
   const std::string prefAntes = Campo(DataMod->TablaGrup, abrev, "PREF");
   ModificacionDatos = 0;
 
@@ -181,7 +181,7 @@ TEST_F(VentanaPref, UnTextoMalEscritoSeRechazaYUnoBuenoSeGuarda) {
   LimpiarDialogos();
   Clic(FormPref->gridPrefGrup, 0, 0);
   EXPECT_TRUE(PeticionesHechas().empty());
-  EXPECT_EQ(caja->Texto(), QString::fromUtf8("Lx(1,2½)"));
+  EXPECT_EQ(caja->Texto(), "Lx(1,2\xBD)");
   char texto[TAM_TEXTO_CODIGO] = {};
   CodigoATexto(Grupos[g].CodigoPref, texto);
   EXPECT_STREQ(texto, "Lx(1,2\xBD)");
