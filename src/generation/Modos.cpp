@@ -237,6 +237,7 @@ void NuevaGeneracion() {
     NivelContiguidadFin = 0;
   }
   ClavesPendientes = 1;
+  const double inicio = SegundosReloj();
   LimpiarSesiones(1);
   if (!AsignaClav()) return;
   ClavesPendientes = 0;
@@ -250,6 +251,7 @@ void NuevaGeneracion() {
     return;
   }
   InvalidarCachesBusqueda();
+  ContadoresBusqueda.SegundosPreparacion += SegundosReloj() - inicio;
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
   EjecutarPonerTodas();
@@ -376,10 +378,23 @@ void RepasarGeneracion() {
     PanelGeneracion.BParar = true;
     PanelGeneracion.BSigSes = PanelGeneracion.BGenerar = PanelGeneracion.BSalir = false;
   };
+  // The time and the evaluations of review `fase` (1 or 2) go to its counters.
+  struct Medida {
+    int fase;
+    double inicio = SegundosReloj();
+    int64_t evaluaciones = ContadoresBusqueda.Evaluaciones;
+    ~Medida() {
+      ContadoresBusqueda.SegundosRepaso[fase - 1] += SegundosReloj() - inicio;
+      ContadoresBusqueda.EvaluacionesRepaso[fase - 1] += ContadoresBusqueda.Evaluaciones - evaluaciones;
+    }
+  };
   botonesRepaso();
   SesionCursor = UltimaSesion;
   FaseRepaso = 1;
-  EjecutarPonerNoColocadas();
+  {
+    Medida m{1};
+    EjecutarPonerNoColocadas();
+  }
   FaseRepaso = 0;
 
   botonesRepaso();
@@ -389,7 +404,10 @@ void RepasarGeneracion() {
   SesionCursor = UltimaSesion;
   FaseRepaso = 2;
   ModoGeneracion = "MoverNoCondic";
-  EjecutarMoverNoCondic();
+  {
+    Medida m{2};
+    EjecutarMoverNoCondic();
+  }
   FaseRepaso = 0;
   GeneracionAvanzada = avanzada;
   NivelContiguidadIni = contigIni;
