@@ -1,6 +1,7 @@
 // A small stand-in for libFuzzer where only g++ is at hand: runs every file of a corpus
 // folder, then random mutations of them. A crashing input is saved as "fallo-<n>.bin".
-//   fuzz_dbf <corpus folder> [iterations] [seed]
+//   fuzz_dbf <corpus folder> [iterations, or seconds as "600s"] [seed]
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -43,10 +44,16 @@ void Ejecutar(const std::string& bytes) {
 
 std::string Mutar(std::string b, const std::vector<std::string>& corpus, std::mt19937& azar) {
   static const uint8_t interesantes[] = {0x00, 0x01, 0x03, 0x0D, 0x1A, 0x20, 0x2A, 0x2E, 0x7F, 0x80, 0xFF};
+  // Counts, indices and markers of the records: around 0, the capacities and the markers.
+  static const int32_t enteros[] = {-1, 0, 1, 2, 6, 7, 20, 255, 256, 279, 280, 999, 1000, 19999, 20000, 29998, 29999, 32767, -32768, 0x7FFFFFFF};
   int cambios = 1 + int(azar() % 6);
+  // Half the inputs keep their length: a file must end where its blocks say, and a change of
+  // length is refused before anything past the first change is tried.
+  const bool enSitio = azar() % 2 == 0;
   for (int k = 0; k < cambios; ++k) {
     size_t n = b.size();
-    switch (azar() % 8) {
+    static const unsigned enSitioCasos[] = {0, 1, 8};
+    switch (enSitio ? enSitioCasos[azar() % 3] : azar() % 9) {
       case 0: if (n) b[azar() % n] ^= char(1u << (azar() % 8)); break;
       case 1: if (n) b[azar() % n] = char(interesantes[azar() % sizeof interesantes]); break;
       case 2: b.insert(b.begin() + std::ptrdiff_t(n ? azar() % (n + 1) : 0), char(azar())); break;
@@ -63,9 +70,17 @@ std::string Mutar(std::string b, const std::vector<std::string>& corpus, std::mt
         if (campo < n) b[campo] = char(std::string("CNFLDMBI0@\x00\x01\xFF")[azar() % 13]);
         break;
       }
-      default: {  // splice with another input
+      case 7: {  // splice with another input
         const std::string& otro = corpus[azar() % corpus.size()];
         if (!otro.empty()) b = b.substr(0, n ? azar() % n : 0) + otro.substr(azar() % otro.size());
+        break;
+      }
+      default: {  // a 16- or 32-bit little-endian value in place
+        const size_t ancho = azar() % 2 ? 4 : 2;
+        if (n < ancho) break;
+        const uint32_t v = uint32_t(enteros[azar() % (sizeof enteros / sizeof enteros[0])]);
+        const size_t p = azar() % (n - ancho + 1);
+        for (size_t i = 0; i < ancho; ++i) b[p + i] = char(v >> (8 * i));
       }
     }
   }
@@ -80,6 +95,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   long iteraciones = argc > 2 ? std::atol(argv[2]) : 200000;
+  // "600s": as many mutations as ten minutes allow.
+  const bool porTiempo = argc > 2 && std::string(argv[2]).back() == 's';
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(porTiempo ? iteraciones : 0);
   unsigned semilla = argc > 3 ? unsigned(std::atol(argv[3])) : std::random_device{}();
   std::signal(SIGSEGV, AlFallar);
   std::signal(SIGABRT, AlFallar);
@@ -95,7 +113,9 @@ int main(int argc, char** argv) {
   if (corpus.empty()) corpus.emplace_back();
   for (const auto& c : corpus) Ejecutar(c);
   std::mt19937 azar(semilla);
-  for (long i = 0; i < iteraciones; ++i) Ejecutar(Mutar(corpus[azar() % corpus.size()], corpus, azar));
-  std::printf("%zu corpus inputs and %ld mutations ran clean (seed %u)\n", corpus.size(), iteraciones, semilla);
+  long hechas = 0;
+  for (; porTiempo ? std::chrono::steady_clock::now() < fin : hechas < iteraciones; ++hechas)
+    Ejecutar(Mutar(corpus[azar() % corpus.size()], corpus, azar));
+  std::printf("%zu corpus inputs and %ld mutations ran clean (seed %u)\n", corpus.size(), hechas, semilla);
   return 0;
 }

@@ -1,12 +1,16 @@
-// Fuzz target: the old solution file reader, from any bytes, over a small data set.
+// Fuzz target: the old solution file reader, from any bytes, over a small data set. The
+// sessions it takes must stand in the occupancy exactly where they say.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "model/Modelo.h"
+#include "model/Ocupacion.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/SolucionesAntiguas.h"
@@ -50,7 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(largo));
   }
-  AbrirSolucion(ruta);
+  const bool leida = AbrirSolucion(ruta) == 1;
   LimpiarDialogos();  // the refusals' messages pile up otherwise
+  if (leida) {
+    const std::string fallo = ComprobarOcupacion();
+    if (!fallo.empty()) {
+      std::fprintf(stderr, "occupancy: %s\n", fallo.c_str());
+      std::abort();  // the driver keeps the input
+    }
+  }
   return 0;
 }

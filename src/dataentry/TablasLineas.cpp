@@ -380,7 +380,7 @@ void EscribirTablaConex() {
   Tabla& t = DataMod->TablaConex;
   VaciarYAbrir(t);
   MarcaCargando cargando;
-  for (int n = 0; n < MAX_CONEXIONES; ++n) {
+  for (int n = 0; n < MAX_CONEXIONES && Conexiones; ++n) {  // no connections without a model
     TConexion& c = Conexiones[n];
     if (!c.Lineas()) continue;
     char abrev[8];

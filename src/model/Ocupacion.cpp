@@ -1,6 +1,7 @@
 #include "model/Ocupacion.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "model/CodigosPref.h"
@@ -319,6 +320,14 @@ int MismasSesionesCeldaSinAula(int a, int b, int p, int q, const TEntidad* arr, 
   return MismasSesiones(a, b, p, q, arr, e, false);
 }
 
+namespace {
+// The occupancy of an entity with every cell free (rooms: every layer).
+const std::vector<int32_t>& Libres() {
+  static const std::vector<int32_t> libres(static_cast<size_t>(CAPAS_AULA) * CASILLAS_SEMANA, -1);
+  return libres;
+}
+}  // namespace
+
 std::string ComprobarOcupacion() {
   if (Sesiones == nullptr) return "";  // no model
   char b[200];
@@ -364,6 +373,7 @@ std::string ComprobarOcupacion() {
     const int capas = arr == Aulas ? CAPAS_AULA : 1;
     for (int e = 0; e < capacidad; e++) {
       const int32_t* o = OcupacionEntidad(arr, e);
+      if (std::memcmp(o, Libres().data(), sizeof(int32_t) * capas * CASILLAS_SEMANA) == 0) continue;  // all free
       for (int t = 0; t < CASILLAS_SEMANA; t++) {
         bool libre = false;
         for (int c = 0; c < capas; c++) {

@@ -184,7 +184,12 @@ ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
 ContenidoDbf LeerDbf(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    f.setstate(std::ios::badbit);  // a folder where the file should be, or a read that failed
+  }
   if (f.bad()) throw ErrorBaseDatos("No se puede leer la tabla \"" + ruta + "\".");
   return InterpretarDbf(bytes, ruta);
 }

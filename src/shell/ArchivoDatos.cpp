@@ -439,6 +439,19 @@ int32_t ColumnasUsadas(const TConexion& c) {
 
 // `preguntar`: a write the user asked for first asks before it uses the anonymous name; a
 // backup or a saved state runs unattended and never asks.
+// At least the bytes the model takes in a file, so the image is made in one allocation.
+size_t TamanoImagen() {
+  auto n = [](int32_t v) { return static_cast<size_t>(v > 0 ? v : 0); };
+  const size_t entidades = n(NumGrupos) + n(NumProfesores) + n(NumAulas);
+  size_t t = 512 + n(NumNomAsig) * TAM_NOM_ASIG + entidades * (TAM_ENTIDAD + TAM_COMENTARIO_INDIVIDUAL) +
+             n(NumLineasAsig) * TAM_LINEA_ASIG + n(NumLineasAsigProf) * TAM_LINEA_ASIG_PROF +
+             n(NumLineasAsigDepart) * TAM_LINEA_ASIG_DEPART + MAX_CONEXIONES * TAM_CONEXION +
+             2 * TAM_COMENTARIO_DATOS + (n(UltimaSesion) + 1) * TAM_SESION + n(NumTextos) * TAM_TEXTO_LIBRE;
+  for (int k = 0; k < MAX_CONEXIONES; k++)
+    if (Conexiones[k].Celdas() != nullptr) t += (n(Conexiones[k].Filas) + 1) * (n(Conexiones[k].Columnas) + 1) * TAM_CELDA_DISTRIB;
+  return t;
+}
+
 int Escribir(const std::string& destino, bool copia, bool preguntar) {
   if (preguntar && IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
     int r = MensajeDlg(Traduce("SGuardaAnonimo",
@@ -577,6 +590,10 @@ void InstalarImagenDatos(ImagenDatos& img) {
     Copiar(LineasAsigDepart, img.lineasDepart);
     RevisarLineasProfYDepart();
   }
+  // A session of half an hour turns half hours on (as its placing would), before the
+  // matrices are made as wide as a day of the week read.
+  for (const TSesion& u : img.sesiones)
+    if (u.Unidad == 1) MediasHoras = 1;
   InstalarConexiones(img);
   if (!img.comentarioDatos.empty()) std::memcpy(ComentarioDatos, img.comentarioDatos.data(), TAM_COMENTARIO_DATOS);
 
@@ -610,7 +627,7 @@ std::vector<uint8_t> ImagenModelo() {
   for (int i = 0; i < MaxTextos; i++)
     if (TextosLibres[i].Casilla != -1) NumTextos = i + 1;
 
-  Salida s(16u << 20);
+  Salida s(TamanoImagen());
   s.Texto(CabeceraVersion);
   const int32_t valores[NUM_VALORES_CABECERA] = {
       NumDias, HorasDia, NumNomAsig, NumGrupos, NumProfesores, NumAulas, NumLineasAsig, NumLineasAsigProf,

@@ -7,3 +7,9 @@
 // order the folder gives them: the file name in lower case without its point and extension.
 std::vector<std::string> IdiomasDisponibles(const std::string& carpeta);
 
+
+// The two-letter code of a language file's language ("Castellano" gives "es", "Ingles" and
+// "English" "en"), named in Spanish or in the language itself, without regard to case or
+// accents; empty for a name it does not know. The windows load their toolkit's own texts
+// (the standard buttons of message boxes) in that language.
+std::string CodigoIdioma(const std::string& idioma);

@@ -157,6 +157,9 @@ TEST(Dbf, ArchivosDanadosSeRechazanNombrandoElArchivo) {
     }
   }
   EXPECT_THROW(LeerDbf("/no/existe/tabla.dbf"), ErrorBaseDatos);
+  // A folder where the file should be is the engine's own error, naming it.
+  CarpetaTemporal carpeta;
+  EXPECT_THROW(LeerDbf(carpeta.str()), ErrorBaseDatos);
 }
 
 // Found by the fuzzer: names of 11 bytes that differ only in the last one were cut to 10

@@ -131,6 +131,18 @@ std::string ValorCambiado(const std::vector<uint8_t>& b, int indice, const std::
   return r;
 }
 
+// Connection n gets a matrix of `filas` rows (and the summary row) of `columnas` empty cells.
+TCeldaDistrib* MatrizVacia(int n, int filas, int columnas) {
+  TConexion& c = Conexiones[n];
+  c.Filas = filas;
+  c.Columnas = columnas;
+  const int celdas = (filas + 1) * columnas + 1;
+  TCeldaDistrib* m = new TCeldaDistrib[celdas];
+  for (int k = 0; k < celdas; k++) m[k] = CeldaDistribVacia();
+  c.Celdas() = m;
+  return m;
+}
+
 }  // namespace
 
 TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
@@ -222,13 +234,7 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   ReiniciarModeloPrueba();
   NumGrupos = NumProfesores = NumAulas = 1;
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
-  TConexion& c = Conexiones[3];
-  c.Filas = 1;
-  c.Columnas = 30;
-  TCeldaDistrib* m = new TCeldaDistrib[2 * 30 + 1];
-  for (int k = 0; k < 2 * 30 + 1; k++) m[k] = CeldaDistribVacia();
-  m[0].Linea = 0;
-  c.Celdas() = m;
+  MatrizVacia(3, 1, 30)[0].Linea = 0;
   const std::vector<uint8_t> bien = ImagenModelo();
   size_t fin;
   Cabecera(bien, fin);
@@ -274,13 +280,9 @@ TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   HorasDia = 6;
   const int ancho = 30;
   TConexion& c = Conexiones[7];
-  c.Filas = 2;
-  c.Columnas = ancho;
-  TCeldaDistrib* m = new TCeldaDistrib[3 * ancho + 1];
-  for (int k = 0; k < 3 * ancho + 1; k++) m[k] = CeldaDistribVacia();
+  TCeldaDistrib* m = MatrizVacia(7, 2, ancho);
   m[0].Linea = 3;
   m[ancho + 4].Linea = 5;  // row 1, column 4
-  c.Celdas() = m;
   Conexiones[8].Filas = 4;  // rows and columns without a matrix: stored without cells
   Conexiones[8].Columnas = ancho;
   const std::vector<uint8_t> b = ImagenModelo();
@@ -301,6 +303,25 @@ TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   EXPECT_EQ(ObtenerCeldaDistrib(7, 0, 0)->Linea, 3);
   EXPECT_EQ(ObtenerCeldaDistrib(7, 0, 29)->Linea, NO_USADO);
   EXPECT_EQ(ObtenerCeldaDistrib(8, 0, 0), nullptr);
+}
+
+// A session of half an hour turns half hours on; the connection matrices read before it
+// must then be as wide as a day of half hours too.
+TEST_F(ArchivoDatosTest, LasMatricesTienenElAnchoDeLasMediasHorasDeLasSesiones) {
+  MatrizVacia(5, 1, 30)[3].Linea = 0;
+  UltimaSesion = 0;
+  Sesiones[0].Linea = 0;
+  Sesiones[0].Unidad = 1;
+  Sesiones[0].Siguiente = 0;
+  ArchivoActual = Ruta("medias.dat");
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ReiniciarModeloPrueba();
+  ASSERT_EQ(LeerArchivoDatos(Ruta("medias.dat")), 1);
+  EXPECT_EQ(MediasHoras, 1);
+  EXPECT_EQ(Conexiones[5].Columnas, 60);
+  ASSERT_NE(ObtenerCeldaDistrib(5, 0, 3), nullptr);
+  EXPECT_EQ(ObtenerCeldaDistrib(5, 0, 3)->Linea, 0);
+  EXPECT_EQ(ObtenerCeldaDistrib(5, 1, 59)->Linea, NO_USADO);
 }
 
 TEST_F(ArchivoDatosTest, ReglasDelLector) {

@@ -52,3 +52,11 @@ TEST(Instalacion, TheKeyIsTheFirstOfItsTwoPlacesThatExists) {
 }
 
 }  // namespace
+
+TEST(Idiomas, TheCodeOfALanguageNamedInSpanishOrInItself) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Castellano", "es"}, {"castellano", "es"}, {"Ingles", "en"},     {"Ingl\xE9s", "en"}, {"ENGLISH", "en"},
+      {"Catal\xE0", "ca"},  {"Fran\xE7" "ais", "fr"}, {"Euskera", "eu"}, {"Klingon", ""},     {"", ""},
+  };
+  for (auto [idioma, codigo] : casos) EXPECT_EQ(CodigoIdioma(idioma), codigo) << idioma;
+}

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,19 +11,47 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
 
+#include "dataentry/CambiosFila.h"
+#include "dataentry/TablasDatos.h"
+#include "dataentry/TablasLineas.h"
+#include "dataentry/ui/Prefer.h"
+#include "model/Busquedas.h"
+#include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/PruebasAsig.h"
+#include "model/PruebasAsigProf.h"
+#include "model/PruebasEntidades.h"
+#include "model/PruebasNomAsig.h"
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/BaseDatos.h"
+#include "platform/Rutas.h"
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/RejillaDatos.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/soluc.h"
 
 TMarcoDatos* MarcoDatos = nullptr;
 
 namespace {
+
+enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
+
+constexpr int LARGO_COMENTARIO = 1190;  // characters the data set's comment holds
 
 template <class T>
 T* Nombrado(T* widget, const char* nombre) {
@@ -30,16 +59,143 @@ T* Nombrado(T* widget, const char* nombre) {
   return widget;
 }
 
-QTableView* Rejilla(QWidget* pagina, const char* nombre) {
-  QTableView* rejilla = Nombrado(new QTableView(pagina), nombre);
-  rejilla->verticalHeader()->setDefaultSectionSize(20);
-  pagina->layout()->addWidget(rejilla);
-  return rejilla;
+QString Tr(const char* clave, const char* porDefecto) { return DesdeCp1252(Traduce(clave, porDefecto)); }
+
+// The hourglass and " - Trabajando . . ." while long work runs.
+class Trabajando {
+ public:
+  Trabajando() {
+    if (!MainForm) return;
+    MainForm->PonerCursorEspera(true);
+    MainForm->PonerEstado(Tr("STrabajando", " - Trabajando . . ."));
+  }
+  ~Trabajando() {
+    if (!MainForm) return;
+    MainForm->PonerEstado("");
+    MainForm->PonerCursorEspera(false);
+  }
+};
+
+Tabla& TablaEntidadDe(int tipo) {
+  return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
+}
+
+// The comment as the data set keeps it (line breaks as CR LF), and back.
+std::string ComentarioDeMemo(const QString& texto) {
+  std::string r;
+  for (char c : ACp1252(texto)) {
+    if (c == '\n') r += '\r';
+    r += c;
+  }
+  return r;
+}
+
+QString MemoDeComentario(const char* comentario) {
+  std::string t(comentario, strnlen(comentario, TAM_COMENTARIO_DATOS));
+  t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+  return DesdeCp1252(t);
+}
+
+// Columns of the assignment-line grids.
+std::vector<ColumnaRejilla> ColumnasLineas() {
+  const std::string aula = Traduce("SAula", "Aula");
+  std::vector<ColumnaRejilla> c = {
+      {"N", Traduce("SNum", "N\xBA"), 4},
+      {"ASIG", Traduce("SAsig", "Asig.")},
+      {"GRUP", Traduce("SGrupo", "Grupo")},
+      {"PROF", Traduce("SProf", "Prof.")},
+  };
+  for (int k = 0; k < 5; ++k) c.push_back({"AULA" + std::to_string(k), aula + std::to_string(k + 1)});
+  const std::vector<ColumnaRejilla> resto = {
+      {"ACTIV", Traduce("SActiv", "Activ.")},
+      {"NALUM", Traduce("SNalum", "N\xBA~" "Alum"), 4},
+      {"NHORAS", Traduce("SNHor", "N\xBA~Hor"), 4},
+      {"SESI", Traduce("SSesiones", "Sesiones"), 12},
+      {"TIPO", Traduce("STipo", "Tipo"), 3},
+      {"NCON", Traduce("SConex", "Conex"), 4},
+      {"SESICON", Traduce("SSesiones", "Sesiones") + "~" + Traduce("SConexion", "Conexi\xF3n"), 10},
+      {"NCONFLEX", Traduce("SConex", "Conex") + "~" + Traduce("SFlex", "Flex"), 4},
+      {"NIVELCON", Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "C") + Traduce("SFlex", "Flex"), 4},
+      {"EDIFICIO", Traduce("SEdif", "Edif"), 3},
+  };
+  c.insert(c.end(), resto.begin(), resto.end());
+  for (ColumnaRejilla& col : c) {
+    // The lines grids show the lines as the model holds them: the lines' table is written
+    // from the model and not read back, so they are not typed into here.
+    col.SoloLectura = true;
+    if (col.Campo.rfind("AULA", 0) == 0 && col.Campo != "AULA0") col.Visible = AulasAlter != 0;
+    if (col.Campo == "NCONFLEX" || col.Campo == "NIVELCON") col.Visible = ConexFlex != 0;
+  }
+  return c;
+}
+
+// The fields of a record panel in rows under its navigator: each a label and its field,
+// the fields of a given width kept to it, the others taking the rest of the row; the first
+// labels of all rows share one width, so the first fields line up.
+class PanelCampos {
+ public:
+  PanelCampos(QFrame* panel, QWidget* navegador) : panel_(panel), capas_(new QVBoxLayout(panel)) {
+    capas_->setSpacing(4);
+    capas_->addWidget(navegador);
+  }
+  void Fila() {
+    fila_ = new QHBoxLayout;
+    fila_->setSpacing(6);
+    capas_->addLayout(fila_);
+    primera_ = true;
+    extensible_ = false;
+    filas_.push_back(fila_);
+    extensibles_.push_back(false);
+  }
+  template <class T>
+  T* Campo(const char* nombre, const char* texto, T* control, int caracteres = 0) {
+    auto* etiqueta = Nombrado(new QLabel(DesdeCp1252(texto), panel_), nombre);
+    etiqueta->setBuddy(control);
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (primera_) primeras_.push_back(etiqueta);
+    else fila_->addSpacing(12);
+    primera_ = false;
+    fila_->addWidget(etiqueta);
+    if (caracteres > 0) {
+      control->setFixedWidth(control->fontMetrics().averageCharWidth() * caracteres + 16);
+      fila_->addWidget(control);
+    } else {
+      fila_->addWidget(control, 1);
+      extensibles_.back() = true;
+    }
+    return control;
+  }
+  void Terminar() {
+    for (size_t i = 0; i < filas_.size(); ++i)
+      if (!extensibles_[i]) filas_[i]->addStretch(1);
+    int ancho = 0;
+    for (QLabel* l : primeras_) ancho = std::max(ancho, l->sizeHint().width());
+    for (QLabel* l : primeras_) l->setFixedWidth(ancho);
+  }
+
+ private:
+  QFrame* panel_;
+  QVBoxLayout* capas_;
+  QHBoxLayout* fila_ = nullptr;
+  bool primera_ = true, extensible_ = false;
+  std::vector<QHBoxLayout*> filas_;
+  std::vector<bool> extensibles_;
+  std::vector<QLabel*> primeras_;
+};
+
+QFrame* PanelRegistro(QWidget* pagina, const char* nombre) {
+  auto* panel = Nombrado(new QFrame(pagina), nombre);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  return panel;
 }
 
 }  // namespace
 
+// -------------------------------------------------------------------------- construction
+
 TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
+  MarcoDatos = this;
   setObjectName("MarcoDatos");
   setWindowTitle("Datos");
   auto* capas = new QVBoxLayout(this);
@@ -48,21 +204,96 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   capas->addWidget(SplitErrores);
   PageControl = Nombrado(new QTabWidget(SplitErrores), "PageControl");
   SplitErrores->addWidget(PageControl);
+  ConstruirPaginas();
+  // The main window's splitters size this window freely: its pages are cut, not the panels.
+  PageControl->setMinimumSize(60, 40);
+  setMinimumSize(80, 40);
 
+  gridErrores = NuevaRejilla(nullptr, "gridErrores", DataMod->TablaErrores);
+  SplitErrores->addWidget(gridErrores);
+  SplitErrores->setStretchFactor(0, 1);
+  SplitErrores->setStretchFactor(1, 0);
+  SplitErrores->setSizes({1, 0});  // the error list shows only while the checks find errors
+
+  // Taking the focus is this window's activation; the focus going to another part of the
+  // main window (the solution panel) is its deactivation. Dialogs and menus are neither,
+  // and the side window docked for this window's pages counts as part of it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    auto dentro = [this](QWidget* w) { return w && (isAncestorOf(w) || (FormPref && FormPref->isAncestorOf(w))); };
+    const bool estaba = dentro(antes), esta = dentro(ahora);
+    if (esta && !estaba) FormActivate();
+    else if (estaba && !esta && ahora && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
+    auto enPaginas = [this](QWidget* w) { return w && PageControl->isAncestorOf(w); };
+    if (enPaginas(ahora) && !enPaginas(antes)) PageControlEnter();
+    if (enPaginas(antes) && !enPaginas(ahora)) PageControlExit();
+    if (ahora && ahora == gridErrores) gridErroresEnter();
+    if (ahora && TabAsigProf->isAncestorOf(ahora) && !(antes && TabAsigProf->isAncestorOf(antes))) TabAsigProfEnter();
+  });
+  connect(PageControl, &QTabWidget::currentChanged, this, &TMarcoDatos::CambioDePagina);
+  // A change the user makes starts at the tab bar (mouse or keys) or the page control's keys.
+  PageControl->tabBar()->installEventFilter(this);
+  PageControl->installEventFilter(this);
+
+  EnlaceDatos.LeerRegistroProf = [](int32_t id) { LeerRegistroProf(id); };
+  EnlaceDatos.LeerRegistroGrup = [](int32_t id) { LeerRegistroGrup(id); };
+  EnlaceDatos.LeerRegistroAula = [](int32_t id) { LeerRegistroAula(id); };
+  EnlaceDatos.EscribirTablaAsig = [this] { EscribirTablaAsig(); };
+  EnlaceDatos.EscribirTablaAsigProf = [this] { EscribirTablaAsigProf(); };
+  EnlaceTablas.AjustarPaneles = [] {
+    if (MainForm) MainForm->AjustarPaneles();
+  };
+  EnlaceTablas.CerrarVistasSoluc = nullptr;  // the solution windows keep no views of these files yet
+  EnlaceTablas.AbrirVistasSoluc = nullptr;
+
+  auto seguir = [this](Tabla& t, std::function<void(CambioTabla)> manejador) {
+    suscripciones_.push_back({&t, t.Suscribir(std::move(manejador))});
+  };
+  seguir(DataMod->TablaNomAsg, [this](CambioTabla c) { DataSourceNomAsgDataChange(c); });
+  seguir(DataMod->TablaProf, [this](CambioTabla c) { DataSourceEntidadDataChange(PROFESOR, c); });
+  seguir(DataMod->TablaGrup, [this](CambioTabla c) { DataSourceEntidadDataChange(GRUPO, c); });
+  seguir(DataMod->TablaAula, [this](CambioTabla c) { DataSourceEntidadDataChange(AULA, c); });
+
+  FormCreate();
+  Traducido = 0;
+}
+
+TMarcoDatos::~TMarcoDatos() {
+  FormDestroy();
+  for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
+  EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
+  EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = nullptr;
+  EnlaceTablas = {};
+  if (MarcoDatos == this) MarcoDatos = nullptr;
+}
+
+QWidget* TMarcoDatos::NuevaPagina(const char* nombre, const char* texto) {
+  QWidget* pagina = Nombrado(new QWidget(PageControl), nombre);
+  auto* capas = new QVBoxLayout(pagina);
+  capas->setContentsMargins(2, 2, 2, 2);
+  PageControl->addTab(pagina, DesdeCp1252(texto));
+  return pagina;
+}
+
+RejillaDatos* TMarcoDatos::NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla) {
+  auto* rejilla = new RejillaDatos(pagina, nombre);
+  rejilla->Enlazar(new ModeloTabla(tabla, rejilla));
+  if (pagina) pagina->layout()->addWidget(rejilla);
+  return rejilla;
+}
+
+void TMarcoDatos::ConstruirPaginas() {
+  TDataMod& dm = *DataMod;
   TabNomAsg = NuevaPagina("TabNomAsg", "Nombres de asig");
-  DBGridNomAsg = Rejilla(TabNomAsg, "DBGridNomAsg");
+  DBGridNomAsg = NuevaRejilla(TabNomAsg, "DBGridNomAsg", dm.TablaNomAsg);
   TabProfes = NuevaPagina("TabProfes", "Profes.");
-  DBGridAsigProf = Rejilla(TabProfes, "DBGridAsigProf");
-  LBAsigProf = Nombrado(new QListWidget(TabProfes), "LBAsigProf");
-  LBAsigProf->setMaximumHeight(60);
-  TabProfes->layout()->addWidget(LBAsigProf);
+  ConstruirProfes();
   TabGrupos = NuevaPagina("TabGrupos", "Grupos");
-  DBGridAsigGrup = Rejilla(TabGrupos, "DBGridAsigGrup");
+  ConstruirGrupos();
   TabAulas = NuevaPagina("TabAulas", "Aulas");
-  DBGridAsigAula = Rejilla(TabAulas, "DBGridAsigAula");
+  ConstruirAulas();
   TabDepart = NuevaPagina("TabDepart", "Depart.");
-  DBGridAsigDepart = Rejilla(TabDepart, "DBGridAsigDepart");
-  DBGridProfesDepart = Rejilla(TabDepart, "DBGridProfesDepart");
+  DBGridAsigDepart = NuevaRejilla(TabDepart, "DBGridAsigDepart", dm.TablaAsigDepart);
+  DBGridProfesDepart = NuevaRejilla(TabDepart, "DBGridProfesDepart", dm.TablaProfList);
   TabPGA = NuevaPagina("TabPGA", "Pr/Gr/As");
   OvcTablePGA = Nombrado(new QTableWidget(TabPGA), "OvcTablePGA");
   TabPGA->layout()->addWidget(OvcTablePGA);
@@ -78,45 +309,290 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
     filtros->addWidget(*combo);
   }
   TabAsig->layout()->addWidget(Draw3D8);
-  DBGridAsig = Rejilla(TabAsig, "DBGridAsig");
+  DBGridAsig = NuevaRejilla(TabAsig, "DBGridAsig", dm.TablaAsig);
   TabAsigProf = NuevaPagina("TabAsigProf", "Asig. de prof.");
-  DBGridAsigDeProf = Rejilla(TabAsigProf, "DBGridAsigDeProf");
+  DBGridAsigDeProf = NuevaRejilla(TabAsigProf, "DBGridAsigDeProf", dm.TablaAsigProf);
   TabConex = NuevaPagina("TabConex", "Conex.");
-  DBGridConex = Rejilla(TabConex, "DBGridConex");
+  DBGridConex = NuevaRejilla(TabConex, "DBGridConex", dm.TablaAsigEstruct);
   TabResPref = NuevaPagina("TabResPref", "Resumen de pref.");
   SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
   TabResPref->layout()->addWidget(SGResPref);
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
   TabComent->layout()->addWidget(MemoComent);
-
-  gridErrores = Nombrado(new QTableView(SplitErrores), "gridErrores");
-  SplitErrores->addWidget(gridErrores);
-  SplitErrores->setStretchFactor(0, 1);
-  SplitErrores->setStretchFactor(1, 0);
-  SplitErrores->setSizes({1, 0});  // the error list shows only while the checks find errors
-
-  // Taking the focus is this window's activation: the data tools come to the front.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    if (ahora && isAncestorOf(ahora) && !(antes && isAncestorOf(antes))) FormActivate();
-  });
-  FormCreate();
+  connect(MemoComent, &QPlainTextEdit::textChanged, this, &TMarcoDatos::ComentarioCambiado);
 }
 
-TMarcoDatos::~TMarcoDatos() {
-  if (MarcoDatos == this) MarcoDatos = nullptr;
+// The record navigator of a teachers', groups' or rooms' page.
+NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla) {
+  auto* navegador = new NavegadorDatos(panel, nombre, tabla,
+                                       {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
+                                        BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
+                                        BotonNavegador::Insertar, BotonNavegador::Borrar});
+  navegador->AlPulsar = [this, navegador](BotonNavegador b) { wwDBNavigatorClick(navegador, b); };
+  return navegador;
 }
 
-QWidget* TMarcoDatos::NuevaPagina(const char* nombre, const char* texto) {
-  QWidget* pagina = Nombrado(new QWidget(PageControl), nombre);
-  auto* capas = new QVBoxLayout(pagina);
-  capas->setContentsMargins(2, 2, 2, 2);
-  PageControl->addTab(pagina, QString::fromUtf8(texto));
-  return pagina;
+void TMarcoDatos::ConstruirProfes() {
+  TDataMod& dm = *DataMod;
+  Tabla& t = dm.TablaProf;
+  Draw3D1 = PanelRegistro(TabProfes, "Draw3D1");
+  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t);
+  PanelCampos p(Draw3D1, wwDBNavigator1);
+  p.Fila();
+  wwDBEditAbrevProf = p.Campo("LAbrevProf", "Abreviatura", new EditorCampo(Draw3D1, "wwDBEditAbrevProf", t, "ABREV"), 12);
+  wwDBEditNumProf = p.Campo("LNumProf", "N\xFAmero", new EditorCampo(Draw3D1, "wwDBEditNumProf", t, "N"), 6);
+  p.Fila();
+  wwDBEditNomProf = p.Campo("LNomProf", "Nombre", new EditorCampo(Draw3D1, "wwDBEditNomProf", t, "NOMBRE"));
+  p.Fila();
+  wwDBEditMaxHProf = p.Campo("LMaxHProf", "M\xE1x. horas/d\xED" "a", new EditorCampo(Draw3D1, "wwDBEditMaxHProf", t, "MAXHDIA"), 4);
+  wwDBEditMinHProf = p.Campo("LMinHProf", "M\xEDn. horas/d\xED" "a", new EditorCampo(Draw3D1, "wwDBEditMinHProf", t, "MINHDIA"), 4);
+  p.Fila();
+  wwDBLookupDepartProf =
+      p.Campo("LDepartProf", "Departamento", new ComboCampo(Draw3D1, "wwDBLookupDepartProf", t, "DEPART", dm.TablaDepart, "DEP"));
+  p.Terminar();
+  TabProfes->layout()->addWidget(Draw3D1);
+  DBGridAsigProf = NuevaRejilla(TabProfes, "DBGridAsigProf", dm.TablaAsigEstruct);
+  LBAsigProf = Nombrado(new QListWidget(TabProfes), "LBAsigProf");
+  LBAsigProf->setMaximumHeight(60);
+  TabProfes->layout()->addWidget(LBAsigProf);
 }
+
+void TMarcoDatos::ConstruirGrupos() {
+  TDataMod& dm = *DataMod;
+  Tabla& t = dm.TablaGrup;
+  Draw3D2 = PanelRegistro(TabGrupos, "Draw3D2");
+  wwDBNavigator2 = NuevoNavegador(Draw3D2, "wwDBNavigator2", t);
+  wwDBNavigator2->Boton(BotonNavegador::Insertar)->setObjectName("wwNavButton7");
+  wwDBNavigator2->Boton(BotonNavegador::Borrar)->setObjectName("wwNavButton8");
+  PanelCampos p(Draw3D2, wwDBNavigator2);
+  p.Fila();
+  wwDBEditAbrevGrup = p.Campo("LAbrevGrup", "Abreviatura", new EditorCampo(Draw3D2, "wwDBEditAbrevGrup", t, "ABREV"), 12);
+  wwDBEditNumGrup = p.Campo("LNumGrup", "N\xFAmero", new EditorCampo(Draw3D2, "wwDBEditNumGrup", t, "N"), 6);
+  wwDBEditTutorGrup = p.Campo("LTutorGrup", "Tutor", new EditorCampo(Draw3D2, "wwDBEditTutorGrup", t, "TUTOR"), 12);
+  p.Fila();
+  wwDBEditTurnoGrup = p.Campo("LTurnoGrup", "Turno", new EditorCampo(Draw3D2, "wwDBEditTurnoGrup", t, "TURNO"), 2);
+  wwDBEditNivelGrup = p.Campo("LNivelGrup", "Nivel", new EditorCampo(Draw3D2, "wwDBEditNivelGrup", t, "NIVEL"), 6);
+  wwDBEditCursoGrup = p.Campo("LCursoGrup", "Curso", new EditorCampo(Draw3D2, "wwDBEditCursoGrup", t, "CURSO"), 4);
+  wwDBEditGrupoGrup = p.Campo("LGrupoGrup", "Grupo", new EditorCampo(Draw3D2, "wwDBEditGrupoGrup", t, "GRUPO"), 2);
+  wwDBEditMaxAGrup = p.Campo("LMaxAGrup", "M\xE1x. alumnos", new EditorCampo(Draw3D2, "wwDBEditMaxAGrup", t, "MAXALUM"), 4);
+  p.Fila();
+  wwDBEditDescripGrup = p.Campo("LDescripGrup", "Descripci\xF3n", new EditorCampo(Draw3D2, "wwDBEditDescripGrup", t, "DESCRIP"));
+  p.Terminar();
+  TabGrupos->layout()->addWidget(Draw3D2);
+  DBGridAsigGrup = NuevaRejilla(TabGrupos, "DBGridAsigGrup", dm.TablaAsigEstruct);
+}
+
+void TMarcoDatos::ConstruirAulas() {
+  TDataMod& dm = *DataMod;
+  Tabla& t = dm.TablaAula;
+  Draw3D3 = PanelRegistro(TabAulas, "Draw3D3");
+  wwDBNavigator3 = NuevoNavegador(Draw3D3, "wwDBNavigator3", t);
+  wwDBNavigator3->Boton(BotonNavegador::Insertar)->setObjectName("wwNavButton21");
+  wwDBNavigator3->Boton(BotonNavegador::Borrar)->setObjectName("wwNavButton22");
+  PanelCampos p(Draw3D3, wwDBNavigator3);
+  p.Fila();
+  wwDBEditAbrevAula = p.Campo("LAbrevAula", "Abreviatura", new EditorCampo(Draw3D3, "wwDBEditAbrevAula", t, "ABREV"), 12);
+  wwDBEditNumAula = p.Campo("LNumAula", "N\xFAmero", new EditorCampo(Draw3D3, "wwDBEditNumAula", t, "N"), 6);
+  p.Fila();
+  wwDBEditNomAula = p.Campo("LNomAula", "Nombre", new EditorCampo(Draw3D3, "wwDBEditNomAula", t, "NOMBRE"));
+  p.Fila();
+  wwDBEditMaxAAula = p.Campo("LMaxAAula", "Capacidad", new EditorCampo(Draw3D3, "wwDBEditMaxAAula", t, "MAXALUM"), 4);
+  wwDBEditEdif = p.Campo("LEdif", "Edificio", new EditorCampo(Draw3D3, "wwDBEditEdif", t, "EDIFICIO"), 2);
+  p.Terminar();
+  TabAulas->layout()->addWidget(Draw3D3);
+  DBGridAsigAula = NuevaRejilla(TabAulas, "DBGridAsigAula", dm.TablaAsigEstruct);
+}
+
+// Column titles from the language, and the columns the general switches show.
+void TMarcoDatos::PonerColumnas() {
+  TDataMod& dm = *DataMod;
+  ColumnaRejilla denivel{"DENIVEL", Traduce("SDeNivel", "de Nivel")}, decurso{"DECURSO", Traduce("SDeCurso", "de Curso")};
+  for (ColumnaRejilla* c : {&denivel, &decurso}) {
+    c->TablaBusqueda = &dm.TablaNivCur;
+    c->CamposMostrados = {"NIVEL", "CURSO"};
+  }
+  // Choosing a level fills its course, and choosing a course its level.
+  denivel.CampoBusqueda = "NIVEL";
+  denivel.AlCerrar = [](Tabla& nivcur, Tabla& nomasg, bool modificado) {
+    if (modificado) nomasg.Campo("DECURSO").PonerTexto(nivcur.Campo("CURSO").Texto());
+  };
+  decurso.CampoBusqueda = "CURSO";
+  decurso.AlCerrar = [](Tabla& nivcur, Tabla& nomasg, bool modificado) {
+    if (modificado) nomasg.Campo("DENIVEL").PonerTexto(nivcur.Campo("NIVEL").Texto());
+  };
+  ColumnaRejilla numero{"N", Traduce("SNum", "N\xBA"), 4};
+  numero.SoloLectura = true;
+  DBGridNomAsg->Modelo()->PonerColumnas({numero,
+                                         {"ABREV", Traduce("SAbrev", "Abrev")},
+                                         {"ABREV8", Traduce("SAbrevLarga", "Abrev.larga")},
+                                         {"NOMBRE", Traduce("SNombre", "Nombre"), 40},
+                                         {"POND", Traduce("SPond", "Pond."), 5},
+                                         denivel,
+                                         decurso,
+                                         {"ACTIV", Traduce("SActiv", "Activ."), 5}});
+  for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
+    r->Modelo()->PonerColumnas(ColumnasLineas());
+  std::vector<ColumnaRejilla> deProf = {{"N", Traduce("SNum", "N\xBA"), 4},
+                                        {"ASIG", Traduce("SAsig", "Asig.")},
+                                        {"NIVEL", Traduce("SNivel", "Nivel")},
+                                        {"CURSO", Traduce("SCurso", "Curso")}};
+  for (int k = 1; k <= 10; ++k) {
+    deProf.push_back({"PR" + std::to_string(k), "PR" + std::to_string(k)});
+    deProf.push_back({"NGR" + std::to_string(k), "NGR" + std::to_string(k), 3});
+  }
+  for (ColumnaRejilla& c : deProf) c.SoloLectura = true;
+  DBGridAsigDeProf->Modelo()->PonerColumnas(deProf);
+  ColumnaRejilla texto{"TEXTO", Traduce("SErrores", "ERRORES:"), 100};
+  texto.SoloLectura = true;
+  gridErrores->Modelo()->PonerColumnas({texto});
+  ColumnaRejilla profesor{"NOMBRE", Traduce("SProfe", "Profesor"), 40};
+  profesor.SoloLectura = true;
+  DBGridProfesDepart->Modelo()->PonerColumnas({profesor});
+}
+
+// ---------------------------------------------------------------------------- life cycle
 
 void TMarcoDatos::FormCreate() {
+  TDataMod& dm = *DataMod;
+  dm.Cargando = dm.ProcesandoTablas = dm.Sincronizando = 0;
+  TablaEdicion = nullptr;
+  // A working table that cannot be opened or written was reported when the program made
+  // the tables (at start and before every data set): the window goes on with the others.
+  auto paso = [](const std::function<void()>& hacer) {
+    try {
+      hacer();
+    } catch (const ErrorBaseDatos&) {
+    }
+  };
+  {
+    Trabajando trabajando;
+    for (Tabla* t : {&dm.TablaAsigProf, &dm.TablaConex, &dm.TablaDepart}) paso([t] { t->Abrir(); });
+    TablasModificadas = AltasBajas = 1;
+    paso([&] {
+      dm.TablaAsig.Abrir();
+      dm.TablaAsig.Filtrar(false);
+      dm.TablaAsig.EstablecerFiltro({});
+      dm.TablaAsig.Cerrar();
+    });
+    if (MainForm == nullptr || MainForm->Tag == 0) {
+      for (void (*escribir)() : {::EscribirTablaNomAsg, ::EscribirTablaProf, ::EscribirTablaGrup, ::EscribirTablaAula,
+                                 ::EscribirTablaConex, ::EscribirTablaAsig, ::EscribirTablaAsigProf})
+        paso(escribir);
+    } else {
+      for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaNomAsgList, &dm.TablaProf, &dm.TablaProfList, &dm.TablaGrup,
+                       &dm.TablaGrupList, &dm.TablaAula, &dm.TablaAulaList, &dm.TablaAsig, &dm.TablaAsigEstruct,
+                       &dm.TablaAsigDepart})
+        paso([t] { t->Abrir(); });
+      ValidacionActiva = 0;
+      TablaEdicion = &dm.TablaNomAsg;
+      TablaEntidad = nullptr;
+      paso(::LeerTablaNomAsg);
+      for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
+        dm.TablaAsigEstruct.Filtrar(false);
+        paso([&] { dm.TablaAsigEstruct.Abrir(); });
+        TablaEdicion = &dm.TablaAsigEstruct;
+        dm.TablaAsigEstruct.Tag = tipo;
+        TablaEntidad = tabla;
+        if (tipo == PROFESOR) {
+          paso(::LeerTablaProf);
+          paso(::CompletarDepartamentos);
+        } else {
+          paso(tipo == GRUPO ? ::LeerTablaGrup : ::LeerTablaAula);
+        }
+      }
+      // The lines twice: the subject names read between them see the lines' activities.
+      TablaEntidad = nullptr;
+      TablaEdicion = &dm.TablaAsig;
+      paso(::LeerTablaAsig);
+      ClavesPendientes = 1;
+      AsignaClav();
+      TablaEdicion = &dm.TablaNomAsg;
+      paso(::LeerTablaNomAsg);
+      TablaEdicion = &dm.TablaAsig;
+      paso(::LeerTablaAsig);
+      ClavesPendientes = 1;
+      AsignaClav();
+      paso(::EscribirTablaAsig);
+    }
+    for (Tabla* t : {&dm.TablaDepart, &dm.TablaErrores}) paso([t] { t->Abrir(); });
+    paso(VolcarTablasAbiertas);  // the files on disk hold what was written, for the converters and exports
+    if (MainForm) {
+      MainForm->VaciarErrores();
+      MainForm->AjustarPaneles();
+    }
+  }
+  PonerColumnas();
   PageControl->setCurrentWidget(TabNomAsg);
+  paginaAnterior_ = TabNomAsg;
+  TabNomAsgShow();  // the page shows with the window
+  if (MainForm) MainForm->AplicarFuente();
+  TraducirMarcoDatos();
+  ValidacionActiva = 1;
+  if (MainForm) MainForm->PonerTitulo();
+  // The optional subject catalogue the converters leave in VTEMP.
+  const std::string catalogo = RutaSinCaso(CarpetaVTempConfigurada(), "MatIB.dbf");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(catalogo, ec)) {
+    TablaMatIB = std::make_unique<Tabla>();
+    TablaMatIB->NombreBaseDatos = CarpetaVTempConfigurada();
+    TablaMatIB->NombreTabla = "MatIB.dbf";
+    TablaMatIB->EstablecerIndice("ABREV");
+    try {
+      TablaMatIB->Abrir();
+    } catch (const ErrorBaseDatos&) {
+      TablaMatIB.reset();  // a catalogue that cannot be read is no catalogue
+    }
+  }
+}
+
+void TMarcoDatos::FormDestroy() {
+  if (FormPref) {
+    delete FormPref;
+    FormPref = nullptr;
+  }
+  if (TablaMatIB) TablaMatIB->Cerrar();
+  TablaMatIB.reset();
+}
+
+void TMarcoDatos::FormActivate() {
+  EntidadesPagina = Profesores;
+  if (!Traducido) {
+    TraducirForm(this);
+    TraducirMarcoDatos();
+    Traducido = 1;
+  }
+  if (!MainForm) return;
+  MainForm->MostrarHerramientasDatos();
+  MainForm->PonerMenu(MainForm->MenuDatos);
+  if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
+  MainForm->HabilitarItemsGenerar(SolucionEnMemoria != 0);
+  QWidget* p = PageControl->currentWidget();
+  if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA || p == TabDepart)
+    MostrarVentanaPref();
+  if (p == TabProfes) TabProfesShow();
+  else if (p == TabGrupos) TabGruposShow();
+  else if (p == TabAulas) TabAulasShow();
+  MainForm->AjustarPaneles();
+}
+
+void TMarcoDatos::FormDeactivate() {
+  bool flotantes = false;
+  if (MainForm)
+    for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
+  if (!flotantes) ValidarPagina();
+  EntidadesPagina = nullptr;
+}
+
+void TMarcoDatos::FormClose() {
+  if (MainForm) MainForm->VaciarErrores();
+  ValidarPagina();
+  if (MainForm) MainForm->AjustarPaneles();
+}
+
+void TMarcoDatos::closeEvent(QCloseEvent* evento) {
+  FormClose();
+  evento->accept();  // hidden, not freed
 }
 
 int TMarcoDatos::PosicionSplitErrores() const { return SplitErrores->sizes().value(0); }
@@ -126,17 +602,538 @@ void TMarcoDatos::PonerPosicionSplitErrores(int posicion) {
   SplitErrores->setSizes({posicion, total - posicion});
 }
 
-void TMarcoDatos::FormActivate() {
+// ---------------------------------------------------------------------------------- pages
+
+bool TMarcoDatos::eventFilter(QObject* objeto, QEvent* evento) {
+  const auto tipo = evento->type();
+  // The tab bar changes the page while it handles the press: the flag lasts that long.
+  if (objeto == PageControl->tabBar() || objeto == PageControl) {
+    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::KeyPress) cambioDelUsuario_ = true;
+    // The focus leaves the page being hidden for the tabs, not for the next window in line.
+    QWidget* foco = QApplication::focusWidget();
+    if (tipo == QEvent::MouseButtonPress && foco && PageControl->currentWidget() &&
+        PageControl->currentWidget()->isAncestorOf(foco))
+      PageControl->tabBar()->setFocus(Qt::MouseFocusReason);
+    if (tipo == QEvent::MouseButtonRelease || tipo == QEvent::KeyRelease) cambioDelUsuario_ = false;
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void TMarcoDatos::PonerPagina(QWidget* pagina) {
+  cambioDelUsuario_ = false;
+  PageControl->setCurrentWidget(pagina);
+}
+
+void TMarcoDatos::CambioDePagina(int) {
+  QWidget* nueva = PageControl->currentWidget();
+  QWidget* anterior = paginaAnterior_;
+  paginaAnterior_ = nueva;
+  const bool usuario = cambioDelUsuario_;
+  cambioDelUsuario_ = false;
+  if (usuario && anterior && anterior != nueva) PageControlChanging(anterior);
+  if (nueva == TabNomAsg) TabNomAsgShow();
+  else if (nueva == TabProfes) TabProfesShow();
+  else if (nueva == TabGrupos) TabGruposShow();
+  else if (nueva == TabAulas) TabAulasShow();
+  else if (nueva == TabComent) TabComentShow();
+  else RejillaEdicion = nullptr;
+  if (usuario) PageControlChange();
+}
+
+void TMarcoDatos::PageControlChanging(QWidget* anterior) {
+  TDataMod& dm = *DataMod;
+  if (MainForm) {
+    if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(true);
+    if (auto* boton = MainForm->findChild<QWidget*>("SpeedButton9")) boton->setEnabled(true);
+    if (auto* fuente = MainForm->findChild<QWidget*>("OvcFontComboBox")) fuente->show();
+    if (auto* tamano = MainForm->findChild<QWidget*>("OvcComboSizeFontBox")) tamano->show();
+  }
+  for (auto [tabla, lista] : {std::pair{&dm.TablaNomAsg, &dm.TablaNomAsgList}, {&dm.TablaProf, &dm.TablaProfList},
+                              {&dm.TablaGrup, &dm.TablaGrupList}, {&dm.TablaAula, &dm.TablaAulaList}}) {
+    tabla->VolcarBuffers();
+    if (lista->Activa()) lista->Refrescar();
+  }
+  OcultarBuscar();
+  if (MainForm) MainForm->VaciarErrores();
+  ValidarPaginaDe(anterior);
+  if (MainForm) {
+    MainForm->AjustarPaneles();
+    if (auto* layout = MainForm->findChild<QWidget*>("SBLayout3")) layout->setEnabled(!HayErrores);
+  }
+}
+
+void TMarcoDatos::PageControlChange() {
+  QWidget* p = PageControl->currentWidget();
+  if (p == TabAsigProf && NumNomAsig == 0) return PonerPagina(TabNomAsg);
+  if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
+  AsignaClav();
+  if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
+  else if (FormPref) FormPref->hide();
+  if (EntidadesPagina == Profesores) ResumenProfesor();
+  if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
+  // The titles of the lines grids follow the page's sort order.
+  if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct)) {
+    std::string orden = p == TabAsig ? IndiceAsig : p == TabGrupos ? IndiceLineasGrup : p == TabProfes ? IndiceLineasProf
+                        : p == TabAulas ? IndiceLineasAula : p == TabConex ? IndiceConex : "";
+    auto sufijo = [&](const char* abr, const char* num) {
+      return orden == abr ? std::string("~(abr)") : orden == num ? std::string("~(num)") : std::string();
+    };
+    ModeloTabla* m = RejillaEdicion->Modelo();
+    m->PonerTitulo("PROF", Traduce("SProf", "Prof.") + sufijo("PROF", "PROFN"));
+    m->PonerTitulo("GRUP", Traduce("SGrupo", "Grupo") + sufijo("GRUP", "GRUPN"));
+    m->PonerTitulo("AULA0", Traduce("SAula", "Aula") + (AulasAlter ? "1" : "") + sufijo("AULA0", "AULAN"));
+  }
+  if (p != TabDepart) DataMod->TablaProfList.Filtrar(false);
+  if (MainForm) {
+    MainForm->PonerTitulo();
+    MainForm->SincronizarSeleccion();
+  }
+}
+
+void TMarcoDatos::ValidarPagina() { ValidarPaginaDe(PageControl->currentWidget()); }
+
+void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
+  TDataMod& dm = *DataMod;
+  const int32_t errores = HayErrores;
+  GuardarEdiciones();
+  {
+    Trabajando trabajando;
+    auto ordenar = [](Tabla& t, const std::string& indice) {
+      t.Abrir();
+      t.EstablecerIndice(indice);
+    };
+    // The lines table in the page's order, renumbered with the lines view closed meanwhile.
+    auto lineas = [&](const std::string& indice) {
+      if (dm.TablaAsigEstruct.Activa() && dm.TablaAsigEstruct.Modificado()) dm.TablaAsigEstruct.Grabar();
+      dm.TablaAsig.Cerrar();
+      ordenar(dm.TablaAsig, indice);
+      TablaEdicion = &dm.TablaAsig;
+      const bool vista = dm.TablaAsigEstruct.Activa();
+      dm.TablaAsigEstruct.Cerrar();
+      RenumerarTabla();
+      if (vista) dm.TablaAsigEstruct.Abrir();
+      AsignaClav();
+    };
+    auto comprobarLineas = [this](bool conexiones) {
+      CompletarAsigProf();
+      ComprobarAsig();
+      ComprobarAsigProf();
+      if (conexiones) EscribirTablaConex();
+    };
+    if (p == TabNomAsg) {
+      ordenar(dm.TablaNomAsg, IndiceNomAsg);
+      TablaEdicion = &dm.TablaNomAsg;
+      RenumerarTabla();
+      AsignaClav();
+      ComprobarNomAsg();
+    } else if (p == TabProfes || p == TabGrupos || p == TabAulas) {
+      const bool profes = p == TabProfes, grupos = p == TabGrupos;
+      lineas(profes ? IndiceLineasProf : grupos ? IndiceLineasGrup : IndiceLineasAula);
+      ComprobarEntidades(profes ? "Prof" : grupos ? "Grup" : "Aula", -1);
+      comprobarLineas(p != TabAulas);
+    } else if (p == TabConex) {
+      lineas(IndiceConex);
+      comprobarLineas(false);
+    } else if (p == TabPGA || p == TabAsig) {
+      if (p == TabPGA) EscribirTablaAsig();
+      lineas(IndiceAsig);
+      comprobarLineas(true);
+    } else if (p == TabDepart) {
+      ordenar(dm.TablaAsigDepart, IndiceAsigDepart);
+      TablaEdicion = &dm.TablaAsigDepart;
+      RenumerarTabla();
+    } else if (p == TabAsigProf) {
+      if (dm.TablaAsigProf.Activa() && dm.TablaAsigProf.Modificado()) dm.TablaAsigProf.Grabar();
+      ordenar(dm.TablaAsigProf, IndiceAsigProf);
+      TablaEdicion = &dm.TablaAsigProf;
+      RenumerarTabla();
+      AsignaClav();
+      ComprobarAsigProf();
+    } else if (p == TabComent) {
+      std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
+      const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+      std::memcpy(ComentarioDatos, texto.data(), texto.size());
+    }
+  }
+  if (!HayErrores) {
+    TablasModificadas = 0;
+    ModificacionDatos = 1;
+  }
+  if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
+  AltasBajas = 0;
+  if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
+  gridErrores->viewport()->update();
+  if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
+}
+
+int32_t TMarcoDatos::ComprobarDatos() {
+  Trabajando trabajando;
+  if (MainForm) MainForm->VaciarErrores();
+  else VaciarTablaErrores();
+  int32_t suma = 0;
+  ComprobarNomAsg();
+  suma += HayErrores;
+  for (const char* tipo : {"Prof", "Grup", "Aula"}) {
+    ComprobarEntidades(tipo, -1);
+    suma += HayErrores;
+  }
+  ComprobarAsig();
+  suma += HayErrores;
+  AsignaClav();
+  CompletarAsigProf();
+  ComprobarAsigProf();
+  suma += HayErrores;
+  if (suma) {
+    HayErrores = 1;
+    gridErrores->setEnabled(true);
+    if (MainForm) MainForm->AjustarPaneles();
+  }
+  if (!HayErrores) {
+    TablasModificadas = 0;
+    ModificacionDatos = 1;
+  }
+  gridErrores->viewport()->update();
+  return HayErrores;
+}
+
+void TMarcoDatos::LeerTablasEnModelo() {
+  TDataMod& dm = *DataMod;
+  Tabla* actual = TablaEdicion;
+  Tabla* entidad = TablaEntidad;
+  const int32_t vista = dm.TablaAsigEstruct.Tag;
+  GuardarEdiciones();
+  {
+    Trabajando trabajando;
+    TablaEdicion = &dm.TablaNomAsg;
+    TablaEntidad = nullptr;
+    LeerTablaNomAsg();
+    for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
+      dm.TablaAsigEstruct.Filtrar(false);
+      dm.TablaAsigEstruct.Abrir();
+      TablaEdicion = &dm.TablaAsigEstruct;
+      dm.TablaAsigEstruct.Tag = tipo;
+      TablaEntidad = tabla;
+      if (tipo == PROFESOR) LeerTablaProf();
+      else if (tipo == GRUPO) LeerTablaGrup();
+      else LeerTablaAula();
+    }
+    TablaEntidad = nullptr;
+    TablaEdicion = &dm.TablaAsig;
+    LeerTablaAsig();
+    TablaEdicion = &dm.TablaAsigProf;
+    LeerTablaAsigProf();
+    std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
+    const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+    std::memcpy(ComentarioDatos, texto.data(), texto.size());
+  }
+  // The page's tables as they were, and the lines view filtered again for its entity.
+  TablaEdicion = actual;
+  TablaEntidad = entidad;
+  dm.TablaAsigEstruct.Tag = vista;
+  FiltrarLineasEntidad();
+}
+
+// ----------------------------------------------------------------------------- set-ups
+
+void TMarcoDatos::TabNomAsgShow() {
+  TDataMod& dm = *DataMod;
+  CrearTablaNivCur(1);
+  TablaEdicion = &dm.TablaNomAsg;
+  TablaEntidad = nullptr;
+  RejillaEdicion = DBGridNomAsg;
+  if (NumNomAsig == 0 && dm.TablaNomAsg.Activa() && dm.TablaNomAsg.Vacia() && !dm.TablaNomAsg.EnEdicion())
+    dm.TablaNomAsg.Anadir();
+  DataSourceNomAsgDataChange(CambioTabla::Posicion);
+  if (dm.TablaNomAsg.Activa() && !dm.TablaNomAsg.EnEdicion()) {
+    dm.TablaNomAsg.EstablecerIndice(IndiceNomAsg);
+    RenumerarTabla();  // the table ends on "N", which now holds the order shown
+  }
+}
+
+void TMarcoDatos::MontarPaginaEntidad(int tipo) {
+  TDataMod& dm = *DataMod;
+  RejillaDatos* rejilla = tipo == PROFESOR ? DBGridAsigProf : tipo == GRUPO ? DBGridAsigGrup : DBGridAsigAula;
+  if (RejillaEdicion == rejilla) return;
+  if (tipo == AULA) dm.TablaAsigEstruct.Filtrar(false);
+  dm.TablaAsigEstruct.Abrir();
+  dm.TablaAsigEstruct.Tag = tipo;
+  TablaEdicion = &dm.TablaAsigEstruct;
+  TablaEntidad = &TablaEntidadDe(tipo);
+  TablaEntidad->Abrir();
+  FiltrarLineasEntidad();
+  RejillaEdicion = rejilla;
+  EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
+  HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR) ResumenProfesor();
+  CargarDatosPref();
+}
+
+void TMarcoDatos::TabProfesShow() { MontarPaginaEntidad(PROFESOR); }
+void TMarcoDatos::TabGruposShow() { MontarPaginaEntidad(GRUPO); }
+void TMarcoDatos::TabAulasShow() { MontarPaginaEntidad(AULA); }
+
+// The lines view shows the lines of the entity table's current row, in the page's order,
+// numbered 1 .. k as shown.
+void TMarcoDatos::FiltrarLineasEntidad() {
+  Tabla& lineas = DataMod->TablaAsigEstruct;
+  const int tipo = lineas.Tag;
+  if (!TablaEntidad || tipo < PROFESOR || tipo > AULA || !lineas.Activa()) return;
+  const bool hayFila = TablaEntidad->Activa() && !TablaEntidad->Vacia();
+  lineas.Filtrar(false);
+  lineas.EstablecerFiltro(FiltroLineasDe(static_cast<VistaLineas>(tipo), hayFila ? TablaEntidad->Campo("ABREV").Texto() : "", hayFila));
+  lineas.Filtrar(true);
+  lineas.EstablecerIndice(tipo == PROFESOR ? IndiceLineasProf : tipo == GRUPO ? IndiceLineasGrup : IndiceLineasAula);
+  if (!lineas.Vacia()) ::RenumerarTabla(&lineas);
+}
+
+void TMarcoDatos::TabComentShow() {
+  TablaEdicion = nullptr;
+  TablaEntidad = nullptr;
+  RejillaEdicion = nullptr;
+  if (FormPref) FormPref->hide();
+  if (MainForm) {
+    if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(false);
+    if (auto* boton = MainForm->findChild<QWidget*>("SpeedButton9")) boton->setEnabled(false);
+    if (auto* fuente = MainForm->findChild<QWidget*>("OvcFontComboBox")) fuente->hide();
+    if (auto* tamano = MainForm->findChild<QWidget*>("OvcComboSizeFontBox")) tamano->hide();
+  }
+  QSignalBlocker bloqueo(MemoComent);
+  MemoComent->setPlainText(MemoDeComentario(ComentarioDatos));
+  comentarioValido_ = ComentarioDeMemo(MemoComent->toPlainText());
+}
+
+// The memo holds what the data set's comment can keep, and no more.
+void TMarcoDatos::ComentarioCambiado() {
+  const std::string texto = ComentarioDeMemo(MemoComent->toPlainText());
+  if (texto.size() <= static_cast<size_t>(LARGO_COMENTARIO)) {
+    comentarioValido_ = texto;
+    return;
+  }
+  QSignalBlocker bloqueo(MemoComent);
+  const int cursor = MemoComent->textCursor().position();
+  MemoComent->setPlainText(MemoDeComentario(comentarioValido_.c_str()));
+  QTextCursor c = MemoComent->textCursor();
+  c.setPosition(std::min(cursor, static_cast<int>(MemoComent->toPlainText().size())));
+  MemoComent->setTextCursor(c);
+}
+
+// -------------------------------------------------------------------------- page entry
+
+void TMarcoDatos::PageControlEnter() {
   if (!MainForm) return;
   MainForm->MostrarHerramientasDatos();
   MainForm->PonerMenu(MainForm->MenuDatos);
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
-  MainForm->HabilitarItemsGenerar(SolucionEnMemoria != 0);
+  const bool generar = SolucionEnMemoria && !HayErrores;
+  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
+                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
+    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
+  QWidget* p = PageControl->currentWidget();
+  if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabDepart || p == TabAsigProf)
+    MostrarVentanaPref();
+  if (p == TabProfes) TabProfesShow();
+  else if (p == TabGrupos) TabGruposShow();
+  else if (p == TabAulas) TabAulasShow();
+  TraducirMarcoDatos();
+  MainForm->AjustarPaneles();
 }
 
-// The commands below act on the table being edited; the working tables come with the
-// table engine, and until then each command says it is not available.
+void TMarcoDatos::PageControlExit() {
+  OcultarBuscar();
+  if (TablasModificadas || AltasBajas || ModificacionDatos) ReorganizacionHecha = 0;
+  if (MainForm)
+    if (auto* layout = MainForm->findChild<QWidget*>("SBLayout3")) layout->setEnabled(!HayErrores);
+}
+
+void TMarcoDatos::gridErroresEnter() {
+  if (DataMod->TablaErrores.Activa() && (DataMod->TablaErrores.NumeroRegistros() < 2 || !HayErrores))
+    gridErrores->setEnabled(false);
+}
+
+void TMarcoDatos::TabAsigProfEnter() {
+  if (TablaEdicion) TablaEdicion->EstablecerFiltro({});
+  if (FormPref) FormPref->hide();
+}
+
+void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton) {
+  if (boton == BotonNavegador::Insertar || boton == BotonNavegador::Borrar) return;  // their own handlers
+  if (!TablaEntidad || !TablaEntidad->Activa() || !TablaEntidad->ExisteCampo("ABREV")) return;
+  const bool comodin = !TablaEntidad->Vacia() && TablaEntidad->Campo("ABREV").Texto() == "*";
+  const bool bloqueo = NoNuevosNombres != 0;
+  const int tipo = navegador == wwDBNavigator1 ? PROFESOR : navegador == wwDBNavigator2 ? GRUPO : AULA;
+  HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR && !comodin) (bloqueo ? wwDBEditNumProf : wwDBEditAbrevProf)->setFocus();
+  else if (tipo == GRUPO) (bloqueo ? wwDBEditNumGrup : wwDBEditAbrevGrup)->setFocus();
+  else if (tipo == AULA && !comodin) (bloqueo ? wwDBEditNumAula : wwDBEditAbrevAula)->setFocus();
+}
+
+// ---------------------------------------------------------------------------- row changes
+
+// The row copies run only for a change the user makes: never while the program writes or
+// walks the tables, inserts a row through a record event or moves an entity table itself.
+bool TMarcoDatos::PuedeCopiarFila() const {
+  const TDataMod& dm = *DataMod;
+  return !dm.Cargando && !dm.ProcesandoTablas && !dm.Sincronizando && dm.RegistroNuevo == -1;
+}
+
+// A new row reaches the model once something is typed into it; given up before it is
+// posted, its record goes again.
+void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
+  Tabla& t = DataMod->TablaNomAsg;
+  if (!PuedeCopiarFila() || !t.Activa()) return;
+  if (altaNomAsg_ >= 0 && t.Estado() != EstadoTabla::Insertando) {
+    const bool grabada = !t.Vacia() && t.Campo("ID").Entero() == altaNomAsg_;
+    if (!grabada && altaNomAsg_ < MaxNomAsig) {
+      std::memset(&NomAsigs[altaNomAsg_], 0, sizeof(TNomAsig));
+      NomAsigs[altaNomAsg_].Numero = NO_USADO;
+      while (NumNomAsig > 0 && NomAsigs[NumNomAsig - 1].Numero == NO_USADO) --NumNomAsig;
+    }
+    altaNomAsg_ = -1;
+  }
+  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado())) return;
+  const int32_t id = t.Campo("ID").Entero();
+  const bool registro = id >= 0 && id < MaxNomAsig && NomAsigs[id].Numero == id;
+  const std::string anterior = registro ? LeerCadena(NomAsigs[id].ABREV) : "";
+  if (t.Estado() == EstadoTabla::Insertando) altaNomAsg_ = id;
+  LeerRegistroNomAsg(id);
+  if (cambio == CambioTabla::Campo) {
+    TablasModificadas = 1;
+    ModificacionDatos = 1;
+    if (registro && anterior != LeerCadena(NomAsigs[id].ABREV)) ReescribirCambiados(LlevarAbrevAsignatura(id, anterior));
+  }
+}
+
+// After the lines table was written again: the view of the page's entity opens on it anew.
+void TMarcoDatos::ReabrirLineas() {
+  DataMod->TablaAsigEstruct.Abrir();
+  FiltrarLineasEntidad();
+}
+
+void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
+  Tabla& t = TablaEntidadDe(tipo);
+  if (!PuedeCopiarFila() || !t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  if (EntidadesPagina != propias) return;
+  const int32_t id = t.Campo("ID").Entero();
+  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
+  const std::string anterior = registro ? LeerCadena(arr[id].ABREV) : "";
+  if (tipo == PROFESOR) LeerRegistroProf(id);
+  else if (tipo == GRUPO) LeerRegistroGrup(id);
+  else LeerRegistroAula(id);
+  if (cambio == CambioTabla::Campo) {
+    TablasModificadas = 1;
+    ModificacionDatos = 1;
+    // A new abbreviation goes into every line and teacher line that named the old one.
+    if (registro && anterior != LeerCadena(arr[id].ABREV)) {
+      const CambiosAbreviatura cambios = tipo == PROFESOR ? LlevarAbrevProfesor(id, anterior)
+                                         : tipo == GRUPO  ? LlevarAbrevGrupo(id, anterior)
+                                                          : LlevarAbrevAula(id, anterior);
+      ReescribirCambiados(cambios);
+      if (cambios.Lineas) ReabrirLineas();
+    }
+    return;
+  }
+  // Another row: its lines, its fields, its shared subjects and its availability.
+  FiltrarLineasEntidad();
+  HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR) ResumenProfesor();
+  CargarDatosPref();
+}
+
+// The teacher's share of the shared subjects, under its lines.
+void TMarcoDatos::ResumenProfesor() {
+  LBAsigProf->clear();
+  Tabla& t = DataMod->TablaProf;
+  if (!t.Activa() || t.Vacia()) return;
+  for (const std::string& linea : ResumenAsigProfesor(t.Campo("ABREV").Texto()))
+    LBAsigProf->addItem(DesdeCp1252(linea));
+}
+
+// The pseudo row of the open teacher or room is no record: its fields are not edited, and
+// the lock on names keeps the abbreviations.
+void TMarcoDatos::HabilitarEdiciones(int tipo) {
+  Tabla& t = TablaEntidadDe(tipo);
+  const bool comodin = t.Activa() && !t.Vacia() && t.Campo("ABREV").Texto() == "*";
+  std::initializer_list<QWidget*> profes{wwDBEditAbrevProf, wwDBEditNumProf,  wwDBEditNomProf,
+                                         wwDBEditMaxHProf,  wwDBEditMinHProf, wwDBLookupDepartProf};
+  std::initializer_list<QWidget*> aulas{wwDBEditAbrevAula, wwDBEditNumAula, wwDBEditNomAula, wwDBEditMaxAAula,
+                                        wwDBEditEdif};
+  if (tipo == PROFESOR)
+    for (QWidget* w : profes) w->setEnabled(!comodin && (w != wwDBEditAbrevProf || !NoNuevosNombres));
+  if (tipo == AULA)
+    for (QWidget* w : aulas) w->setEnabled(!comodin && (w != wwDBEditAbrevAula || !NoNuevosNombres));
+  if (FormPref && (tipo == PROFESOR || tipo == AULA)) FormPref->setVisible(!comodin);
+}
+
+// ---------------------------------------------------------------------- preference window
+
+void TMarcoDatos::MostrarVentanaPref() {
+  QWidget* p = PageControl->currentWidget();
+  const bool suya = p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA;
+  if (!suya) {
+    if (FormPref) FormPref->hide();
+    return;
+  }
+  if (!FormPref) {
+    FormPref = new TFormPref(MainForm ? MainForm->PanelInfo : nullptr);
+    TraducirForm(FormPref);
+  }
+  if (MainForm) {
+    if (FormPref->parentWidget() != MainForm->PanelInfo) FormPref->setParent(MainForm->PanelInfo);
+    if (MainForm->PanelInfo->layout() && MainForm->PanelInfo->layout()->indexOf(FormPref) < 0)
+      MainForm->PanelInfo->layout()->addWidget(FormPref);
+    // The side panel takes the width of what is docked in it.
+    const int ancho = FormPref->sizeHint().width();
+    if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
+  }
+  FormPref->show();
+  CargarDatosPref();
+}
+
+void TMarcoDatos::CargarDatosPref() {
+  if (!FormPref) return;
+  FormPref->VaciarDatos();
+  QWidget* p = PageControl->currentWidget();
+  const int tipo = p == TabProfes ? PROFESOR : p == TabGrupos ? GRUPO : p == TabAulas ? AULA : 0;
+  if (tipo) {
+    Tabla& t = TablaEntidadDe(tipo);
+    if (t.Activa() && !(t.Vacia() && !t.EnEdicion())) FormPref->PonerEntidad(tipo, t.Campo("ABREV").Texto());
+  }
+  FormPref->CargarRejillasPref();
+}
+
+// ------------------------------------------------------------------------------ services
+
+void TMarcoDatos::RenumerarTabla() {
+  if (!TablaEdicion) return;
+  Trabajando trabajando;
+  ::RenumerarTabla(TablaEdicion);
+}
+
+void TMarcoDatos::TraducirMarcoDatos() {
+  TDataMod& dm = *DataMod;
+  const int32_t cargando = dm.Cargando;
+  dm.Cargando = 1;
+  PonerColumnas();
+  PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
+  PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
+  LBAsigProf->setVisible(ProfIndet != 0);
+  if (NoNuevosNombres) {
+    for (QWidget* w : std::initializer_list<QWidget*>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula})
+      w->setEnabled(false);
+    for (NavegadorDatos* n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
+      for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
+        if (QToolButton* boton = n->Boton(b)) boton->hide();
+    if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = true;
+  }
+  dm.Cargando = cargando;
+}
+
 void TMarcoDatos::OcultarBuscar() {}
+
+// The edit commands act on the table being edited; they come with their own window work.
 void TMarcoDatos::CortarSeleccion() { AvisoNoDisponible(); }
 void TMarcoDatos::CopiarSeleccion() { AvisoNoDisponible(); }
 void TMarcoDatos::PegarSeleccion() { AvisoNoDisponible(); }
@@ -147,9 +1144,6 @@ void TMarcoDatos::RecuperarLinea() { AvisoNoDisponible(); }
 void TMarcoDatos::FiltrarAsignaturas() { AvisoNoDisponible(); }
 void TMarcoDatos::MBuscarClick(QObject*) { AvisoNoDisponible(); }
 void TMarcoDatos::MEnviaraDepartClick(QObject*) { AvisoNoDisponible(); }
-int32_t TMarcoDatos::ComprobarDatos() { return HayErrores; }
-void TMarcoDatos::LeerTablasEnModelo() {}
-void TMarcoDatos::EscribirTablaAsig() {}
-void TMarcoDatos::EscribirTablaAsigProf() {}
-void TMarcoDatos::RenumerarTabla() {}
-void TMarcoDatos::TraducirMarcoDatos() {}
+void TMarcoDatos::EscribirTablaAsig() { ::EscribirTablaAsig(); }
+void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
+void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }

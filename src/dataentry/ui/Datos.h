@@ -1,23 +1,34 @@
 #pragma once
-// The data-entry window: eleven pages over the working tables, with the errors grid
-// below them. The main window docks it in its panel PanelDat.
+// The data-entry window: eleven pages over the data module's working tables, with the
+// errors grid below them; the main window docks it in its panel PanelDat. It is built in
+// one of two modes (the main window's Tag): 0, the model is the source and every working
+// table is written from it; 1, the tables are the source and are read into the model.
+// Edits reach the model per row as they are typed, each page is committed and checked
+// when it is left (ValidarPagina), and everything is read back before a generation
+// (LeerTablasEnModelo).
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <string>
 
-class QFrame;
+#include "platform/ui/ControlesDatos.h"
+#include "platform/ui/RejillaDatos.h"
+
 class QComboBox;
+class QFrame;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
-class QTableView;
 class QTableWidget;
+class ModeloTabla;
+class Tabla;
+struct TEntidad;
+enum class CambioTabla;
 
 class TMarcoDatos : public QWidget {
   Q_OBJECT
  public:
-  // Built with the main window as owner; the owner's Tag says which way the first transfer
-  // goes: 0 = the working tables are written from the model, 1 = read into it.
   explicit TMarcoDatos(QWidget* owner);
   ~TMarcoDatos() override;
 
@@ -35,13 +46,43 @@ class TMarcoDatos : public QWidget {
   QWidget* TabResPref = nullptr;
   QWidget* TabComent = nullptr;
 
-  QTableView* DBGridNomAsg = nullptr;
-  QTableView* DBGridAsigProf = nullptr;
+  RejillaDatos* DBGridNomAsg = nullptr;
+  // Teachers: the record panel, the teacher's lines and their summary.
+  QFrame* Draw3D1 = nullptr;
+  EditorCampo* wwDBEditAbrevProf = nullptr;
+  EditorCampo* wwDBEditNumProf = nullptr;
+  EditorCampo* wwDBEditNomProf = nullptr;
+  EditorCampo* wwDBEditMaxHProf = nullptr;
+  EditorCampo* wwDBEditMinHProf = nullptr;
+  ComboCampo* wwDBLookupDepartProf = nullptr;
+  NavegadorDatos* wwDBNavigator1 = nullptr;
+  RejillaDatos* DBGridAsigProf = nullptr;
   QListWidget* LBAsigProf = nullptr;
-  QTableView* DBGridAsigGrup = nullptr;
-  QTableView* DBGridAsigAula = nullptr;
-  QTableView* DBGridAsigDepart = nullptr;
-  QTableView* DBGridProfesDepart = nullptr;
+  // Groups.
+  QFrame* Draw3D2 = nullptr;
+  EditorCampo* wwDBEditAbrevGrup = nullptr;
+  EditorCampo* wwDBEditNumGrup = nullptr;
+  EditorCampo* wwDBEditTurnoGrup = nullptr;
+  EditorCampo* wwDBEditNivelGrup = nullptr;
+  EditorCampo* wwDBEditCursoGrup = nullptr;
+  EditorCampo* wwDBEditGrupoGrup = nullptr;
+  EditorCampo* wwDBEditTutorGrup = nullptr;
+  EditorCampo* wwDBEditMaxAGrup = nullptr;
+  EditorCampo* wwDBEditDescripGrup = nullptr;
+  NavegadorDatos* wwDBNavigator2 = nullptr;
+  RejillaDatos* DBGridAsigGrup = nullptr;
+  // Rooms.
+  QFrame* Draw3D3 = nullptr;
+  EditorCampo* wwDBEditAbrevAula = nullptr;
+  EditorCampo* wwDBEditNumAula = nullptr;
+  EditorCampo* wwDBEditNomAula = nullptr;
+  EditorCampo* wwDBEditMaxAAula = nullptr;
+  EditorCampo* wwDBEditEdif = nullptr;
+  NavegadorDatos* wwDBNavigator3 = nullptr;
+  RejillaDatos* DBGridAsigAula = nullptr;
+
+  RejillaDatos* DBGridAsigDepart = nullptr;
+  RejillaDatos* DBGridProfesDepart = nullptr;
   QTableWidget* OvcTablePGA = nullptr;
   QFrame* Draw3D8 = nullptr;  // filter bar of the lines page
   QComboBox* CBAsigFiltro = nullptr;
@@ -49,20 +90,57 @@ class TMarcoDatos : public QWidget {
   QComboBox* CBGrupFiltro = nullptr;
   QComboBox* CBAulaFiltro = nullptr;
   QComboBox* CBConexFiltro = nullptr;
-  QTableView* DBGridAsig = nullptr;
-  QTableView* DBGridAsigDeProf = nullptr;
-  QTableView* DBGridConex = nullptr;
+  RejillaDatos* DBGridAsig = nullptr;
+  RejillaDatos* DBGridAsigDeProf = nullptr;
+  RejillaDatos* DBGridConex = nullptr;
   QTableWidget* SGResPref = nullptr;
   QPlainTextEdit* MemoComent = nullptr;
-  QTableView* gridErrores = nullptr;
+  RejillaDatos* gridErrores = nullptr;
+
+  // The page shown: its grid, the table the commands act on, the entity table whose row
+  // filters the lines view, the model array of its entities (none elsewhere).
+  RejillaDatos* RejillaEdicion = nullptr;
+  Tabla* TablaEdicion = nullptr;
+  Tabla* TablaEntidad = nullptr;
+  TEntidad* EntidadesPagina = nullptr;
+  int32_t Traducido = 0;
+  // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
+  std::unique_ptr<Tabla> TablaMatIB;
 
   // Errors splitter: pixels from the window's top to the errors grid.
   int PosicionSplitErrores() const;
   void PonerPosicionSplitErrores(int posicion);
 
-  // Whenever the window (or its page control) takes the focus: the main window shows
-  // the data tools and the data menu.
+  // Life cycle: the window taking and losing the focus, and its closing.
   void FormActivate();
+  void FormDeactivate();
+  void FormClose();
+
+  // Pages. A change made by the user commits the page left (PageControlChanging), runs the
+  // new page's set-up and then PageControlChange; one made by the program (PonerPagina, or
+  // the page control's own setCurrentWidget) runs only the set-up.
+  void PonerPagina(QWidget* pagina);
+  void PageControlChanging(QWidget* anterior);
+  void PageControlChange();
+  void ValidarPagina();
+  // Set-ups of the pages.
+  void TabNomAsgShow();
+  void TabProfesShow();
+  void TabGruposShow();
+  void TabAulasShow();
+  void TabComentShow();
+  // Focus entering and leaving the pages, the error list and the teacher-lines page.
+  void PageControlEnter();
+  void PageControlExit();
+  void gridErroresEnter();
+  void TabAsigProfEnter();
+  // After a record navigator moved the row.
+  void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
+
+  // The side window of availability grids, docked beside the teachers', groups' and
+  // rooms' pages and loaded with the current row.
+  void MostrarVentanaPref();
+  void CargarDatosPref();
 
   // Services the main window calls.
   void OcultarBuscar();
@@ -80,12 +158,43 @@ class TMarcoDatos : public QWidget {
   void LeerTablasEnModelo();
   void EscribirTablaAsig();
   void EscribirTablaAsigProf();
+  void EscribirTablaConex();
   void RenumerarTabla();
   void TraducirMarcoDatos();
 
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   void FormCreate();
+  void FormDestroy();
+  void ConstruirPaginas();
+  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla);
+  void ConstruirProfes();
+  void ConstruirGrupos();
+  void ConstruirAulas();
   QWidget* NuevaPagina(const char* nombre, const char* texto);
+  RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
+  void PonerColumnas();
+  void ValidarPaginaDe(QWidget* pagina);
+  void MontarPaginaEntidad(int tipo);
+  void FiltrarLineasEntidad();
+  void HabilitarEdiciones(int tipo);
+  void ReabrirLineas();
+  void ResumenProfesor();
+  void CambioDePagina(int indice);
+  // Row changes of the subject-name, teacher, group and room tables.
+  void DataSourceNomAsgDataChange(CambioTabla cambio);
+  void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
+  void ComentarioCambiado();
+  bool PuedeCopiarFila() const;
+
+  QWidget* paginaAnterior_ = nullptr;
+  int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
+  bool cambioDelUsuario_ = false;
+  std::string comentarioValido_;
+  std::vector<std::pair<Tabla*, int>> suscripciones_;
 };
 
 extern TMarcoDatos* MarcoDatos;

@@ -585,6 +585,8 @@ void LanzarGeneracion(const std::string& modo) {
     InstalarEscritorIncidencias(nullptr);
   }
   FormGenerar = nullptr;
+  // Findings of the checks that stopped the run are listed under the data.
+  if (MainForm && HayErrores) MainForm->AjustarPaneles();
   if (MainForm && HayErrores == 0 &&
       std::none_of(MainForm->VentanaSolucAbierta.begin(), MainForm->VentanaSolucAbierta.end(),
                    [](int32_t v) { return v != 0; }))

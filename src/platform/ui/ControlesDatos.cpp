@@ -1,6 +1,5 @@
 #include "platform/ui/ControlesDatos.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -23,18 +22,17 @@ std::string TextoCampo(Tabla& t, const std::string& campo) {
   }
 }
 
-// What is being typed goes into the row as soon as it fits the field, so that a command
-// that does not take the focus (a menu, a tab, a navigator button) finds it there; what
-// does not fit yet waits for the field to be left, where it is checked aloud.
-void EscribirEnSilencio(Tabla& t, const std::string& campo, const std::string& valor) {
-  if (!t.Activa() || TextoCampo(t, campo) == valor) return;
-  try {
-    if (!t.EnEdicion()) t.Editar();
-    if (!t.EnEdicion()) t.Editar();
-    t.Campo(campo).PonerTextoEditado(valor);
-  } catch (const ErrorBaseDatos&) {
-  }
+// The bound controls alive, for GuardarEdiciones.
+std::vector<QWidget*>& Controles() {
+  static std::vector<QWidget*> controles;
+  return controles;
 }
+
+void Registrar(QWidget* control) { Controles().push_back(control); }
+void Olvidar(QWidget* control) { std::erase(Controles(), control); }
+
+// The row a control is typing into: its bookmark, 0 without one.
+uint32_t MarcadorActual(Tabla& t) { return t.Activa() ? t.Marcador() : 0; }
 
 // The field's definition, null while the table is closed or lacks it.
 const DefCampo* Definicion(Tabla& t, const std::string& campo) {
@@ -48,23 +46,28 @@ const DefCampo* Definicion(Tabla& t, const std::string& campo) {
 EditorCampo::EditorCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::string campo)
     : QLineEdit(padre), tabla_(tabla), campo_(std::move(campo)) {
   setObjectName(nombre);
-  suscripcion_ = tabla_.Suscribir([this](CambioTabla) { Refrescar(); });
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) {
-    QSignalBlocker bloqueo(this);
-    const int cursor = cursorPosition();
-    EscribirEnSilencio(tabla_, campo_, ACp1252(texto));
-    setText(texto);  // the row's notifications showed the stored text meanwhile
-    setCursorPosition(cursor);
-    setModified(true);
+  // What is being typed belongs to its row: another row shows its own text.
+  suscripcion_ = tabla_.Suscribir([this](CambioTabla) {
+    if (isModified() && MarcadorActual(tabla_) != filaEditada_) setModified(false);
+    Refrescar();
+  });
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (!editando_) filaEditada_ = MarcadorActual(tabla_);
+    editando_ = true;
   });
   connect(this, &QLineEdit::editingFinished, this, [this] { Guardar(); });
+  Registrar(this);
   Refrescar();
 }
 
-EditorCampo::~EditorCampo() { tabla_.Desuscribir(suscripcion_); }
+EditorCampo::~EditorCampo() {
+  Olvidar(this);
+  tabla_.Desuscribir(suscripcion_);
+}
 
 void EditorCampo::Refrescar() {
-  if (signalsBlocked()) return;
+  if (isModified()) return;  // what is being typed stays until it is stored
+  editando_ = false;
   // Width and kind of the field: known once the table is open.
   const DefCampo* d = Definicion(tabla_, campo_);
   if (d && EsNumerico(*d)) {
@@ -79,6 +82,7 @@ void EditorCampo::Refrescar() {
 
 bool EditorCampo::Guardar() {
   if (!isModified()) return true;
+  setModified(false);
   bool hecho = EscribirTecleado(tabla_, campo_, ACp1252(text()));
   Refrescar();
   return hecho;
@@ -92,25 +96,31 @@ ComboCampo::ComboCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::st
   setObjectName(nombre);
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
-  suscripcion_ = tabla_.Suscribir([this](CambioTabla) { Refrescar(); });
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
-    QSignalBlocker bloqueo(this);
-    EscribirEnSilencio(tabla_, campo_, ACp1252(texto));
-    setEditText(texto);
-    lineEdit()->setModified(true);
+  suscripcion_ = tabla_.Suscribir([this](CambioTabla) {
+    if (lineEdit()->isModified() && MarcadorActual(tabla_) != filaEditada_) lineEdit()->setModified(false);
+    Refrescar();
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (!editando_) filaEditada_ = MarcadorActual(tabla_);
+    editando_ = true;
   });
   connect(this, &QComboBox::textActivated, this, [this](const QString&) {
     lineEdit()->setModified(true);
     Guardar();
   });
   connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { Guardar(); });
+  Registrar(this);
   Refrescar();
 }
 
-ComboCampo::~ComboCampo() { tabla_.Desuscribir(suscripcion_); }
+ComboCampo::~ComboCampo() {
+  Olvidar(this);
+  tabla_.Desuscribir(suscripcion_);
+}
 
 void ComboCampo::Refrescar() {
-  if (signalsBlocked()) return;
+  if (signalsBlocked() || lineEdit()->isModified()) return;
+  editando_ = false;
   if (const DefCampo* d = Definicion(tabla_, campo_)) lineEdit()->setMaxLength(d->ancho);
   setEditText(DesdeCp1252(TextoCampo(tabla_, campo_)));
   lineEdit()->setModified(false);
@@ -118,6 +128,7 @@ void ComboCampo::Refrescar() {
 
 bool ComboCampo::Guardar() {
   if (!lineEdit()->isModified()) return true;
+  lineEdit()->setModified(false);
   bool hecho = EscribirTecleado(tabla_, campo_, ACp1252(currentText()));
   Refrescar();
   return hecho;
@@ -164,15 +175,6 @@ const DatosBoton kBotones[] = {
     {BotonNavegador::Buscar, "SearchDialog", QStyle::SP_FileDialogContentsView, "Buscar"},
 };
 
-// The value being typed into a data-aware control that has the focus is stored before
-// a command moves the cursor.
-void GuardarControlConFoco() {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-    if (auto* e = qobject_cast<EditorCampo*>(w)) return void(e->Guardar());
-    if (auto* c = qobject_cast<ComboCampo*>(w)) return void(c->Guardar());
-  }
-}
-
 }  // namespace
 
 NavegadorDatos::NavegadorDatos(QWidget* padre, const char* nombre, Tabla& tabla,
@@ -206,8 +208,17 @@ QToolButton* NavegadorDatos::Boton(BotonNavegador boton) const {
   return it == botones_.end() ? nullptr : it->second;
 }
 
+bool GuardarEdiciones(Tabla* tabla) {
+  bool hecho = true;
+  for (QWidget* w : std::vector<QWidget*>(Controles())) {
+    if (auto* e = qobject_cast<EditorCampo*>(w); e && (!tabla || &e->TablaDatos() == tabla)) hecho = e->Guardar() && hecho;
+    if (auto* c = qobject_cast<ComboCampo*>(w); c && (!tabla || &c->TablaDatos() == tabla)) hecho = c->Guardar() && hecho;
+  }
+  return hecho;
+}
+
 void NavegadorDatos::Pulsar(BotonNavegador boton) {
-  GuardarControlConFoco();
+  GuardarEdiciones(&tabla_);
   if (boton == BotonNavegador::Buscar) {
     if (AlBuscar) AlBuscar();
   } else if (tabla_.Activa()) {

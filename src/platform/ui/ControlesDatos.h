@@ -2,11 +2,13 @@
 // Data-aware controls besides the grid, over the current row of a table of the engine:
 // an edit field bound to one field, the same with a look-up list, and a record navigator.
 // Each follows the table's change notifications. A value typed into a field is stored
-// when the field is left or Enter is pressed, checked as a grid checks it (see
-// ModeloTabla::Escribir); the row is posted when the cursor leaves it.
+// whole when the field is left (opening a menu leaves it too) or Enter is pressed, checked
+// as a grid checks it (see EscribirTecleado); a command that takes no focus stores what is
+// being typed first (GuardarEdiciones). The row is posted when the cursor leaves it.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,12 +17,17 @@
 class QToolButton;
 class Tabla;
 
+// Stores what is being typed into the fields bound to `tabla` (every table when null),
+// as leaving them would; false when a field refused its value.
+bool GuardarEdiciones(Tabla* tabla = nullptr);
+
 class EditorCampo : public QLineEdit {
   Q_OBJECT
  public:
   EditorCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::string campo);
   ~EditorCampo() override;
   const std::string& Campo() const { return campo_; }
+  Tabla& TablaDatos() const { return tabla_; }
   // Shows the field of the current row (empty without one), unless a change is being typed.
   void Refrescar();
   // Stores what was typed; false (with a message) when the field refused it.
@@ -30,6 +37,8 @@ class EditorCampo : public QLineEdit {
   Tabla& tabla_;
   std::string campo_;
   int suscripcion_ = 0;
+  bool editando_ = false;
+  uint32_t filaEditada_ = 0;
 };
 
 // An edit field whose drop-down lists the values of a field of a look-up table (in that
@@ -39,6 +48,7 @@ class ComboCampo : public QComboBox {
  public:
   ComboCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::string campo, Tabla& lista, std::string campoLista);
   ~ComboCampo() override;
+  Tabla& TablaDatos() const { return tabla_; }
   void Refrescar();
   bool Guardar();
 
@@ -51,6 +61,8 @@ class ComboCampo : public QComboBox {
   Tabla& lista_;
   std::string campoLista_;
   int suscripcion_ = 0;
+  bool editando_ = false;
+  uint32_t filaEditada_ = 0;
 };
 
 enum class BotonNavegador { Primero, AtrasDiez, Anterior, Siguiente, AdelanteDiez, Ultimo, Insertar, Borrar, Buscar };

@@ -19,6 +19,7 @@
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/TraduccionQt.h"
 #include "shell/Configuracion.h"
 #include "shell/Idiomas.h"
 #include "shell/ui/Main.h"
@@ -141,6 +142,7 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange() {
   Idioma = Recortar(ACp1252(ComboBoxIdiomas->currentText()), LARGO_IDIOMA - 1);
   labIdioma->setText(DesdeCp1252(Idioma));
   AbrirArchivoIdioma();
+  InstalarTraduccionQt(CodigoIdioma(Idioma));  // the standard buttons in the same language
   LlenarSecciones();
   GuardarTextosIdioma();  // nothing to write: brings the windows to the new language
 }

@@ -54,6 +54,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "shell/Idiomas.h"
 #include "shell/Modulo.h"
 #include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
@@ -64,6 +65,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/TraduccionQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ImagenDatos.h"
 #include "shell/ConfCelda.h"
@@ -238,6 +240,7 @@ void TMainForm::FormCreate() {
   CBSincro->setChecked(Sincro != 0);
   AjustarPanelesConfiguracion(width(), height());
   AbrirArchivoIdioma();  // an empty language becomes the Spanish one
+  InstalarTraduccionQt(CodigoIdioma(Idioma));  // the standard buttons in the same language
   // The panels stay collapsed until a data set opens; the sizes read stay in the settings.
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);

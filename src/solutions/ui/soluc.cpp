@@ -165,6 +165,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   CambioDatos(VISTA_PROF);
   Rejilla = DrawGridProf;
   VaciarListaPermutar();
+  InstalarEdicionAMano();
   SesionAlmacenada = SesionEditada = SesionCopiada = -1;
   DescribirSesion(-1);
   creado_ = true;
@@ -609,19 +610,10 @@ void TMarcoSoluc::MostrarEstadisticas() {
 
 // Hand editing and the reports come with their own commands; until then each says it is
 // not available.
+// (The hand-editing commands of the timetables are in solucEdicion.cpp.)
 void TMarcoSoluc::MEditarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MEditar2Click() { AvisoNoDisponible(); }
-void TMarcoSoluc::MCopiarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MCopiar1Click() { AvisoNoDisponible(); }
-void TMarcoSoluc::MQuitarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPonerClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijartodoClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijarhorarioClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMarcarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMarcartodoClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPermutarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MIntercambiarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MPonerGenerarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::MMoverGenerarClick() { AvisoNoDisponible(); }
 void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }

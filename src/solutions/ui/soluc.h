@@ -5,7 +5,8 @@
 // model and keeps no copy of it.
 //
 // soluc.cpp builds the window and runs its pages, navigators and activation; solucRejillas.cpp
-// sizes and paints the six timetable grids and handles their mouse and keys.
+// sizes and paints the six timetable grids and handles their mouse and keys; solucEdicion.cpp
+// holds the hand-editing commands of the timetables and the drop of a dragged session.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -201,4 +202,6 @@ class TMarcoSoluc : public QWidget {
 };
 
 extern std::array<TMarcoSoluc*, 10> MarcosSoluc;
+// The windows' side of hand moves: the explanation dialog and the room question.
+void InstalarEdicionAMano();
 extern TMarcoSoluc* MarcoSoluc;  // the active one

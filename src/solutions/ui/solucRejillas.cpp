@@ -217,12 +217,6 @@ void TMarcoSoluc::DrawGridMouseDown(QMouseEvent* e) {
   MostrarInfoSesion(OrigenArrastre.Sesion, OrigenArrastre.Texto);
 }
 
-// The drop of a dragged session comes with hand editing; a release ends the drag.
-void TMarcoSoluc::DrawGridMouseUp(QMouseEvent*) {
-  if (Rejilla) Rejilla->viewport()->unsetCursor();
-  Arrastre = 0;
-}
-
 void TMarcoSoluc::DrawGridDblClick(QMouseEvent*) {
   MEditarClick();
   if (Rejilla) Rejilla->viewport()->unsetCursor();

@@ -25,11 +25,14 @@
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "platform/Dialogos.h"
 #include "platform/Rutas.h"
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/soluc.h"
 #include "../../shell/ui/ProgramaPrueba.h"
 
 namespace fs = std::filesystem;
@@ -167,6 +170,8 @@ TEST_F(Intercambio, ExchangeFilesEntryImportsTheConverterTables) {
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(NoNuevosNombres, 1);
   EXPECT_TRUE(MainForm->windowTitle().endsWith("anonimo")) << MainForm->windowTitle().toStdString();
+  EXPECT_EQ(NumLineasAsig, 2);  // read into the model
+  EXPECT_NE(MarcoSoluc, nullptr);  // and prepared for a first solution
   EXPECT_FALSE(fs::exists(Carpeta() / "ArgumentosConversor.txt"));
 }
 
@@ -376,4 +381,82 @@ TEST_F(Intercambio, ExportWritesTheTablesAndItsWizardRunsTheConverter) {
   };
   MainForm->Item("MExportar")->trigger();
   EXPECT_FALSE(fs::exists(Carpeta() / "ArgumentosConversor.txt"));
+}
+
+namespace {
+
+// What the converter tables carry of a data set, read from the model: the week's shape and
+// names, and every subject, teacher, group, room and line in use, in record order.
+std::vector<std::string> DatosIntercambiados() {
+  std::vector<std::string> r;
+  auto fila = [&r](std::initializer_list<std::string> campos) {
+    std::string t;
+    for (const std::string& c : campos) t += c + "|";
+    r.push_back(t);
+  };
+  fila({std::to_string(NumDias), std::to_string(HorasDia)});
+  for (int d = 0; d < NumDias; ++d) fila({NombresDias[d]});
+  for (int h = 0; h < 2 * HorasDia; h += 2) fila({TablaHoras[h].Texto, TablaHoras[h].Inicio, TablaHoras[h].Duracion});
+  for (int i = 0; i < NumNomAsig; ++i) {
+    const TNomAsig& a = NomAsigs[i];
+    if (a.Numero != NO_USADO) fila({a.ABREV, a.ABREV8, a.NOMBRE, a.DENIVEL, a.DECURSO, std::to_string(a.ACTIV)});
+  }
+  for (int i = 0; i < NumProfesores; ++i) {
+    const TEntidad& e = Profesores[i];
+    if (e.Numero != NO_USADO) fila({e.ABREV, e.NOMBRE, e.DEPART});
+  }
+  for (int i = 0; i < NumGrupos; ++i) {
+    const TEntidad& e = Grupos[i];
+    if (e.Numero != NO_USADO)
+      fila({e.ABREV, e.TURNO, e.NIVEL, e.CURSO, e.GRUPO, std::to_string(e.MAXALUM), e.DESCRIP, e.TUTOR});
+  }
+  for (int i = 0; i < NumAulas; ++i) {
+    const TEntidad& e = Aulas[i];
+    if (e.Numero != NO_USADO) fila({e.ABREV, e.NOMBRE, std::string(1, e.EDIFICIO), std::to_string(e.MAXALUM)});
+  }
+  for (int i = 0; i < NumLineasAsig; ++i) {
+    const TLineaAsig& l = LineasAsig[i];
+    if (l.Numero != NO_USADO)
+      fila({l.ASIG, l.GRUP, l.PROF, l.AULA0, l.ACTIV, l.NHORAS, l.SESI, std::to_string(l.NCON)});
+  }
+  return r;
+}
+
+}  // namespace
+
+// The example school goes to a school-management system through its converter and comes
+// back from it: everything the converter tables carry is as it was.
+TEST_F(Intercambio, ExampleSchoolExportedAndImportedThroughTheConverterComesBackTheSame) {
+  fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", Carpeta() / "Ejemplo.DAT");
+  MainForm->AbrirDatos((Carpeta() / "Ejemplo.DAT").string(), false);
+  ASSERT_NE(MarcoDatos, nullptr);
+  const std::vector<std::string> antes = DatosIntercambiados();
+  ASSERT_GT(antes.size(), 100u);
+  // The converter left the week's table at an earlier import.
+  EscribirTablaAjena(VTemp("DiasHorast.DBF"),
+                     {"DIA:C2", "HORA:C2", "DIHO:C4", "TEXTODIA:C20", "TEXTOHOR:C20", "HORADESDE:C5", "HORAHASTA:C5",
+                      "MINUTOS:C4"},
+                     {});
+  Convertidor("TransVantorPrueba");
+  LimpiarDialogos();
+  guion_ = [](TAsistenteTransformador& a) { Elegir(a, 3); };  // Delphos
+  MainForm->Item("MExportar")->trigger();
+  EXPECT_TRUE(PeticionesHechas().empty()) << Mensajes();
+
+  EncolarBoton(BotonNo);  // the example school is not saved over
+  Importar([](TAsistenteTransformador& a) { Elegir(a, 4); });
+  ASSERT_NE(MarcoDatos, nullptr);
+  EXPECT_EQ(DatosIntercambiados(), antes);
+  // The converter tables carry no teacher lines: the lines whose teacher is left to the
+  // generator come back without candidates, and the data checks say so, and only that.
+  Tabla& errores = DataMod->TablaErrores;
+  ASSERT_TRUE(errores.Activa());
+  int deLineas = 0;
+  for (errores.Primero(); !errores.Eof(); errores.Siguiente()) {
+    if (errores.Campo("LINEA").Entero() < 0) continue;  // a heading
+    EXPECT_EQ(errores.Campo("TABLA").Texto(), "ASIGPROF") << errores.Campo("TEXTO").Texto();
+    ++deLineas;
+  }
+  EXPECT_GT(deLineas, 0);
+  EXPECT_EQ(ModificacionDatos, 1);
 }

@@ -22,6 +22,7 @@
 #include "platform/Zip.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
+#include "shell/Modulo.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/TablasTrabajo.h"
 #include "shell/ui/Main.h"
@@ -209,18 +210,13 @@ TEST_F(NubeVentana, SinConexionSeDiceYNoSeAbreElDialogo) {
 }
 
 TEST_F(NubeVentana, ExportarAAsistelLosProfesoresMarcados) {
-  // The teachers and lines tables as the data-entry window leaves them.
+  // The teachers table as the data-entry window wrote it (the open teacher's row "*" last),
+  // and the lines table filled here.
+  const int profesTabla = DataMod->TablaProf.NumeroRegistros();
+  EXPECT_EQ(profesTabla, NumProfesores + (ProfIndet ? 1 : 0));
   {
-    Tabla profes, asigs;
-    AbrirTablaCreandola(profes, EstructuraProf(), DirPrograma, "TProfes");
+    Tabla asigs;
     AbrirTablaCreandola(asigs, EstructuraAsig(), DirPrograma, "TAsigs");
-    for (int i = 0; i < NumProfesores; ++i) {
-      profes.Anadir();
-      profes.Campo("ABREV").PonerTexto(Profesores[i].ABREV);
-      profes.Campo("NOMBRE").PonerTexto(Profesores[i].NOMBRE);
-      profes.Campo("DEPART").PonerTexto(Profesores[i].DEPART);
-      profes.Grabar();
-    }
     for (int i = 0; i < NumLineasAsig; ++i) {
       asigs.Anadir();
       for (const char* campo : {"ASIG", "GRUP", "PROF"})
@@ -248,9 +244,9 @@ TEST_F(NubeVentana, ExportarAAsistelLosProfesoresMarcados) {
     return d.result();
   });
   MainForm->Item("MExportaraAsistel")->trigger();
-  EXPECT_EQ(filas, NumProfesores);
+  EXPECT_EQ(filas, profesTabla);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado " + std::to_string(NumProfesores - 1) +
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado " + std::to_string(profesTabla - 1) +
                                              " profesores.\nSe han modificado Importados (2024/25)");
   const std::string xml = LeerArchivoPrueba(servidores.HomeAsistel() + "/html/fiexportFH678.xml");
   EXPECT_EQ(xml, LeerArchivoPrueba(carpeta_.ruta() / "fiexportFH678.xml"));

@@ -85,6 +85,23 @@ TEST_F(GenerarDialogo, SinLineasOConErroresNoHayDialogo) {
   EXPECT_TRUE(ventanas.empty());
 }
 
+// With nothing the run could place and no finding listed, the dialog says so as it closes.
+TEST_F(GenerarDialogo, SinNadaQueColocarLoDiceAlCerrar) {
+  Colegio();
+  for (int32_t i = 0; i < NumNomAsig; ++i) NomAsigs[i].Numero = NO_USADO;
+  NumNomAsig = 0;
+  int resultado = -1;
+  AlMostrar([&](QDialog& d) {
+    static_cast<TFormGenerar&>(d).BGenerar->click();
+    resultado = PanelGeneracion.ResultadoModal;
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(resultado, 2);
+  ASSERT_FALSE(PeticionesHechas().empty());
+  EXPECT_EQ(PeticionesHechas().back().texto, "No hay sesiones que colocar: revise los datos.");
+}
+
 TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {
   Colegio();
   AlMostrar([](QDialog& d) {

@@ -217,15 +217,20 @@ TEST_F(RejillaPrueba, CampoYNavegadorSobreLaFilaActual) {
   EXPECT_EQ(abrev.text(), "ING");
   EXPECT_EQ(abrev.maxLength(), 5);
   EXPECT_FALSE(nav.Boton(BotonNavegador::Anterior)->isEnabled());
-  // What is typed is in the row at once, so a button that takes no focus finds it.
-  abrev.setFocus();
+  // What is typed is stored whole when the field is left, or by a button that takes no
+  // focus before it moves the row.
   QTest::keyClicks(&abrev, "X");
-  EXPECT_EQ(tabla.Campo("ABREV").Texto(), "INGX");
+  EXPECT_EQ(tabla.Campo("ABREV").Texto(), "ING");
+  tabla.Refrescar();
+  EXPECT_EQ(abrev.text(), "INGX") << "a repaint keeps what is being typed";
   QTest::mouseClick(nav.findChild<QToolButton*>("wwDBNavigator1Next"), Qt::LeftButton);
   EXPECT_EQ(pulsados, std::vector<BotonNavegador>{BotonNavegador::Siguiente});
   otra.BuscarClave({"3"});
   EXPECT_EQ(otra.Campo("ABREV").Texto(), "INGX") << "the row left was posted";
   EXPECT_EQ(abrev.text(), "LEN");
+  QTest::keyClicks(&abrev, "!");
+  tabla.Primero();
+  EXPECT_EQ(abrev.text(), "INGX") << "another row shows its own text, what was typed is dropped";
   nav.Pulsar(BotonNavegador::Ultimo);
   EXPECT_FALSE(nav.Boton(BotonNavegador::Siguiente)->isEnabled());
   // Deleting asks first.

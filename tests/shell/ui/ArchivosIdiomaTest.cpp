@@ -49,6 +49,9 @@
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/FormConfCelda.h"
+#include "solutions/ui/Intercambiar.h"
+#include "solutions/ui/Permutar.h"
+#include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -180,11 +183,15 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&celda, r);
     TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
     TextosDe(&buscar, r);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    TextosDe(&intercambiar, r);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    TextosDe(&aula, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion>(r);
+                   TFormBuscarSesion, TFormPermutar>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

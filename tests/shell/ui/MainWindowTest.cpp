@@ -27,6 +27,7 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -570,14 +571,21 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   EXPECT_FALSE(MainForm->PanelSBGuardar->isHidden());
   EXPECT_FALSE(MainForm->Item("MEditar")->isVisible());
 
-  // While the data have errors the solution window sends the focus back to the data.
+  // While the data have errors (a line naming no subject) the solution window sends the
+  // focus back to the data.
   MarcoDatos->DBGridNomAsg->setFocus();
   QApplication::processEvents();
-  HayErrores = 1;
+  LineasAsig[0].Numero = 0;
+  PonerCadena(LineasAsig[0].ASIG, "NINGUNA");
+  NumLineasAsig = 1;
+  ClavesPendientes = 1;
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();
   EXPECT_TRUE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
   EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
+  VaciarLineaAsig(LineasAsig[0]);
+  NumLineasAsig = 0;
+  ClavesPendientes = 1;
   HayErrores = 0;
   MarcoSoluc->DrawGridProf->setFocus();
   QApplication::processEvents();

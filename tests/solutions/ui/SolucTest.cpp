@@ -33,39 +33,12 @@
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/soluc.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "EjemploEnVentana.h"
 
 namespace {
 
-class VistasSolucion : public ProgramaPrueba {
+class VistasSolucion : public EjemploEnVentana {
  protected:
-  void SetUp() override {
-    ProgramaPrueba::SetUp();
-    HayErrores = 0;
-    ModificacionDatos = 0;
-    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
-      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
-    InstalarReproductor([](const std::string&) {});
-    InstalarBombeo([] { QCoreApplication::processEvents(); });
-    CrearFormularios();
-    MainForm->resize(1200, 860);
-    MainForm->show();
-    const std::string ejemplo = carpeta_.str() + "/Ejemplo.DAT";
-    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", ejemplo);
-    MainForm->AbrirDatos(ejemplo, false);
-    MainForm->PonerAltoPanelSol(640);  // the timetables get most of the window
-    LimpiarDialogos();
-  }
-  void TearDown() override {
-    DestruirFormularios();
-    InstalarEjecutorModal(nullptr);
-    InstalarReproductor(nullptr);
-    InstalarBombeo(nullptr);
-    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
-    ModificacionDatos = 0;
-    ProgramaPrueba::TearDown();
-  }
-
   // "Nueva solución" (the solution thrown away, nothing saved), then a whole generation run
   // through the run dialog (no checks asked for).
   static void GenerarDeNuevo() {

@@ -1,0 +1,297 @@
+// The data-entry window over the example school, driven as a user would: opened through
+// "Abrir", read page by page, edited by typing into the real fields and grids, saved,
+// opened again and generated from the menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
+#include "generation/Azar.h"
+#include "generation/EstadoGeneracion.h"
+#include "generation/ui/generar.h"
+#include "model/Busquedas.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "platform/Bombeo.h"
+#include "platform/Sonido.h"
+#include "platform/Tabla.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
+#include "shell/ui/Main.h"
+#include "../../shell/ui/ProgramaPrueba.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class VentanaDatos : public ProgramaPrueba {
+ protected:
+  void SetUp() override {
+    ProgramaPrueba::SetUp();
+    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
+      fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
+    fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", Ruta());
+    InstalarReproductor([](const std::string&) {});
+    // The same run every time.
+    InstalarFuenteAzar([azar = std::make_shared<std::mt19937>(1u)] { return static_cast<int32_t>((*azar)() >> 1); });
+    CrearFormularios();
+    MainForm->resize(1280, 900);
+    MainForm->show();
+  }
+  void TearDown() override {
+    InstalarEjecutorModal(nullptr);
+    DestruirFormularios();
+    InstalarReproductor(nullptr);
+    InstalarFuenteAzar(nullptr);
+    ModificacionDatos = SolucionModificada = 0;
+    DatosAbiertos = SolucionEnMemoria = 0;
+    HayErrores = 0;
+    ProgramaPrueba::TearDown();
+  }
+  std::string Ruta() const { return (carpeta_.ruta() / "Ejemplo.DAT").string(); }
+
+  // "Abrir": the file dialog answers with the example school.
+  void Abrir(const char* item) {
+    RespuestaDialogo r;
+    r.boton = BotonOk;
+    r.valor = Ruta();
+    EncolarRespuesta(r);
+    MainForm->Item(item)->trigger();
+    ASSERT_TRUE(MarcoDatos);
+    ASSERT_EQ(ArchivoActual, Ruta());
+  }
+  // A click on a page's tab, as the user changes page.
+  void Pagina(QWidget* pagina) {
+    QTabBar* barra = MarcoDatos->PageControl->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(pagina)).center());
+    ASSERT_EQ(MarcoDatos->PageControl->currentWidget(), pagina);
+    QApplication::processEvents();
+  }
+  // VANTOREL_CAPTURA_DATOS=<prefix> saves the main window as the user sees it.
+  static void Capturar(const char* nombre) {
+    if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {
+      QApplication::processEvents();
+      MainForm->grab().save(QString::fromLocal8Bit(prefijo) + nombre + ".png");
+    }
+  }
+  static void Pulsar(NavegadorDatos* n, BotonNavegador b) { QTest::mouseClick(n->Boton(b), Qt::LeftButton); }
+  // Keys with any letter of the language, as a keyboard types them.
+  static void Teclear(QWidget* w, const QString& texto) {
+    for (QChar c : texto) {
+      QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &pulsada);
+      QApplication::sendEvent(w, &soltada);
+    }
+  }
+  static int32_t Registro(TEntidad* arr, int32_t& cuenta, const QString& abrev) {
+    CuentaBusqueda = &cuenta;
+    return BuscaEntidad(arr, ACp1252(abrev).c_str(), -1);
+  }
+};
+
+}  // namespace
+
+TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+
+  Capturar("nombres");
+  // Every entity page shows its rows.
+  ModeloTabla* nombres = v->DBGridNomAsg->Modelo();
+  EXPECT_EQ(nombres->rowCount(), NumNomAsig);
+  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("ABREV")).data().toString(), "AEDU");
+  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("NOMBRE")).data().toString(), QString::fromUtf8("Atención Educativa"));
+  Pagina(v->TabProfes);
+  EXPECT_EQ(DataMod->TablaProf.NumeroRegistros(), NumProfesores + 1) << "70 teachers and the open teacher";
+  EXPECT_EQ(v->wwDBEditAbrevProf->text(), "*") << "the open teacher's row comes first (N 0)";
+  EXPECT_FALSE(v->wwDBEditNomProf->isEnabled());
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_EQ(v->wwDBEditNomProf->text(), DesdeCp1252(Profesores[0].NOMBRE));
+  EXPECT_TRUE(v->wwDBEditNomProf->isEnabled());
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_EQ(v->wwDBEditAbrevProf->text(), DesdeCp1252(Profesores[1].ABREV));
+  EXPECT_GT(v->DBGridAsigProf->Modelo()->rowCount(), 0) << "the teacher's lines";
+  EXPECT_EQ(v->DBGridAsigProf->Modelo()->index(0, 0).data().toString(), "1") << "numbered as shown";
+  Capturar("profes");
+  Pagina(v->TabGrupos);
+  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "1ESO-A");
+  Pulsar(v->wwDBNavigator2, BotonNavegador::Ultimo);
+  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "2BAC-E");
+  EXPECT_EQ(v->wwDBEditDescripGrup->text(), QString::fromUtf8("2º de Bachillerato, grupo E"));
+  Pagina(v->TabAulas);
+  EXPECT_EQ(DataMod->TablaAula.NumeroRegistros(), NumAulas + 1);
+  EXPECT_EQ(v->wwDBEditAbrevAula->text(), "*") << "the open room's row comes first (N 0)";
+  EXPECT_FALSE(v->wwDBEditNomAula->isEnabled());
+  Pulsar(v->wwDBNavigator3, BotonNavegador::Siguiente);
+  EXPECT_EQ(v->wwDBEditAbrevAula->text(), "GIM1");
+  EXPECT_EQ(MainForm->width(), 1280) << "the focus leaves a page for its tabs, not for the solution window";
+  EXPECT_TRUE(v->wwDBEditNomAula->isEnabled());
+
+  // A teacher's name typed into its field.
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Primero);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  const QString abrevProf = v->wwDBEditAbrevProf->text();
+  const QString nombre = QString::fromUtf8("Peña Ibáñez, Begoña");
+  v->wwDBEditNomProf->setFocus();
+  v->wwDBEditNomProf->selectAll();
+  Teclear(v->wwDBEditNomProf, nombre);
+  QTest::keyClick(v->wwDBEditNomProf, Qt::Key_Return);
+  const int32_t prof = Registro(Profesores, NumProfesores, abrevProf);
+  ASSERT_LT(prof, NumProfesores);
+  EXPECT_EQ(DesdeCp1252(Profesores[prof].NOMBRE), nombre);
+
+  // A group's availability typed into its grid: Monday, first hour, "to avoid".
+  Pagina(v->TabGrupos);
+  Pulsar(v->wwDBNavigator2, BotonNavegador::Primero);
+  ASSERT_TRUE(FormPref);
+  EXPECT_TRUE(FormPref->isVisible());
+  EXPECT_TRUE(FormPref->Draw3DGrup2->isVisible());
+  EXPECT_FALSE(FormPref->Draw3DProf2->isVisible());
+  const int32_t grupo = Registro(Grupos, NumGrupos, "1ESO-A");
+  ASSERT_EQ(Grupos[grupo].Cuadro[0], '.');
+  FormPref->gridPrefGrup->setFocus();
+  FormPref->gridPrefGrup->setCurrentCell(0, 0);
+  QTest::keyClick(FormPref->gridPrefGrup, Qt::Key_P, Qt::ShiftModifier);
+  EXPECT_EQ(Grupos[grupo].Cuadro[0], 'p');
+  EXPECT_EQ(Grupos[grupo].Cuadro[1], 'p') << "without half hours a cell is the whole hour";
+  EXPECT_EQ(FormPref->gridPrefGrup->currentColumn(), 2) << "on to Tuesday";
+  EXPECT_EQ(FormPref->gridPrefGrup->item(0, 0)->text(), "p");
+  Capturar("grupos");
+
+  // Saved, opened again: both changes are there, in the model and in the window.
+  MainForm->Item("MSalvarDatos")->trigger();
+  EXPECT_EQ(ModificacionDatos, 0);
+  Abrir("MAbrirDatos");
+  v = MarcoDatos;
+  EXPECT_EQ(DesdeCp1252(Profesores[Registro(Profesores, NumProfesores, abrevProf)].NOMBRE), nombre);
+  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, "1ESO-A")].Cuadro[0], 'p');
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_EQ(v->wwDBEditNomProf->text(), nombre);
+
+  // Generated from the menu: the run dialog counts what the model holds.
+  EncolarBoton(BotonNo);  // "¿ HACER COMPROBACIONES ?"
+  QString sinColocar, total;
+  InstalarEjecutorModal([&](QDialog& d) {
+    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
+      d.show();
+      g->TrackBarPotencia->setValue(3);
+      // A ring that fails pauses the run; Generar resumes it, as the pause's end would.
+      for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
+      EXPECT_TRUE(PanelGeneracion.Terminada);
+      sinColocar = g->labSinColSes->text();
+      total = g->labTotSes->text();
+      g->BSalir->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MPonerTodas")->trigger();
+  int32_t sesiones = 0, colocadas = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    if (!LineaReal(Sesiones[i])) continue;
+    ++sesiones;
+    colocadas += Sesiones[i].Posicion != -1;
+  }
+  EXPECT_GE(sesiones, 800);
+  EXPECT_EQ(sinColocar, QString::number(sesiones - colocadas));
+  EXPECT_EQ(colocadas, sesiones);
+}
+
+// Rows added from the window reach the model once each, through the data module's events,
+// while the window's own row copies keep out of the way; a new subject name given up
+// before it is posted leaves no record behind.
+TEST_F(VentanaDatos, LasAltasLleganAlModeloUnaSolaVez) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabProfes);
+  const int32_t antes = NumProfesores;
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Insertar);
+  EXPECT_EQ(NumProfesores, antes + 1);
+  const int32_t nuevo = NumProfesores - 1;
+  EXPECT_EQ(DataMod->TablaProf.Campo("ID").Entero(), nuevo);
+  EXPECT_EQ(v->wwDBEditAbrevProf->text(), DesdeCp1252(Profesores[nuevo].ABREV));
+  v->wwDBEditNomProf->setFocus();
+  Teclear(v->wwDBEditNomProf, QString::fromUtf8("Nuevo Docente, Íñigo"));
+  QTest::keyClick(v->wwDBEditNomProf, Qt::Key_Return);
+  EXPECT_EQ(DesdeCp1252(Profesores[nuevo].NOMBRE), QString::fromUtf8("Nuevo Docente, Íñigo"));
+  EXPECT_EQ(NumProfesores, antes + 1);
+
+  Pagina(v->TabNomAsg);
+  const int32_t asignaturas = NumNomAsig;
+  ModeloTabla* m = v->DBGridNomAsg->Modelo();
+  const std::string primera = NomAsigs[0].ABREV;
+  DataMod->TablaNomAsg.Anadir();
+  EXPECT_EQ(NumNomAsig, asignaturas) << "an untouched new row is no subject yet";
+  EXPECT_EQ(NomAsigs[0].ABREV, primera) << "the new row's defaults are written while the event runs";
+  EXPECT_TRUE(m->setData(m->index(m->FilaActual(), m->IndiceColumna("ABREV")), "QUI", Qt::EditRole));
+  EXPECT_EQ(NumNomAsig, asignaturas + 1);
+  EXPECT_STREQ(NomAsigs[asignaturas].ABREV, "QUI");
+  QTest::keyClick(v->DBGridNomAsg, Qt::Key_Escape);
+  EXPECT_EQ(NumNomAsig, asignaturas);
+  EXPECT_EQ(NomAsigs[asignaturas].Numero, NO_USADO);
+  EXPECT_EQ(m->rowCount(), asignaturas);
+}
+
+// The comment page holds what the data set's comment keeps: 1190 characters come back
+// whole, one more is not taken.
+TEST_F(VentanaDatos, ElComentarioGuardaSusMilCientoNoventaCaracteres) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabComent);
+  EXPECT_TRUE(v->MemoComent->toPlainText().startsWith("IES de ejemplo"));
+  v->MemoComent->selectAll();
+  Teclear(v->MemoComent, QString(1190, 'a'));
+  Teclear(v->MemoComent, "b");
+  EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
+  Pagina(v->TabNomAsg);
+  EXPECT_EQ(std::string(ComentarioDatos), std::string(1190, 'a'));
+  Pagina(v->TabComent);
+  EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
+}
+
+// A teacher's new abbreviation, typed and confirmed, reaches every line that named it, in
+// the model and in the lines shown under the teacher.
+TEST_F(VentanaDatos, UnaAbreviaturaNuevaLlegaALasLineas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  const std::string antes = ACp1252(v->wwDBEditAbrevProf->text());
+  int lineas = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i) lineas += antes == LineasAsig[i].PROF;
+  ASSERT_GT(lineas, 0);
+  v->wwDBEditAbrevProf->selectAll();
+  Teclear(v->wwDBEditAbrevProf, "ZZZ");
+  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  int nuevas = 0, viejas = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i) {
+    nuevas += std::string("ZZZ") == LineasAsig[i].PROF;
+    viejas += antes == LineasAsig[i].PROF;
+  }
+  EXPECT_EQ(nuevas, lineas);
+  EXPECT_EQ(viejas, 0);
+  ModeloTabla* m = v->DBGridAsigProf->Modelo();
+  EXPECT_EQ(m->rowCount(), lineas);
+  EXPECT_EQ(m->index(0, m->IndiceColumna("PROF")).data().toString(), "ZZZ");
+}
