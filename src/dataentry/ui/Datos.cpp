@@ -43,6 +43,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 TMarcoDatos* MarcoDatos = nullptr;
@@ -1088,6 +1089,8 @@ void TMarcoDatos::MostrarVentanaPref() {
     const int ancho = FormPref->sizeHint().width();
     if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
   }
+  // The side panel holds one docked window at a time: the session panel gives way.
+  if (FormInfoSesion) FormInfoSesion->hide();
   FormPref->show();
   CargarDatosPref();
 }

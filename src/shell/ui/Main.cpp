@@ -75,6 +75,8 @@
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Respaldo.h"
 #include "solutions/DescripcionSesion.h"
+#include "platform/ui/RejillaDatos.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -539,17 +541,14 @@ void TMainForm::ConstruirPaneles() {
   PanelSesion = new QLabel(StatusLine);
   PanelSesion->setObjectName("PanelSesion");
   PanelSesion->setProperty("textoVariable", true);
-  PanelEstadisticas = new QLabel(StatusLine);
-  PanelEstadisticas->setObjectName("PanelEstadisticas");
-  PanelEstadisticas->setProperty("textoVariable", true);
   StatusLine->addWidget(PanelEstado, 1);
   StatusLine->addPermanentWidget(OvcMeter1);
   StatusLine->addPermanentWidget(PanelSesion);
-  StatusLine->addPermanentWidget(PanelEstadisticas);
   setStatusBar(StatusLine);
-  InstalarMostradorDescripcion([this](const std::string& estado, const std::string&) {
+  InstalarMostradorDescripcion([this](const std::string& estado, const std::string& panel) {
     PanelSesion->setText(Texto(estado));
     PanelSesion->repaint();
+    MostrarSesionAlmacenada(panel);
   });
 }
 
@@ -616,14 +615,6 @@ void TMainForm::PonerCursorEspera(bool espera) {
   cursorEspera_ = espera;
   if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
   else QApplication::restoreOverrideCursor();
-}
-
-void TMainForm::MostrarEstadisticas(const std::string& texto) {
-  // One line in the status line; the lines of the text are kept apart by wide gaps.
-  QString linea = Texto(texto).trimmed();
-  linea.replace(QRegularExpression("\\s*\n\\s*"), "    ");
-  PanelEstadisticas->setText(linea);
-  PanelEstadisticas->setToolTip(Texto(texto));
 }
 
 void TMainForm::PonerEstado(const QString& texto) {

@@ -6,7 +6,8 @@
 //
 // soluc.cpp builds the window and runs its pages, navigators and activation; solucRejillas.cpp
 // sizes and paints the six timetable grids and handles their mouse and keys; solucEdicion.cpp
-// holds the hand-editing commands of the timetables and the drop of a dragged session.
+// holds the hand-editing commands of the timetables and the drop of a dragged session;
+// solucInformes.cpp fills the report pages and runs their commands.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -23,8 +24,9 @@ struct TEntidad;
 class QLabel;
 class QMenu;
 class QTabWidget;
-class QTableView;
 class QPlainTextEdit;
+class RejillaDatos;
+class Tabla;
 class QToolButton;
 
 class TMarcoSoluc : public QWidget {
@@ -79,19 +81,21 @@ class TMarcoSoluc : public QWidget {
   TRejillaDibujo* DrawGridProfes = nullptr;
   TRejillaDibujo* DrawGridGrupos = nullptr;
   TRejillaDibujo* DrawGridAulas = nullptr;
-  QTableView* DBGridSinColocar = nullptr;
-  QTableView* DBGridColocadas = nullptr;
-  QTableView* DBGridFijas = nullptr;
-  QTableView* DBGridMarcadas = nullptr;
-  QTableView* DBGridReasig = nullptr;
-  QTableView* DBGridNoProhib = nullptr;
-  QTableView* DBGridNoPref = nullptr;
-  QTableView* DBGridNoAlter = nullptr;
-  QTableView* DBGridInfoProf = nullptr;
-  QTableView* DBGridProfDisp = nullptr;
-  QTableView* DBGridAulasDisp = nullptr;
+  RejillaDatos* DBGridSinColocar = nullptr;
+  RejillaDatos* DBGridColocadas = nullptr;
+  RejillaDatos* DBGridFijas = nullptr;
+  RejillaDatos* DBGridMarcadas = nullptr;
+  RejillaDatos* DBGridReasig = nullptr;
+  RejillaDatos* DBGridNoProhib = nullptr;
+  RejillaDatos* DBGridNoPref = nullptr;
+  RejillaDatos* DBGridNoAlter = nullptr;
+  RejillaDatos* DBGridInfoProf = nullptr;
+  RejillaDatos* DBGridProfDisp = nullptr;
+  RejillaDatos* DBGridAulasDisp = nullptr;
   QPlainTextEdit* MemoComentarios = nullptr;
-  QMenu* PopupMenuSol = nullptr;  // pop-up menu of the timetable grids
+  QMenu* PopupMenuSol = nullptr;            // pop-up menu of the timetable grids
+  QMenu* PopupMenuSinColocar = nullptr;     // of the grid of unplaced sessions
+  QMenu* PopupMenuOtrosInformes = nullptr;  // of the other report grids but "Info. prof"
 
   // The data labels of the three one-entity pages.
   QLabel* DBTextAbrevProf = nullptr;
@@ -168,9 +172,27 @@ class TMarcoSoluc : public QWidget {
   void MMoverGenerarClick();
   void ConfigurarCelda();
   void MAsistenteMoverGenerarClick(QObject* sender);
+  void MAsistentePonerGenerarClick(QObject* sender);
+  // Enabling of the pop-up menus' items when they open.
+  void PopupMenuSolPopup();
+  void PopupMenuSinColocarPopup();
+  void PopupMenuOtrosInformesPopup();
   void CopiarHorariosPortapapeles();
   void CopiarTablaPortapapeles();
   void RotularInformes();
+
+  // Report pages. A page's table is emptied and filled again from the model each time the
+  // page is shown (the page's report kind word goes into TipoInforme).
+  void MostrarPaginaInforme(QWidget* pagina);
+  // The report table of the pages shown (the inner page on "Otros informes"); null on
+  // another page.
+  Tabla* TablaPaginaInforme() const;
+  // The session of the current row of the session report shown; -1 none.
+  int32_t SesionFilaInforme() const;
+  // The session of the current report row goes to the session panel.
+  void MostrarInfoFilaInforme();
+  // A click on the title of a report grid's column sorts the report by it.
+  void TituloInformePulsado(RejillaDatos* rejilla, int columna);
   // The statistics of the entity on view go to the status line (and the session panel) and
   // the timetable grid is repainted.
   void MostrarEstadisticas();
@@ -183,6 +205,8 @@ class TMarcoSoluc : public QWidget {
   QWidget* NuevaPagina(QTabWidget* control, QWidget*& pagina, const char* nombre, const char* texto);
   TRejillaDibujo* NuevaRejilla(QWidget* pagina, const char* nombre);
   void NuevoMenuHorarios();
+  RejillaDatos* NuevaRejillaInforme(QWidget* pagina, const char* nombre);
+  void NuevosMenusInformes();
   void NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
                       std::initializer_list<const char*> nombres);
   void AbrirTablas();

@@ -48,6 +48,8 @@
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/EditarSesion.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
@@ -178,6 +180,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  TextosDe(CrearFormInfoSesion(), r);
   {
     TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
     TextosDe(&celda, r);
@@ -191,7 +194,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

@@ -111,14 +111,7 @@ class EdicionVentana : public EjemploEnVentana {
   }
 
   // The centre of the upper half of the cell of a slot in the group's timetable.
-  QPoint Punto(int32_t casilla) {
-    const int32_t dia = casilla / CasillasDia(), hora = casilla % CasillasDia() / 2;
-    const int columna = dia + 1, fila = hora - v->ConfCelda->HoraDesde + 2;
-    v->Rejilla->MostrarCelda(columna, fila);
-    const QRect r = v->Rejilla->RectCelda(columna, fila);
-    EXPECT_FALSE(r.isEmpty());
-    return r.center() - QPoint(0, r.height() / 4);
-  }
+  QPoint Punto(int32_t casilla) { return PuntoCelda(v, casilla); }
   void Arrastrar(int32_t desde, int32_t hasta) {
     // A generation run may have shown the data window below: the timetable gets its room back,
     // so that both cells show without scrolling between them.

@@ -3,7 +3,10 @@
 // window shown at a working size, and a copy of the example school open with its first
 // solution window, whose timetables get most of the height. Sounds are silent and long work
 // pumps the events.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
+#include <QPoint>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +17,10 @@
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/RejillaDibujo.h"
+#include "shell/ConfCelda.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/soluc.h"
 #include "../../shell/ui/ProgramaPrueba.h"
 
 class EjemploEnVentana : public ProgramaPrueba {
@@ -48,6 +54,17 @@ class EjemploEnVentana : public ProgramaPrueba {
     MainForm->AbrirDatos(ejemplo_, false);
     MainForm->PonerAltoPanelSol(640);  // the timetables get most of the window
     LimpiarDialogos();
+  }
+
+  // The centre of the upper half of the cell of a slot in a one-entity timetable of the
+  // window, scrolled into sight.
+  static QPoint PuntoCelda(TMarcoSoluc* v, int32_t casilla) {
+    const int32_t dia = casilla / CasillasDia(), hora = casilla % CasillasDia() / 2;
+    const int columna = dia + 1, fila = hora - v->ConfCelda->HoraDesde + 2;
+    v->Rejilla->MostrarCelda(columna, fila);
+    const QRect r = v->Rejilla->RectCelda(columna, fila);
+    EXPECT_FALSE(r.isEmpty());
+    return r.center() - QPoint(0, r.height() / 4);
   }
 
   std::string ejemplo_;

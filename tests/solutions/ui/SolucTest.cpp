@@ -32,6 +32,7 @@
 #include "shell/ui/Main.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 #include "EjemploEnVentana.h"
 
@@ -133,7 +134,7 @@ TEST_F(VistasSolucion, TrasGenerarCadaVistaMuestraLaSesionEnSuCelda) {
   }
 }
 
-TEST_F(VistasSolucion, UnClicDescribeLaSesionYLasTeclasMuevenLaSeleccion) {
+TEST_F(VistasSolucion, UnClicMuestraLaSesionEnElPanelYLasTeclasMuevenLaSeleccion) {
   TMarcoSoluc* v = MarcoSoluc;
   ASSERT_NE(v, nullptr);
   const int32_t s = SesionColocada();
@@ -148,9 +149,10 @@ TEST_F(VistasSolucion, UnClicDescribeLaSesionYLasTeclasMuevenLaSeleccion) {
   EXPECT_EQ(v->ConfCelda->SelSesion, s);
   EXPECT_EQ(v->ConfCelda->SelDia, u.Posicion / CasillasDia());
   EXPECT_EQ(v->Arrastre, 0);  // pressed and released: no drag stays
-  const std::string estado = ACp1252(MainForm->PanelSesion->text());
-  EXPECT_NE(estado.find("Asig: " + LeerCadena(NomAsigs[u.Asig].ABREV)), std::string::npos) << estado;
-  EXPECT_NE(ACp1252(MainForm->PanelEstadisticas->text()).find("Grupo: " + LeerCadena(Grupos[GrupoEfectivo(u)].ABREV)),
+  // The session panel shows the session clicked (the status line, the one remembered).
+  EXPECT_EQ(ACp1252(FormInfoSesion->labNomAsg->text()), LeerCadena(NomAsigs[u.Asig].ABREV));
+  EXPECT_EQ(ACp1252(FormInfoSesion->labGrup->text()), LeerCadena(Grupos[GrupoEfectivo(u)].ABREV));
+  EXPECT_NE(ACp1252(FormInfoSesion->labHoras->text()).find("Grupo: " + LeerCadena(Grupos[GrupoEfectivo(u)].ABREV)),
             std::string::npos);
   // Down moves the selection one hour on, to the grid's next row.
   const int32_t fila = v->ConfCelda->SelFila;
