@@ -54,6 +54,7 @@
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
 #include "solutions/ui/SelecAula.h"
+#include "solutions/ui/SelecClip.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -190,6 +191,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&intercambiar, r);
     TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
     TextosDe(&aula, r);
+    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
+    TextosDe(&portapapeles, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
