@@ -53,6 +53,8 @@
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
+#include "solutions/ui/ModifEstructHorario.h"
+#include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/SelecClip.h"
 #include "solutions/ui/soluc.h"
@@ -197,7 +199,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
