@@ -57,6 +57,8 @@
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
+#include "solutions/ui/ModifEstructHorario.h"
+#include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/SelecClip.h"
 #include "solutions/ui/soluc.h"
@@ -201,8 +203,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormPref, TFormPrefAsist, TFormColor,
-                   TFormColorNomAsg>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
