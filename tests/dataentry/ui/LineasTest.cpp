@@ -2,16 +2,22 @@
 // its filter combos, the lines under a teacher, room and connection, the teacher lines, and
 // a school entered from nothing through the real pages, generated, saved and opened again.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
 
 #include "VentanaDatosPrueba.h"
 
 #include "dataentry/ui/ParaGen.h"
+#include "model/Busquedas.h"
 #include "model/Claves.h"
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
+#include "shell/Modulo.h"
 
 namespace {
 
@@ -319,7 +325,7 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   LimpiarDialogos();
   EncolarRespuesta(guardar);
   MainForm->Item("MSalvarDatos")->trigger();
-  ASSERT_TRUE(fs::exists(carpeta_.str() + "/nueva.DAT"));
+  ASSERT_TRUE(std::filesystem::exists(carpeta_.str() + "/nueva.DAT"));
   EXPECT_EQ(ModificacionDatos, 0);
   RespuestaDialogo abrir;
   abrir.boton = BotonOk;
