@@ -13,6 +13,7 @@
 
 #include "dataentry/CursorPropio.h"
 #include "dataentry/Plantillas.h"
+#include "dataentry/ui/RejillasLineas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Traduccion.h"
@@ -132,6 +133,7 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget* owner) : QDialog(owner) {
   medio->addWidget(wwDBNavigator1);
   DBGridAsigGrup = new RejillaDatos(this, "DBGridAsigGrup");
   DBGridAsigGrup->Enlazar(new ModeloTabla(temporal, DBGridAsigGrup));
+  DBGridAsigGrup->setItemDelegate(new DelegadoLineas(DBGridAsigGrup));  // '"' types the half-hour sign
   medio->addWidget(DBGridAsigGrup, 1);
   listas->addLayout(medio, 1, 2);
   // Right: every group of the data set.

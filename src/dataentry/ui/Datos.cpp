@@ -23,7 +23,9 @@
 #include "dataentry/CambiosFila.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/RejillasLineas.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/Error.h"
@@ -38,6 +40,7 @@
 #include "platform/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
+#include "platform/ui/MemoTexto.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -79,55 +82,6 @@ class Trabajando {
 
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
-}
-
-// The comment as the data set keeps it (line breaks as CR LF), and back.
-std::string ComentarioDeMemo(const QString& texto) {
-  std::string r;
-  for (char c : ACp1252(texto)) {
-    if (c == '\n') r += '\r';
-    r += c;
-  }
-  return r;
-}
-
-QString MemoDeComentario(const char* comentario) {
-  std::string t(comentario, strnlen(comentario, TAM_COMENTARIO_DATOS));
-  t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
-  return DesdeCp1252(t);
-}
-
-// Columns of the assignment-line grids.
-std::vector<ColumnaRejilla> ColumnasLineas() {
-  const std::string aula = Traduce("SAula", "Aula");
-  std::vector<ColumnaRejilla> c = {
-      {"N", Traduce("SNum", "N\xBA"), 4},
-      {"ASIG", Traduce("SAsig", "Asig.")},
-      {"GRUP", Traduce("SGrupo", "Grupo")},
-      {"PROF", Traduce("SProf", "Prof.")},
-  };
-  for (int k = 0; k < 5; ++k) c.push_back({"AULA" + std::to_string(k), aula + std::to_string(k + 1)});
-  const std::vector<ColumnaRejilla> resto = {
-      {"ACTIV", Traduce("SActiv", "Activ.")},
-      {"NALUM", Traduce("SNalum", "N\xBA~" "Alum"), 4},
-      {"NHORAS", Traduce("SNHor", "N\xBA~Hor"), 4},
-      {"SESI", Traduce("SSesiones", "Sesiones"), 12},
-      {"TIPO", Traduce("STipo", "Tipo"), 3},
-      {"NCON", Traduce("SConex", "Conex"), 4},
-      {"SESICON", Traduce("SSesiones", "Sesiones") + "~" + Traduce("SConexion", "Conexi\xF3n"), 10},
-      {"NCONFLEX", Traduce("SConex", "Conex") + "~" + Traduce("SFlex", "Flex"), 4},
-      {"NIVELCON", Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "C") + Traduce("SFlex", "Flex"), 4},
-      {"EDIFICIO", Traduce("SEdif", "Edif"), 3},
-  };
-  c.insert(c.end(), resto.begin(), resto.end());
-  for (ColumnaRejilla& col : c) {
-    // The lines grids show the lines as the model holds them: the lines' table is written
-    // from the model and not read back, so they are not typed into here.
-    col.SoloLectura = true;
-    if (col.Campo.rfind("AULA", 0) == 0 && col.Campo != "AULA0") col.Visible = AulasAlter != 0;
-    if (col.Campo == "NCONFLEX" || col.Campo == "NIVELCON") col.Visible = ConexFlex != 0;
-  }
-  return c;
 }
 
 // The fields of a record panel in rows under its navigator: each a label and its field,
@@ -241,6 +195,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceDatos.LeerRegistroAula = [](int32_t id) { LeerRegistroAula(id); };
   EnlaceDatos.EscribirTablaAsig = [this] { EscribirTablaAsig(); };
   EnlaceDatos.EscribirTablaAsigProf = [this] { EscribirTablaAsigProf(); };
+  EnlaceDatos.PreferenciasSiguenFila = [this](Tabla&) { ActualizarVentanaPref(); };
   EnlaceTablas.AjustarPaneles = [] {
     if (MainForm) MainForm->AjustarPaneles();
   };
@@ -254,16 +209,35 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   seguir(DataMod->TablaProf, [this](CambioTabla c) { DataSourceEntidadDataChange(PROFESOR, c); });
   seguir(DataMod->TablaGrup, [this](CambioTabla c) { DataSourceEntidadDataChange(GRUPO, c); });
   seguir(DataMod->TablaAula, [this](CambioTabla c) { DataSourceEntidadDataChange(AULA, c); });
+  seguir(DataMod->TablaAsig, [this](CambioTabla c) { DataSourceLineasDataChange(DataMod->TablaAsig, c); });
+  seguir(DataMod->TablaAsigEstruct, [this](CambioTabla c) { DataSourceLineasDataChange(DataMod->TablaAsigEstruct, c); });
+  seguir(DataMod->TablaAsigProf, [this](CambioTabla c) { DataSourceAsigProfDataChange(c); });
+  seguir(DataMod->TablaConex, [this](CambioTabla c) { DataSourceConexDataChange(c); });
+  // A new line takes the texts of the lines page's filter combos, and on the connections
+  // page the connection's number where its kind says.
+  auto texto = [](QComboBox* combo) { return [combo] { return ACp1252(combo->currentText()); }; };
+  EnlaceDatos.FiltroAsig = texto(CBAsigFiltro);
+  EnlaceDatos.FiltroProf = texto(CBProfFiltro);
+  EnlaceDatos.FiltroGrup = texto(CBGrupFiltro);
+  EnlaceDatos.FiltroAula = texto(CBAulaFiltro);
+  EnlaceDatos.FiltroConex = texto(CBConexFiltro);
+  EnlaceDatos.EtiquetaFlexible = [this] { return ACp1252(LFlex->text()); };
 
+  ConectarCeldas();
   FormCreate();
   Traducido = 0;
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   FormDestroy();
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
   EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = nullptr;
+  EnlaceDatos.FiltroAsig = EnlaceDatos.FiltroProf = EnlaceDatos.FiltroGrup = EnlaceDatos.FiltroAula =
+      EnlaceDatos.FiltroConex = EnlaceDatos.EtiquetaFlexible = nullptr;
+  EnlaceDatos.PreferenciasSiguenFila = nullptr;
   EnlaceTablas = {};
   if (MarcoDatos == this) MarcoDatos = nullptr;
 }
@@ -303,26 +277,50 @@ void TMarcoDatos::ConstruirPaginas() {
   Draw3D8 = Nombrado(new QFrame(TabAsig), "Draw3D8");
   auto* filtros = new QHBoxLayout(Draw3D8);
   filtros->setContentsMargins(2, 2, 2, 2);
-  for (auto [combo, nombre] : {std::pair{&CBAsigFiltro, "CBAsigFiltro"}, std::pair{&CBProfFiltro, "CBProfFiltro"},
-                               std::pair{&CBGrupFiltro, "CBGrupFiltro"}, std::pair{&CBAulaFiltro, "CBAulaFiltro"},
-                               std::pair{&CBConexFiltro, "CBConexFiltro"}}) {
-    *combo = Nombrado(new QComboBox(Draw3D8), nombre);
-    (*combo)->setEditable(true);
-    filtros->addWidget(*combo);
+  filtros->addWidget(Nombrado(new QLabel("Filtro-->", Draw3D8), "LFiltro"));
+  struct Caja {
+    QComboBox** combo;
+    const char* nombre;
+    const char* etiqueta;
+    const char* texto;
+  };
+  for (const Caja& c : {Caja{&CBAsigFiltro, "CBAsigFiltro", "LAsigFiltro", "Asig:"},
+                        Caja{&CBGrupFiltro, "CBGrupFiltro", "LGrupFiltro", "Grupo:"},
+                        Caja{&CBProfFiltro, "CBProfFiltro", "LProfFiltro", "Prof:"},
+                        Caja{&CBAulaFiltro, "CBAulaFiltro", "LAulaFiltro", "Aula:"},
+                        Caja{&CBConexFiltro, "CBConexFiltro", "LConexFiltro", "Conex:"}}) {
+    QComboBox* combo = *c.combo = Nombrado(new QComboBox(Draw3D8), c.nombre);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumContentsLength(8);
+    auto* etiqueta = Nombrado(new QLabel(c.texto, Draw3D8), c.etiqueta);
+    etiqueta->setBuddy(combo);
+    filtros->addSpacing(8);
+    filtros->addWidget(etiqueta);
+    filtros->addWidget(combo);
+    connect(combo, &QComboBox::editTextChanged, this, [this] { CBFiltroChange(); });
   }
+  filtros->addStretch(1);
   TabAsig->layout()->addWidget(Draw3D8);
   DBGridAsig = NuevaRejilla(TabAsig, "DBGridAsig", dm.TablaAsig);
   TabAsigProf = NuevaPagina("TabAsigProf", "Asig. de prof.");
   DBGridAsigDeProf = NuevaRejilla(TabAsigProf, "DBGridAsigDeProf", dm.TablaAsigProf);
   TabConex = NuevaPagina("TabConex", "Conex.");
+  ConstruirConex();
   DBGridConex = NuevaRejilla(TabConex, "DBGridConex", dm.TablaAsigEstruct);
+  // The grids where rows are typed in: new rows from the keyboard; the lines' number and
+  // sessions columns take only their keys.
+  for (RejillaDatos* r : {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex,
+                          DBGridAsigDeProf})
+    r->PermiteAltas = true;
+  for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
+    r->setItemDelegate(new DelegadoLineas(r));
   TabResPref = NuevaPagina("TabResPref", "Resumen de pref.");
-  SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
-  TabResPref->layout()->addWidget(SGResPref);
+  ConstruirResPref();
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
   TabComent->layout()->addWidget(MemoComent);
-  connect(MemoComent, &QPlainTextEdit::textChanged, this, &TMarcoDatos::ComentarioCambiado);
+  LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
 // The record navigator of a teachers', groups' or rooms' page.
@@ -435,16 +433,7 @@ void TMarcoDatos::PonerColumnas() {
                                          {"ACTIV", Traduce("SActiv", "Activ."), 5}});
   for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
     r->Modelo()->PonerColumnas(ColumnasLineas());
-  std::vector<ColumnaRejilla> deProf = {{"N", Traduce("SNum", "N\xBA"), 4},
-                                        {"ASIG", Traduce("SAsig", "Asig.")},
-                                        {"NIVEL", Traduce("SNivel", "Nivel")},
-                                        {"CURSO", Traduce("SCurso", "Curso")}};
-  for (int k = 1; k <= 10; ++k) {
-    deProf.push_back({"PR" + std::to_string(k), "PR" + std::to_string(k)});
-    deProf.push_back({"NGR" + std::to_string(k), "NGR" + std::to_string(k), 3});
-  }
-  for (ColumnaRejilla& c : deProf) c.SoloLectura = true;
-  DBGridAsigDeProf->Modelo()->PonerColumnas(deProf);
+  DBGridAsigDeProf->Modelo()->PonerColumnas(ColumnasAsigProf());
   ColumnaRejilla texto{"TEXTO", Traduce("SErrores", "ERRORES:"), 100};
   texto.SoloLectura = true;
   gridErrores->Modelo()->PonerColumnas({texto});
@@ -553,6 +542,10 @@ void TMarcoDatos::FormDestroy() {
     delete FormPref;
     FormPref = nullptr;
   }
+  if (FormColorNomAsg) {
+    delete FormColorNomAsg;
+    FormColorNomAsg = nullptr;
+  }
   if (TablaMatIB) TablaMatIB->Cerrar();
   TablaMatIB.reset();
 }
@@ -572,9 +565,14 @@ void TMarcoDatos::FormActivate() {
   QWidget* p = PageControl->currentWidget();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA || p == TabDepart)
     MostrarVentanaPref();
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
+  // The commit made when the window lost the focus left the whole lines table current: the
+  // page sets itself up again, its lines view with it.
+  if (TablaEdicion != &DataMod->TablaAsigEstruct) RejillaEdicion = nullptr;
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
+  else if (p == TabAsig) TabAsigShow();
   MainForm->AjustarPaneles();
 }
 
@@ -637,7 +635,11 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabProfes) TabProfesShow();
   else if (nueva == TabGrupos) TabGruposShow();
   else if (nueva == TabAulas) TabAulasShow();
+  else if (nueva == TabAsig) TabAsigShow();
+  else if (nueva == TabAsigProf) TabAsigProfShow();
+  else if (nueva == TabConex) TabConexShow();
   else if (nueva == TabComent) TabComentShow();
+  else if (nueva == TabResPref) TabResPrefShow();
   else RejillaEdicion = nullptr;
   if (usuario) PageControlChange();
 }
@@ -669,10 +671,13 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabAsigProf && NumNomAsig == 0) return PonerPagina(TabNomAsg);
   if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
   AsignaClav();
-  if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
-  else if (FormPref) FormPref->hide();
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
+  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
+  else if (p == TabConex) MostrarVentanaDistriConex();
+  else OcultarLaterales(nullptr);
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
+  if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
   if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct)) {
     std::string orden = p == TabAsig ? IndiceAsig : p == TabGrupos ? IndiceLineasGrup : p == TabProfes ? IndiceLineasProf
@@ -698,6 +703,12 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   TDataMod& dm = *DataMod;
   const int32_t errores = HayErrores;
   GuardarEdiciones();
+  // A row still being typed is committed with its page; a new row left untouched goes.
+  for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaAsigProf}) {
+    if (!t->Activa() || !t->EnEdicion()) continue;
+    if (t->Estado() == EstadoTabla::Insertando && !t->Modificado()) t->Cancelar();
+    else t->Grabar();
+  }
   {
     Trabajando trabajando;
     auto ordenar = [](Tabla& t, const std::string& indice) {
@@ -753,7 +764,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       ComprobarAsigProf();
     } else if (p == TabComent) {
       std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-      const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+      const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
       std::memcpy(ComentarioDatos, texto.data(), texto.size());
     }
   }
@@ -766,6 +777,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
   gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
+  // Findings put right open the generation again, and new ones close it, at once.
+  HabilitarGeneracion();
 }
 
 int32_t TMarcoDatos::ComprobarDatos() {
@@ -825,7 +838,7 @@ void TMarcoDatos::LeerTablasEnModelo() {
     TablaEdicion = &dm.TablaAsigProf;
     LeerTablaAsigProf();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-    const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+    const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
   }
   // The page's tables as they were, and the lines view filtered again for its entity.
@@ -868,7 +881,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
-  CargarDatosPref();
+  ActualizarVentanaPref();
 }
 
 void TMarcoDatos::TabProfesShow() { MontarPaginaEntidad(PROFESOR); }
@@ -893,31 +906,14 @@ void TMarcoDatos::TabComentShow() {
   TablaEdicion = nullptr;
   TablaEntidad = nullptr;
   RejillaEdicion = nullptr;
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   if (MainForm) {
     if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(false);
     if (auto* boton = MainForm->findChild<QWidget*>("SpeedButton9")) boton->setEnabled(false);
     if (auto* fuente = MainForm->findChild<QWidget*>("OvcFontComboBox")) fuente->hide();
     if (auto* tamano = MainForm->findChild<QWidget*>("OvcComboSizeFontBox")) tamano->hide();
   }
-  QSignalBlocker bloqueo(MemoComent);
-  MemoComent->setPlainText(MemoDeComentario(ComentarioDatos));
-  comentarioValido_ = ComentarioDeMemo(MemoComent->toPlainText());
-}
-
-// The memo holds what the data set's comment can keep, and no more.
-void TMarcoDatos::ComentarioCambiado() {
-  const std::string texto = ComentarioDeMemo(MemoComent->toPlainText());
-  if (texto.size() <= static_cast<size_t>(LARGO_COMENTARIO)) {
-    comentarioValido_ = texto;
-    return;
-  }
-  QSignalBlocker bloqueo(MemoComent);
-  const int cursor = MemoComent->textCursor().position();
-  MemoComent->setPlainText(MemoDeComentario(comentarioValido_.c_str()));
-  QTextCursor c = MemoComent->textCursor();
-  c.setPosition(std::min(cursor, static_cast<int>(MemoComent->toPlainText().size())));
-  MemoComent->setTextCursor(c);
+  PonerTextoMemo(MemoComent, std::string(ComentarioDatos, strnlen(ComentarioDatos, TAM_COMENTARIO_DATOS)));
 }
 
 // -------------------------------------------------------------------------- page entry
@@ -927,18 +923,27 @@ void TMarcoDatos::PageControlEnter() {
   MainForm->MostrarHerramientasDatos();
   MainForm->PonerMenu(MainForm->MenuDatos);
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
-  const bool generar = SolucionEnMemoria && !HayErrores;
-  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
-                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
-    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
+  HabilitarGeneracion();
   QWidget* p = PageControl->currentWidget();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabDepart || p == TabAsigProf)
     MostrarVentanaPref();
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
+  else if (p == TabAsig) TabAsigShow();
+  else if (p == TabAsigProf) TabAsigProfShow();
+  else if (p == TabConex) TabConexShow();
   TraducirMarcoDatos();
   MainForm->AjustarPaneles();
+}
+
+// The generation commands run while a set of sessions exists and the checks find nothing.
+void TMarcoDatos::HabilitarGeneracion() {
+  if (!MainForm) return;
+  const bool generar = SolucionEnMemoria && !HayErrores;
+  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
+                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
+    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
 }
 
 void TMarcoDatos::PageControlExit() {
@@ -959,6 +964,12 @@ void TMarcoDatos::TabAsigProfEnter() {
 }
 
 void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton) {
+  // A new row was posted by the data module's event, where the row handlers keep silent:
+  // the page follows it now.
+  if (boton == BotonNavegador::Insertar && navegador != wwDBNavigatorConex) {
+    const int tipo = navegador == wwDBNavigator1 ? PROFESOR : navegador == wwDBNavigator2 ? GRUPO : AULA;
+    DataSourceEntidadDataChange(tipo, CambioTabla::Posicion);
+  }
   if (boton == BotonNavegador::Insertar || boton == BotonNavegador::Borrar) return;  // their own handlers
   if (!TablaEntidad || !TablaEntidad->Activa() || !TablaEntidad->ExisteCampo("ABREV")) return;
   const bool comodin = !TablaEntidad->Vacia() && TablaEntidad->Campo("ABREV").Texto() == "*";
@@ -993,7 +1004,8 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
     }
     altaNomAsg_ = -1;
   }
-  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado())) return;
+  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado()))
+    return MostrarVentanaColorNomAsg();
   const int32_t id = t.Campo("ID").Entero();
   const bool registro = id >= 0 && id < MaxNomAsig && NomAsigs[id].Numero == id;
   const std::string anterior = registro ? LeerCadena(NomAsigs[id].ABREV) : "";
@@ -1004,6 +1016,7 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
     ModificacionDatos = 1;
     if (registro && anterior != LeerCadena(NomAsigs[id].ABREV)) ReescribirCambiados(LlevarAbrevAsignatura(id, anterior));
   }
+  MostrarVentanaColorNomAsg();
 }
 
 // After the lines table was written again: the view of the page's entity opens on it anew.
@@ -1014,7 +1027,9 @@ void TMarcoDatos::ReabrirLineas() {
 
 void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   Tabla& t = TablaEntidadDe(tipo);
-  if (!PuedeCopiarFila() || !t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  // A row being inserted has no record yet: the data module's new-record event gives it one.
+  if (!PuedeCopiarFila() || !t.Activa() || t.Estado() == EstadoTabla::Insertando || (t.Vacia() && !t.EnEdicion()))
+    return;
   const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (EntidadesPagina != propias) return;
   const int32_t id = t.Campo("ID").Entero();
@@ -1041,7 +1056,7 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   FiltrarLineasEntidad();
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
-  CargarDatosPref();
+  ActualizarVentanaPref();
 }
 
 // The teacher's share of the shared subjects, under its lines.
@@ -1069,45 +1084,6 @@ void TMarcoDatos::HabilitarEdiciones(int tipo) {
   if (FormPref && (tipo == PROFESOR || tipo == AULA)) FormPref->setVisible(!comodin);
 }
 
-// ---------------------------------------------------------------------- preference window
-
-void TMarcoDatos::MostrarVentanaPref() {
-  QWidget* p = PageControl->currentWidget();
-  const bool suya = p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA;
-  if (!suya) {
-    if (FormPref) FormPref->hide();
-    return;
-  }
-  if (!FormPref) {
-    FormPref = new TFormPref(MainForm ? MainForm->PanelInfo : nullptr);
-    TraducirForm(FormPref);
-  }
-  if (MainForm) {
-    if (FormPref->parentWidget() != MainForm->PanelInfo) FormPref->setParent(MainForm->PanelInfo);
-    if (MainForm->PanelInfo->layout() && MainForm->PanelInfo->layout()->indexOf(FormPref) < 0)
-      MainForm->PanelInfo->layout()->addWidget(FormPref);
-    // The side panel takes the width of what is docked in it.
-    const int ancho = FormPref->sizeHint().width();
-    if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
-  }
-  // The side panel holds one docked window at a time: the session panel gives way.
-  if (FormInfoSesion) FormInfoSesion->hide();
-  FormPref->show();
-  CargarDatosPref();
-}
-
-void TMarcoDatos::CargarDatosPref() {
-  if (!FormPref) return;
-  FormPref->VaciarDatos();
-  QWidget* p = PageControl->currentWidget();
-  const int tipo = p == TabProfes ? PROFESOR : p == TabGrupos ? GRUPO : p == TabAulas ? AULA : 0;
-  if (tipo) {
-    Tabla& t = TablaEntidadDe(tipo);
-    if (t.Activa() && !(t.Vacia() && !t.EnEdicion())) FormPref->PonerEntidad(tipo, t.Campo("ABREV").Texto());
-  }
-  FormPref->CargarRejillasPref();
-}
-
 // ------------------------------------------------------------------------------ services
 
 void TMarcoDatos::RenumerarTabla() {
@@ -1131,6 +1107,7 @@ void TMarcoDatos::TraducirMarcoDatos() {
       for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
         if (QToolButton* boton = n->Boton(b)) boton->hide();
     if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = true;
+    DBGridNomAsg->PermiteAltas = false;
   }
   dm.Cargando = cargando;
 }
@@ -1148,6 +1125,14 @@ void TMarcoDatos::RecuperarLinea() { AvisoNoDisponible(); }
 void TMarcoDatos::FiltrarAsignaturas() { AvisoNoDisponible(); }
 void TMarcoDatos::MBuscarClick(QObject*) { AvisoNoDisponible(); }
 void TMarcoDatos::MEnviaraDepartClick(QObject*) { AvisoNoDisponible(); }
-void TMarcoDatos::EscribirTablaAsig() { ::EscribirTablaAsig(); }
+// The lines view of the page shown opens again on the table written anew.
+void TMarcoDatos::EscribirTablaAsig() {
+  ::EscribirTablaAsig();
+  if (TablaEdicion == &DataMod->TablaAsigEstruct) {
+    DataMod->TablaAsigEstruct.Abrir();
+    if (TablaEntidad == &DataMod->TablaConex) DataSourceConexDataChange(CambioTabla::Todo);
+    else FiltrarLineasEntidad();
+  }
+}
 void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
 void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }

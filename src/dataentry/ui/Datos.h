@@ -16,6 +16,8 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
+class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -93,7 +95,21 @@ class TMarcoDatos : public QWidget {
   QComboBox* CBConexFiltro = nullptr;
   RejillaDatos* DBGridAsig = nullptr;
   RejillaDatos* DBGridAsigDeProf = nullptr;
+  // Connections: the navigator and number of the connection, whose lines the grid shows.
+  QFrame* Draw3D4 = nullptr;
+  NavegadorDatos* wwDBNavigatorConex = nullptr;
+  EditorCampo* wwDBEditNumConex = nullptr;
+  QLabel* LFlex = nullptr;
   RejillaDatos* DBGridConex = nullptr;
+  // The preference summary: what to count, the patterns, and the counts.
+  QPushButton* BPrefAsig = nullptr;
+  QPushButton* BPrefGrup = nullptr;
+  QPushButton* BPrefProf = nullptr;
+  QPushButton* BPrefAula = nullptr;
+  QComboBox* wwDBLookupComboDlgNomAsg1 = nullptr;
+  QComboBox* wwDBLookupComboDlgProfes1 = nullptr;
+  QComboBox* wwDBLookupComboDlgGrupos1 = nullptr;
+  QComboBox* wwDBLookupComboDlgAulas1 = nullptr;
   QTableWidget* SGResPref = nullptr;
   QPlainTextEdit* MemoComent = nullptr;
   RejillaDatos* gridErrores = nullptr;
@@ -105,6 +121,8 @@ class TMarcoDatos : public QWidget {
   Tabla* TablaEntidad = nullptr;
   TEntidad* EntidadesPagina = nullptr;
   int32_t Traducido = 0;
+  // 1 while a lines grid under a teacher, group, room or connection has the focus.
+  int32_t LineasConFoco = 0;
   // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
   std::unique_ptr<Tabla> TablaMatIB;
 
@@ -129,10 +147,19 @@ class TMarcoDatos : public QWidget {
   void TabProfesShow();
   void TabGruposShow();
   void TabAulasShow();
+  void TabAsigShow();
+  void TabAsigProfShow();
+  void TabConexShow();
   void TabComentShow();
+  // The lines page's filter combos: their texts become the lines table's filter.
+  void FiltroLineas();
+  void CBFiltroChange();
+  // The line columns the general switches leave out are hidden.
+  void OcultarCamposOpcionales();
   // Focus entering and leaving the pages, the error list and the teacher-lines page.
   void PageControlEnter();
   void PageControlExit();
+  void HabilitarGeneracion();
   void gridErroresEnter();
   void TabAsigProfEnter();
   // After a record navigator moved the row.
@@ -166,10 +193,26 @@ class TMarcoDatos : public QWidget {
   void DataSourcesUpdateData(Tabla& tabla);
   void FormResize();
 
-  // The side window of availability grids, docked beside the teachers', groups' and
-  // rooms' pages and loaded with the current row.
+  // The side windows docked beside the pages (DatosPref.cpp): the preference window on the
+  // teachers', groups', rooms', lines' and Pr/Gr/As pages, loaded with the current row; the
+  // subject colour sample on the subject names; the connection distribution on "Conex.".
   void MostrarVentanaPref();
+  void MostrarVentanaColorNomAsg();
+  void MostrarVentanaDistriConex();
+  void ActualizarVentanaPref();
   void CargarDatosPref();
+  void CargarLineaPref();
+  // The preference summary page and its buttons (tags 1 lines, 2 groups, 3 teachers, 4 rooms).
+  void TabResPrefShow();
+  void BResPrefClick(int tag);
+  // A move of the current cell of the lines grids completes the row under it.
+  void DBGridAsigCellChanged();
+  void DBGridAsigEstructCellChanged();
+  void DBGridAsigDeProfCellChanged();
+  void DBGridAsigDepartCellChanged();
+  // The lines grids under a teacher, group, room or connection taking and losing the focus.
+  void DBGridAsigEstructEnter();
+  void DBGridAsigEstructExit();
 
   // Services the main window calls.
   void OcultarBuscar();
@@ -206,6 +249,12 @@ class TMarcoDatos : public QWidget {
   void ConstruirOrdenYAltas();
   // The sort buttons: the page's entity tables in the order of `indice`.
   void OrdenarEntidad(int tipo, const std::string& indice);
+  void ConstruirResPref();
+  void ConectarCeldas();
+  // Hides the side windows docked for the pages, but `salvo`.
+  void OcultarLaterales(QWidget* salvo);
+  void AcoplarLateral(QWidget* ventana);
+  void AjustarAnchoLateral(QWidget* ventana);
   QWidget* NuevaPagina(const char* nombre, const char* texto);
   RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
   void PonerColumnas();
@@ -219,13 +268,23 @@ class TMarcoDatos : public QWidget {
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
   void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
-  void ComentarioCambiado();
+  // Row changes of the lines (the lines page, or the lines under a teacher, group, room or
+  // connection), of the teacher lines and of the connections.
+  void DataSourceLineasDataChange(Tabla& tabla, CambioTabla cambio);
+  void DataSourceAsigProfDataChange(CambioTabla cambio);
+  void DataSourceConexDataChange(CambioTabla cambio);
+  void ConstruirConex();
+  void RellenarCombosFiltro();
   bool PuedeCopiarFila() const;
 
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
+  // The line or teacher line being inserted into a table (its record), -1 none: a line
+  // reaches the model when its row is posted, a teacher line given up leaves it again.
+  Tabla* tablaAltaLinea_ = nullptr;
+  int32_t altaLinea_ = -1;
+  int32_t altaAsigProf_ = -1;
   bool cambioDelUsuario_ = false;
-  std::string comentarioValido_;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
 };
 

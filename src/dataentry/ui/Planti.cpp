@@ -17,6 +17,8 @@
 
 #include "dataentry/CursorPropio.h"
 #include "dataentry/Plantillas.h"
+#include "dataentry/ui/Color.h"
+#include "dataentry/ui/RejillasLineas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Traduccion.h"
@@ -50,6 +52,18 @@ QWidget* Pagina(QTabWidget* control, const char* nombre, const char* texto) {
   control->addTab(p, DesdeCp1252(texto));
   return p;
 }
+
+// The course subjects' grid takes in its hours and sessions only the keys a line's hours and
+// sessions take, the double quote typing the half-hour sign.
+class DelegadoCursos : public DelegadoLineas {
+ public:
+  using DelegadoLineas::DelegadoLineas;
+  QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    QWidget* editor = DelegadoLineas::createEditor(padre, opcion, indice);
+    if (editor && editor->property("campoLinea").toString() == "SESIONES") editor->setProperty("campoLinea", "SESI");
+    return editor;
+  }
+};
 
 // The hourglass while a table is walked.
 class Espera {
@@ -92,13 +106,23 @@ TMarcoPlanti::TMarcoPlanti(QWidget* owner) : QDialog(owner) {
   DBGridNomAsgPl = new RejillaDatos(SplitterNomAsg, "DBGridNomAsgPl");
   DBGridNomAsgPl->Enlazar(new ModeloTabla(dm.TablaNomAsgPl, DBGridNomAsgPl));
   SplitterNomAsg->addWidget(DBGridNomAsgPl);
-  SplitterNomAsg->addWidget(Nombrado(new QWidget(SplitterNomAsg), "PanelColorAsig"));
+  auto* panelColor = Nombrado(new QWidget(SplitterNomAsg), "PanelColorAsig");
+  auto* color = new QVBoxLayout(panelColor);
+  Muestra = new MuestraColor(panelColor, "ShapeMuestra", "ShapeMuestraSolido", "LabelMuestra", "LabelMuestraSolido");
+  Muestra->setFixedWidth(180);
+  color->addWidget(Muestra);
+  BColorAsig = Nombrado(new QPushButton("Color", panelColor), "BColorAsig");
+  BColorAsig->setAutoDefault(false);
+  color->addWidget(BColorAsig, 0, Qt::AlignLeft);
+  color->addStretch(1);
+  SplitterNomAsg->addWidget(panelColor);
   // Levels and courses, and the subjects of the one shown.
   TabCursos = Pagina(PageControl, "TabCursos", "Cursos");
   SplitterCursos = Nombrado(new QSplitter(Qt::Horizontal, TabCursos), "SplitterCursos");
   TabCursos->layout()->addWidget(SplitterCursos);
   DBGridAsigCurPl = new RejillaDatos(SplitterCursos, "DBGridAsigCurPl");
   DBGridAsigCurPl->Enlazar(new ModeloTabla(dm.TablaAsigCurPl, DBGridAsigCurPl));
+  DBGridAsigCurPl->setItemDelegate(new DelegadoCursos(DBGridAsigCurPl));
   DBGridAsigCurPl->installEventFilter(this);
   SplitterCursos->addWidget(DBGridAsigCurPl);
   auto* panelCurso = Nombrado(new QWidget(SplitterCursos), "PanelCurso");
@@ -151,11 +175,15 @@ TMarcoPlanti::TMarcoPlanti(QWidget* owner) : QDialog(owner) {
   connect(cbPlantillas, &QComboBox::currentTextChanged, this, &TMarcoPlanti::cbPlantillasChange);
   connect(BCrearPlantilla, &QPushButton::clicked, this, &TMarcoPlanti::BCrearPlantillaClick);
   connect(BSalir, &QPushButton::clicked, this, [this] { done(2); });
+  connect(BColorAsig, &QPushButton::clicked, this, &TMarcoPlanti::BColorAsigClick);
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
     TraducirMarcoPlanti();
     if (PageControl->currentWidget() == TabCursos) TabCursosEnter();
     else TabNomAsgEnter();
   });
+  suscripciones_.push_back({&dm.TablaNomAsgPl, dm.TablaNomAsgPl.Suscribir([this](CambioTabla c) {
+                              if (c != CambioTabla::Campo) DataSourceNomAsgPlDataChange();
+                            })});
   suscripciones_.push_back({&dm.TablaNivCurPl, dm.TablaNivCurPl.Suscribir([this](CambioTabla c) {
                               if (c != CambioTabla::Campo) DatSourceNivCurPlDataChange();
                             })});
@@ -295,6 +323,7 @@ void TMarcoPlanti::TraducirMarcoPlanti() {
 void TMarcoPlanti::TabNomAsgEnter() {
   TablaActualPl = &DataMod->TablaNomAsgPl;
   RenumerarTablaPl();
+  DataSourceNomAsgPlDataChange();
 }
 
 // New or changed names reach the look-up of the courses page, which then shows the subjects
@@ -318,6 +347,15 @@ void TMarcoPlanti::FiltrarCursoActual() {
   cursos.Filtrar(false);
   cursos.EstablecerFiltro(Filtro::Igual("NIVCUR", nivcurFiltrado_));
   cursos.Filtrar(true);
+}
+
+// The sample shows the colours of the subject name shown.
+void TMarcoPlanti::DataSourceNomAsgPlDataChange() {
+  if (TablaActualPl == &DataMod->TablaNomAsgPl) Muestra->MostrarFila(DataMod->TablaNomAsgPl);
+}
+
+void TMarcoPlanti::BColorAsigClick() {
+  if (TablaActualPl == &DataMod->TablaNomAsgPl) ElegirColoresFila(this, *TablaActualPl, Muestra);
 }
 
 void TMarcoPlanti::DatSourceNivCurPlDataChange() {

@@ -14,6 +14,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class EditorCampo;
+class MuestraColor;
 class NavegadorDatos;
 class RejillaDatos;
 class Tabla;
@@ -35,6 +36,8 @@ class TMarcoPlanti : public QDialog {
   QSplitter* SplitterNomAsg = nullptr;
   QSplitter* SplitterCursos = nullptr;
   RejillaDatos* DBGridNomAsgPl = nullptr;
+  QPushButton* BColorAsig = nullptr;
+  MuestraColor* Muestra = nullptr;  // ShapeMuestra, ShapeMuestraSolido, LabelMuestra, LabelMuestraSolido
   EditorCampo* EditNivel = nullptr;
   EditorCampo* EditCurso = nullptr;
   NavegadorDatos* wwDBNavigatorNivCur = nullptr;
@@ -53,6 +56,7 @@ class TMarcoPlanti : public QDialog {
   void DBGridPlTitleButtonClick(RejillaDatos* rejilla, int columna);
   void MInsertarClick();
   void MSuprimirLineaClick();
+  void BColorAsigClick();
   void DBGridAsigCurPlEnter();
   void RenumerarTablaPl();
   void TraducirMarcoPlanti();
@@ -65,6 +69,7 @@ class TMarcoPlanti : public QDialog {
   void FormDestroy();
   // Points the window at template `nombre` and shows its subject names.
   void AbrirPlantillaElegida(const std::string& nombre);
+  void DataSourceNomAsgPlDataChange();
   void DatSourceNivCurPlDataChange();
   void FiltrarCursoActual();
   void MarcarTitulos();

@@ -17,10 +17,11 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "../../exchange/ui/EjemploAbierto.h"
+#include "VentanaDatosPrueba.h"
 #include "dataentry/ui/AnadirAulas.h"
 #include "dataentry/ui/AnadirGrupo.h"
 #include "dataentry/ui/AnadirProfes.h"
+#include "dataentry/ui/Color.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/Planti.h"
 #include "model/Busquedas.h"
@@ -37,35 +38,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AltasVentana : public EjemploAbierto {
+class AltasVentana : public VentanaDatos {
  protected:
   void SetUp() override {
-    EjemploAbierto::SetUp();
+    VentanaDatos::SetUp();
     // The templates that come with the program, where the build puts them.
     fs::copy(fs::path(VANTOREL_SOURCE_DIR) / "data" / "plantillas", carpeta_.ruta() / "plantillas",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    MainForm->resize(1280, 900);
-    MainForm->show();
-    ASSERT_TRUE(MarcoDatos);
+    Abrir("MAbrirDatos0");
   }
   void TearDown() override {
     PlantillaActual.clear();
-    EjemploAbierto::TearDown();
-  }
-  // A click on a page's tab, as the user changes page.
-  static void Pagina(QWidget* pagina) {
-    QTabBar* barra = MarcoDatos->PageControl->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(pagina)).center());
-    ASSERT_EQ(MarcoDatos->PageControl->currentWidget(), pagina);
-  }
-  // Keys with any letter of the language, as a keyboard types them.
-  static void Teclear(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-      QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(w, &pulsada);
-      QApplication::sendEvent(w, &soltada);
-    }
+    VentanaDatos::TearDown();
   }
   // A click on `boton` whose modal dialog `usar` fills and closes; VANTOREL_CAPTURA_DATOS=<prefix>
   // keeps a picture of it as <prefix><captura>.png.
@@ -76,6 +60,7 @@ class AltasVentana : public EjemploAbierto {
                       const char* captura) {
     bool mostrado = false;
     InstalarEjecutorModal([&](QDialog& d) {
+      if (mostrado) return Anidado ? Anidado(d) : 2;  // a dialog the first one opens
       mostrado = true;
       d.show();
       usar(d);
@@ -85,8 +70,12 @@ class AltasVentana : public EjemploAbierto {
     });
     abrir();
     InstalarEjecutorModal(nullptr);
+    Anidado = nullptr;
     EXPECT_TRUE(mostrado);
   }
+  // What a dialog opened from the dialog of Dialogo does, and its result.
+  static inline std::function<int(QDialog&)> Anidado;
+  using VentanaDatos::Capturar;
   static void Capturar(QWidget* w, const char* nombre) {
     if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {
       QApplication::processEvents();
@@ -107,10 +96,6 @@ class AltasVentana : public EjemploAbierto {
     Teclear(editor, texto.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();  // the delegate stores the value and closes the editor queued
-  }
-  static int32_t Registro(TEntidad* arr, int32_t& cuenta, const char* abrev) {
-    CuentaBusqueda = &cuenta;
-    return BuscaEntidad(arr, abrev, -1);
   }
 };
 
@@ -219,7 +204,7 @@ TEST_F(AltasVentana, BloqueDeProfesoresGrupoDePlantillaYSaltoAlFallo) {
   EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
   EXPECT_EQ(t.Campo("GRUP").Texto(), "E3F");
   EXPECT_EQ(v->DBGridAsig->currentIndex().row(), v->DBGridAsig->Modelo()->FilaActual());
-  Capturar(MainForm, "salto-al-fallo");
+  Capturar("salto-al-fallo");
 }
 
 
@@ -250,6 +235,22 @@ TEST_F(AltasVentana, PlantillaNuevaYGrupoDesdeElla) {
             w.PopupMenu->findChild<QAction*>("MInsertar")->trigger();
             TeclearCelda(w.DBGridNomAsgPl, 0, "ABREV", "QUI");
             TeclearCelda(w.DBGridNomAsgPl, 0, "NOMBRE", QString::fromUtf8("Química"));
+            // Its colours: the colour dialog's fourth background colour, diagonal brush.
+            int32_t elegido = -1;
+            Anidado = [&elegido](QDialog& c) {
+              auto& color = dynamic_cast<TFormColor&>(c);
+              c.show();
+              color.fcColorListFondoDblClick(3);
+              elegido = color.ColorFondo;
+              color.ComboBoxEstilo->setCurrentIndex(4);
+              QTest::mouseClick(color.BOK, Qt::LeftButton);
+              return c.result();
+            };
+            QTest::mouseClick(w.BColorAsig, Qt::LeftButton);
+            ASSERT_GE(elegido, 0);
+            EXPECT_EQ(DataMod->TablaNomAsgPl.Campo("COLORFONDO").Texto(), std::to_string(elegido));
+            EXPECT_EQ(DataMod->TablaNomAsgPl.Campo("ESTILOFOND").Entero(), 4);
+            EXPECT_EQ(w.Muestra->Forma->Color(), static_cast<uint32_t>(elegido));
             QTabBar* pestanas = w.PageControl->tabBar();
             QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
             QTest::mouseClick(w.wwDBNavigatorNivCur->Boton(BotonNavegador::Insertar), Qt::LeftButton);
@@ -263,8 +264,8 @@ TEST_F(AltasVentana, PlantillaNuevaYGrupoDesdeElla) {
             w.PopupMenu->findChild<QAction*>("MInsertar")->trigger();
             TeclearCelda(w.DBGridAsigCurPl, 0, "ABREV", "QUI");
             TeclearCelda(w.DBGridAsigCurPl, 0, "BLOQUE", "C");
-            TeclearCelda(w.DBGridAsigCurPl, 0, "NHORAS", "3");
-            TeclearCelda(w.DBGridAsigCurPl, 0, "SESIONES", "111");
+            TeclearCelda(w.DBGridAsigCurPl, 0, "NHORAS", "2\"");
+            TeclearCelda(w.DBGridAsigCurPl, 0, "SESIONES", "11\"x");  // '"' is the half hour, letters go nowhere
             EXPECT_EQ(w.DBGridAsigCurPl->Modelo()->index(0, 2).data().toString(), QString::fromUtf8("Química"))
                 << "the name looked up from the subject names";
             Capturar(&d, "plantillas");
@@ -286,7 +287,8 @@ TEST_F(AltasVentana, PlantillaNuevaYGrupoDesdeElla) {
         ModeloTabla* m = f.DBGridAsigGrup->Modelo();
         ASSERT_EQ(m->rowCount(), 1);
         EXPECT_EQ(m->index(0, m->IndiceColumna("ASIG")).data().toString(), "QUI");
-        EXPECT_EQ(m->index(0, m->IndiceColumna("SESI")).data().toString(), "111");
+        EXPECT_EQ(m->index(0, m->IndiceColumna("NHORAS")).data().toString(), QString::fromUtf8("2½"));
+        EXPECT_EQ(m->index(0, m->IndiceColumna("SESI")).data().toString(), QString::fromUtf8("11½"));
       },
       "grupo-mi-plantilla");
 }
