@@ -1097,8 +1097,10 @@ void TMarcoDatos::TraducirMarcoDatos() {
   const int32_t cargando = dm.Cargando;
   dm.Cargando = 1;
   PonerColumnas();
-  PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
-  PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
+  if (!PaginasOcultas) {
+    PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
+    PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
+  }
   LBAsigProf->setVisible(ProfIndet != 0);
   if (NoNuevosNombres) {
     for (QWidget* w : std::initializer_list<QWidget*>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula})

@@ -157,7 +157,7 @@ TEST_F(Comandos, EveryItemOfBothMenusReachesItsCommandWithoutBlocking) {
 TEST_F(Comandos, CommandsWhoseWindowsComeLaterSaySoAndCloseNothing) {
   CrearFormularios();
   NuevoHorario();
-  for (const char* n : {"MAsistenteEntrarDatos2", "MHorarioAsignat"}) {
+  for (const char* n : {"MHorarioAsignat"}) {
     LimpiarDialogos();
     ModificacionDatos = 1;  // no save prompt before the message
     MainForm->Item(n)->trigger();
