@@ -1,0 +1,295 @@
+// Printing the example school's lists as a user does: the print command on a page of the
+// data-entry or the solution window (or the menu's subject timetable), the paper dialog, the
+// preview and its export to PDF, whose pages are then looked at as pictures: none blank,
+// nothing printed in the margins. With VANTOREL_CAPTURAS set to a folder, the first page of
+// every list is kept there as a picture.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "../../exchange/ui/EjemploAbierto.h"
+#include "PaginasPdf.h"
+#include "dataentry/ui/Datos.h"
+#include "model/Busquedas.h"
+#include "model/Palabras.h"
+#include "printing/Listasc.h"
+#include "shell/Modulo.h"
+#include "solutions/ui/soluc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ImpresionListas : public EjemploAbierto {
+ protected:
+  void TearDown() override {
+    CuadroPGADatos = nullptr;
+    EjemploAbierto::TearDown();
+  }
+  // Runs `orden` (the print command by default) and answers the paper dialog (landscape
+  // when asked) and the preview, which exports the report to "<nombre>.pdf"; the names of the
+  // windows shown are kept in mostrados_. The pages of the PDF as pictures.
+  std::vector<QImage> Imprimir(const std::string& nombre, bool apaisada = false, const char* orden = "MImprimir",
+                               const std::function<void(QDialog&)>& otro = {}) {
+    const fs::path carpeta = carpeta_.ruta() / nombre;
+    fs::create_directories(carpeta);
+    const std::string pdf = (carpeta / (nombre + ".pdf")).string();
+    mostrados_.clear();
+    InstalarEjecutorModal([&](QDialog& d) {
+      mostrados_.push_back(d.objectName().toStdString());
+      if (d.objectName() == "FormConfImp") {
+        if (apaisada) d.findChild<QRadioButton*>("RGOrienta1")->setChecked(true);
+        d.findChild<QPushButton*>("BOK")->click();
+      } else if (d.objectName() == "FormPrevisualizar") {
+        RespuestaDialogo r;
+        r.boton = BotonOk;
+        r.valor = pdf;
+        EncolarRespuesta(r);
+        d.findChild<QPushButton*>("BExportar")->click();
+        d.findChild<QPushButton*>("BCerrar")->click();
+      } else if (otro) {
+        otro(d);
+      } else {
+        d.reject();  // not expected: shown, and closed
+      }
+      return d.result();
+    });
+    MainForm->Item(orden)->trigger();
+    InstalarEjecutorModal(nullptr);
+    if (!fs::exists(pdf)) return {};
+    std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta.string()), 40);
+    if (const char* capturas = std::getenv("VANTOREL_CAPTURAS"); capturas && !paginas.empty()) {
+      fs::create_directories(carpeta / "nitidas");
+      std::vector<QImage> nitidas =
+          PaginasPdf(QString::fromStdString(pdf), QString::fromStdString((carpeta / "nitidas").string()), 100);
+      if (!nitidas.empty()) nitidas[0].save(QString::fromStdString(std::string(capturas) + "/lista_" + nombre + ".png"));
+    }
+    return paginas;
+  }
+  // Every page holds something under its header (from `bajo` of its height on) and nothing
+  // within 8 mm of the paper's edges.
+  static void Revisar(const std::vector<QImage>& paginas, const std::string& nombre, size_t minimo = 1,
+                      double bajo = 0.15) {
+    ASSERT_GE(paginas.size(), minimo) << nombre;
+    for (size_t i = 0; i < paginas.size(); ++i) {
+      EXPECT_GT(TintaEntre(paginas[i], bajo, 1.0), 0.002) << nombre << " page " << i + 1;
+      EXPECT_TRUE(BordesLimpios(paginas[i], 40, 8)) << nombre << " page " << i + 1;
+    }
+  }
+  void EnDatos(QWidget* pagina) {
+    ASSERT_NE(MarcoDatos, nullptr);
+    MarcoDatos->PonerPagina(pagina);
+    MarcoDatos->PageControlEnter();
+  }
+  void EnSoluc(QWidget* pagina, QWidget* otros = nullptr) {
+    ASSERT_NE(MarcoSoluc, nullptr);
+    MarcoSoluc->PageControl->setCurrentWidget(pagina);
+    if (otros) MarcoSoluc->PageControlOtros->setCurrentWidget(otros);
+    MarcoSoluc->FormActivate();
+  }
+  std::vector<std::string> mostrados_;
+};
+
+TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEveryPage) {
+  EnDatos(MarcoDatos->TabNomAsg);
+  Revisar(Imprimir("nomasg"), "nomasg");
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp", "FormPrevisualizar"}));
+  EnDatos(MarcoDatos->TabAsig);
+  // 469 lines: many pages, portrait and landscape.
+  Revisar(Imprimir("asig"), "asig", 10);
+  Revisar(Imprimir("asig_apaisada", true), "asig_apaisada", 10);
+  for (auto [pagina, nombre] : {std::pair{MarcoDatos->TabProfes, "prof"}, {MarcoDatos->TabGrupos, "grup"},
+                                {MarcoDatos->TabAulas, "aula"}}) {
+    EnDatos(pagina);
+    RespuestaDialogo no;
+    no.boton = BotonNo;
+    EncolarRespuesta(no);  // "¿Incluir lista de asignaturas?" No: the plain list
+    Revisar(Imprimir(nombre), nombre);
+  }
+  EnDatos(MarcoDatos->TabAsigProf);
+  Revisar(Imprimir("asigprof"), "asigprof");
+  // Cancelling the paper dialog shows nothing.
+  EnDatos(MarcoDatos->TabNomAsg);
+  mostrados_.clear();
+  InstalarEjecutorModal([&](QDialog& d) {
+    mostrados_.push_back(d.objectName().toStdString());
+    d.findChild<QPushButton*>("BitBtn1")->click();
+    return d.result();
+  });
+  MainForm->Item("MImprimir")->trigger();
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp"}));
+}
+
+TEST_F(ImpresionListas, TeachersWithTheirSubjectsConnectionsAndPreferenceCount) {
+  EnDatos(MarcoDatos->TabProfes);
+  RespuestaDialogo si;
+  si.boton = BotonSi;
+  EncolarRespuesta(si);
+  // One page per teacher.
+  // (a teacher without lines: its name and the column titles)
+  Revisar(Imprimir("estructura"), "estructura", size_t(NumProfesores), 0.06);
+
+  EnDatos(MarcoDatos->TabConex);
+  Revisar(Imprimir("conexiones"), "conexiones");
+
+  // The preference summary as the page lays it out: day names, then two columns a day.
+  EnDatos(MarcoDatos->TabResPref);
+  QTableWidget& g = *MarcoDatos->SGResPref;
+  g.setColumnCount(2 * NumDias + 1);
+  g.setRowCount(HorasDia + 3);
+  auto poner = [&](int f, int c, const std::string& t) { g.setItem(f, c, new QTableWidgetItem(QString::fromLatin1(t.c_str()))); };
+  poner(1, 0, "Hora");
+  for (int d = 0; d < NumDias; ++d) {
+    poner(0, 2 * d + 1, LeerCadena(NombresDias[d]));
+    poner(2, 2 * d + 1, ".p/xz");
+    poner(2, 2 * d + 2, ".p/xz");
+    for (int h = 0; h < HorasDia; ++h) {
+      int libres = 0;
+      for (int p = 0; p < NumProfesores; ++p) libres += Profesores[p].Cuadro[d * 2 * HorasDia + 2 * h] == '.';
+      poner(3 + h, 2 * d + 1, std::to_string(libres) + "/" + std::to_string(NumProfesores - libres));
+      poner(3 + h, 2 * d + 2, std::to_string(libres) + "/" + std::to_string(NumProfesores - libres));
+    }
+  }
+  for (int h = 0; h < HorasDia; ++h) poner(3 + h, 0, (h < 9 ? " " : "") + std::to_string(h + 1));
+  for (int c = 0; c < g.columnCount(); ++c) g.setColumnWidth(c, c == 0 ? 40 : 48);
+  Revisar(Imprimir("recuento"), "recuento");
+}
+
+TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePaper) {
+  VistaPrGrAs = 1;
+  MarcoDatos->PageControl->setTabVisible(MarcoDatos->PageControl->indexOf(MarcoDatos->TabPGA), true);
+  EnDatos(MarcoDatos->TabPGA);
+  // Until the window lays its table out, the command says it is not there yet.
+  LimpiarDialogos();
+  EXPECT_TRUE(Imprimir("sin_cuadro").empty());
+  EXPECT_TRUE(mostrados_.empty());
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  // Teachers against groups, each cell holding the last line of its pair.
+  CuadroPGADatos = [](CuadroPGA& c) {
+    c.Filas = 'P';
+    c.Columnas = 'G';
+    for (int32_t p = 0; p < NumProfesores; ++p) c.OrdenFilas.push_back(p);
+    for (int32_t g = 0; g < NumGrupos; ++g) c.OrdenColumnas.push_back(g);
+    auto celdas = std::make_shared<std::map<std::pair<int, int>, int32_t>>();
+    for (int32_t l = 0; l < NumLineasAsig; ++l) {
+      const TLineaAsig& linea = LineasAsig[l];
+      if (EsIndiceReal(linea.IdxProf) && EsIndiceReal(linea.IdxGrupo))
+        (*celdas)[{linea.IdxProf + 1, linea.IdxGrupo + 1}] = l;
+    }
+    c.Celda = [celdas](int f, int col) {
+      auto it = celdas->find({f, col});
+      return it == celdas->end() ? NO_USADO : it->second;
+    };
+    return true;
+  };
+  // 30 groups do not fit across A4: the groups go on in further slices.
+  Revisar(Imprimir("cuadro"), "cuadro", 2);
+}
+
+// The report tables as the solution window's pages leave them, filled from the example
+// school's timetable.
+void LlenarInformes() {
+  TDataMod& dm = *DataMod;
+  const char* dias = "LMXJVSD";
+  auto abrev = [](const TEntidad* e, int32_t i) { return i == NO_USADO ? std::string() : LeerCadena(e[i].ABREV); };
+  Tabla& colocadas = dm.TablaColocadas;
+  if (!colocadas.Activa()) colocadas.Abrir();
+  colocadas.VaciarTabla();
+  int num = 0;
+  for (int32_t s = 0; s <= UltimaSesion; ++s) {
+    const TSesion& u = Sesiones[s];
+    if (!LineaReal(u) || u.Posicion < 0) continue;
+    colocadas.Anadir();
+    colocadas.Campo("NUM").PonerEntero(++num);
+    colocadas.Campo("ASIG").PonerTexto(LeerCadena(NomAsigs[u.Asig].ABREV));
+    colocadas.Campo("PROF").PonerTexto(abrev(Profesores, ProfEfectivo(u)));
+    colocadas.Campo("GRUP").PonerTexto(abrev(Grupos, GrupoEfectivo(u)));
+    colocadas.Campo("AULA").PonerTexto(abrev(Aulas, AulaEfectivo(u)));
+    colocadas.Campo("DIAHORA").PonerTexto(LeerCadena(NombresDias[u.Posicion / CasillasDia()]) + " (" +
+                                          std::to_string(u.Posicion % CasillasDia() / 2 + 1) + ")");
+    colocadas.Grabar();
+  }
+  for (auto [tabla, entidades, cuenta] : {std::tuple{&dm.TablaProfDisp, Profesores, NumProfesores},
+                                          {&dm.TablaAulasDisp, Aulas, NumAulas}}) {
+    if (!tabla->Activa()) tabla->Abrir();
+    tabla->VaciarTabla();
+    const bool prof = entidades == Profesores;
+    for (int32_t i = 0; i < cuenta; ++i) {
+      tabla->Anadir();
+      tabla->Campo("NUM").PonerEntero(i + 1);
+      tabla->Campo(prof ? "PROF" : "AULA").PonerTexto(LeerCadena(entidades[i].ABREV));
+      tabla->Campo(prof ? "NOMPROF" : "NOMAULA").PonerTexto(LeerCadena(entidades[i].NOMBRE));
+      const int32_t* ocupacion = prof ? OcupacionProfesor(i) : OcupacionAula(i);
+      for (int d = 0; d < NumDias; ++d)
+        for (int h = 0; h < HorasDia; ++h)
+          if (ocupacion[d * CasillasDia() + 2 * h] < 0)
+            tabla->Campo(std::string(1, dias[d]) + std::to_string(h + 1)).PonerTexto("D");
+      tabla->Grabar();
+    }
+  }
+  Tabla& info = dm.TablaInfoProf;
+  if (!info.Activa()) info.Abrir();
+  info.VaciarTabla();
+  for (int32_t i = 0; i < NumProfesores; ++i) {
+    int puestas = 0;
+    for (int c = 0; c < CasillasUsadas(); ++c) puestas += OcupacionProfesor(i)[c] >= 0;
+    info.Anadir();
+    info.Campo("NUM").PonerEntero(i + 1);
+    info.Campo("PROF").PonerTexto(LeerCadena(Profesores[i].ABREV));
+    info.Campo("NOMPROF").PonerTexto(LeerCadena(Profesores[i].NOMBRE));
+    info.Campo("PUESTAS").PonerReal(puestas * 0.5);
+    info.Campo("HDISPEXT").PonerReal(NumDias * HorasDia - puestas / 2);
+    info.Campo("MAXMIN").PonerTexto("Si / Si");
+    info.Grabar();
+  }
+}
+
+TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
+  LlenarInformes();
+  EnSoluc(MarcoSoluc->TabColocadas);
+  MarcoSoluc->TipoInforme = "colocadas";  // as the page leaves it
+  Revisar(Imprimir("colocadas"), "colocadas", 10);
+  for (auto [pagina, nombre] : {std::pair{MarcoSoluc->TabInfHorProf, "infoprof"}, {MarcoSoluc->TabProfDisp, "profdisp"},
+                                {MarcoSoluc->TabAulasDisp, "aulasdisp"}}) {
+    EnSoluc(MarcoSoluc->TabOtros, pagina);
+    Revisar(Imprimir(nombre), nombre);
+  }
+  // No session is marked in the example school: the user is told, no empty page is shown.
+  EnSoluc(MarcoSoluc->TabOtros, MarcoSoluc->TabMarcadas);
+  MarcoSoluc->TipoInforme = "marcadas";
+  LimpiarDialogos();
+  EXPECT_TRUE(Imprimir("marcadas").empty());
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp"}));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+}
+
+TEST_F(ImpresionListas, OneSubjectsTimetableFromTheMenu) {
+  const std::string abrev = LeerCadena(NomAsigs[0].ABREV);
+  std::vector<QImage> paginas = Imprimir("asignatura", false, "MHorarioAsignat", [&](QDialog& d) {
+    ASSERT_EQ(d.objectName(), "FormSelecAsig");
+    d.findChild<QComboBox*>("wwDBLookupCombo1")->setEditText(QString::fromLatin1(abrev.c_str()));
+    d.findChild<QPushButton*>("BOK")->click();
+  });
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecAsig", "FormPrevisualizar"}));
+  Revisar(paginas, "asignatura");
+  EXPECT_GT(paginas[0].width(), paginas[0].height());
+  // An abbreviation no subject has closes the dialog and prints nothing.
+  EXPECT_TRUE(Imprimir("ninguna", false, "MHorarioAsignat", [](QDialog& d) {
+                d.findChild<QComboBox*>("wwDBLookupCombo1")->setEditText("NOEXISTE");
+                d.findChild<QPushButton*>("BOK")->click();
+              }).empty());
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecAsig"}));
+}
+
+}  // namespace
