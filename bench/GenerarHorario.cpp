@@ -3,8 +3,9 @@
 // --semillas N it does the same for each of the seeds 1 .. N and prints the median time.
 //
 // A ring that fails is tried again by the automatic restart, as the run dialog does after
-// its pause, up to --reintentos times (default 5) before it is given up. --salida writes the
-// generated timetable as a data set file (to compare two runs byte for byte). --detalle lists
+// its pause, up to --reintentos times (default 5, as in the dialog) before it is given up.
+// --salida writes the generated timetable as a data set file (to compare two runs byte for
+// byte). --detalle lists
 // the failures and, for every session left unplaced, what stands in its way at each start:
 // 0 free, n rings to move, - refused.
 //
@@ -57,7 +58,7 @@ uint64_t Huella() {
   return h;
 }
 
-int reintentos = 5;
+int reintentos = REINTENTOS_ANILLO;
 int potencia = 0;  // 0: the default setting
 bool detalle = false;
 bool regenerar = false;

@@ -1,5 +1,6 @@
 #include "generation/Busqueda.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -144,14 +145,16 @@ int ColocaAvanzada(int32_t s, int32_t anterior) {
 }
 
 void MostrarProgreso(int32_t s) {
-  PanelGeneracion.labTotSes = std::to_string(UltimaSesion);
+  // Sessions are counted from 1 in the stack of UltimaSesion + 1.
+  PanelGeneracion.labTotSes = std::to_string(UltimaSesion + 1);
   PanelGeneracion.labActSes = std::to_string(s == CURSOR_ABORTADO ? 1 : s + 1);
   PanelGeneracion.labCombEncontradas = "0";
   int32_t n = 0;
-  if (ModoGeneracion == "PonerTodas") {
-    n = s;
-    for (int32_t i = s + 1; i <= UltimaSesion; ++i) {
-      if (i < 0) continue;
+  if (ModoGeneracion == "PonerTodas" && FaseRepaso == 0) {
+    // The walk of a new timetable: the s sessions below the ring in hand are still to come,
+    // and the ring itself is unplaced. (A review walks a timetable that is mostly placed.)
+    n = std::max(s, 0);
+    for (int32_t i = std::max(s, 0); i <= UltimaSesion; ++i) {
       const TSesion& x = Sesiones[i];
       if (LineaReal(x) && x.Posicion == -1) ++n;
     }

@@ -471,14 +471,7 @@ int CambiarDistribucion(int32_t s) {
     if (x.GrupoUnidades != NO_USADO) return 0;
     TCeldaDistrib* celda = ObtenerCeldaDistrib(c, x.FilaConex, x.ColumnaConex);
     if (!celda) return 0;
-    celda->Linea = x.Linea;
-    celda->Unidad = x.Unidad;
-    celda->OrdenUnidad = x.OrdenUnidad;
-    celda->NumUnidades = x.NumUnidades;
-    celda->Desfase = x.Desfase;
-    celda->GrupoUnidades = x.GrupoUnidades;
-    celda->Posicion = x.Posicion;
-    celda->Sesion = i;
+    CopiarUnidadEnCelda(*celda, x, i);
     ++cuenta;
     if (menor < 0) menor = i;
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "generation/Ajustes.h"
+#include "generation/Busqueda.h"
 #include "generation/CachesBusqueda.h"
 #include "generation/Modos.h"
 #include "model/Globales.h"
@@ -36,6 +37,10 @@ namespace {
 std::function<double()> fuenteTiempo;
 
 constexpr double kSegundosDia = 86400.0;
+
+// The ring the automatic restart last tried again, and how many times in a row it failed.
+int32_t anilloFallido = -1;
+int fallosSeguidos = 0;
 
 }  // namespace
 
@@ -141,6 +146,8 @@ void CrearEjecucion() {
   ParadaUsuario = 0;
   SesionCursor = SesionGuardada = UltimaSesion;
   SesionEditadaGen = SesionCopiada;
+  anilloFallido = -1;
+  fallosSeguidos = 0;
   RelojTotal = TCronometro{};
   RelojSesion = TCronometro{};
   ActualizarMemoria();
@@ -183,11 +190,24 @@ void Timer1Timer() {
   const double pausa = RecorridoEnCurso == 0 ? 1.0 : static_cast<double>(TiempoParada);
   VigilarTiempoSesion();
   if (ParadaUsuario == 0 && InstanteFallo != 0 &&
-      (RelojTotal.Segundos() / kSegundosDia - InstanteFallo) * kSegundosDia > pausa) {
-    InstanteFallo = 0;
-    EstadoGeneracion = GEN_PARADA;
-    BGenerarClick();
+      (RelojTotal.Segundos() / kSegundosDia - InstanteFallo) * kSegundosDia > pausa)
+    ReanudarTrasFallo(REINTENTOS_ANILLO);
+}
+
+void ReanudarTrasFallo(int reintentos) {
+  // After a failure SesionGuardada names the failed ring (a move walk has already moved it
+  // below), and SesionCursor the ring below it.
+  if (SesionGuardada == anilloFallido) {
+    ++fallosSeguidos;
+  } else {
+    anilloFallido = SesionGuardada;
+    fallosSeguidos = 1;
   }
+  if (fallosSeguidos > reintentos) SesionGuardada = SesionCursor;
+  InstanteFallo = 0;
+  EstadoGeneracion = GEN_PARADA;
+  ++ContadoresBusqueda.Reanudaciones;
+  BGenerarClick();
 }
 
 void ActualizarMemoria() {

@@ -173,7 +173,7 @@ void RecorrerMoviendo(bool marcadas) {
     const int32_t pos = s.Posicion;
     bool mover;
     if (marcadas) {
-      mover = (s.Marcas & SES_MARCADA) != 0 && pos != -1;
+      mover = (s.Marcas & SES_MARCADA) != 0 && (s.Marcas & SES_FIJA) == 0 && pos != -1;
     } else {
       mover = pos != -1 && (s.Marcas & SES_FIJA) == 0 && ComprobarPreferencias(p, pos, NivelPreferenciasIni) != 2 &&
               (GeneracionAvanzada != 0 || !CumpleCondiciones(p, pos));
@@ -374,6 +374,11 @@ void EjecutarMoverEditada(int32_t s) {
     RehusarEditada("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada");
     return;
   }
+  // A fixed session stays where it is, whatever run asks to move it.
+  if (Sesiones[s].Marcas & SES_FIJA) {
+    RehusarEditada("SSesEditFija", "La sesi\xF3n editada est\xE1 fija");
+    return;
+  }
   MostrarProgreso(s);
   PasoMover(s);
   CerrarEditada(s);
@@ -411,22 +416,8 @@ void GenerarSinDialogo(const std::string& modo, int reintentos) {
   IniciarModo(modo);
   CrearEjecucion();
   BGenerarClick();
-  int32_t anillo = -1;
-  int fallos = 0;
   while (!PanelGeneracion.Terminada && PanelGeneracion.ResultadoModal == 0 && ParadaUsuario == 0 &&
-         EstadoGeneracion == GEN_PARADA) {
-    // A ring failed: the automatic restart tries it again, until it is given up.
-    if (SesionGuardada == anillo) {
-      ++fallos;
-    } else {
-      anillo = SesionGuardada;
-      fallos = 1;
-    }
-    if (fallos > reintentos) SesionGuardada = SesionCursor;
-    InstanteFallo = 0;
-    EstadoGeneracion = GEN_PARADA;
-    ++ContadoresBusqueda.Reanudaciones;
-    BGenerarClick();
-  }
+         EstadoGeneracion == GEN_PARADA)
+    ReanudarTrasFallo(reintentos);  // what the timer does after its pause
   CerrarEjecucion();
 }

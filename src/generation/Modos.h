@@ -27,6 +27,7 @@ void IniciarModo(const std::string& modo);
 
 // A whole run without a dialog, for tests, the benchmark and batch use: the run is created,
 // Generar pressed, and a ring that fails is retried by the automatic restart up to
-// `reintentos` times before it is given up (as Saltar Sesión would). Returns when the run
-// ended, was stopped by the user or the dialog would have closed.
+// `reintentos` times before it is given up (ReanudarTrasFallo, as the run dialog's timer does
+// with REINTENTOS_ANILLO, without its pause). Returns when the run ended, was stopped by the
+// user or the dialog would have closed.
 void GenerarSinDialogo(const std::string& modo, int reintentos);

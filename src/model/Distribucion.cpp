@@ -459,6 +459,17 @@ void LiberarMatriz(TConexion& c) {
   c.Celdas() = nullptr;
 }
 
+void CopiarUnidadEnCelda(TCeldaDistrib& celda, const TSesion& x, int32_t indice) {
+  celda.Linea = x.Linea;
+  celda.Unidad = x.Unidad;
+  celda.OrdenUnidad = x.OrdenUnidad;
+  celda.NumUnidades = x.NumUnidades;
+  celda.Desfase = x.Desfase;
+  celda.GrupoUnidades = x.GrupoUnidades;
+  celda.Posicion = x.Posicion;
+  celda.Sesion = indice;
+}
+
 int CrearDistribucion(int n) {
   UltimoGrupoSesiones = -1;
   if (!ConexionValida(n)) return 0;

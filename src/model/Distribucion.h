@@ -31,6 +31,8 @@ int CrearDistribucion(int n);
 // Numbers the blocks of n's matrix in its summary row and sets every cell's Desfase.
 void AgruparColumnasDistrib(int n);
 void IniciaCelda(TCeldaDistrib* celda);
+// The cell takes the line, shape and place of session unit `indice`, and that index.
+void CopiarUnidadEnCelda(TCeldaDistrib& celda, const TSesion& unidad, int32_t indice);
 // Frees the matrix of a connection entry (its Filas and Columnas are left to the caller).
 void LiberarMatriz(TConexion& c);
 // 1 when putting line `linea` into column `columna` of connection n clashes (teacher or room)

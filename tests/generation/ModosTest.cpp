@@ -125,11 +125,13 @@ TEST_F(Modos, ElLimiteDeTiempoPorSesionSaltaLaSesionYSigue) {
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
 
-TEST_F(Modos, UnFalloSeReintentaTrasLaPausaYSaltarlaDejaSeguir) {
+TEST_F(Modos, UnFalloSeReintentaTrasLaPausaYAlFinSeDejaParaSeguir) {
   Colegio();
   Imposible();
   double ahora = 0;
   InstalarFuenteTiempo([&] { return ahora; });
+  int fallos = 0;
+  EnganchesGeneracion.Sonido = [&](const std::string& f) { fallos += f == "nopuedo.wav"; };
   TiempoParada = 10;
   IniciarModo("PonerTodas");
   CrearEjecucion();
@@ -141,15 +143,48 @@ TEST_F(Modos, UnFalloSeReintentaTrasLaPausaYSaltarlaDejaSeguir) {
   const int32_t fallida = SesionGuardada;
   ahora += 5;
   Timer1Timer();  // the pause has not passed
-  EXPECT_NE(InstanteFallo, 0);
-  ahora += 6;
-  Timer1Timer();  // the automatic restart tries the same ring again, and fails again
+  EXPECT_EQ(fallos, 1);
+  // Each restart after the pause tries the failed ring again, and it fails again.
+  for (int i = 1; i <= REINTENTOS_ANILLO; ++i) {
+    ahora += 11;
+    Timer1Timer();
+    EXPECT_EQ(fallos, 1 + i);
+    EXPECT_EQ(SesionGuardada, fallida);
+  }
+  BGenerarClick();  // Generar pressed by hand always tries it again
+  EXPECT_EQ(fallos, 2 + REINTENTOS_ANILLO);
   EXPECT_EQ(SesionGuardada, fallida);
   EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
-  GenerarSinDialogo("PonerTodas", 1);  // without a dialog: one retry, then given up
+  // The next restart gives it up, as Saltar Sesión would: the rings below it are placed.
+  ahora += 11;
+  Timer1Timer();
   EXPECT_TRUE(PanelGeneracion.Terminada);
   EXPECT_EQ(NoColocadas(), 1);
+  EXPECT_EQ(PanelGeneracion.labSinColSes, "1");
   EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+// The counters of the run dialog: the whole stack, and the sessions truly left unplaced when
+// a ring fails in the walk and when the review walks a timetable that is almost whole.
+TEST_F(Modos, LosContadoresDelPanelCuentanLasSesionesDeVerdad) {
+  Colegio();
+  Imposible();
+  double ahora = 0;
+  InstalarFuenteTiempo([&] { return ahora; });
+  IniciarModo("PonerTodas");
+  CrearEjecucion();
+  ahora = 100;
+  BGenerarClick();
+  ASSERT_EQ(EstadoGeneracion, GEN_PARADA);
+  const int32_t fallida = UltimaSesionTratada;
+  EXPECT_EQ(PanelGeneracion.labTotSes, std::to_string(Reales()));
+  EXPECT_EQ(PanelGeneracion.labSinColSes, std::to_string(NoColocadas()));
+  GenerarSinDialogo("PonerTodas", 0);
+  ASSERT_EQ(NoColocadas(), 1);
+  FaseRepaso = 1;
+  MostrarProgreso(fallida);
+  FaseRepaso = 0;
+  EXPECT_EQ(PanelGeneracion.labSinColSes, "1");
 }
 
 TEST_F(Modos, PonerNoColocadasColocaLoQueSeQuitoYRespetaLasFijas) {

@@ -38,11 +38,13 @@
 #include "platform/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
+#include "platform/ui/MemoTexto.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 TMarcoDatos* MarcoDatos = nullptr;
@@ -78,22 +80,6 @@ class Trabajando {
 
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
-}
-
-// The comment as the data set keeps it (line breaks as CR LF), and back.
-std::string ComentarioDeMemo(const QString& texto) {
-  std::string r;
-  for (char c : ACp1252(texto)) {
-    if (c == '\n') r += '\r';
-    r += c;
-  }
-  return r;
-}
-
-QString MemoDeComentario(const char* comentario) {
-  std::string t(comentario, strnlen(comentario, TAM_COMENTARIO_DATOS));
-  t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
-  return DesdeCp1252(t);
 }
 
 // Columns of the assignment-line grids.
@@ -258,6 +244,8 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   FormDestroy();
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
@@ -320,7 +308,7 @@ void TMarcoDatos::ConstruirPaginas() {
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
   TabComent->layout()->addWidget(MemoComent);
-  connect(MemoComent, &QPlainTextEdit::textChanged, this, &TMarcoDatos::ComentarioCambiado);
+  LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
 // The record navigator of a teachers', groups' or rooms' page.
@@ -669,6 +657,7 @@ void TMarcoDatos::PageControlChange() {
   AsignaClav();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
   else if (FormPref) FormPref->hide();
+  if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
   if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct)) {
@@ -750,7 +739,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       ComprobarAsigProf();
     } else if (p == TabComent) {
       std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-      const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+      const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
       std::memcpy(ComentarioDatos, texto.data(), texto.size());
     }
   }
@@ -822,7 +811,7 @@ void TMarcoDatos::LeerTablasEnModelo() {
     TablaEdicion = &dm.TablaAsigProf;
     LeerTablaAsigProf();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-    const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+    const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
   }
   // The page's tables as they were, and the lines view filtered again for its entity.
@@ -864,6 +853,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR) ResumenProfesor();
   CargarDatosPref();
 }
 
@@ -896,24 +886,7 @@ void TMarcoDatos::TabComentShow() {
     if (auto* fuente = MainForm->findChild<QWidget*>("OvcFontComboBox")) fuente->hide();
     if (auto* tamano = MainForm->findChild<QWidget*>("OvcComboSizeFontBox")) tamano->hide();
   }
-  QSignalBlocker bloqueo(MemoComent);
-  MemoComent->setPlainText(MemoDeComentario(ComentarioDatos));
-  comentarioValido_ = ComentarioDeMemo(MemoComent->toPlainText());
-}
-
-// The memo holds what the data set's comment can keep, and no more.
-void TMarcoDatos::ComentarioCambiado() {
-  const std::string texto = ComentarioDeMemo(MemoComent->toPlainText());
-  if (texto.size() <= static_cast<size_t>(LARGO_COMENTARIO)) {
-    comentarioValido_ = texto;
-    return;
-  }
-  QSignalBlocker bloqueo(MemoComent);
-  const int cursor = MemoComent->textCursor().position();
-  MemoComent->setPlainText(MemoDeComentario(comentarioValido_.c_str()));
-  QTextCursor c = MemoComent->textCursor();
-  c.setPosition(std::min(cursor, static_cast<int>(MemoComent->toPlainText().size())));
-  MemoComent->setTextCursor(c);
+  PonerTextoMemo(MemoComent, std::string(ComentarioDatos, strnlen(ComentarioDatos, TAM_COMENTARIO_DATOS)));
 }
 
 // -------------------------------------------------------------------------- page entry
@@ -1033,10 +1006,20 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, its fields and its availability.
+  // Another row: its lines, its fields, its shared subjects and its availability.
   FiltrarLineasEntidad();
   HabilitarEdiciones(tipo);
+  if (tipo == PROFESOR) ResumenProfesor();
   CargarDatosPref();
+}
+
+// The teacher's share of the shared subjects, under its lines.
+void TMarcoDatos::ResumenProfesor() {
+  LBAsigProf->clear();
+  Tabla& t = DataMod->TablaProf;
+  if (!t.Activa() || t.Vacia()) return;
+  for (const std::string& linea : ResumenAsigProfesor(t.Campo("ABREV").Texto()))
+    LBAsigProf->addItem(DesdeCp1252(linea));
 }
 
 // The pseudo row of the open teacher or room is no record: its fields are not edited, and
@@ -1076,6 +1059,8 @@ void TMarcoDatos::MostrarVentanaPref() {
     const int ancho = FormPref->sizeHint().width();
     if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
   }
+  // The side panel holds one docked window at a time: the session panel gives way.
+  if (FormInfoSesion) FormInfoSesion->hide();
   FormPref->show();
   CargarDatosPref();
 }

@@ -432,12 +432,14 @@ int MostrarAlternativas(TFormVerCambios& v, int modo) {
                        static_cast<QWidget*>(v.StringGridCambios)})
       w->hide();
     for (const std::string& l : v.Explicacion.Lineas) v.ListBox->addItem(DesdeCp1252(l));
-    for (QWidget* w : {v.BAlto, v.BAnterior, v.BSiguiente, v.BPrimera, v.BUltima}) w->hide();
+    // A hand move keeps "Alto": the user stops it and the timetable stays as it was.
+    for (QWidget* w : {v.BAnterior, v.BSiguiente, v.BPrimera, v.BUltima}) w->hide();
     v.LCombinaciones->hide();
     v.LActual->hide();
-    v.BPonerDesplazadas->setVisible(ListaCambios().NumMovimientos > 2 && !v.Explicacion.MovimientoImposible);
-    if (v.Explicacion.MovimientoImposible) v.BPoner->hide();
     ListarDesplazadas();
+    // The generator is offered only when the move leaves sessions out.
+    v.BPonerDesplazadas->setVisible(SesionesDesplazadas[0] != -1 && !v.Explicacion.MovimientoImposible);
+    if (v.Explicacion.MovimientoImposible) v.BPoner->hide();
   }
   v.Actualiza();
   v.setWindowState(v.windowState() | Qt::WindowMaximized);

@@ -1,6 +1,9 @@
 #include "platform/ui/ControlesDatos.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QStyle>
 #include <QToolButton>
 
@@ -150,6 +153,71 @@ void ComboCampo::showPopup() {
     setEditText(texto);
   }
   QComboBox::showPopup();
+}
+
+// ---------------------------------------------------------------------------- ComboConsulta
+
+ComboConsulta::ComboConsulta(QWidget* padre, const char* nombre, Tabla* lista, std::vector<std::string> campos,
+                             int largo)
+    : QComboBox(padre), lista_(lista), campos_(std::move(campos)) {
+  setObjectName(nombre);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  lineEdit()->setMaxLength(largo);
+  auto* vista = new QTableView(this);
+  vista->horizontalHeader()->hide();
+  vista->verticalHeader()->hide();
+  vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+  vista->setShowGrid(false);
+  setModel(new QStandardItemModel(this));
+  setView(vista);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit Editado(); });
+  connect(this, &QComboBox::activated, this, [this] { emit Editado(); });
+}
+
+std::string ComboConsulta::Texto() const { return ACp1252(currentText()); }
+
+void ComboConsulta::PonerTexto(const std::string& texto) {
+  QSignalBlocker bloqueo(this);
+  setCurrentIndex(-1);
+  setEditText(DesdeCp1252(texto));
+}
+
+void ComboConsulta::PonerTitulo(const std::string& titulo) {
+  setToolTip(DesdeCp1252(titulo));
+  view()->setWindowTitle(DesdeCp1252(titulo));
+}
+
+void ComboConsulta::showPopup() {
+  if (AlDesplegar) AlDesplegar();
+  const QString texto = currentText();
+  {
+    QSignalBlocker bloqueo(this);
+    auto* modelo = static_cast<QStandardItemModel*>(model());
+    modelo->clear();
+    if (lista_ && lista_->Activa()) {
+      lista_->DeshabilitarControles();
+      const uint32_t marca = lista_->Marcador();
+      for (lista_->Primero(); !lista_->Eof(); lista_->Siguiente()) {
+        QList<QStandardItem*> fila;
+        for (const std::string& campo : campos_) fila.append(new QStandardItem(DesdeCp1252(TextoCampo(*lista_, campo)).trimmed()));
+        modelo->appendRow(fila);
+      }
+      lista_->IrAMarcador(marca);
+      lista_->HabilitarControles();
+    }
+    auto* vista = static_cast<QTableView*>(view());
+    vista->resizeColumnsToContents();
+    vista->setMinimumWidth(std::max(width(), vista->horizontalHeader()->length() + 24));
+    setCurrentIndex(findText(texto, Qt::MatchExactly));
+    setEditText(texto);
+  }
+  QComboBox::showPopup();
+}
+
+void ComboConsulta::focusInEvent(QFocusEvent* evento) {
+  if (AlEntrar) AlEntrar();
+  QComboBox::focusInEvent(evento);
 }
 
 // --------------------------------------------------------------------------- NavegadorDatos

@@ -66,6 +66,36 @@ class ComboCampo : public QComboBox {
   uint32_t filaEditada_ = 0;
 };
 
+// A look-up box of its own: any text may be typed, and its drop-down lists the rows of a
+// look-up table (in that table's order, read again each time it drops down) with several of
+// their fields, the first being the one a choice puts into the box. Bound to no field.
+class ComboConsulta : public QComboBox {
+  Q_OBJECT
+ public:
+  ComboConsulta(QWidget* padre, const char* nombre, Tabla* lista, std::vector<std::string> campos, int largo = 10);
+  // The text typed or chosen (Windows-1252), and setting it without it counting as an edit.
+  std::string Texto() const;
+  void PonerTexto(const std::string& texto);
+  // The caption of the list (shown over it and as the box's hint).
+  void PonerTitulo(const std::string& titulo);
+  // Run when the box takes the focus, before anything is typed; and when its list drops down,
+  // before the list is read.
+  std::function<void()> AlEntrar;
+  std::function<void()> AlDesplegar;
+
+ signals:
+  // The user typed into the box or chose from its list.
+  void Editado();
+
+ protected:
+  void showPopup() override;
+  void focusInEvent(QFocusEvent* evento) override;
+
+ private:
+  Tabla* lista_;
+  std::vector<std::string> campos_;
+};
+
 enum class BotonNavegador { Primero, AtrasDiez, Anterior, Siguiente, AdelanteDiez, Ultimo, Insertar, Borrar, Buscar };
 
 // The record navigator. Its buttons are named after the navigator: "<name>First",

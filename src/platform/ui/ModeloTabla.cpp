@@ -1,5 +1,6 @@
 #include "platform/ui/ModeloTabla.h"
 
+#include <QColor>
 #include <QRegularExpressionValidator>
 
 #include "platform/Cp1252.h"
@@ -159,14 +160,32 @@ QVariant ModeloTabla::data(const QModelIndex& indice, int rol) const {
   const int columna = indice.column();
   switch (rol) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
+    case Qt::EditRole: {
       if (EsCasilla(columna)) return {};
-      return DesdeCp1252(Texto(indice.row(), columna));
+      const std::string texto = Texto(indice.row(), columna);
+      // A real number shows as a grid shows it by default: without trailing zeros ("14", "2.5").
+      const int c = CampoDe(columna);
+      if (c >= 0 && tabla_->Campos()[static_cast<size_t>(c)].tipo == TipoCampo::Real && texto.find('.') != std::string::npos) {
+        std::string corto = SinBlancos(texto);
+        corto.erase(corto.find_last_not_of('0') + 1);
+        if (!corto.empty() && corto.back() == '.') corto.pop_back();
+        return DesdeCp1252(corto);
+      }
+      return DesdeCp1252(texto);
+    }
     case Qt::CheckStateRole: {
       if (!EsCasilla(columna)) return {};
       const DefCampo& d = tabla_->Campos()[static_cast<size_t>(CampoDe(columna))];
       bool marcada = SinBlancos(Texto(indice.row(), columna)) == TextosCasilla(*tabla_, d).first;
       return marcada ? Qt::Checked : Qt::Unchecked;
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+      uint32_t fondo = 0, tinta = 0;
+      const std::string& campo = columnas_[static_cast<size_t>(columna)].Campo;
+      if (!ColoresCelda || !ColoresCelda(campo, Texto(indice.row(), columna), fondo, tinta)) return {};
+      const uint32_t c = rol == Qt::BackgroundRole ? fondo : tinta;
+      return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
     case Qt::TextAlignmentRole:
       return EsNumerica(columna) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -200,6 +219,9 @@ Qt::ItemFlags ModeloTabla::flags(const QModelIndex& indice) const {
 }
 
 QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
+  if (rol == Qt::ForegroundRole && orientacion == Qt::Horizontal && TituloResaltado && seccion >= 0 &&
+      static_cast<size_t>(seccion) < columnas_.size())
+    return TituloResaltado(columnas_[static_cast<size_t>(seccion)].Campo) ? QVariant(QColor(Qt::red)) : QVariant();
   if (rol != Qt::DisplayRole) return QAbstractTableModel::headerData(seccion, orientacion, rol);
   if (orientacion == Qt::Horizontal) {
     if (seccion < 0 || static_cast<size_t>(seccion) >= columnas_.size()) return {};

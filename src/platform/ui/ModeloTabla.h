@@ -8,6 +8,7 @@
 // one row, a post repaints what is shown, only a change in the number of rows lays the
 // view out again.
 #include <QAbstractTableModel>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -83,6 +84,13 @@ class ModeloTabla : public QAbstractTableModel {
   bool setData(const QModelIndex& indice, const QVariant& valor, int rol) override;
   Qt::ItemFlags flags(const QModelIndex& indice) const override;
   QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
+
+  // A column whose title shows in red (the column the rows are sorted by); none when unset.
+  std::function<bool(const std::string& campo)> TituloResaltado;
+  // Colours of a cell of their own: true when the text of row `fila`'s field (Windows-1252)
+  // gives it a background and a text colour (0x00BBGGRR); none when unset.
+  std::function<bool(const std::string& campo, const std::string& texto, uint32_t& fondo, uint32_t& tinta)>
+      ColoresCelda;
 
   // The caption of the message box that refuses a value.
   static std::string TituloRechazo;

@@ -259,6 +259,8 @@ void TRejillaDibujo::mouseMoveEvent(QMouseEvent* e) {
     else PonerAltoFila(arrastreIndice_, tamano);
     return;
   }
+  // While a button is held the owner's cursor (a drag's) stays.
+  if (e->buttons() != Qt::NoButton) return;
   int indice;
   const int borde = BordeEn(e->pos(), indice);
   viewport()->setCursor(borde == 1 ? Qt::SplitHCursor : borde == 2 ? Qt::SplitVCursor : Qt::ArrowCursor);

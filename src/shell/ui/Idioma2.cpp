@@ -23,6 +23,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Idiomas.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 TFormCambioIdioma2* FormCambioIdioma2 = nullptr;
@@ -192,6 +193,8 @@ void RetraducirVentanas() {
       TraducirForm(MarcoSoluc);
       MarcoSoluc->RotularInformes();
     }
+    // The docked session panel speaks the new language too.
+    if (FormInfoSesion) TraducirForm(FormInfoSesion);
   }
   TraducirTitulos();
   TraducirNombresDias();

@@ -76,6 +76,8 @@
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Respaldo.h"
 #include "solutions/DescripcionSesion.h"
+#include "platform/ui/RejillaDatos.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 TMainForm* MainForm = nullptr;
@@ -540,17 +542,14 @@ void TMainForm::ConstruirPaneles() {
   PanelSesion = new QLabel(StatusLine);
   PanelSesion->setObjectName("PanelSesion");
   PanelSesion->setProperty("textoVariable", true);
-  PanelEstadisticas = new QLabel(StatusLine);
-  PanelEstadisticas->setObjectName("PanelEstadisticas");
-  PanelEstadisticas->setProperty("textoVariable", true);
   StatusLine->addWidget(PanelEstado, 1);
   StatusLine->addPermanentWidget(OvcMeter1);
   StatusLine->addPermanentWidget(PanelSesion);
-  StatusLine->addPermanentWidget(PanelEstadisticas);
   setStatusBar(StatusLine);
-  InstalarMostradorDescripcion([this](const std::string& estado, const std::string&) {
+  InstalarMostradorDescripcion([this](const std::string& estado, const std::string& panel) {
     PanelSesion->setText(Texto(estado));
     PanelSesion->repaint();
+    MostrarSesionAlmacenada(panel);
   });
 }
 
@@ -619,14 +618,6 @@ void TMainForm::PonerCursorEspera(bool espera) {
   else QApplication::restoreOverrideCursor();
 }
 
-void TMainForm::MostrarEstadisticas(const std::string& texto) {
-  // One line in the status line; the lines of the text are kept apart by wide gaps.
-  QString linea = Texto(texto).trimmed();
-  linea.replace(QRegularExpression("\\s*\n\\s*"), "    ");
-  PanelEstadisticas->setText(linea);
-  PanelEstadisticas->setToolTip(Texto(texto));
-}
-
 void TMainForm::PonerEstado(const QString& texto) {
   PanelEstado->setText(texto);
   PanelEstado->repaint();
@@ -669,6 +660,7 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
 // otherwise be lost): Yes saves and closes, No closes, Cancel or a failed save stays.
 bool TMainForm::FormClose() {
   if (NombreArchivo.empty()) return true;
+  GuardarComentariosSoluc();
   return PreguntarGuardarCambios();
 }
 
@@ -854,12 +846,21 @@ void TMainForm::MHistClick(QAction* item) {
 
 void TMainForm::MCopiaSeguridadClick() { EditarRespaldo(this); }
 
+// What is typed on the comments page of a solution window reaches the model when the page is
+// left; a save or the closing of the program takes it too.
+void TMainForm::GuardarComentariosSoluc() {
+  for (TMarcoSoluc* v : MarcosSoluc)
+    if (v) v->TabComentExit();
+}
+
 void TMainForm::MSalvarDatosClick() {
+  GuardarComentariosSoluc();
   SalvarDatos();
   PonerTitulo();
 }
 
 void TMainForm::MSalvarDatosComoClick() {
+  GuardarComentariosSoluc();
   SalvarDatosComo();
   PonerTitulo();
 }

@@ -74,7 +74,6 @@ class TMainForm : public QMainWindow {
   QLabel* PanelEstado = nullptr;  // status panel 0: texts
   QProgressBar* OvcMeter1 = nullptr;  // status panel 1: progress
   QLabel* PanelSesion = nullptr;      // status panel 2: the session pointed at
-  QLabel* PanelEstadisticas = nullptr;  // the statistics of the timetable on view
 
   // Life cycle.
   void FormActivate();
@@ -118,8 +117,6 @@ class TMainForm : public QMainWindow {
   void AplicarFuente();
 
   void PonerEstado(const QString& texto);
-  // The statistics of the teacher, group or room shown in the active solution window.
-  void MostrarEstadisticas(const std::string& texto);
   void PonerCursorEspera(bool espera);
 
   // Commands of both menus and the tool bar.
@@ -162,6 +159,7 @@ class TMainForm : public QMainWindow {
   void SpeedButtonEditarClick();
   void SpeedButtonCopiarClick();
   void SpeedButtonCopiaClipClick();
+  void GuardarComentariosSoluc();
   void ConfigurarceldaClick();
   void MAbrirhorariodesdelanubeClick();
   void MAbrirhorariodesdelanube0Click();

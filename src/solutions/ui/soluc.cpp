@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
@@ -35,6 +36,7 @@
 #include "solutions/Estadisticas.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/FormConfCelda.h"
+#include "solutions/ui/InfoSesion.h"
 
 std::array<TMarcoSoluc*, 10> MarcosSoluc{};
 TMarcoSoluc* MarcoSoluc = nullptr;
@@ -46,12 +48,6 @@ T* EnPagina(QWidget* pagina, T* widget, const char* nombre) {
   widget->setObjectName(nombre);
   pagina->layout()->addWidget(widget);
   return widget;
-}
-
-QTableView* Informe(QWidget* pagina, const char* nombre) {
-  QTableView* rejilla = EnPagina(pagina, new QTableView(pagina), nombre);
-  rejilla->verticalHeader()->setDefaultSectionSize(20);
-  return rejilla;
 }
 
 // Kind of entity of a view kind: 1 teachers, 2 groups, 3 rooms.
@@ -131,23 +127,24 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   DrawGridProfes = NuevaRejilla(NuevaPagina(PageControl, TabProfes, "TabProfes", "Profes."), "DrawGridProfes");
   DrawGridGrupos = NuevaRejilla(NuevaPagina(PageControl, TabGrupos, "TabGrupos", "Grupos"), "DrawGridGrupos");
   DrawGridAulas = NuevaRejilla(NuevaPagina(PageControl, TabAulas, "TabAulas", "Aulas"), "DrawGridAulas");
-  DBGridSinColocar = Informe(NuevaPagina(PageControl, TabSinColocar, "TabSinColocar", "Sin colocar"), "DBGridSinColocar");
-  DBGridColocadas = Informe(NuevaPagina(PageControl, TabColocadas, "TabColocadas", "Colocadas"), "DBGridColocadas");
+  DBGridSinColocar = NuevaRejillaInforme(NuevaPagina(PageControl, TabSinColocar, "TabSinColocar", "Sin colocar"), "DBGridSinColocar");
+  DBGridColocadas = NuevaRejillaInforme(NuevaPagina(PageControl, TabColocadas, "TabColocadas", "Colocadas"), "DBGridColocadas");
   NuevaPagina(PageControl, TabOtros, "TabOtros", "Otros informes");
   PageControlOtros = EnPagina(TabOtros, new QTabWidget(TabOtros), "PageControlOtros");
-  DBGridFijas = Informe(NuevaPagina(PageControlOtros, TabFijas, "TabFijas", "Fijas"), "DBGridFijas");
-  DBGridMarcadas = Informe(NuevaPagina(PageControlOtros, TabMarcadas, "TabMarcadas", "Marcadas"), "DBGridMarcadas");
-  DBGridReasig = Informe(NuevaPagina(PageControlOtros, TabLibres, "TabLibres", "Reasignadas"), "DBGridReasig");
-  DBGridNoProhib = Informe(NuevaPagina(PageControlOtros, TabNoProhib, "TabNoProhib", "No cumplen prohib."), "DBGridNoProhib");
-  DBGridNoPref = Informe(NuevaPagina(PageControlOtros, TabNoPrefer, "TabNoPrefer", "No cumplen prefer."), "DBGridNoPref");
-  DBGridNoAlter = Informe(NuevaPagina(PageControlOtros, TabNoAlter, "TabNoAlter", "No cumplen alter."), "DBGridNoAlter");
-  DBGridInfoProf = Informe(NuevaPagina(PageControlOtros, TabInfHorProf, "TabInfHorProf", "Info. prof"), "DBGridInfoProf");
-  DBGridProfDisp = Informe(NuevaPagina(PageControlOtros, TabProfDisp, "TabProfDisp", "Prof. disp"), "DBGridProfDisp");
-  DBGridAulasDisp = Informe(NuevaPagina(PageControlOtros, TabAulasDisp, "TabAulasDisp", "Aulas disp."), "DBGridAulasDisp");
-  MemoComentarios = EnPagina(NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios"), new QPlainTextEdit(TabComent),
-                             "MemoComentarios");
+  DBGridFijas = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabFijas, "TabFijas", "Fijas"), "DBGridFijas");
+  DBGridMarcadas = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabMarcadas, "TabMarcadas", "Marcadas"), "DBGridMarcadas");
+  DBGridReasig = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabLibres, "TabLibres", "Reasignadas"), "DBGridReasig");
+  DBGridNoProhib = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabNoProhib, "TabNoProhib", "No cumplen prohib."), "DBGridNoProhib");
+  DBGridNoPref = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabNoPrefer, "TabNoPrefer", "No cumplen prefer."), "DBGridNoPref");
+  DBGridNoAlter = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabNoAlter, "TabNoAlter", "No cumplen alter."), "DBGridNoAlter");
+  DBGridInfoProf = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabInfHorProf, "TabInfHorProf", "Info. prof"), "DBGridInfoProf");
+  DBGridProfDisp = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabProfDisp, "TabProfDisp", "Prof. disp"), "DBGridProfDisp");
+  DBGridAulasDisp = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabAulasDisp, "TabAulasDisp", "Aulas disp."), "DBGridAulasDisp");
+  NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios");
+  ConstruirComentarios();
 
   NuevoMenuHorarios();
+  NuevosMenusInformes();
 
   // Creation: the tables, the one-entity grids, the teacher's page on its first row.
   AbrirTablas();
@@ -165,14 +162,23 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   CambioDatos(VISTA_PROF);
   Rejilla = DrawGridProf;
   VaciarListaPermutar();
+  InstalarEdicionAMano();
   SesionAlmacenada = SesionEditada = SesionCopiada = -1;
   DescribirSesion(-1);
   creado_ = true;
 
-  connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+  RotularInformes();
+  // A report page shown is filled again from the model (only when it becomes the page shown:
+  // activating the window keeps the report as it is, with its order and row).
+  connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    PageControlChange();
+    QWidget* pagina = PageControl->currentWidget();
+    MostrarPaginaInforme(pagina == TabOtros ? PageControlOtros->currentWidget() : pagina);
+  });
   connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] {
     PageControlOtrosChange();
     PageControlOtrosEnter();
+    MostrarPaginaInforme(PageControlOtros->currentWidget());
   });
   // Taking the focus is this window's activation; losing it, its deactivation.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
@@ -184,10 +190,15 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   for (Tabla* t : {&TablaProf, &TablaGrup, &TablaAula})
     if (t->Activa()) t->Cerrar();
   if (Tag >= 0 && Tag < static_cast<int>(MarcosSoluc.size()) && MarcosSoluc[Tag] == this) MarcosSoluc[Tag] = nullptr;
   if (MarcoSoluc == this) MarcoSoluc = MarcosSoluc[0];
+  // With no solution window left the session panel has nothing to show.
+  if (FormInfoSesion && std::none_of(MarcosSoluc.begin(), MarcosSoluc.end(), [](TMarcoSoluc* v) { return v; }))
+    FormInfoSesion->hide();
 }
 
 QWidget* TMarcoSoluc::NuevaPagina(QTabWidget* control, QWidget*& pagina, const char* nombre, const char* texto) {
@@ -516,9 +527,8 @@ void TMarcoSoluc::PageControlOtrosEnter() {
   MostrarHerramientasPagina();
 }
 
-// The windows that the report pages hide come with the session panel and the distribution
-// window; nothing to hide yet.
-void TMarcoSoluc::PageControlOtrosChange() {}
+// Another report: the docked windows give way (its page brings the session panel back).
+void TMarcoSoluc::PageControlOtrosChange() { OcultarVentanasLaterales(); }
 
 void TMarcoSoluc::FormActivate() {
   if (activando_) return;
@@ -576,16 +586,24 @@ void TMarcoSoluc::changeEvent(QEvent* evento) {
 // ---------------------------------------------------------------------------------------
 // Session panel and statistics
 
-// The session panel comes later; until then the status line describes what was pointed at.
+// The session panel shows the unit and free text pointed at, on the pages that have sessions.
 void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   QWidget* pagina = PageControl->currentWidget();
   QWidget* otros = PageControlOtros->currentWidget();
-  if (pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf))) return;
-  if (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula && !EnPaginaHorario()) return;
+  const bool sinPanel = pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf)) ||
+                        (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
+  if (FormPref) FormPref->hide();  // the data window's docked window gives way
+  if (sinPanel) {
+    if (FormInfoSesion) FormInfoSesion->hide();
+    return;
+  }
+  TFormInfoSesion* panel = CrearFormInfoSesion();
+  panel->ConfigurarPanel();
+  panel->show();
   TextoEditado = texto;
   SesionEditada = sesion;
-  if (sesion < 0 && texto >= 0) DescribirTexto(texto);
-  else DescribirSesion(sesion);
+  panel->Entidades = Entidades;
+  panel->MostrarPanelSesion();
   MostrarEstadisticas();
 }
 
@@ -600,33 +618,15 @@ void TMarcoSoluc::MostrarEstadisticas() {
       CuentaEntidades(v->Entidades) == 0)
     return;
   if (v->Rejilla) v->Rejilla->viewport()->update();
-  const std::string texto = TextoEstadisticas(v->TipoVista, v->EntidadActual);
-  if (MainForm) MainForm->MostrarEstadisticas(texto);
+  MostrarEstadisticasPanel(TextoEstadisticas(v->TipoVista, v->EntidadActual));
 }
 
 // ---------------------------------------------------------------------------------------
 // Commands of later work
 
-// Hand editing and the reports come with their own commands; until then each says it is
-// not available.
-void TMarcoSoluc::MEditarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MEditar2Click() { AvisoNoDisponible(); }
-void TMarcoSoluc::MCopiarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MCopiar1Click() { AvisoNoDisponible(); }
-void TMarcoSoluc::MQuitarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPonerClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijartodoClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MFijarhorarioClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMarcarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMarcartodoClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPermutarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MIntercambiarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MPonerGenerarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::MMoverGenerarClick() { AvisoNoDisponible(); }
-void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
-void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
-void TMarcoSoluc::RotularInformes() {}
+// The hand-editing commands of the timetables are in solucEdicion.cpp, those of the report
+// pages and the session editor in solucInformes.cpp, the clipboard copy in
+// solucPortapapeles.cpp and the comments page in solucComentarios.cpp.
 
 // ---------------------------------------------------------------------------------------
 // Cell layout

@@ -5,7 +5,9 @@
 // model and keeps no copy of it.
 //
 // soluc.cpp builds the window and runs its pages, navigators and activation; solucRejillas.cpp
-// sizes and paints the six timetable grids and handles their mouse and keys.
+// sizes and paints the six timetable grids and handles their mouse and keys; solucEdicion.cpp
+// holds the hand-editing commands of the timetables and the drop of a dragged session;
+// solucInformes.cpp fills the report pages and runs their commands.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -22,8 +24,10 @@ struct TEntidad;
 class QLabel;
 class QMenu;
 class QTabWidget;
-class QTableView;
+class QLineEdit;
 class QPlainTextEdit;
+class RejillaDatos;
+class Tabla;
 class QToolButton;
 
 class TMarcoSoluc : public QWidget {
@@ -78,19 +82,27 @@ class TMarcoSoluc : public QWidget {
   TRejillaDibujo* DrawGridProfes = nullptr;
   TRejillaDibujo* DrawGridGrupos = nullptr;
   TRejillaDibujo* DrawGridAulas = nullptr;
-  QTableView* DBGridSinColocar = nullptr;
-  QTableView* DBGridColocadas = nullptr;
-  QTableView* DBGridFijas = nullptr;
-  QTableView* DBGridMarcadas = nullptr;
-  QTableView* DBGridReasig = nullptr;
-  QTableView* DBGridNoProhib = nullptr;
-  QTableView* DBGridNoPref = nullptr;
-  QTableView* DBGridNoAlter = nullptr;
-  QTableView* DBGridInfoProf = nullptr;
-  QTableView* DBGridProfDisp = nullptr;
-  QTableView* DBGridAulasDisp = nullptr;
-  QPlainTextEdit* MemoComentarios = nullptr;
-  QMenu* PopupMenuSol = nullptr;  // pop-up menu of the timetable grids
+  RejillaDatos* DBGridSinColocar = nullptr;
+  RejillaDatos* DBGridColocadas = nullptr;
+  RejillaDatos* DBGridFijas = nullptr;
+  RejillaDatos* DBGridMarcadas = nullptr;
+  RejillaDatos* DBGridReasig = nullptr;
+  RejillaDatos* DBGridNoProhib = nullptr;
+  RejillaDatos* DBGridNoPref = nullptr;
+  RejillaDatos* DBGridNoAlter = nullptr;
+  RejillaDatos* DBGridInfoProf = nullptr;
+  RejillaDatos* DBGridProfDisp = nullptr;
+  RejillaDatos* DBGridAulasDisp = nullptr;
+  // The comments page: the solution's comment and the comment of the entity on view.
+  QLabel* LComentSoluc = nullptr;
+  QPlainTextEdit* MemoComent = nullptr;
+  QLabel* LComentHor = nullptr;
+  QPlainTextEdit* MemoComentIndiv = nullptr;
+  QLabel* LAplicar = nullptr;
+  QLineEdit* EdAplicar = nullptr;
+  QMenu* PopupMenuSol = nullptr;            // pop-up menu of the timetable grids
+  QMenu* PopupMenuSinColocar = nullptr;     // of the grid of unplaced sessions
+  QMenu* PopupMenuOtrosInformes = nullptr;  // of the other report grids but "Info. prof"
 
   // The data labels of the three one-entity pages.
   QLabel* DBTextAbrevProf = nullptr;
@@ -167,9 +179,32 @@ class TMarcoSoluc : public QWidget {
   void MMoverGenerarClick();
   void ConfigurarCelda();
   void MAsistenteMoverGenerarClick(QObject* sender);
+  void MAsistentePonerGenerarClick(QObject* sender);
+  // Enabling of the pop-up menus' items when they open.
+  void PopupMenuSolPopup();
+  void PopupMenuSinColocarPopup();
+  void PopupMenuOtrosInformesPopup();
   void CopiarHorariosPortapapeles();
   void CopiarTablaPortapapeles();
   void RotularInformes();
+  // The comments page shown: the texts of the solution and of the entity on view. Left (the
+  // focus going elsewhere, another page, a save, the program closing): they are stored, the
+  // entity's comment in every entity of the kind the pattern of EdAplicar names.
+  void TabComentShow();
+  void TabComentExit();
+
+  // Report pages. A page's table is emptied and filled again from the model each time the
+  // page is shown (the page's report kind word goes into TipoInforme).
+  void MostrarPaginaInforme(QWidget* pagina);
+  // The report table of the pages shown (the inner page on "Otros informes"); null on
+  // another page.
+  Tabla* TablaPaginaInforme() const;
+  // The session of the current row of the session report shown; -1 none.
+  int32_t SesionFilaInforme() const;
+  // The session of the current report row goes to the session panel.
+  void MostrarInfoFilaInforme();
+  // A click on the title of a report grid's column sorts the report by it.
+  void TituloInformePulsado(RejillaDatos* rejilla, int columna);
   // The statistics of the entity on view go to the status line (and the session panel) and
   // the timetable grid is repainted.
   void MostrarEstadisticas();
@@ -182,8 +217,11 @@ class TMarcoSoluc : public QWidget {
   QWidget* NuevaPagina(QTabWidget* control, QWidget*& pagina, const char* nombre, const char* texto);
   TRejillaDibujo* NuevaRejilla(QWidget* pagina, const char* nombre);
   void NuevoMenuHorarios();
+  RejillaDatos* NuevaRejillaInforme(QWidget* pagina, const char* nombre);
+  void NuevosMenusInformes();
   void NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
                       std::initializer_list<const char*> nombres);
+  void ConstruirComentarios();
   void AbrirTablas();
   Tabla& TablaDeClase(int32_t clase);
   // The table's row changed: the entity of the kind, the data labels and the statistics.
@@ -194,6 +232,7 @@ class TMarcoSoluc : public QWidget {
   std::array<int32_t, 4> marcas_{{-1, -1, -1, -1}};  // marked entity per kind (1 to 3)
   std::array<int32_t, 4> actual_{{0, 0, 0, 0}};      // entity shown per kind on the one-entity pages
   bool creado_ = false;
+  bool comentariosCargados_ = false;  // the comments page shows the model's texts
   bool sincronizando_ = false;
   bool activando_ = false;
   struct Fuentes;
@@ -201,4 +240,6 @@ class TMarcoSoluc : public QWidget {
 };
 
 extern std::array<TMarcoSoluc*, 10> MarcosSoluc;
+// The windows' side of hand moves: the explanation dialog and the room question.
+void InstalarEdicionAMano();
 extern TMarcoSoluc* MarcoSoluc;  // the active one

@@ -17,6 +17,7 @@
 #include "model/Palabras.h"
 #include "solutions/ComposicionCelda.h"
 #include "solutions/SeleccionCelda.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 // Fonts of each layout record, made when its grid is sized.
@@ -214,13 +215,8 @@ void TMarcoSoluc::DrawGridMouseDown(QMouseEvent* e) {
   OrigenArrastre.Texto = BuscarTextoLibre(dia, filaDia, Entidades, entidad);
   Rejilla->viewport()->setCursor(Qt::DragMoveCursor);
   Arrastre = 1;
+  PanelEnCelda(Entidades, entidad, dia, filaDia);
   MostrarInfoSesion(OrigenArrastre.Sesion, OrigenArrastre.Texto);
-}
-
-// The drop of a dragged session comes with hand editing; a release ends the drag.
-void TMarcoSoluc::DrawGridMouseUp(QMouseEvent*) {
-  if (Rejilla) Rejilla->viewport()->unsetCursor();
-  Arrastre = 0;
 }
 
 void TMarcoSoluc::DrawGridDblClick(QMouseEvent*) {
@@ -239,7 +235,8 @@ bool TMarcoSoluc::DrawGridKeyDown(QKeyEvent* e) {
 void TMarcoSoluc::DrawGridKeyUp(QKeyEvent*) {
   if (!Rejilla || !SeleccionarCeldaActual(Vista, Rejilla->Columna(), Rejilla->Fila())) return;
   MostrarEstadisticas();
-  const int32_t texto = BuscarTextoLibre(ConfCelda->SelDia, ConfCelda->SelFila + (MediasHoras ? ConfCelda->MediaActual : 0),
-                                         Entidades, EntidadActual);
+  const int32_t fila = ConfCelda->SelFila + (MediasHoras ? ConfCelda->MediaActual : 0);
+  const int32_t texto = BuscarTextoLibre(ConfCelda->SelDia, fila, Entidades, EntidadActual);
+  PanelEnCelda(Entidades, EntidadActual, ConfCelda->SelDia, fila);
   MostrarInfoSesion(ConfCelda->SelSesion, texto);
 }

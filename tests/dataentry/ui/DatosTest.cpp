@@ -130,6 +130,8 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_TRUE(v->wwDBEditNomProf->isEnabled());
   Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
   EXPECT_EQ(v->wwDBEditAbrevProf->text(), DesdeCp1252(Profesores[1].ABREV));
+  EXPECT_GT(v->DBGridAsigProf->Modelo()->rowCount(), 0) << "the teacher's lines";
+  EXPECT_EQ(v->DBGridAsigProf->Modelo()->index(0, 0).data().toString(), "1") << "numbered as shown";
   Capturar("profes");
   Pagina(v->TabGrupos);
   EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "1ESO-A");
@@ -266,4 +268,30 @@ TEST_F(VentanaDatos, ElComentarioGuardaSusMilCientoNoventaCaracteres) {
   EXPECT_EQ(std::string(ComentarioDatos), std::string(1190, 'a'));
   Pagina(v->TabComent);
   EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
+}
+
+// A teacher's new abbreviation, typed and confirmed, reaches every line that named it, in
+// the model and in the lines shown under the teacher.
+TEST_F(VentanaDatos, UnaAbreviaturaNuevaLlegaALasLineas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  const std::string antes = ACp1252(v->wwDBEditAbrevProf->text());
+  int lineas = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i) lineas += antes == LineasAsig[i].PROF;
+  ASSERT_GT(lineas, 0);
+  v->wwDBEditAbrevProf->selectAll();
+  Teclear(v->wwDBEditAbrevProf, "ZZZ");
+  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  int nuevas = 0, viejas = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i) {
+    nuevas += std::string("ZZZ") == LineasAsig[i].PROF;
+    viejas += antes == LineasAsig[i].PROF;
+  }
+  EXPECT_EQ(nuevas, lineas);
+  EXPECT_EQ(viejas, 0);
+  ModeloTabla* m = v->DBGridAsigProf->Modelo();
+  EXPECT_EQ(m->rowCount(), lineas);
+  EXPECT_EQ(m->index(0, m->IndiceColumna("PROF")).data().toString(), "ZZZ");
 }

@@ -98,7 +98,7 @@ TEST_F(VerCambios, ExplicacionDeUnMovimientoYSusDesplazadas) {
   InstalarEjecutorModal([](QDialog& d) {
     auto& v = static_cast<TFormVerCambios&>(d);
     EXPECT_EQ(v.ListBox->count(), 2);
-    EXPECT_FALSE(v.BAlto->isVisibleTo(&v));
+    EXPECT_TRUE(v.BAlto->isVisibleTo(&v));  // a hand move can be stopped
     EXPECT_TRUE(v.BPonerDesplazadas->isVisibleTo(&v));
     v.BPonerDesplazadas->click();
     return v.result();

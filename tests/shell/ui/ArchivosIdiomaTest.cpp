@@ -48,7 +48,13 @@
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/EditarSesion.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/FormConfCelda.h"
+#include "solutions/ui/Intercambiar.h"
+#include "solutions/ui/Permutar.h"
+#include "solutions/ui/SelecAula.h"
+#include "solutions/ui/SelecClip.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -175,16 +181,23 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDe(MainForm, r);
   if (MarcoDatos) TextosDe(MarcoDatos, r);
   if (MarcoSoluc) TextosDe(MarcoSoluc, r);
+  TextosDe(CrearFormInfoSesion(), r);
   {
     TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
     TextosDe(&celda, r);
     TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
     TextosDe(&buscar, r);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    TextosDe(&intercambiar, r);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    TextosDe(&aula, r);
+    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
+    TextosDe(&portapapeles, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

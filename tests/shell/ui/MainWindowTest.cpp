@@ -46,6 +46,7 @@
 #include "ProgramaPrueba.h"
 #include "platform/Rutas.h"
 #include "shell/ui/Respaldo.h"
+#include "platform/ui/RejillaDatos.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 

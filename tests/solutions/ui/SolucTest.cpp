@@ -32,40 +32,14 @@
 #include "shell/ui/Main.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "EjemploEnVentana.h"
 
 namespace {
 
-class VistasSolucion : public ProgramaPrueba {
+class VistasSolucion : public EjemploEnVentana {
  protected:
-  void SetUp() override {
-    ProgramaPrueba::SetUp();
-    HayErrores = 0;
-    ModificacionDatos = 0;
-    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
-      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
-    InstalarReproductor([](const std::string&) {});
-    InstalarBombeo([] { QCoreApplication::processEvents(); });
-    CrearFormularios();
-    MainForm->resize(1200, 860);
-    MainForm->show();
-    const std::string ejemplo = carpeta_.str() + "/Ejemplo.DAT";
-    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", ejemplo);
-    MainForm->AbrirDatos(ejemplo, false);
-    MainForm->PonerAltoPanelSol(640);  // the timetables get most of the window
-    LimpiarDialogos();
-  }
-  void TearDown() override {
-    DestruirFormularios();
-    InstalarEjecutorModal(nullptr);
-    InstalarReproductor(nullptr);
-    InstalarBombeo(nullptr);
-    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
-    ModificacionDatos = 0;
-    ProgramaPrueba::TearDown();
-  }
-
   // "Nueva solución" (the solution thrown away, nothing saved), then a whole generation run
   // through the run dialog (no checks asked for).
   static void GenerarDeNuevo() {
@@ -160,7 +134,7 @@ TEST_F(VistasSolucion, TrasGenerarCadaVistaMuestraLaSesionEnSuCelda) {
   }
 }
 
-TEST_F(VistasSolucion, UnClicDescribeLaSesionYLasTeclasMuevenLaSeleccion) {
+TEST_F(VistasSolucion, UnClicMuestraLaSesionEnElPanelYLasTeclasMuevenLaSeleccion) {
   TMarcoSoluc* v = MarcoSoluc;
   ASSERT_NE(v, nullptr);
   const int32_t s = SesionColocada();
@@ -175,9 +149,10 @@ TEST_F(VistasSolucion, UnClicDescribeLaSesionYLasTeclasMuevenLaSeleccion) {
   EXPECT_EQ(v->ConfCelda->SelSesion, s);
   EXPECT_EQ(v->ConfCelda->SelDia, u.Posicion / CasillasDia());
   EXPECT_EQ(v->Arrastre, 0);  // pressed and released: no drag stays
-  const std::string estado = ACp1252(MainForm->PanelSesion->text());
-  EXPECT_NE(estado.find("Asig: " + LeerCadena(NomAsigs[u.Asig].ABREV)), std::string::npos) << estado;
-  EXPECT_NE(ACp1252(MainForm->PanelEstadisticas->text()).find("Grupo: " + LeerCadena(Grupos[GrupoEfectivo(u)].ABREV)),
+  // The session panel shows the session clicked (the status line, the one remembered).
+  EXPECT_EQ(ACp1252(FormInfoSesion->labNomAsg->text()), LeerCadena(NomAsigs[u.Asig].ABREV));
+  EXPECT_EQ(ACp1252(FormInfoSesion->labGrup->text()), LeerCadena(Grupos[GrupoEfectivo(u)].ABREV));
+  EXPECT_NE(ACp1252(FormInfoSesion->labHoras->text()).find("Grupo: " + LeerCadena(Grupos[GrupoEfectivo(u)].ABREV)),
             std::string::npos);
   // Down moves the selection one hour on, to the grid's next row.
   const int32_t fila = v->ConfCelda->SelFila;

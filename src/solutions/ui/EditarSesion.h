@@ -1,0 +1,91 @@
+#pragma once
+// The session editor "Editar": a modal twin of the session panel, opened on a timetable cell
+// or a report row. It shows the session remembered (SesionCopiada) with the assignment lines
+// of its connection, walks to other sessions (by the lines, "Otra Sesión" and "Buscar
+// Sesión"), reassigns the teacher, group and room of an unplaced session, splits a joined
+// session, and edits and places the free text of the cell it was opened on.
+//
+// It refuses what the data set cannot hold, with a message, changing nothing: a teacher,
+// group or room that is none of the data set's, a length no session of the day can have (in
+// the search), and a cell outside the data set's week for the free text.
+#include <QDialog>
+#include <cstdint>
+
+#include "solutions/ui/PaginasSesion.h"
+
+class ModeloTabla;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class RejillaDatos;
+class TRejillaDibujo;
+struct TEntidad;
+
+class TFormEditarSesion1 : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormEditarSesion1(QWidget* owner);
+  ~TFormEditarSesion1() override;
+
+  int32_t SesionActual = -1;
+  TEntidad* Entidades = nullptr;  // of the view that opened it
+  int32_t EntidadActual = 0;
+  int32_t Dia = 0;                // the cell it was opened on
+  int32_t Fila = 0;
+
+  QTabWidget* PageControl = nullptr;
+  QWidget* TabSesion = nullptr;
+  QWidget* TabTextoLibre = nullptr;
+  QLabel* labNomAsg = nullptr;
+  QLabel* labProf = nullptr;
+  QLabel* labProfVar = nullptr;
+  QLabel* labGrup = nullptr;
+  QLabel* labAula = nullptr;
+  QLabel* labAulaVar = nullptr;
+  QLabel* labSesion = nullptr;
+  QLabel* labTipo = nullptr;
+  QLabel* labses = nullptr;
+  QLabel* labdh = nullptr;
+  LookupsEntidades Reasignacion;  // wwDBLookupComboDlgProfesLib, ...GruposLib, ...AulasLib
+  RejillaDatos* DBGridAsig = nullptr;
+  TRejillaDibujo* DGConex = nullptr;
+  QPushButton* BOtraSesion = nullptr;
+  QPushButton* BLimpiar = nullptr;
+  QPushButton* BBuscaSesion = nullptr;
+  QPushButton* BCerrar = nullptr;
+  QPushButton* BDisgregar = nullptr;
+  QPushButton* BAyuda = nullptr;
+  PaginaTextoLibre Texto;  // wwDBLookupComboDlgTexto1..5 and its owners
+  QPushButton* BOKTextos = nullptr;
+  QPushButton* BCancelarTextos = nullptr;
+
+  // The view's entity array and entity, and the cell (day, half-hour row) it is opened on.
+  void Preparar(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila);
+
+  // Run each time the dialog shows: the session of SesionCopiada and its lines.
+  void CargarEditorSesion();
+  void TraducirEditor();
+  void MostrarDescripcionSesion();
+  void MostrarTextosLibres();
+  // The reassignment look-ups applied to an unplaced SesionActual; false when a name was
+  // refused (nothing changed).
+  bool AplicarReasignacionEditor();
+
+  void DataSourceAsigEditSesDataChange();
+  void BOtraSesionClick();
+  void BOtraAsigClick();
+  void BLimpiarClick();
+  void BCerrarClick();
+  void BDisgregarClick();
+  void BOKTextosClick();
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void Construir();
+  TTextosReasignacion Etiquetas() const;
+  ModeloTabla* modeloAsig_ = nullptr;
+  bool cargando_ = false;  // CargandoEditor: the lines' row changes are the editor's own
+};
