@@ -139,16 +139,15 @@ void EnsancharATitulos(std::vector<ColumnaLista>& columnas, const Medidor& medid
   }
 }
 
-// Narrows each column to what its texts need (its widest cell unwrapped, the longest word of
-// its title), never widening one.
-void AjustarAContenido(std::vector<ColumnaLista>& columnas, const ListaInforme& lista, const Medidor& medidor) {
+// What each column's cells need (its widest cell unwrapped) and what its title needs (its
+// longest word).
+void AnchosNecesarios(const std::vector<ColumnaLista>& columnas, const ListaInforme& lista, const Medidor& medidor,
+                      std::vector<double>& celdas, std::vector<double>& titulos) {
   const EstiloLista& estilo = lista.Estilo;
   for (size_t i = 0; i < columnas.size(); ++i) {
-    ColumnaLista& c = columnas[i];
+    const ColumnaLista& c = columnas[i];
     const DatosFuente& fuente = c.fuente ? *c.fuente : estilo.fuente;
     double necesario = 3;
-    if (!c.titulo.empty())
-      necesario = std::ceil(medidor.Ancho(estilo.fuenteTitulos, PalabraMasLarga(medidor, estilo.fuenteTitulos, c.titulo)));
     for (const GrupoLista& g : lista.Grupos)
       for (const std::vector<std::string>& fila : g.Filas) {
         if (i >= fila.size() || fila[i].empty()) continue;
@@ -159,7 +158,27 @@ void AjustarAContenido(std::vector<ColumnaLista>& columnas, const ListaInforme& 
           inicio = fin + 1;
         }
       }
-    c.ancho = std::min(c.ancho, necesario);
+    celdas.push_back(necesario);
+    if (!c.titulo.empty())
+      necesario = std::max(necesario, std::ceil(medidor.Ancho(estilo.fuenteTitulos,
+                                                              PalabraMasLarga(medidor, estilo.fuenteTitulos, c.titulo))));
+    titulos.push_back(necesario);
+  }
+}
+
+// Gives the room, evenly, to the columns narrower than their target, none past it.
+void Repartir(std::vector<ColumnaLista>& columnas, const std::vector<double>& objetivos, double sobra) {
+  while (sobra >= 1) {
+    std::vector<size_t> cortas;
+    for (size_t i = 0; i < columnas.size(); ++i)
+      if (columnas[i].ancho < objetivos[i]) cortas.push_back(i);
+    const double parte = cortas.empty() ? 0 : std::floor(sobra / static_cast<double>(cortas.size()));
+    if (parte < 1) return;
+    for (size_t i : cortas) {
+      const double mas = std::min(parte, objetivos[i] - columnas[i].ancho);
+      columnas[i].ancho += mas;
+      sobra -= mas;
+    }
   }
 }
 
@@ -240,24 +259,21 @@ Documento MaquetarLista(const ListaInforme& lista, const Medidor& medidor) {
   for (const std::vector<size_t>& trozo : trozos) {
     std::vector<ColumnaLista> propias;
     for (size_t i : trozo) propias.push_back(columnas[i]);
-    // Wider than the page: first the room the texts do not use goes, then the widest
-    // columns narrow (a single block too wide for a slice as well).
-    if (!lista.Trocear && AnchoTotal(propias, estilo.separacion) > disponible) {
-      std::vector<ColumnaLista> originales = propias;
-      AjustarAContenido(propias, lista, medidor);
-      // What room is left goes back to the narrowed columns, evenly.
-      for (double sobra = disponible - AnchoTotal(propias, estilo.separacion); sobra >= 1;) {
-        std::vector<size_t> cortas;
-        for (size_t i = 0; i < propias.size(); ++i)
-          if (propias[i].ancho < originales[i].ancho) cortas.push_back(i);
-        if (cortas.empty()) break;
-        const double parte = std::floor(sobra / static_cast<double>(cortas.size()));
-        if (parte < 1) break;
-        for (size_t i : cortas) {
-          const double mas = std::min(parte, originales[i].ancho - propias[i].ancho);
-          propias[i].ancho += mas;
-          sobra -= mas;
-        }
+    // Columns as wide as their texts need: first every cell whole (past the width given
+    // when there is room), then the titles' words, then the widths given. Where the cells
+    // alone do not fit, the widest columns narrow and their texts wrap.
+    if (!lista.Trocear) {
+      std::vector<double> celdas, titulos, dados;
+      AnchosNecesarios(propias, lista, medidor, celdas, titulos);
+      for (const ColumnaLista& c : propias) dados.push_back(c.ancho);
+      std::vector<ColumnaLista> justas = propias;
+      for (size_t i = 0; i < justas.size(); ++i) justas[i].ancho = celdas[i];
+      if (AnchoTotal(justas, estilo.separacion) <= disponible) {
+        propias = std::move(justas);
+        Repartir(propias, titulos, disponible - AnchoTotal(propias, estilo.separacion));
+        Repartir(propias, dados, disponible - AnchoTotal(propias, estilo.separacion));
+      } else {
+        for (size_t i = 0; i < propias.size(); ++i) propias[i].ancho = std::min(dados[i], titulos[i]);
       }
     }
     if (AnchoTotal(propias, estilo.separacion) > disponible) AjustarAnchos(propias, disponible, estilo.separacion);

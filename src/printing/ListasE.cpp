@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
-#include "shell/Modulo.h"
+#include "solutions/RotulosInformes.h"
+#include "solutions/TablasInformes.h"
 
 namespace {
 
@@ -27,62 +27,35 @@ bool DiaHora(const std::string& campo, int& dia, int& hora) {
   return hora >= 1 && hora <= 20;
 }
 
-// Display widths of the tables' fields, in characters.
-int AnchoCampo(InformeEntidades informe, const std::string& campo) {
-  static const std::map<std::string, int> info = {{"NUM", 5},     {"PROF", 14},    {"NOMPROF", 50},
-                                                  {"PUESTAS", 8}, {"SINPONER", 9}, {"HUECOS", 8},
-                                                  {"PERMANEN", 13}, {"HDISPEXT", 10}, {"MAXMIN", 14}};
-  static const std::map<std::string, int> disp = {{"NUM", 4}, {"PROF", 14}, {"NOMPROF", 50},
-                                                  {"AULA", 14}, {"NOMAULA", 30}};
-  const auto& mapa = informe == InformeEntidades::InfoProf ? info : disp;
-  auto it = mapa.find(campo);
-  return it == mapa.end() ? 2 : it->second;
+// The component name of the kind's report table, which names its titles and widths.
+const char* NombreTabla(InformeEntidades informe) {
+  switch (informe) {
+    case InformeEntidades::InfoProf: return "TablaInfoProf";
+    case InformeEntidades::ProfDisp: return "TablaProfDisp";
+    default: return "TablaAulasDisp";
+  }
 }
 
 }  // namespace
 
 bool InformeProfesores(const std::string& pagina, InformeEntidades& informe, std::string& titulo, Tabla*& tabla) {
   struct Pagina {
-    const char *pagina, *clave, *defecto;
+    const char *pagina, *clave, *defecto, *palabra;
     InformeEntidades informe;
-    Tabla TDataMod::*tabla;
   };
   static const Pagina paginas[] = {
-      {"TabInfHorProf", "SInfoProf", "Informe de horarios de profesores", InformeEntidades::InfoProf,
-       &TDataMod::TablaInfoProf},
-      {"TabProfDisp", "SProfDisp", "Disponibilidad de horas de profesores", InformeEntidades::ProfDisp,
-       &TDataMod::TablaProfDisp},
-      {"TabAulasDisp", "SAulasDisp", "Disponibilidad de horas de aulas", InformeEntidades::AulasDisp,
-       &TDataMod::TablaAulasDisp},
+      {"TabInfHorProf", "SInfoProf", "Informe de horarios de profesores", "infoprof", InformeEntidades::InfoProf},
+      {"TabProfDisp", "SProfDisp", "Disponibilidad de horas de profesores", "profdisp", InformeEntidades::ProfDisp},
+      {"TabAulasDisp", "SAulasDisp", "Disponibilidad de horas de aulas", "aulasdisp", InformeEntidades::AulasDisp},
   };
   for (const Pagina& p : paginas)
     if (pagina == p.pagina) {
       informe = p.informe;
       titulo = Traduce(p.clave, p.defecto);
-      tabla = DataMod ? &(DataMod->*p.tabla) : nullptr;
+      tabla = TablaDeInforme(p.palabra);
       return true;
     }
   return false;
-}
-
-std::string RotuloInformeEntidades(const std::string& campo) {
-  static const std::map<std::string, std::pair<const char*, const char*>> rotulos = {
-      {"NUM", {"SNum", "N\xBA"}},
-      {"PROF", {"SProf", "Prof."}},
-      {"AULA", {"SAula", "Aula"}},
-      {"NOMPROF", {"SNombre", "Nombre"}},
-      {"NOMAULA", {"SNombre", "Nombre"}},
-      {"PUESTAS", {"SPuestas", "Puestas"}},
-      {"SINPONER", {"SSinPoner", "Sin poner"}},
-      {"HUECOS", {"SHuecos", "Huecos"}},
-      {"PERMANEN", {"SPermanencia", "Permanencia"}},
-      {"HDISPEXT", {"SHDispExt", "H.Disp.Exteriores"}},
-      {"MAXMIN", {"SMinSesProf", "Cumple Max/Min.Ses.Prof"}},
-  };
-  if (auto it = rotulos.find(campo); it != rotulos.end()) return Traduce(it->second.first, it->second.second);
-  int dia = 0, hora = 0;
-  if (DiaHora(campo, dia, hora)) return std::string(1, kLetrasDias[dia]) + "~" + std::to_string(hora);
-  return "";
 }
 
 Documento MaquetarListaEntidades(InformeEntidades informe, const std::string& titulo, Tabla& datos,
@@ -99,14 +72,15 @@ Documento MaquetarListaEntidades(InformeEntidades informe, const std::string& ti
   lista.LineaBajoFila = disponibilidad;
 
   const DatosFuente hora{"Arial", 6, 0, 0};
+  const std::string nombreTabla = NombreTabla(informe);
+  const std::vector<ColumnaInforme> rejilla = ColumnasInforme(RejillaDeTabla(nombreTabla));
   std::vector<std::string> campos;
   std::vector<bool> reales;
   const std::vector<DefCampo>& defs = datos.Campos();
   for (size_t i = 0; i < defs.size(); ++i) {
     const std::string& campo = defs[i].nombre;
     std::string rotulo = tituloCampo ? tituloCampo(campo) : "";
-    if (rotulo.empty()) rotulo = RotuloInformeEntidades(campo);
-    if (rotulo.empty()) rotulo = campo;
+    if (rotulo.empty()) rotulo = TituloCampoInforme(nombreTabla, campo);
     ColumnaLista c;
     int dia = 0, h = 0;
     if (disponibilidad && i >= 3 && DiaHora(campo, dia, h)) {
@@ -117,7 +91,9 @@ Documento MaquetarListaEntidades(InformeEntidades informe, const std::string& ti
       c.fuente = hora;
       lista.Bloques.push_back(1 + dia);
     } else {
-      int caracteres = AnchoCampo(informe, campo);
+      int caracteres = 2;
+      for (const ColumnaInforme& r : rejilla)
+        if (r.Campo == campo) caracteres = r.Ancho;
       if (i >= 3) caracteres = disponibilidad ? 10 : 8;
       caracteres = std::min(caracteres, 20);
       c.titulo = campo == "NOMPROF" || campo == "NOMAULA" ? Traduce("SNombre", "Nombre")

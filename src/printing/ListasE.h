@@ -17,12 +17,9 @@ enum class InformeEntidades { InfoProf, ProfDisp, AulasDisp };
 // other reports ("TabInfHorProf", "TabProfDisp", "TabAulasDisp"); false for another page.
 bool InformeProfesores(const std::string& pagina, InformeEntidades& informe, std::string& titulo, Tabla*& tabla);
 
-// The title of a field of those tables as the solution window labels it ("" when it gives
-// none: the availability hours keep "L~1" ... "D~20").
-std::string RotuloInformeEntidades(const std::string& campo);
-
 // The list of the rows the table shows, in its current order; its cursor does not move.
-// `titulo` gives the fields' display titles (RotuloInformeEntidades when empty).
+// The fields are titled and measured as the solution window's report grid of the kind
+// shows them (`tituloCampo`, when given, titles them instead).
 Documento MaquetarListaEntidades(InformeEntidades informe, const std::string& titulo, Tabla& datos,
                                  const ImpresionLista& impresion, const TituloPantalla& tituloCampo,
                                  const Medidor& medidor);

@@ -2,27 +2,26 @@
 
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
-#include "shell/Modulo.h"
+#include "solutions/TablasInformes.h"
 
 bool InformeSesiones(const std::string& palabra, std::string& titulo, Tabla*& tabla) {
   struct Informe {
     const char *palabra, *clave, *defecto;
-    Tabla TDataMod::*tabla;
   };
   static const Informe informes[] = {
-      {"sincolocar", "SSesSinColoc", "Sesiones sin colocar", &TDataMod::TablaSinColocar},
-      {"colocadas", "SSesColocadas", "Sesiones colocadas", &TDataMod::TablaColocadas},
-      {"libres", "SSesReasig", "Sesiones reasignadas", &TDataMod::TablaReasig},
-      {"marcadas", "SSesMarcadas", "Sesiones marcadas", &TDataMod::TablaMarcadas},
-      {"fijas", "SSesFijadas", "Sesiones fijadas", &TDataMod::TablaFijas},
-      {"nopref", "SSesNoPref", "Sesiones que no cumplen preferencias", &TDataMod::TablaNoPref},
-      {"noprohib", "SSesNoProhib", "Sesiones que no cumplen prohibiciones", &TDataMod::TablaNoProhib},
-      {"noalter", "SSesNoAlter", "Sesiones que no cumplen alternancia", &TDataMod::TablaNoAlter},
+      {"sincolocar", "SSesSinColoc", "Sesiones sin colocar"},
+      {"colocadas", "SSesColocadas", "Sesiones colocadas"},
+      {"libres", "SSesReasig", "Sesiones reasignadas"},
+      {"marcadas", "SSesMarcadas", "Sesiones marcadas"},
+      {"fijas", "SSesFijadas", "Sesiones fijadas"},
+      {"nopref", "SSesNoPref", "Sesiones que no cumplen preferencias"},
+      {"noprohib", "SSesNoProhib", "Sesiones que no cumplen prohibiciones"},
+      {"noalter", "SSesNoAlter", "Sesiones que no cumplen alternancia"},
   };
   for (const Informe& i : informes)
     if (palabra == i.palabra) {
       titulo = Traduce(i.clave, i.defecto);
-      tabla = DataMod ? &(DataMod->*i.tabla) : nullptr;
+      tabla = TablaDeInforme(palabra);
       return true;
     }
   return false;

@@ -220,21 +220,20 @@ TEST_F(ListasInformes, DataTablesListTheirFieldsWithTheirHeadingsAndWidths) {
 }
 
 TEST_F(ListasInformes, ADataTableListsItsRowsInTheOrderShownWithoutMovingItsCursor) {
-  std::string largo;
+  std::string largo, departamento;
   for (int i = 0; i < 8; ++i) largo += "Apellido" + std::to_string(i) + " ";
+  for (int i = 0; i < 5; ++i) departamento += "Departamento ";
   Tabla& prof = Crear(EstructuraProf(),
                       {{{"ABREV", "ZZZ"}, {"NOMBRE", "Zoe"}},
-                       {{"ABREV", "AAA"}, {"NOMBRE", largo}},
+                       {{"ABREV", "AAA"}, {"NOMBRE", largo}, {"DEPART", departamento}},
                        {{"ABREV", "MMM"}, {"NOMBRE", "Mar"}, {"MAXHDIA", "5"}}},
                       "ABREV");
   prof.Primero();
   prof.Siguiente();
   const std::string actual = prof.Campo("ABREV").Texto();
-  impresion.Papel.Apaisado = true;
   Documento d = MaquetarListaTabla(TablaListada::Prof, prof, impresion, nullptr, medidor);
   EXPECT_EQ(prof.Campo("ABREV").Texto(), actual);
   ASSERT_EQ(d.paginas.size(), 1u);
-  EXPECT_GT(d.ancho, d.alto);
   DentroDelPapel(d);
   std::vector<std::string> abrevs;
   for (const std::string& t : Textos(d.paginas[0]))
@@ -242,7 +241,8 @@ TEST_F(ListasInformes, ADataTableListsItsRowsInTheOrderShownWithoutMovingItsCurs
   EXPECT_EQ(abrevs, (std::vector<std::string>{"AAA", "MMM", "ZZZ"}));
   EXPECT_TRUE(Tiene(d.paginas[0], "Lista de profesores"));
   EXPECT_TRUE(Tiene(d.paginas[0], "IES Prueba"));
-  // The long name wraps within its column: none of it is lost.
+  // Name and department do not fit across A4 together: the name wraps within its column,
+  // none of it lost.
   std::string nombre;
   for (const ElementoInforme& e : d.paginas[0].elementos)
     if (e.texto.rfind("Apellido0", 0) == 0) nombre = e.texto;

@@ -196,68 +196,10 @@ TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePa
   Revisar(Imprimir("cuadro"), "cuadro", 2);
 }
 
-// The report tables as the solution window's pages leave them, filled from the example
-// school's timetable.
-void LlenarInformes() {
-  TDataMod& dm = *DataMod;
-  const char* dias = "LMXJVSD";
-  auto abrev = [](const TEntidad* e, int32_t i) { return i == NO_USADO ? std::string() : LeerCadena(e[i].ABREV); };
-  Tabla& colocadas = dm.TablaColocadas;
-  if (!colocadas.Activa()) colocadas.Abrir();
-  colocadas.VaciarTabla();
-  int num = 0;
-  for (int32_t s = 0; s <= UltimaSesion; ++s) {
-    const TSesion& u = Sesiones[s];
-    if (!LineaReal(u) || u.Posicion < 0) continue;
-    colocadas.Anadir();
-    colocadas.Campo("NUM").PonerEntero(++num);
-    colocadas.Campo("ASIG").PonerTexto(LeerCadena(NomAsigs[u.Asig].ABREV));
-    colocadas.Campo("PROF").PonerTexto(abrev(Profesores, ProfEfectivo(u)));
-    colocadas.Campo("GRUP").PonerTexto(abrev(Grupos, GrupoEfectivo(u)));
-    colocadas.Campo("AULA").PonerTexto(abrev(Aulas, AulaEfectivo(u)));
-    colocadas.Campo("DIAHORA").PonerTexto(LeerCadena(NombresDias[u.Posicion / CasillasDia()]) + " (" +
-                                          std::to_string(u.Posicion % CasillasDia() / 2 + 1) + ")");
-    colocadas.Grabar();
-  }
-  for (auto [tabla, entidades, cuenta] : {std::tuple{&dm.TablaProfDisp, Profesores, NumProfesores},
-                                          {&dm.TablaAulasDisp, Aulas, NumAulas}}) {
-    if (!tabla->Activa()) tabla->Abrir();
-    tabla->VaciarTabla();
-    const bool prof = entidades == Profesores;
-    for (int32_t i = 0; i < cuenta; ++i) {
-      tabla->Anadir();
-      tabla->Campo("NUM").PonerEntero(i + 1);
-      tabla->Campo(prof ? "PROF" : "AULA").PonerTexto(LeerCadena(entidades[i].ABREV));
-      tabla->Campo(prof ? "NOMPROF" : "NOMAULA").PonerTexto(LeerCadena(entidades[i].NOMBRE));
-      const int32_t* ocupacion = prof ? OcupacionProfesor(i) : OcupacionAula(i);
-      for (int d = 0; d < NumDias; ++d)
-        for (int h = 0; h < HorasDia; ++h)
-          if (ocupacion[d * CasillasDia() + 2 * h] < 0)
-            tabla->Campo(std::string(1, dias[d]) + std::to_string(h + 1)).PonerTexto("D");
-      tabla->Grabar();
-    }
-  }
-  Tabla& info = dm.TablaInfoProf;
-  if (!info.Activa()) info.Abrir();
-  info.VaciarTabla();
-  for (int32_t i = 0; i < NumProfesores; ++i) {
-    int puestas = 0;
-    for (int c = 0; c < CasillasUsadas(); ++c) puestas += OcupacionProfesor(i)[c] >= 0;
-    info.Anadir();
-    info.Campo("NUM").PonerEntero(i + 1);
-    info.Campo("PROF").PonerTexto(LeerCadena(Profesores[i].ABREV));
-    info.Campo("NOMPROF").PonerTexto(LeerCadena(Profesores[i].NOMBRE));
-    info.Campo("PUESTAS").PonerReal(puestas * 0.5);
-    info.Campo("HDISPEXT").PonerReal(NumDias * HorasDia - puestas / 2);
-    info.Campo("MAXMIN").PonerTexto("Si / Si");
-    info.Grabar();
-  }
-}
-
 TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
-  LlenarInformes();
+  // Each page fills its report table from the timetable when it is shown.
   EnSoluc(MarcoSoluc->TabColocadas);
-  MarcoSoluc->TipoInforme = "colocadas";  // as the page leaves it
+  EXPECT_EQ(MarcoSoluc->TipoInforme, "colocadas");
   Revisar(Imprimir("colocadas"), "colocadas", 10);
   for (auto [pagina, nombre] : {std::pair{MarcoSoluc->TabInfHorProf, "infoprof"}, {MarcoSoluc->TabProfDisp, "profdisp"},
                                 {MarcoSoluc->TabAulasDisp, "aulasdisp"}}) {
@@ -266,7 +208,7 @@ TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
   }
   // No session is marked in the example school: the user is told, no empty page is shown.
   EnSoluc(MarcoSoluc->TabOtros, MarcoSoluc->TabMarcadas);
-  MarcoSoluc->TipoInforme = "marcadas";
+  EXPECT_EQ(MarcoSoluc->TipoInforme, "marcadas");
   LimpiarDialogos();
   EXPECT_TRUE(Imprimir("marcadas").empty());
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp"}));
