@@ -288,7 +288,7 @@ Documento MaquetarLista(const ListaInforme& lista, const Medidor& medidor) {
         std::vector<std::string> celdas;
         for (size_t i : trozo) celdas.push_back(i < f.size() ? f[i] : std::string());
         Banda b = BandaFilaLista(medidor, propias, estilo, celdas);
-        b.alto = std::max(b.alto, lista.AltoFila);
+        b.alto = std::max(b.alto + 4, lista.AltoFila);  // wrapped rows kept apart too
         if (lista.LineaBajoFila) b.Recuadro(estilo.x, b.alto - 1, anchoFila, 1, 0xFFFFFF, PINCEL_LIMPIO, LadoAbajo);
         filas.push_back(std::move(b));
       }

@@ -22,7 +22,9 @@
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
 #include "model/Palabras.h"
+#include "generation/TablaInciden.h"
 #include "printing/Listasc.h"
+#include "printing/ui/Listas.h"
 #include "shell/Modulo.h"
 #include "solutions/ui/soluc.h"
 
@@ -64,7 +66,8 @@ class ImpresionListas : public EjemploAbierto {
       }
       return d.result();
     });
-    MainForm->Item(orden)->trigger();
+    if (orden) MainForm->Item(orden)->trigger();
+    else ImprimirInforme(TipoInforme::Listas, contexto_, MainForm);
     InstalarEjecutorModal(nullptr);
     if (!fs::exists(pdf)) return {};
     std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta.string()), 40);
@@ -98,6 +101,7 @@ class ImpresionListas : public EjemploAbierto {
     MarcoSoluc->FormActivate();
   }
   std::vector<std::string> mostrados_;
+  ContextoImpresion contexto_;  // of a list printed without a menu command
 };
 
 TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEveryPage) {
@@ -118,6 +122,14 @@ TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEve
   }
   EnDatos(MarcoDatos->TabAsigProf);
   Revisar(Imprimir("asigprof"), "asigprof");
+  // With the incidents window in front, its incidents.
+  for (int linea = 1; linea <= 40; ++linea)
+    AnadirFilaInciden(DirPrograma, linea,
+                      "El profesor de la l\xEDnea " + std::to_string(linea) +
+                          " no se ha podido determinar: ninguno de los profesores de su asignatura compartida tiene "
+                          "grupos libres ni horas en las que dar la sesi\xF3n sin chocar con otra");
+  contexto_.incidenciasActiva = true;
+  Revisar(Imprimir("incidencias", false, nullptr), "incidencias");
   // Cancelling the paper dialog shows nothing.
   EnDatos(MarcoDatos->TabNomAsg);
   mostrados_.clear();
