@@ -22,15 +22,16 @@ Documento MaquetarRecuentoPreferencias(const RejillaResumen& rejilla, const Impr
   for (size_t c = 0; c < rejilla.Anchos.size(); ++c) {
     ColumnaLista col;
     col.titulo = c < titulos.size() ? titulos[c] : "";
+    // As wide as on screen, or as the day's name over it (which runs over the day's
+    // second column when there is one).
     col.ancho = std::max(3, rejilla.Anchos[c]);
     col.ajustar = false;  // counts are never broken
     lista.Columnas.push_back(col);
     // A day's two columns go together, the first column on every slice.
-    lista.Bloques.push_back(static_cast<int>((c + 1) / 2));
+    lista.Bloques.push_back(c < rejilla.Bloques.size() ? rejilla.Bloques[c] : static_cast<int>((c + 1) / 2));
   }
   lista.Trocear = true;
   lista.Fijas = 1;
-  lista.EnsancharATitulos = false;  // as wide as on screen; a day's name runs over its columns
   GrupoLista& g = lista.Grupos.emplace_back();
   for (int f = 1, ultima = UltimaFilaResumen(rejilla); f <= ultima; ++f) g.Filas.push_back(rejilla.Celdas[size_t(f)]);
   return MaquetarLista(lista, medidor);

@@ -11,6 +11,9 @@
 struct RejillaResumen {
   std::vector<std::vector<std::string>> Celdas;  // rows of cells, row 0 the titles
   std::vector<int> Anchos;                       // of the columns, in screen pixels
+  // Per column, the day it belongs to (0 the first column): slices keep a day whole. Empty:
+  // two columns a day after the first.
+  std::vector<int> Bloques;
 };
 
 // The rows printed: from row 1 to the last whose first cell is not empty.

@@ -154,26 +154,10 @@ TEST_F(ImpresionListas, TeachersWithTheirSubjectsConnectionsAndPreferenceCount) 
   EnDatos(MarcoDatos->TabConex);
   Revisar(Imprimir("conexiones"), "conexiones");
 
-  // The preference summary as the page lays it out: day names, then two columns a day.
+  // The preference summary of the teachers, as the page's button counts it.
   EnDatos(MarcoDatos->TabResPref);
-  QTableWidget& g = *MarcoDatos->SGResPref;
-  g.setColumnCount(2 * NumDias + 1);
-  g.setRowCount(HorasDia + 3);
-  auto poner = [&](int f, int c, const std::string& t) { g.setItem(f, c, new QTableWidgetItem(QString::fromLatin1(t.c_str()))); };
-  poner(1, 0, "Hora");
-  for (int d = 0; d < NumDias; ++d) {
-    poner(0, 2 * d + 1, LeerCadena(NombresDias[d]));
-    poner(2, 2 * d + 1, ".p/xz");
-    poner(2, 2 * d + 2, ".p/xz");
-    for (int h = 0; h < HorasDia; ++h) {
-      int libres = 0;
-      for (int p = 0; p < NumProfesores; ++p) libres += Profesores[p].Cuadro[d * 2 * HorasDia + 2 * h] == '.';
-      poner(3 + h, 2 * d + 1, std::to_string(libres) + "/" + std::to_string(NumProfesores - libres));
-      poner(3 + h, 2 * d + 2, std::to_string(libres) + "/" + std::to_string(NumProfesores - libres));
-    }
-  }
-  for (int h = 0; h < HorasDia; ++h) poner(3 + h, 0, (h < 9 ? " " : "") + std::to_string(h + 1));
-  for (int c = 0; c < g.columnCount(); ++c) g.setColumnWidth(c, c == 0 ? 40 : 48);
+  MarcoDatos->BPrefProf->click();
+  ASSERT_GT(MarcoDatos->SGResPref->rowCount(), 3);
   Revisar(Imprimir("recuento"), "recuento");
 }
 
