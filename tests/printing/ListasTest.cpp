@@ -248,6 +248,16 @@ TEST_F(ListasInformes, ADataTableListsItsRowsInTheOrderShownWithoutMovingItsCurs
     if (e.texto.rfind("Apellido0", 0) == 0) nombre = e.texto;
   EXPECT_NE(nombre.find('\n'), std::string::npos);
   EXPECT_NE(nombre.find("Apellido7"), std::string::npos);
+  // The logo of the program folder heads every page when there is one; none without it.
+  auto logos = [](const Documento& doc) {
+    int n = 0;
+    for (const PaginaInforme& p : doc.paginas)
+      for (const ElementoInforme& e : p.elementos) n += e.tipo == TipoElemento::Imagen;
+    return n;
+  };
+  EXPECT_EQ(logos(d), 0);
+  impresion.Logo = "logovl.jpg";
+  EXPECT_EQ(logos(MaquetarListaTabla(TablaListada::Prof, prof, impresion, nullptr, medidor)), 1);
   // An empty table prints no page.
   Tabla& vacia = Crear(EstructuraAula(), {});
   EXPECT_TRUE(MaquetarListaTabla(TablaListada::Aula, vacia, impresion, nullptr, medidor).paginas.empty());
