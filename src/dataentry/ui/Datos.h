@@ -145,6 +145,9 @@ class TMarcoDatos : public QWidget {
   void PageControlChanging(QWidget* anterior);
   void PageControlChange();
   void ValidarPagina();
+  // The set-up of the page shown, run again (a new data set's first row comes back after
+  // the table was renumbered).
+  void MontarPagina();
   // Set-ups of the pages.
   void TabNomAsgShow();
   void TabProfesShow();

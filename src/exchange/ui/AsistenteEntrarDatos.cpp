@@ -25,32 +25,55 @@ TFormAsistenteEntrarDatos* FormAsistenteEntrarDatos = nullptr;
 
 namespace {
 
-// A step: its instruction (key of section "AsistenteEntrarDatos" and Spanish text), the
-// page of the data-entry window where it is carried out, and its help topic.
+// A step: the page of the data-entry window where it is carried out, and its help topic.
 struct PasoAsistente {
-  const char* clave;
-  const char* texto;
   QWidget* TMarcoDatos::*pagina;
   int32_t ayuda;
 };
 
 const PasoAsistente kPasos[TFormAsistenteEntrarDatos::NUM_PASOS] = {
-    {"LTextoNomAsg", "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.",
-     &TMarcoDatos::TabNomAsg, 1032},
-    {"LTextoProfes", "Complete la ficha de todos los profesores, incluyendo las preferencias.", &TMarcoDatos::TabProfes,
-     1033},
-    {"LTextoGrupos", "Complete la ficha de todos los grupos, incluyendo las preferencias.", &TMarcoDatos::TabGrupos,
-     1034},
-    {"LTextoAulas", "Complete la ficha de todas las aulas, incluyendo las preferencias.", &TMarcoDatos::TabAulas, 1035},
-    {"LTextoDepart",
-     "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xED" "as posibles",
-     &TMarcoDatos::TabDepart, 1036},
-    {"LTextoAsig", "Escriba una l\xEDnea para cada asignatura de cada grupo.", &TMarcoDatos::TabAsig, 1038},
-    {"LTextoConex", "Revise las conexiones.", &TMarcoDatos::TabConex, 1040},
-    {"LTextoProfes2", "Revise las horas de todos los profesores, comprobando las sumas.", &TMarcoDatos::TabProfes, 1033},
-    {"LTextoGrupos2", "Revise las horas de todos los grupos, comprobando las sumas.", &TMarcoDatos::TabGrupos, 1034},
-    {"LTextoAulas2", "Revise las horas de todas las aulas, comprobando las sumas.", &TMarcoDatos::TabAulas, 1035},
+    {&TMarcoDatos::TabNomAsg, 1032}, {&TMarcoDatos::TabProfes, 1033}, {&TMarcoDatos::TabGrupos, 1034},
+    {&TMarcoDatos::TabAulas, 1035},  {&TMarcoDatos::TabDepart, 1036}, {&TMarcoDatos::TabAsig, 1038},
+    {&TMarcoDatos::TabConex, 1040},  {&TMarcoDatos::TabProfes, 1033}, {&TMarcoDatos::TabGrupos, 1034},
+    {&TMarcoDatos::TabAulas, 1035},
 };
+
+// The instruction of a step, in the language chosen (section "AsistenteEntrarDatos").
+std::string Instruccion(int32_t paso) {
+  switch (paso) {
+    case 1:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoNomAsg",
+                            "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.");
+    case 2:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoProfes",
+                            "Complete la ficha de todos los profesores, incluyendo las preferencias.");
+    case 3:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoGrupos",
+                            "Complete la ficha de todos los grupos, incluyendo las preferencias.");
+    case 4:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoAulas",
+                            "Complete la ficha de todas las aulas, incluyendo las preferencias.");
+    case 5:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoDepart",
+                            "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre "
+                            "las distintas v\xED" "as posibles");
+    case 6:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoAsig",
+                            "Escriba una l\xEDnea para cada asignatura de cada grupo.");
+    case 7:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoConex",
+                            "Revise las conexiones.");
+    case 8:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoProfes2",
+                            "Revise las horas de todos los profesores, comprobando las sumas.");
+    case 9:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoGrupos2",
+                            "Revise las horas de todos los grupos, comprobando las sumas.");
+    default:
+      return TraduceSeccion("AsistenteEntrarDatos", "LTextoAulas2",
+                            "Revise las horas de todas las aulas, comprobando las sumas.");
+  }
+}
 
 // The eleven pages of the data-entry window.
 std::vector<QWidget*> Paginas(TMarcoDatos& m) {
@@ -140,20 +163,25 @@ TFormAsistenteEntrarDatos::~TFormAsistenteEntrarDatos() {
 // ------------------------------------------------------------------------------ steps
 
 void TFormAsistenteEntrarDatos::MostrarPaso() {
-  OcultarPaginasDatos();
-  const PasoAsistente& p = kPasos[std::clamp(Paso, 1, NUM_PASOS) - 1];
-  LTexto->setText(DesdeCp1252(TraduceSeccion("AsistenteEntrarDatos", p.clave, p.texto)));
-  ContextoAyuda = p.ayuda;
+  const int32_t paso = std::clamp(Paso, 1, NUM_PASOS);
+  const PasoAsistente& p = kPasos[paso - 1];
   TMarcoDatos* m = MarcoDatos;
+  QWidget* pagina = m ? m->*p.pagina : nullptr;
+  QWidget* anterior = m ? m->PageControl->currentWidget() : nullptr;
+  // "Siguiente" leaves the page as the user would: the page left is committed and checked,
+  // before the layout renumbers its table (a row still being typed would miss the model).
+  if (m && anterior != pagina) m->PageControlChanging(anterior);
+  OcultarPaginasDatos();
+  LTexto->setText(DesdeCp1252(Instruccion(paso)));
+  ContextoAyuda = p.ayuda;
   if (!m) return;
-  QWidget* pagina = m->*p.pagina;
   QTabWidget* paginas = m->PageControl;
   paginas->setTabVisible(paginas->indexOf(pagina), true);
-  QWidget* anterior = paginas->currentWidget();
-  if (anterior == pagina) return;
-  // The wizard's "Siguiente" changes the page as the user would: the page left is committed
-  // and checked, then the new one is set up.
-  m->PageControlChanging(anterior);
+  if (anterior == pagina) {
+    // The layout just applied renumbered the page's table, which drops a new row left empty.
+    m->MontarPagina();
+    return;
+  }
   m->PonerPagina(pagina);
   m->PageControlChange();
   paginas->setTabVisible(paginas->indexOf(anterior), false);
@@ -231,11 +259,17 @@ void TFormAsistenteEntrarDatos::Draw3D1MouseUp(QPoint global) {
 }
 
 bool TFormAsistenteEntrarDatos::eventFilter(QObject* objeto, QEvent* evento) {
+  // Handled here, not passed on: a label would hand the press and the release on to the
+  // background, and the bar would move twice.
   if (objeto == Draw3D1 || objeto == LTexto || objeto == LTitulo) {
-    if (evento->type() == QEvent::MouseButtonPress)
+    if (evento->type() == QEvent::MouseButtonPress) {
       Draw3D1MouseDown(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
-    else if (evento->type() == QEvent::MouseButtonRelease)
+      return true;
+    }
+    if (evento->type() == QEvent::MouseButtonRelease) {
       Draw3D1MouseUp(static_cast<QMouseEvent*>(evento)->globalPosition().toPoint());
+      return true;
+    }
   }
   return QDialog::eventFilter(objeto, evento);
 }
