@@ -31,6 +31,7 @@
 #include "solutions/DistribucionSesion.h"
 #include "solutions/SeleccionCelda.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/soluc.h"
 
 TFormInfoSesion* FormInfoSesion = nullptr;
@@ -98,6 +99,7 @@ TFormInfoSesion* CrearFormInfoSesion() {
 void OcultarVentanasLaterales() {
   if (FormInfoSesion) FormInfoSesion->hide();
   if (FormPref) FormPref->hide();
+  if (FormDistriConex) FormDistriConex->hide();
 }
 
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila) {
