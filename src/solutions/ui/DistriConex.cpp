@@ -10,20 +10,22 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 #include "dataentry/CambiosFila.h"
 #include "dataentry/TablasDatos.h"
+#include "dataentry/ui/Color.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/ui/FuenteQt.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
-#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/PaginasSesion.h"
 #include "solutions/ui/soluc.h"
 
@@ -47,16 +49,6 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
   return b;
 }
 
-// A whole number in a table's text, blanks around it allowed; false for any other text.
-bool Numero(const std::string& texto, long& n) {
-  char* fin = nullptr;
-  n = std::strtol(texto.c_str(), &fin, 10);
-  while (fin && *fin == ' ') ++fin;
-  return fin != texto.c_str() && fin && *fin == '\0';
-}
-
-QColor Color(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 }  // namespace
 
 TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
@@ -73,22 +65,10 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   arriba->setContentsMargins(2, 2, 2, 2);
   BColorConex = Boton(Draw3D8, "BColorConex", "Color");
   arriba->addWidget(BColorConex, 0, 0);
-  auto* muestras = new QHBoxLayout;
-  muestras->setSpacing(0);
-  for (auto [forma, nombreForma, etiqueta, nombreEtiqueta] :
-       {std::tuple{&ShapeMuestraConex, "ShapeMuestraConex", &LMuestraConex, "LMuestraConex"},
-        std::tuple{&ShapeMuestraSolidoConex, "ShapeMuestraSolidoConex", &LMuestraSolidoConex, "LMuestraSolidoConex"}}) {
-    *forma = Nombrado(new QWidget(Draw3D8), nombreForma);
-    (*forma)->setAutoFillBackground(true);
-    (*forma)->setFixedSize(44, 22);
-    auto* dentro = new QHBoxLayout(*forma);
-    dentro->setContentsMargins(0, 0, 0, 0);
-    *etiqueta = Nombrado(new QLabel("Texto", *forma), nombreEtiqueta);
-    (*etiqueta)->setAlignment(Qt::AlignCenter);
-    dentro->addWidget(*etiqueta);
-    muestras->addWidget(*forma);
-  }
-  arriba->addLayout(muestras, 0, 1);
+  Muestra = new MuestraColor(Draw3D8, "ShapeMuestraConex", "ShapeMuestraSolidoConex", "LMuestraConex",
+                             "LMuestraSolidoConex");
+  Muestra->setFixedSize(96, 24);
+  arriba->addWidget(Muestra, 0, 1);
   LDistribucion = Nombrado(new QLabel(QString::fromUtf8("Distribución de las sesiones "), Draw3D8), "LDistribucion");
   arriba->addWidget(LDistribucion, 1, 0, 1, 2);
   BActDistribSes = Boton(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
@@ -227,56 +207,52 @@ void TFormDistriConex::BOtra2Click() {
 
 void TFormDistriConex::CBFijarConexClick() { Estado.Fijar(CBFijarConex->isChecked()); }
 
-void TFormDistriConex::BColorConexClick() {}
+// The colours of the connections table's current row, edited in the colour dialog; the
+// connection shown takes the row's colours (also when the dialog is cancelled).
+void TFormDistriConex::BColorConexClick() {
+  if (!DataMod) return;
+  Tabla& t = DataMod->TablaConex;
+  if (!t.Activa() || t.Vacia()) return;
+  {
+    TFormColor color(this);
+    TraducirForm(&color);
+    color.setWindowTitle(DesdeCp1252(Traduce("SColorConexHor", "Color de la conexi\xF3n en el horario")));
+    LeerColorTexto(t.Campo("COLORFONDO").Texto(), color.ColorFondo);
+    color.EstiloFondo = t.Campo("ESTILOFOND").Entero();
+    LeerColorTexto(t.Campo("COLORFUENT").Texto(), color.ColorFuente);
+    if (EjecutarModal(color) == 1) {
+      Muestra->PonerFondo(static_cast<uint32_t>(color.ColorFondo), color.EstiloFondo);
+      Muestra->PonerFuente(static_cast<uint32_t>(color.ColorFuente));
+      t.Editar();
+      t.Campo("COLORFONDO").PonerTexto(std::to_string(color.ColorFondo));
+      t.Campo("ESTILOFOND").PonerEntero(color.EstiloFondo);
+      t.Campo("COLORFUENT").PonerTexto(std::to_string(color.ColorFuente));
+      t.Grabar();
+      ModificacionDatos = 1;
+    }
+  }
+  if (Estado.HayConexion() && EsConexion(Estado.ConexionDistrib)) {
+    TConexion& c = Conexiones[Estado.ConexionDistrib];
+    LeerColorTexto(t.Campo("COLORFONDO").Texto(), c.COLORFONDO);
+    c.ESTILOFOND = t.Campo("ESTILOFOND").Entero();
+    LeerColorTexto(t.Campo("COLORFUENT").Texto(), c.COLORFUENT);
+  }
+  if (MarcoDatos && MarcoDatos->DBGridConex) MarcoDatos->DBGridConex->viewport()->update();
+}
 
-void TFormDistriConex::PonerMuestra(uint32_t fondo, int32_t estilo, uint32_t fuente) {
-  (void)estilo;
-  for (QWidget* forma : {ShapeMuestraConex, ShapeMuestraSolidoConex}) {
-    QPalette p = forma->palette();
-    p.setColor(QPalette::Window, Color(fondo));
-    forma->setPalette(p);
-  }
-  for (QLabel* l : {LMuestraConex, LMuestraSolidoConex}) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Color(fuente));
-    l->setPalette(p);
-  }
+void TFormDistriConex::MuestraDeFila() {
+  if (!DataMod) return;
+  Tabla& t = DataMod->TablaConex;
+  if (!t.Activa() || t.Vacia()) return;
+  int32_t fondo = static_cast<int32_t>(Muestra->Forma->Color());
+  int32_t fuente = static_cast<int32_t>(ColorDeQt(Muestra->Etiqueta->palette().color(QPalette::WindowText)));
+  LeerColorTexto(t.Campo("COLORFONDO").Texto(), fondo);
+  LeerColorTexto(t.Campo("COLORFUENT").Texto(), fuente);
+  Muestra->PonerFondo(static_cast<uint32_t>(fondo), t.Campo("ESTILOFOND").Entero());
+  Muestra->PonerFuente(static_cast<uint32_t>(fuente));
 }
 
 TFormDistriConex* CrearFormDistriConex() {
   if (!FormDistriConex) new TFormDistriConex(MainForm);
   return FormDistriConex;
-}
-
-void MostrarVentanaDistriConex() {
-  if (!MarcoDatos || !MainForm) return;
-  if (MarcoDatos->PageControl->currentWidget() != MarcoDatos->TabConex) {
-    if (FormDistriConex) FormDistriConex->hide();
-    return;
-  }
-  TFormDistriConex* v = CrearFormDistriConex();
-  TraducirForm(v);
-  // Docked in the side panel without a border, as wide as it asks.
-  QFrame* panel = MainForm->PanelInfo;
-  OcultarVentanasLaterales();
-  if (v->parentWidget() != panel) v->setParent(panel);
-  if (panel->layout() && panel->layout()->indexOf(v) < 0) panel->layout()->addWidget(v);
-  v->show();
-  if (MainForm->AnchoPanelInfoActual() < v->sizeHint().width()) MainForm->PonerAnchoPanelInfo(v->sizeHint().width());
-  Tabla& conex = DataMod->TablaConex;
-  if (!conex.Activa() || conex.Vacia()) return;
-  long n = 0;
-  const std::string abrev = conex.Campo("ABREV").Texto();
-  if (abrev.empty() || !Numero(abrev, n) || n < 1 || n > 999) return;
-  const bool flexible = Conexiones[n].Tipo != CONEX_NORMAL;
-  v->Draw3D8->show();
-  for (QWidget* w : std::initializer_list<QWidget*>{v->BOtra, v->BOtra2, v->CBFijarConex}) w->setVisible(flexible);
-  int32_t fondo = 0xFFFFFF, fuente = 0, estilo = 0;
-  long valor = 0;
-  if (Numero(conex.Campo("COLORFONDO").Texto(), valor)) fondo = static_cast<int32_t>(valor);
-  if (Numero(conex.Campo("COLORFUENT").Texto(), valor)) fuente = static_cast<int32_t>(valor);
-  if (Numero(conex.Campo("ESTILOFOND").Texto(), valor)) estilo = static_cast<int32_t>(valor);
-  v->PonerMuestra(static_cast<uint32_t>(fondo), estilo, static_cast<uint32_t>(fuente));
-  v->MostrarConexion(static_cast<int32_t>(n));
-  v->DGConex->viewport()->update();
 }

@@ -12,6 +12,7 @@
 
 #include "solutions/DistriConex.h"
 
+class MuestraColor;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -29,10 +30,9 @@ class TFormDistriConex : public QWidget {
 
   QFrame* Draw3D8 = nullptr;
   QPushButton* BColorConex = nullptr;
-  QWidget* ShapeMuestraConex = nullptr;
-  QLabel* LMuestraConex = nullptr;
-  QWidget* ShapeMuestraSolidoConex = nullptr;
-  QLabel* LMuestraSolidoConex = nullptr;
+  // ShapeMuestraConex and LMuestraConex (the colour in its brush), ShapeMuestraSolidoConex and
+  // LMuestraSolidoConex (solid).
+  MuestraColor* Muestra = nullptr;
   QLabel* LDistribucion = nullptr;
   QPushButton* BActDistribSes = nullptr;
   QPushButton* BOtra = nullptr;
@@ -49,8 +49,9 @@ class TFormDistriConex : public QWidget {
   void BOtra2Click();
   void CBFijarConexClick();
   void BColorConexClick();
-  // The colour samples: the background in its brush and solid, the text colour on both.
-  void PonerMuestra(uint32_t fondo, int32_t estilo, uint32_t fuente);
+  // The colour samples from the connections table's current row (an empty colour text leaves
+  // the sample's colour).
+  void MuestraDeFila();
 
  private:
   void AjustarRejilla();
@@ -64,6 +65,3 @@ extern TFormDistriConex* FormDistriConex;
 
 // The window, made when it is not (owned by the main window).
 TFormDistriConex* CrearFormDistriConex();
-// The data-entry window's connections page shows the window docked in the side panel, with
-// the connection of its table's current row; off that page it is hidden.
-void MostrarVentanaDistriConex();

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
@@ -595,6 +596,7 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
                         (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
   // The data window's docked windows give way.
   if (FormPref) FormPref->hide();
+  if (FormColorNomAsg) FormColorNomAsg->hide();
   if (FormDistriConex) FormDistriConex->hide();
   if (sinPanel) {
     if (FormInfoSesion) FormInfoSesion->hide();

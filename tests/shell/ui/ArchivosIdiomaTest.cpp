@@ -17,8 +17,12 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/Color.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/PreferAsist.h"
 #include "exchange/ui/AsistenteExportar.h"
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
@@ -53,7 +57,7 @@
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
-#include "solutions/ui/ModifEstructHorario.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/SelecClip.h"
@@ -199,7 +203,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormDistriConex>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
