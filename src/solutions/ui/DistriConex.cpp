@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dataentry/CambiosFila.h"
-#include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Error.h"
@@ -67,8 +65,8 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   arriba->addWidget(BColorConex, 0, 0);
   Muestra = new MuestraColor(Draw3D8, "ShapeMuestraConex", "ShapeMuestraSolidoConex", "LMuestraConex",
                              "LMuestraSolidoConex");
-  Muestra->setFixedSize(96, 24);
-  arriba->addWidget(Muestra, 0, 1);
+  Muestra->setFixedWidth(150);
+  arriba->addWidget(Muestra, 0, 1, Qt::AlignLeft);
   LDistribucion = Nombrado(new QLabel(QString::fromUtf8("Distribución de las sesiones "), Draw3D8), "LDistribucion");
   arriba->addWidget(LDistribucion, 1, 0, 1, 2);
   BActDistribSes = Boton(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
@@ -179,18 +177,8 @@ void TFormDistriConex::BActDistribSesClick() {
   }
   if (MarcoSoluc) MarcoSoluc->MostrarEstadisticas();
   // The connection's lines in the data window, numbered 1, 2, 3 ... in the connections order.
-  Tabla& conex = DataMod->TablaConex;
-  Tabla& lineas = DataMod->TablaAsigEstruct;
-  const std::string abrev = conex.Campo("ABREV").Texto();
-  if (MarcoDatos && lineas.Activa() && !abrev.empty()) {
-    lineas.DeshabilitarControles();
-    lineas.Filtrar(false);
-    lineas.EstablecerFiltro(FiltroLineasDe(VistaLineas::Conexion, abrev, true));
-    lineas.Filtrar(true);
-    lineas.EstablecerIndice(IndiceConex);
-    RenumerarTabla(&lineas);
-    lineas.Primero();
-    lineas.HabilitarControles();
+  if (MarcoDatos) {
+    MarcoDatos->DataSourceConexDataChange(CambioTabla::Todo);
     if (MarcoDatos->DBGridConex) MarcoDatos->DBGridConex->viewport()->update();
   }
 }

@@ -75,15 +75,14 @@ TEST_F(VentanaDistribucion, LaPaginaDeConexionesLaMuestraConSuConexion) {
   EXPECT_EQ(v->DGConex->Columnas(), v->Estado.ColumnasUsadas + 1);  // a normal connection
   EXPECT_TRUE(v->BOtra->isHidden());
   EXPECT_TRUE(v->CBFijarConex->isHidden());
-  Capturar(MainForm, "distribucion_principal");
-  Capturar(v, "distribucion");
-
   // A click on a placed cell says where its session stands.
   const QRect celda = v->DGConex->RectCelda(1, 2);
   QTest::mouseClick(v->DGConex->viewport(), Qt::LeftButton, {}, celda.center());
   const TCeldaDistrib* c = ObtenerCeldaDistrib(n, 0, 0);
   ASSERT_GE(c->Posicion, 0);
   EXPECT_EQ(ACp1252(v->LDiaHora->text()), TextoUbicacion(c->Posicion));
+  Capturar(MainForm, "distribucion_principal");
+  Capturar(v, "distribucion");
 
   // Another page hides it.
   QTabBar* barra = MarcoDatos->PageControl->tabBar();
