@@ -178,6 +178,7 @@ void TFormDistriConex::BActDistribSesClick() {
   if (MarcoSoluc) MarcoSoluc->MostrarEstadisticas();
   // The connection's lines in the data window, numbered 1, 2, 3 ... in the connections order.
   if (MarcoDatos) {
+    MarcoDatos->OcultarCamposOpcionales();
     MarcoDatos->DataSourceConexDataChange(CambioTabla::Todo);
     if (MarcoDatos->DBGridConex) MarcoDatos->DBGridConex->viewport()->update();
   }
