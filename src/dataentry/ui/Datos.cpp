@@ -38,6 +38,7 @@
 #include "platform/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
+#include "platform/ui/MemoTexto.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -79,22 +80,6 @@ class Trabajando {
 
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
-}
-
-// The comment as the data set keeps it (line breaks as CR LF), and back.
-std::string ComentarioDeMemo(const QString& texto) {
-  std::string r;
-  for (char c : ACp1252(texto)) {
-    if (c == '\n') r += '\r';
-    r += c;
-  }
-  return r;
-}
-
-QString MemoDeComentario(const char* comentario) {
-  std::string t(comentario, strnlen(comentario, TAM_COMENTARIO_DATOS));
-  t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
-  return DesdeCp1252(t);
 }
 
 // Columns of the assignment-line grids.
@@ -259,6 +244,8 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   FormDestroy();
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
@@ -321,7 +308,7 @@ void TMarcoDatos::ConstruirPaginas() {
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
   TabComent->layout()->addWidget(MemoComent);
-  connect(MemoComent, &QPlainTextEdit::textChanged, this, &TMarcoDatos::ComentarioCambiado);
+  LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
 // The record navigator of a teachers', groups' or rooms' page.
@@ -752,7 +739,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       ComprobarAsigProf();
     } else if (p == TabComent) {
       std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-      const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+      const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
       std::memcpy(ComentarioDatos, texto.data(), texto.size());
     }
   }
@@ -824,7 +811,7 @@ void TMarcoDatos::LeerTablasEnModelo() {
     TablaEdicion = &dm.TablaAsigProf;
     LeerTablaAsigProf();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-    const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+    const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
   }
   // The page's tables as they were, and the lines view filtered again for its entity.
@@ -899,24 +886,7 @@ void TMarcoDatos::TabComentShow() {
     if (auto* fuente = MainForm->findChild<QWidget*>("OvcFontComboBox")) fuente->hide();
     if (auto* tamano = MainForm->findChild<QWidget*>("OvcComboSizeFontBox")) tamano->hide();
   }
-  QSignalBlocker bloqueo(MemoComent);
-  MemoComent->setPlainText(MemoDeComentario(ComentarioDatos));
-  comentarioValido_ = ComentarioDeMemo(MemoComent->toPlainText());
-}
-
-// The memo holds what the data set's comment can keep, and no more.
-void TMarcoDatos::ComentarioCambiado() {
-  const std::string texto = ComentarioDeMemo(MemoComent->toPlainText());
-  if (texto.size() <= static_cast<size_t>(LARGO_COMENTARIO)) {
-    comentarioValido_ = texto;
-    return;
-  }
-  QSignalBlocker bloqueo(MemoComent);
-  const int cursor = MemoComent->textCursor().position();
-  MemoComent->setPlainText(MemoDeComentario(comentarioValido_.c_str()));
-  QTextCursor c = MemoComent->textCursor();
-  c.setPosition(std::min(cursor, static_cast<int>(MemoComent->toPlainText().size())));
-  MemoComent->setTextCursor(c);
+  PonerTextoMemo(MemoComent, std::string(ComentarioDatos, strnlen(ComentarioDatos, TAM_COMENTARIO_DATOS)));
 }
 
 // -------------------------------------------------------------------------- page entry

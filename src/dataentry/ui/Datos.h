@@ -187,13 +187,11 @@ class TMarcoDatos : public QWidget {
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
   void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
-  void ComentarioCambiado();
   bool PuedeCopiarFila() const;
 
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
   bool cambioDelUsuario_ = false;
-  std::string comentarioValido_;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
 };
 

@@ -140,8 +140,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   DBGridInfoProf = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabInfHorProf, "TabInfHorProf", "Info. prof"), "DBGridInfoProf");
   DBGridProfDisp = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabProfDisp, "TabProfDisp", "Prof. disp"), "DBGridProfDisp");
   DBGridAulasDisp = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabAulasDisp, "TabAulasDisp", "Aulas disp."), "DBGridAulasDisp");
-  MemoComentarios = EnPagina(NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios"), new QPlainTextEdit(TabComent),
-                             "MemoComentarios");
+  NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios");
+  ConstruirComentarios();
 
   NuevoMenuHorarios();
   NuevosMenusInformes();
@@ -190,6 +190,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   for (Tabla* t : {&TablaProf, &TablaGrup, &TablaAula})
     if (t->Activa()) t->Cerrar();
   if (Tag >= 0 && Tag < static_cast<int>(MarcosSoluc.size()) && MarcosSoluc[Tag] == this) MarcosSoluc[Tag] = nullptr;
@@ -622,11 +624,9 @@ void TMarcoSoluc::MostrarEstadisticas() {
 // ---------------------------------------------------------------------------------------
 // Commands of later work
 
-// The clipboard copy comes later: until then it says it is not available. (The hand-editing
-// commands of the timetables are in solucEdicion.cpp, those of the report pages and the
-// session editor in solucInformes.cpp.)
-void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
-void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
+// The hand-editing commands of the timetables are in solucEdicion.cpp, those of the report
+// pages and the session editor in solucInformes.cpp, the clipboard copy in
+// solucPortapapeles.cpp and the comments page in solucComentarios.cpp.
 
 // ---------------------------------------------------------------------------------------
 // Cell layout
