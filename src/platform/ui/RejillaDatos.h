@@ -4,7 +4,9 @@
 // and a move of the cursor by the program moves the grid. Cells are edited with a line
 // edit cut to the field's width (numbers take only what a number can hold), a look-up
 // combo where the column names a look-up table, or a check box for check-box fields.
-// Escape outside a cell editor gives up the changes of the row.
+// Escape outside a cell editor gives up the changes of the row. Where rows may be added, the
+// Insert key adds one and the down arrow on the last row appends one; the up arrow leaves
+// such a row untouched and it goes.
 //
 // A click on a column title is reported with the column's field (the owner sorts by it).
 // Where several rows may be selected, Ctrl+click selects or unselects a row, Shift+click
@@ -26,6 +28,7 @@ class DelegadoRejilla : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
   void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+  bool eventFilter(QObject* editor, QEvent* evento) override;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override;
@@ -53,6 +56,8 @@ class RejillaDatos : public QTableView {
   bool Seleccionada(uint32_t marcador) const;
   void Seleccionar(uint32_t marcador);
   void VaciarSeleccion();
+  // Rows may be added from the keyboard.
+  bool PermiteAltas = false;
 
  signals:
   // A click on the title of the column of field `campo`.
@@ -74,6 +79,8 @@ class RejillaDatos : public QTableView {
   // A left click on visible row `fila` with the keys held, on the selection.
   void SeleccionarConRaton(int fila, Qt::KeyboardModifiers teclas);
   int NumeroFila(int fila) const;  // the display number N of visible row `fila`
+  // A new row at the end, made current in the column the cursor was in.
+  void Anadir();
 
   ModeloTabla* modelo_ = nullptr;
   bool siguiendo_ = false;
