@@ -14,9 +14,13 @@
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/RejillaDatos.h"
 
+class Deposito;
+class DialogoFiltro;
+class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
@@ -24,6 +28,8 @@ class QTabWidget;
 class QTableWidget;
 class ModeloTabla;
 class Tabla;
+class TPaginaPGA;
+class TRejillaDibujo;
 struct TEntidad;
 enum class CambioTabla;
 
@@ -84,7 +90,9 @@ class TMarcoDatos : public QWidget {
 
   RejillaDatos* DBGridAsigDepart = nullptr;
   RejillaDatos* DBGridProfesDepart = nullptr;
-  QTableWidget* OvcTablePGA = nullptr;
+  // The Pr/Gr/As page (PaginaPGA.cpp) and its cross table.
+  TPaginaPGA* PaginaPGA = nullptr;
+  TRejillaDibujo* OvcTablePGA = nullptr;
   QFrame* Draw3D8 = nullptr;  // filter bar of the lines page
   QComboBox* CBAsigFiltro = nullptr;
   QComboBox* CBProfFiltro = nullptr;
@@ -157,6 +165,33 @@ class TMarcoDatos : public QWidget {
   void MostrarVentanaPref();
   void CargarDatosPref();
 
+  // Edit commands (DatosEdicion.cpp). Each lives in the grids' pop-up menu PopupMenu1, the
+  // Pr/Gr/As table's PopupMenu2 (cut, copy, paste, delete), the main window's Editar menu
+  // and, for some, its tool buttons: PonerComando turns all of a command's places on or off.
+  QMenu* PopupMenu1 = nullptr;
+  QAbstractButton* DBGridAsigIButton = nullptr;  // the lines grid's corner: the filter dialog
+  DialogoFiltro* wwFilterDialogAsig = nullptr;
+  void PonerComando(const char* nombre, bool activo);
+  bool ComandoActivo(const char* nombre) const;
+  void DesactivarEdicion();
+  void MSuprimirLineaClick();
+  void MDuplicarLineaClick();
+  void ReplicarLinea(int tipo);
+  // The find window's caption names the grid's current column.
+  void RotularBuscar();
+  // The filter dialog's conditions cleared and the lines table unfiltered by them.
+  void QuitarFiltroDialogo();
+  void TabPGAShow();
+
+  // Grid presentation (DatosRejillas.cpp): the sort column's title in red, sorting and
+  // renumbering by a title, the commands of the selected rows.
+  bool DBGridCalcTitleAttributes(const RejillaDatos* rejilla, const std::string& campo) const;
+  void DBGridTitleButtonClick(const std::string& campo);
+  void DBGridMouseDown(RejillaDatos* rejilla);
+  void DBGridKeyUp(RejillaDatos* rejilla);
+  // The titles of the lines grid's teacher, group and room columns for the sort order.
+  void TitulosOrdenLineas(RejillaDatos* rejilla, const std::string& orden);
+
   // Services the main window calls.
   void OcultarBuscar();
   void CortarSeleccion();
@@ -210,6 +245,12 @@ class TMarcoDatos : public QWidget {
   void ConstruirConex();
   void RellenarCombosFiltro();
   bool PuedeCopiarFila() const;
+  void ConstruirMenuEdicion();
+  void DestruirEdicion();
+  void PrepararRejillas();
+  // The sort text of a grid's page; null for a grid without one.
+  std::string* TextoOrden(const RejillaDatos* rejilla) const;
+  void ComandosSeleccion(bool hay);
 
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
@@ -220,6 +261,16 @@ class TMarcoDatos : public QWidget {
   int32_t altaAsigProf_ = -1;
   bool cambioDelUsuario_ = false;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
+  std::unique_ptr<Deposito> deposito_;
+};
+
+// The hourglass and " - Trabajando . . ." in the status line while long work runs.
+class Trabajando {
+ public:
+  Trabajando();
+  ~Trabajando();
+  Trabajando(const Trabajando&) = delete;
+  Trabajando& operator=(const Trabajando&) = delete;
 };
 
 extern TMarcoDatos* MarcoDatos;

@@ -328,6 +328,8 @@ void RejillaDatos::SeleccionarConRaton(int fila, Qt::KeyboardModifiers teclas) {
     seleccion_.clear();
   }
   viewport()->update();
+}
+
 void RejillaDatos::Anadir() {
   Tabla& t = modelo_->TablaDatos();
   const int columna = std::max(0, currentIndex().column());

@@ -17,6 +17,7 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "exchange/ui/AsistenteExportar.h"
@@ -37,9 +38,11 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
@@ -199,7 +202,11 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormBuscar>(r);
+  {
+    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
+    TextosDe(&filtro, r);
+  }
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
