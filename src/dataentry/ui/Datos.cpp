@@ -175,7 +175,12 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // Taking the focus is this window's activation; the focus going to another part of the
   // main window (the solution panel) is its deactivation. Dialogs and menus are neither,
   // and the side window docked for this window's pages counts as part of it.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    // The focus going to another window (the find window, a dialog) and coming back from it
+    // is no move within this one: the widget it left here is what it comes back to.
+    if (!ahora || ahora->window() != window()) return;
+    QWidget* antes = ultimoFoco_;
+    ultimoFoco_ = ahora;
     auto dentro = [this](QWidget* w) { return w && (isAncestorOf(w) || (FormPref && FormPref->isAncestorOf(w))); };
     const bool estaba = dentro(antes), esta = dentro(ahora);
     if (esta && !estaba) FormActivate();
@@ -838,6 +843,7 @@ void TMarcoDatos::TabNomAsgShow() {
   TablaEdicion = &dm.TablaNomAsg;
   TablaEntidad = nullptr;
   RejillaEdicion = DBGridNomAsg;
+  ComandosDePagina();
   if (NumNomAsig == 0 && dm.TablaNomAsg.Activa() && dm.TablaNomAsg.Vacia() && !dm.TablaNomAsg.EnEdicion())
     dm.TablaNomAsg.Anadir();
   DataSourceNomAsgDataChange(CambioTabla::Posicion);
@@ -851,6 +857,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   TDataMod& dm = *DataMod;
   RejillaDatos* rejilla = tipo == PROFESOR ? DBGridAsigProf : tipo == GRUPO ? DBGridAsigGrup : DBGridAsigAula;
   if (RejillaEdicion == rejilla) return;
+  DesactivarEdicion();
   if (tipo == AULA) dm.TablaAsigEstruct.Filtrar(false);
   dm.TablaAsigEstruct.Abrir();
   dm.TablaAsigEstruct.Tag = tipo;
@@ -888,6 +895,7 @@ void TMarcoDatos::TabComentShow() {
   TablaEdicion = nullptr;
   TablaEntidad = nullptr;
   RejillaEdicion = nullptr;
+  DesactivarEdicion();
   if (FormPref) FormPref->hide();
   if (MainForm) {
     if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(false);

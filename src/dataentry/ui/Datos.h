@@ -6,11 +6,13 @@
 // Edits reach the model per row as they are typed, each page is committed and checked
 // when it is left (ValidarPagina), and everything is read back before a generation
 // (LeerTablasEnModelo).
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/Filtro.h"
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/RejillaDatos.h"
 
@@ -181,6 +183,15 @@ class TMarcoDatos : public QWidget {
   void RotularBuscar();
   // The filter dialog's conditions cleared and the lines table unfiltered by them.
   void QuitarFiltroDialogo();
+  // The lines combos' filter (empty when every combo is).
+  Filtro FiltroDeCombos() const;
+  // The page set-up's commands: every one off, then those the page allows.
+  void ComandosDePagina();
+  // Entering and leaving the lines grids.
+  void DBGridAsigEnter();
+  void DBGridAsigExit();
+  void DBGridAsigEstructEnter();
+  void DBGridAsigEstructExit();
   void TabPGAShow();
 
   // Grid presentation (DatosRejillas.cpp): the sort column's title in red, sorting and
@@ -262,6 +273,8 @@ class TMarcoDatos : public QWidget {
   bool cambioDelUsuario_ = false;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
   std::unique_ptr<Deposito> deposito_;
+  QPointer<QWidget> ultimoFoco_;  // the last widget of this window's window to have the focus
+  QPointer<QWidget> rejillaConFoco_;  // the lines grid that has the focus, if one has
 };
 
 // The hourglass and " - Trabajando . . ." in the status line while long work runs.

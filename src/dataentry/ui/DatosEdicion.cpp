@@ -3,6 +3,7 @@
 // which change together; the filter dialog of the lines and the find window.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QMenu>
 #include <QToolButton>
@@ -113,6 +114,23 @@ void TMarcoDatos::ConstruirMenuEdicion() {
             [this, r](const QPoint& p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });
   }
 
+  // The focus entering and leaving the lines grids turns their commands on and off; another
+  // window (a dialog, the find window) takes it away only for a while.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    if (!ahora || ahora->window() != window()) return;  // another window for a while
+    QWidget* rejilla = nullptr;
+    for (QWidget* r : {static_cast<QWidget*>(DBGridAsig), static_cast<QWidget*>(DBGridAsigProf),
+                       static_cast<QWidget*>(DBGridAsigGrup), static_cast<QWidget*>(DBGridAsigAula),
+                       static_cast<QWidget*>(DBGridConex)})
+      if (ahora == r || r->isAncestorOf(ahora)) rejilla = r;
+    if (rejilla == rejillaConFoco_) return;
+    if (rejillaConFoco_ == DBGridAsig) DBGridAsigExit();
+    else if (rejillaConFoco_) DBGridAsigEstructExit();
+    rejillaConFoco_ = rejilla;
+    if (rejilla == DBGridAsig) DBGridAsigEnter();
+    else if (rejilla) DBGridAsigEstructEnter();
+  });
+
   // The corner button of the lines grid opens the filter dialog.
   if (auto* esquina = DBGridAsig->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
     DBGridAsigIButton = esquina;
@@ -144,6 +162,63 @@ bool TMarcoDatos::ComandoActivo(const char* nombre) const {
 
 void TMarcoDatos::DesactivarEdicion() {
   for (const char* orden : COMANDOS) PonerComando(orden, false);
+}
+
+void TMarcoDatos::ComandosDePagina() {
+  DesactivarEdicion();
+  QWidget* p = PageControl->currentWidget();
+  const bool nombres = p == TabNomAsg, lineas = p == TabAsig, deProf = p == TabAsigProf;
+  if (!nombres && !lineas && !deProf) return;
+  PonerComando("MBuscar", true);
+  if (!nombres || !NoNuevosNombres) {
+    PonerComando("MSuprimirLinea", true);
+    PonerComando("MInsertar", true);
+  }
+  if (lineas || deProf) PonerComando("MDuplicarLinea", true);
+  if (lineas) {
+    PonerComando("MReplicarLinea", true);
+    // Only the main window's button: the dialog is reached from the grid once it has the focus.
+    if (MainForm)
+      if (auto* b = MainForm->findChild<QWidget*>("SpeedButtonFiltro")) b->setEnabled(true);
+    if (DBGridAsigIButton) DBGridAsigIButton->setEnabled(wwFilterDialogAsig && !wwFilterDialogAsig->Condiciones.empty());
+  }
+}
+
+void TMarcoDatos::DBGridAsigEnter() {
+  DBGridAsig->PonerColumnaActual("EDIFICIO");
+  if (ErroresEnTablas) {
+    Draw3D8->hide();
+    PonerComando("MFiltro", false);
+    return;
+  }
+  const bool dialogo = wwFilterDialogAsig && !wwFilterDialogAsig->Condiciones.empty();
+  if (!FiltroDeCombos().Vacio()) {
+    Draw3D8->show();
+    PonerComando("MFiltro", false);
+  } else {
+    PonerComando("MFiltro", true);
+    Draw3D8->setVisible(!dialogo);
+  }
+  PonerComando("MReplicarLinea", true);
+  PonerComando("MBuscar", true);
+}
+
+void TMarcoDatos::DBGridAsigExit() {
+  PonerComando("MFiltro", false);
+  PonerComando("MReplicarLinea", false);
+}
+
+void TMarcoDatos::DBGridAsigEstructEnter() {
+  DesactivarEdicion();
+  if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
+  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
+}
+
+void TMarcoDatos::DBGridAsigEstructExit() {
+  if (!RejillaEdicion) return;
+  RejillaEdicion->VaciarSeleccion();
+  for (const char* orden : {"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "MEnviaraDepart"})
+    PonerComando(orden, false);
 }
 
 // ------------------------------------------------------------------------------ commands

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,23 +137,26 @@ void TPaginaPGA::ConstruirPanel() {
   PanelValoresPGA = new QFrame(this);
   PanelValoresPGA->setObjectName("PanelValoresPGA");
   PanelValoresPGA->setFrameShape(QFrame::StyledPanel);
-  auto* rejilla = new QGridLayout(PanelValoresPGA);
-  rejilla->setContentsMargins(4, 2, 4, 2);
-  rejilla->setVerticalSpacing(2);
-  int columna = 0, fila = 0;
+  // Two rows of labelled fields, each field as wide as what it holds.
+  auto* filas = new QVBoxLayout(PanelValoresPGA);
+  filas->setContentsMargins(4, 2, 4, 2);
+  filas->setSpacing(2);
+  QHBoxLayout* fila = nullptr;
+  auto nuevaFila = [&] {
+    if (fila) fila->addStretch(1);
+    fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    filas->addLayout(fila);
+  };
   auto poner = [&](const char* etiqueta, const char* texto, QWidget* control, int caracteres) {
     auto* l = new QLabel(Q(texto), PanelValoresPGA);
     l->setObjectName(etiqueta);
     l->setBuddy(control);
-    control->setMinimumWidth(control->fontMetrics().averageCharWidth() * caracteres + 24);
-    rejilla->addWidget(l, fila, columna);
-    rejilla->addWidget(control, fila, columna + 1);
+    control->setFixedWidth(control->fontMetrics().averageCharWidth() * caracteres + 28);
+    fila->addWidget(l);
+    fila->addWidget(control);
+    fila->addSpacing(8);
     control->installEventFilter(this);
-    columna += 2;
-    if (columna >= 14) {
-      columna = 0;
-      ++fila;
-    }
   };
   auto combo = [&](const char* nombre, Tabla& lista, std::vector<std::string> campos) {
     auto* c = new ComboConsulta(PanelValoresPGA, nombre, &lista, std::move(campos), 10);
@@ -195,21 +197,23 @@ void TPaginaPGA::ConstruirPanel() {
       new QRegularExpressionValidator(QRegularExpression(" ?|[0-9]{0,2}"), wwDBComboBoxNivelCon2));
   EdSesicon = edicion("EdSesicon", 14, "[0-9\\x{BD}.()]{0,14}");
 
-  poner("LAsigPGA", "Asignatura:", wwDBLookupComboDlgAsig2, 6);
-  poner("LProfPGA", "Profesor:", wwDBLookupComboDlgProf2, 6);
-  poner("LGrupPGA", "Grupo:", wwDBLookupComboDlgGrup2, 6);
-  poner("LAulaPGA", "Aula:", wwDBLookupComboDlgAulas2, 6);
-  poner("LActivPGA", "Actividad", wwDBLookupComboDlgNomActiv2, 6);
+  nuevaFila();
+  poner("LAsigPGA", "Asignatura:", wwDBLookupComboDlgAsig2, 9);
+  poner("LProfPGA", "Profesor:", wwDBLookupComboDlgProf2, 9);
+  poner("LGrupPGA", "Grupo:", wwDBLookupComboDlgGrup2, 9);
+  poner("LAulaPGA", "Aula:", wwDBLookupComboDlgAulas2, 9);
+  poner("LActivPGA", "Actividad", wwDBLookupComboDlgNomActiv2, 9);
   poner("LNAlumPGA", "N\xBA Al.", EdNAlum, 3);
   poner("LEdifPGA", "Edif.", EdEdificio, 1);
+  nuevaFila();
   poner("LNHorasPGA", "N\xBA Horas", EdNHoras, 3);
-  poner("LSesionPGA", "Sesiones", EdSesion, 10);
+  poner("LSesionPGA", "Sesiones", EdSesion, 14);
   poner("LTipoPGA", "Tipo", wwDBComboTipoHora2, 2);
   poner("LNConPGA", "N. Con.", EdNCon, 3);
   poner("LNConFlexPGA", "N ConFlex", EdNConFlex, 3);
   poner("LNivelConPGA", "Nivel Con", wwDBComboBoxNivelCon2, 2);
-  poner("LSesiconPGA", "Sesiones conectadas", EdSesicon, 10);
-  rejilla->setColumnStretch(14, 1);
+  poner("LSesiconPGA", "Sesiones conectadas", EdSesicon, 14);
+  fila->addStretch(1);
 }
 
 // ----------------------------------------------------------------------------- showing
