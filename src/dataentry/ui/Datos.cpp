@@ -24,6 +24,7 @@
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"
 #include "dataentry/ComandosEdicion.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/PaginaPGA.h"
 #include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/RejillasLineas.h"
@@ -201,6 +202,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceDatos.LeerRegistroAula = [](int32_t id) { LeerRegistroAula(id); };
   EnlaceDatos.EscribirTablaAsig = [this] { EscribirTablaAsig(); };
   EnlaceDatos.EscribirTablaAsigProf = [this] { EscribirTablaAsigProf(); };
+  EnlaceDatos.PreferenciasSiguenFila = [this](Tabla&) { ActualizarVentanaPref(); };
   EnlaceTablas.AjustarPaneles = [] {
     if (MainForm) MainForm->AjustarPaneles();
   };
@@ -228,6 +230,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceDatos.FiltroConex = texto(CBConexFiltro);
   EnlaceDatos.EtiquetaFlexible = [this] { return ACp1252(LFlex->text()); };
 
+  ConectarCeldas();
   FormCreate();
   Traducido = 0;
 }
@@ -241,6 +244,7 @@ TMarcoDatos::~TMarcoDatos() {
   EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = nullptr;
   EnlaceDatos.FiltroAsig = EnlaceDatos.FiltroProf = EnlaceDatos.FiltroGrup = EnlaceDatos.FiltroAula =
       EnlaceDatos.FiltroConex = EnlaceDatos.EtiquetaFlexible = nullptr;
+  EnlaceDatos.PreferenciasSiguenFila = nullptr;
   EnlaceTablas = {};
   if (MarcoDatos == this) MarcoDatos = nullptr;
 }
@@ -320,8 +324,7 @@ void TMarcoDatos::ConstruirPaginas() {
   for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
     r->setItemDelegate(new DelegadoLineas(r));
   TabResPref = NuevaPagina("TabResPref", "Resumen de pref.");
-  SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
-  TabResPref->layout()->addWidget(SGResPref);
+  ConstruirResPref();
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
   TabComent->layout()->addWidget(MemoComent);
@@ -548,6 +551,10 @@ void TMarcoDatos::FormDestroy() {
     delete FormPref;
     FormPref = nullptr;
   }
+  if (FormColorNomAsg) {
+    delete FormColorNomAsg;
+    FormColorNomAsg = nullptr;
+  }
   if (TablaMatIB) TablaMatIB->Cerrar();
   TablaMatIB.reset();
 }
@@ -567,6 +574,10 @@ void TMarcoDatos::FormActivate() {
   QWidget* p = PageControl->currentWidget();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA || p == TabDepart)
     MostrarVentanaPref();
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
+  // The commit made when the window lost the focus left the whole lines table current: the
+  // page sets itself up again, its lines view with it.
+  if (TablaEdicion != &DataMod->TablaAsigEstruct) RejillaEdicion = nullptr;
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
@@ -638,6 +649,7 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabConex) TabConexShow();
   else if (nueva == TabComent) TabComentShow();
   else if (nueva == TabPGA) TabPGAShow();
+  else if (nueva == TabResPref) TabResPrefShow();
   else RejillaEdicion = nullptr;
   if (usuario) PageControlChange();
 }
@@ -669,8 +681,10 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabAsigProf && NumNomAsig == 0) return PonerPagina(TabNomAsg);
   if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
   AsignaClav();
-  if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
-  else if (FormPref) FormPref->hide();
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
+  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
+  else if (p == TabConex) MostrarVentanaDistriConex();
+  else OcultarLaterales(nullptr);
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
@@ -870,7 +884,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
-  CargarDatosPref();
+  ActualizarVentanaPref();
 }
 
 void TMarcoDatos::TabProfesShow() { MontarPaginaEntidad(PROFESOR); }
@@ -896,7 +910,7 @@ void TMarcoDatos::TabComentShow() {
   TablaEntidad = nullptr;
   RejillaEdicion = nullptr;
   DesactivarEdicion();
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   if (MainForm) {
     if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(false);
     if (auto* boton = MainForm->findChild<QWidget*>("SpeedButton9")) boton->setEnabled(false);
@@ -994,7 +1008,8 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
     }
     altaNomAsg_ = -1;
   }
-  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado())) return;
+  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado()))
+    return MostrarVentanaColorNomAsg();
   const int32_t id = t.Campo("ID").Entero();
   const bool registro = id >= 0 && id < MaxNomAsig && NomAsigs[id].Numero == id;
   const std::string anterior = registro ? LeerCadena(NomAsigs[id].ABREV) : "";
@@ -1005,6 +1020,7 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
     ModificacionDatos = 1;
     if (registro && anterior != LeerCadena(NomAsigs[id].ABREV)) ReescribirCambiados(LlevarAbrevAsignatura(id, anterior));
   }
+  MostrarVentanaColorNomAsg();
 }
 
 // After the lines table was written again: the view of the page's entity opens on it anew.
@@ -1040,11 +1056,18 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, its fields, its shared subjects and its availability.
+  // Another row: its lines, the same teacher, group or room in the solution window (with
+  // "Sincro", while no floating solution window is open), its fields, its shared subjects
+  // and its availability.
   FiltrarLineasEntidad();
+  if (MainForm) {
+    bool flotantes = false;
+    for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
+    if (!flotantes) MainForm->SincronizarSeleccion();
+  }
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
-  CargarDatosPref();
+  ActualizarVentanaPref();
 }
 
 // The teacher's share of the shared subjects, under its lines.
@@ -1070,45 +1093,6 @@ void TMarcoDatos::HabilitarEdiciones(int tipo) {
   if (tipo == AULA)
     for (QWidget* w : aulas) w->setEnabled(!comodin && (w != wwDBEditAbrevAula || !NoNuevosNombres));
   if (FormPref && (tipo == PROFESOR || tipo == AULA)) FormPref->setVisible(!comodin);
-}
-
-// ---------------------------------------------------------------------- preference window
-
-void TMarcoDatos::MostrarVentanaPref() {
-  QWidget* p = PageControl->currentWidget();
-  const bool suya = p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA;
-  if (!suya) {
-    if (FormPref) FormPref->hide();
-    return;
-  }
-  if (!FormPref) {
-    FormPref = new TFormPref(MainForm ? MainForm->PanelInfo : nullptr);
-    TraducirForm(FormPref);
-  }
-  if (MainForm) {
-    if (FormPref->parentWidget() != MainForm->PanelInfo) FormPref->setParent(MainForm->PanelInfo);
-    if (MainForm->PanelInfo->layout() && MainForm->PanelInfo->layout()->indexOf(FormPref) < 0)
-      MainForm->PanelInfo->layout()->addWidget(FormPref);
-    // The side panel takes the width of what is docked in it.
-    const int ancho = FormPref->sizeHint().width();
-    if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
-  }
-  // The side panel holds one docked window at a time: the session panel gives way.
-  if (FormInfoSesion) FormInfoSesion->hide();
-  FormPref->show();
-  CargarDatosPref();
-}
-
-void TMarcoDatos::CargarDatosPref() {
-  if (!FormPref) return;
-  FormPref->VaciarDatos();
-  QWidget* p = PageControl->currentWidget();
-  const int tipo = p == TabProfes ? PROFESOR : p == TabGrupos ? GRUPO : p == TabAulas ? AULA : 0;
-  if (tipo) {
-    Tabla& t = TablaEntidadDe(tipo);
-    if (t.Activa() && !(t.Vacia() && !t.EnEdicion())) FormPref->PonerEntidad(tipo, t.Campo("ABREV").Texto());
-  }
-  FormPref->CargarRejillasPref();
 }
 
 // ------------------------------------------------------------------------------ services

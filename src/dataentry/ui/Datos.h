@@ -23,6 +23,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
@@ -109,6 +110,15 @@ class TMarcoDatos : public QWidget {
   EditorCampo* wwDBEditNumConex = nullptr;
   QLabel* LFlex = nullptr;
   RejillaDatos* DBGridConex = nullptr;
+  // The preference summary: what to count, the patterns, and the counts.
+  QPushButton* BPrefAsig = nullptr;
+  QPushButton* BPrefGrup = nullptr;
+  QPushButton* BPrefProf = nullptr;
+  QPushButton* BPrefAula = nullptr;
+  QComboBox* wwDBLookupComboDlgNomAsg1 = nullptr;
+  QComboBox* wwDBLookupComboDlgProfes1 = nullptr;
+  QComboBox* wwDBLookupComboDlgGrupos1 = nullptr;
+  QComboBox* wwDBLookupComboDlgAulas1 = nullptr;
   QTableWidget* SGResPref = nullptr;
   QPlainTextEdit* MemoComent = nullptr;
   RejillaDatos* gridErrores = nullptr;
@@ -120,6 +130,8 @@ class TMarcoDatos : public QWidget {
   Tabla* TablaEntidad = nullptr;
   TEntidad* EntidadesPagina = nullptr;
   int32_t Traducido = 0;
+  // 1 while a lines grid under a teacher, group, room or connection has the focus.
+  int32_t LineasConFoco = 0;
   // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
   std::unique_ptr<Tabla> TablaMatIB;
 
@@ -162,10 +174,26 @@ class TMarcoDatos : public QWidget {
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
 
-  // The side window of availability grids, docked beside the teachers', groups' and
-  // rooms' pages and loaded with the current row.
+  // The side windows docked beside the pages (DatosPref.cpp): the preference window on the
+  // teachers', groups', rooms', lines' and Pr/Gr/As pages, loaded with the current row; the
+  // subject colour sample on the subject names; the connection distribution on "Conex.".
   void MostrarVentanaPref();
+  void MostrarVentanaColorNomAsg();
+  void MostrarVentanaDistriConex();
+  void ActualizarVentanaPref();
   void CargarDatosPref();
+  void CargarLineaPref();
+  // The preference summary page and its buttons (tags 1 lines, 2 groups, 3 teachers, 4 rooms).
+  void TabResPrefShow();
+  void BResPrefClick(int tag);
+  // A move of the current cell of the lines grids completes the row under it.
+  void DBGridAsigCellChanged();
+  void DBGridAsigEstructCellChanged();
+  void DBGridAsigDeProfCellChanged();
+  void DBGridAsigDepartCellChanged();
+  // The lines grids under a teacher, group, room or connection taking and losing the focus.
+  void DBGridAsigEstructEnter();
+  void DBGridAsigEstructExit();
 
   // Edit commands (DatosEdicion.cpp). Each lives in the grids' pop-up menu PopupMenu1, the
   // Pr/Gr/As table's PopupMenu2 (cut, copy, paste, delete), the main window's Editar menu
@@ -187,11 +215,9 @@ class TMarcoDatos : public QWidget {
   Filtro FiltroDeCombos() const;
   // The page set-up's commands: every one off, then those the page allows.
   void ComandosDePagina();
-  // Entering and leaving the lines grids.
+  // Entering and leaving the lines page's grid.
   void DBGridAsigEnter();
   void DBGridAsigExit();
-  void DBGridAsigEstructEnter();
-  void DBGridAsigEstructExit();
   void TabPGAShow();
 
   // Grid presentation (DatosRejillas.cpp): the sort column's title in red, sorting and
@@ -235,6 +261,12 @@ class TMarcoDatos : public QWidget {
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
+  void ConstruirResPref();
+  void ConectarCeldas();
+  // Hides the side windows docked for the pages, but `salvo`.
+  void OcultarLaterales(QWidget* salvo);
+  void AcoplarLateral(QWidget* ventana);
+  void AjustarAnchoLateral(QWidget* ventana);
   QWidget* NuevaPagina(const char* nombre, const char* texto);
   RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
   void PonerColumnas();

@@ -117,6 +117,7 @@ void TMarcoDatos::ConstruirMenuEdicion() {
   // The focus entering and leaving the lines grids turns their commands on and off; another
   // window (a dialog, the find window) takes it away only for a while.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    if (MarcoDatos != this) return;  // the windows are going
     if (!ahora || ahora->window() != window()) return;  // another window for a while
     QWidget* rejilla = nullptr;
     for (QWidget* r : {static_cast<QWidget*>(DBGridAsig), static_cast<QWidget*>(DBGridAsigProf),
@@ -206,19 +207,6 @@ void TMarcoDatos::DBGridAsigEnter() {
 void TMarcoDatos::DBGridAsigExit() {
   PonerComando("MFiltro", false);
   PonerComando("MReplicarLinea", false);
-}
-
-void TMarcoDatos::DBGridAsigEstructEnter() {
-  DesactivarEdicion();
-  if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
-  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
-}
-
-void TMarcoDatos::DBGridAsigEstructExit() {
-  if (!RejillaEdicion) return;
-  RejillaEdicion->VaciarSeleccion();
-  for (const char* orden : {"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "MEnviaraDepart"})
-    PonerComando(orden, false);
 }
 
 // ------------------------------------------------------------------------------ commands

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
@@ -592,7 +593,8 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   QWidget* otros = PageControlOtros->currentWidget();
   const bool sinPanel = pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf)) ||
                         (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
-  if (FormPref) FormPref->hide();  // the data window's docked window gives way
+  if (FormPref) FormPref->hide();  // the data window's docked windows give way
+  if (FormColorNomAsg) FormColorNomAsg->hide();
   if (sinPanel) {
     if (FormInfoSesion) FormInfoSesion->hide();
     return;

@@ -1,7 +1,45 @@
 // The data-entry window over the example school, driven as a user would: opened through
 // "Abrir", read page by page, edited by typing into the real fields and grids, saved,
 // opened again and generated from the menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
+#include "generation/Azar.h"
+#include "generation/EstadoGeneracion.h"
+#include "generation/ui/generar.h"
+#include "model/Busquedas.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "platform/Bombeo.h"
+#include "platform/Sonido.h"
+#include "platform/Tabla.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
+#include "shell/ui/Main.h"
 #include "VentanaDatosPrueba.h"
+
+namespace fs = std::filesystem;
 
 TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   Abrir("MAbrirDatos0");
@@ -83,22 +121,8 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_EQ(v->wwDBEditNomProf->text(), nombre);
 
   // Generated from the menu: the run dialog counts what the model holds.
-  EncolarBoton(BotonNo);  // "¿ HACER COMPROBACIONES ?"
   QString sinColocar, total;
-  InstalarEjecutorModal([&](QDialog& d) {
-    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
-      d.show();
-      g->TrackBarPotencia->setValue(3);
-      // A ring that fails pauses the run; Generar resumes it, as the pause's end would.
-      for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
-      EXPECT_TRUE(PanelGeneracion.Terminada);
-      sinColocar = g->labSinColSes->text();
-      total = g->labTotSes->text();
-      g->BSalir->click();
-    }
-    return d.result();
-  });
-  MainForm->Item("MPonerTodas")->trigger();
+  GenerarTodas(sinColocar, total);
   int32_t sesiones = 0, colocadas = 0;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
     if (!LineaReal(Sesiones[i])) continue;

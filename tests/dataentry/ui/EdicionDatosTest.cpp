@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -19,9 +20,13 @@
 #include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/PaginaPGA.h"
+#include "model/Busquedas.h"
+#include "platform/Tabla.h"
 #include "platform/ui/DialogoFiltro.h"
+#include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/RejillaDibujo.h"
+#include "shell/Modulo.h"
 
 namespace {
 
@@ -122,7 +127,7 @@ TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
   EXPECT_EQ(r->Modelo()->rowCount(), filas - 3);
   EXPECT_EQ(LineasEnUso(), enUso - 3);
   for (int32_t id : ids) EXPECT_EQ(LineasAsig[id].Numero, NO_USADO);
-  EXPECT_TRUE(fs::exists(carpeta_.ruta() / "Deposito.dbf"));
+  EXPECT_TRUE(std::filesystem::exists(carpeta_.ruta() / "Deposito.dbf"));
   EXPECT_FALSE(Activo("MCortar"));
   EXPECT_TRUE(Activo("MPegar"));
 

@@ -1,27 +1,23 @@
 #pragma once
-// Fixture of the data-entry window's tests: the program in a fresh program folder with the
-// example school there, shown at a fixed size, and the steps a user takes: opening the
-// school, changing page, pressing navigator buttons, typing.
+// The program over the example school in a fresh program folder, for the tests that drive
+// the data-entry window and its side windows as a user would: "Abrir", a click on a page's
+// tab, keys typed into a field, a navigator's button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
 
 #include "dataentry/ui/Datos.h"
-#include "dataentry/ui/Prefer.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/ui/generar.h"
@@ -29,26 +25,20 @@
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
-#include "platform/Bombeo.h"
 #include "platform/Sonido.h"
-#include "platform/Tabla.h"
 #include "platform/ui/Modal.h"
-#include "platform/ui/ModeloTabla.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
-#include "shell/Modulo.h"
 #include "shell/ui/Main.h"
 #include "../../shell/ui/ProgramaPrueba.h"
-
-namespace fs = std::filesystem;
 
 class VentanaDatos : public ProgramaPrueba {
  protected:
   void SetUp() override {
     ProgramaPrueba::SetUp();
     for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
-      fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
-    fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", Ruta());
+      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
+    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", Ruta());
     InstalarReproductor([](const std::string&) {});
     // The same run every time.
     InstalarFuenteAzar([azar = std::make_shared<std::mt19937>(1u)] { return static_cast<int32_t>((*azar)() >> 1); });
@@ -101,6 +91,26 @@ class VentanaDatos : public ProgramaPrueba {
       QApplication::sendEvent(w, &pulsada);
       QApplication::sendEvent(w, &soltada);
     }
+  }
+  // "Poner todas" from the menu, without the checks, at power 3, until the run is over;
+  // the run dialog's counts of sessions left unplaced and of all sessions.
+  static void GenerarTodas(QString& sinColocar, QString& total) {
+    EncolarBoton(BotonNo);  // "¿ HACER COMPROBACIONES ?"
+    InstalarEjecutorModal([&](QDialog& d) {
+      if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
+        d.show();
+        g->TrackBarPotencia->setValue(3);
+        // A ring that fails pauses the run; Generar resumes it, as the pause's end would.
+        for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
+        EXPECT_TRUE(PanelGeneracion.Terminada);
+        sinColocar = g->labSinColSes->text();
+        total = g->labTotSes->text();
+        g->BSalir->click();
+      }
+      return d.result();
+    });
+    MainForm->Item("MPonerTodas")->trigger();
+    InstalarEjecutorModal(nullptr);
   }
   static int32_t Registro(TEntidad* arr, int32_t& cuenta, const QString& abrev) {
     CuentaBusqueda = &cuenta;

@@ -18,8 +18,12 @@
 #include <sstream>
 
 #include "dataentry/ui/Buscar.h"
+#include "dataentry/ui/Color.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/PreferAsist.h"
 #include "exchange/ui/AsistenteExportar.h"
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
@@ -202,7 +206,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormBuscar>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar>(r);
   {
     DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
     TextosDe(&filtro, r);
