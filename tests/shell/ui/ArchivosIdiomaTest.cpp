@@ -20,6 +20,7 @@
 #include "dataentry/ui/AnadirAulas.h"
 #include "dataentry/ui/AnadirGrupo.h"
 #include "dataentry/ui/AnadirProfes.h"
+#include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
@@ -45,9 +46,11 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
@@ -208,8 +211,12 @@ std::vector<Entrada> TextosDeLasVentanas() {
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormAnadirProfes, TFormAnadirAulas, TFormAnadirGrupo,
-                   TMarcoPlanti>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormAnadirProfes, TFormAnadirAulas,
+                   TFormAnadirGrupo, TMarcoPlanti>(r);
+  {
+    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
+    TextosDe(&filtro, r);
+  }
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
