@@ -72,8 +72,10 @@ void EscribirTablaAsigDepart() {
     for (int k = 0; k < MAX_PROF_LINEA; ++k) {
       const std::string s = std::to_string(k + 1);
       t.Campo("PR" + s).PonerTexto(LeerCadena(l.PR[k]));
-      // A count the text field cannot hold is left empty rather than cut to another number.
-      t.Campo("NGR" + s).PonerTexto(l.NGR[k] >= 0 && l.NGR[k] <= 99 ? std::to_string(l.NGR[k]) : "");
+      // A count the text field cannot hold is left empty rather than cut to another number;
+      // a place with no teacher shows no count.
+      const bool cuenta = l.NGR[k] >= 0 && l.NGR[k] <= 99 && (l.NGR[k] != 0 || l.PR[k][0] != '\0');
+      t.Campo("NGR" + s).PonerTexto(cuenta ? std::to_string(l.NGR[k]) : "");
       t.Campo("GR" + s).PonerTexto(LeerCadena(l.GR[k]));
     }
     t.Grabar();

@@ -22,6 +22,7 @@
 
 #include "dataentry/CambiosFila.h"
 #include "dataentry/TablasDatos.h"
+#include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
@@ -253,16 +254,20 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   seguir(DataMod->TablaProf, [this](CambioTabla c) { DataSourceEntidadDataChange(PROFESOR, c); });
   seguir(DataMod->TablaGrup, [this](CambioTabla c) { DataSourceEntidadDataChange(GRUPO, c); });
   seguir(DataMod->TablaAula, [this](CambioTabla c) { DataSourceEntidadDataChange(AULA, c); });
+  seguir(DataMod->TablaDepart, [this](CambioTabla c) { DataSourceDepartDataChange(c); });
+  seguir(DataMod->TablaAsigDepart, [this](CambioTabla c) { DataSourceAsigDepartDataChange(c); });
+  EnlaceDatos.EscribirTablaAsigDepart = [this] { EscribirTablaAsigDepart(); };
 
   FormCreate();
   Traducido = 0;
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  QObject::disconnect(qApp, nullptr, this, nullptr);  // no focus change reaches a window being taken down
   FormDestroy();
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
-  EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = nullptr;
+  EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = EnlaceDatos.EscribirTablaAsigDepart = nullptr;
   EnlaceTablas = {};
   if (MarcoDatos == this) MarcoDatos = nullptr;
 }
@@ -293,8 +298,7 @@ void TMarcoDatos::ConstruirPaginas() {
   TabAulas = NuevaPagina("TabAulas", "Aulas");
   ConstruirAulas();
   TabDepart = NuevaPagina("TabDepart", "Depart.");
-  DBGridAsigDepart = NuevaRejilla(TabDepart, "DBGridAsigDepart", dm.TablaAsigDepart);
-  DBGridProfesDepart = NuevaRejilla(TabDepart, "DBGridProfesDepart", dm.TablaProfList);
+  ConstruirDepart();
   TabPGA = NuevaPagina("TabPGA", "Pr/Gr/As");
   OvcTablePGA = Nombrado(new QTableWidget(TabPGA), "OvcTablePGA");
   TabPGA->layout()->addWidget(OvcTablePGA);
@@ -450,6 +454,8 @@ void TMarcoDatos::PonerColumnas() {
   ColumnaRejilla profesor{"NOMBRE", Traduce("SProfe", "Profesor"), 40};
   profesor.SoloLectura = true;
   DBGridProfesDepart->Modelo()->PonerColumnas({profesor});
+  DBGridAsigDepart->Modelo()->PonerColumnas(ColumnasDepart());
+  TitularRejillas();
 }
 
 // ---------------------------------------------------------------------------- life cycle
@@ -478,7 +484,8 @@ void TMarcoDatos::FormCreate() {
     });
     if (MainForm == nullptr || MainForm->Tag == 0) {
       for (void (*escribir)() : {::EscribirTablaNomAsg, ::EscribirTablaProf, ::EscribirTablaGrup, ::EscribirTablaAula,
-                                 ::EscribirTablaConex, ::EscribirTablaAsig, ::EscribirTablaAsigProf})
+                                 ::EscribirTablaConex, ::EscribirTablaAsig, ::EscribirTablaAsigProf,
+                                 ::EscribirTablaAsigDepart})
         paso(escribir);
     } else {
       for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaNomAsgList, &dm.TablaProf, &dm.TablaProfList, &dm.TablaGrup,
@@ -515,6 +522,7 @@ void TMarcoDatos::FormCreate() {
       ClavesPendientes = 1;
       AsignaClav();
       paso(::EscribirTablaAsig);
+      paso(::LeerTablaAsigDepart);
     }
     for (Tabla* t : {&dm.TablaDepart, &dm.TablaErrores}) paso([t] { t->Abrir(); });
     paso(VolcarTablasAbiertas);  // the files on disk hold what was written, for the converters and exports
@@ -637,6 +645,7 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabGrupos) TabGruposShow();
   else if (nueva == TabAulas) TabAulasShow();
   else if (nueva == TabComent) TabComentShow();
+  else if (nueva == TabDepart) TabDepartShow();
   else RejillaEdicion = nullptr;
   if (usuario) PageControlChange();
 }
@@ -740,9 +749,11 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       lineas(IndiceAsig);
       comprobarLineas(true);
     } else if (p == TabDepart) {
+      if (dm.TablaAsigDepart.Activa() && dm.TablaAsigDepart.Modificado()) dm.TablaAsigDepart.Grabar();
       ordenar(dm.TablaAsigDepart, IndiceAsigDepart);
       TablaEdicion = &dm.TablaAsigDepart;
       RenumerarTabla();
+      LeerTablaAsigDepart();
     } else if (p == TabAsigProf) {
       if (dm.TablaAsigProf.Activa() && dm.TablaAsigProf.Modificado()) dm.TablaAsigProf.Grabar();
       ordenar(dm.TablaAsigProf, IndiceAsigProf);
@@ -823,6 +834,8 @@ void TMarcoDatos::LeerTablasEnModelo() {
     LeerTablaAsig();
     TablaEdicion = &dm.TablaAsigProf;
     LeerTablaAsigProf();
+    TablaEdicion = &dm.TablaAsigDepart;
+    LeerTablaAsigDepart();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
     const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
@@ -936,6 +949,7 @@ void TMarcoDatos::PageControlEnter() {
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
+  else if (p == TabDepart) TabDepartShow();
   TraducirMarcoDatos();
   MainForm->AjustarPaneles();
 }
@@ -1115,25 +1129,6 @@ void TMarcoDatos::RenumerarTabla() {
   ::RenumerarTabla(TablaEdicion);
 }
 
-void TMarcoDatos::TraducirMarcoDatos() {
-  TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.Cargando;
-  dm.Cargando = 1;
-  PonerColumnas();
-  PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
-  PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
-  LBAsigProf->setVisible(ProfIndet != 0);
-  if (NoNuevosNombres) {
-    for (QWidget* w : std::initializer_list<QWidget*>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula})
-      w->setEnabled(false);
-    for (NavegadorDatos* n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
-      for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
-        if (QToolButton* boton = n->Boton(b)) boton->hide();
-    if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = true;
-  }
-  dm.Cargando = cargando;
-}
-
 void TMarcoDatos::OcultarBuscar() {}
 
 // The edit commands act on the table being edited; they come with their own window work.
@@ -1146,7 +1141,6 @@ void TMarcoDatos::SuprimirLinea(int) { AvisoNoDisponible(); }
 void TMarcoDatos::RecuperarLinea() { AvisoNoDisponible(); }
 void TMarcoDatos::FiltrarAsignaturas() { AvisoNoDisponible(); }
 void TMarcoDatos::MBuscarClick(QObject*) { AvisoNoDisponible(); }
-void TMarcoDatos::MEnviaraDepartClick(QObject*) { AvisoNoDisponible(); }
 void TMarcoDatos::EscribirTablaAsig() { ::EscribirTablaAsig(); }
 void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
 void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }

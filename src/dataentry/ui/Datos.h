@@ -10,18 +10,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ControlesDatos.h"
+#include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 
 class QComboBox;
 class QFrame;
+class QLabel;
+class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
-class ModeloTabla;
 class Tabla;
 struct TEntidad;
 enum class CambioTabla;
@@ -81,6 +84,22 @@ class TMarcoDatos : public QWidget {
   NavegadorDatos* wwDBNavigator3 = nullptr;
   RejillaDatos* DBGridAsigAula = nullptr;
 
+  // Departments: the department shown with its figures, its lines and its teachers.
+  QFrame* Draw3D7 = nullptr;
+  NavegadorDatos* wwDBNavigator4 = nullptr;
+  QLabel* LDepartDepart = nullptr;
+  QLabel* LDepartDepart2 = nullptr;
+  QLabel* LNumProfDepart = nullptr;
+  QLabel* LNumProfDepart2 = nullptr;
+  QLabel* LTotalHorasDepart = nullptr;
+  QLabel* LTotalHorasDepart2 = nullptr;
+  QPushButton* BCrearAsignaturas = nullptr;
+  QPushButton* BReconstruirDepart = nullptr;
+  QPushButton* BExportarDepart = nullptr;
+  QPushButton* BImportarDepart = nullptr;
+  QPushButton* BMarcarDepart = nullptr;
+  QPushButton* BDesmarcarDepart = nullptr;
+  QSplitter* SplitDepart = nullptr;
   RejillaDatos* DBGridAsigDepart = nullptr;
   RejillaDatos* DBGridProfesDepart = nullptr;
   QTableWidget* OvcTablePGA = nullptr;
@@ -129,6 +148,7 @@ class TMarcoDatos : public QWidget {
   void TabGruposShow();
   void TabAulasShow();
   void TabComentShow();
+  void TabDepartShow();
   // Focus entering and leaving the pages, the error list and the teacher-lines page.
   void PageControlEnter();
   void PageControlExit();
@@ -141,6 +161,20 @@ class TMarcoDatos : public QWidget {
   // rooms' pages and loaded with the current row.
   void MostrarVentanaPref();
   void CargarDatosPref();
+
+  // The department page: its figures, its buttons, the department search, the line grid
+  // taking and losing the focus.
+  void MostrarTotalesDepart();
+  void BCrearAsignaturasClick();
+  void BReconstruirDepartClick();
+  void BExportarDepartClick();
+  void BImportarDepartClick();
+  void BMarcarDepartClick();
+  void BDesmarcarDepartClick();
+  bool BuscarDepartamento();
+  void DBGridAsigDepartEnter();
+  void DBGridAsigDepartExit();
+  void EscribirTablaAsigDepart();
 
   // Services the main window calls.
   void OcultarBuscar();
@@ -160,7 +194,11 @@ class TMarcoDatos : public QWidget {
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
   void RenumerarTabla();
+  // The window's texts from the language file and the general switches applied: pages,
+  // line columns and the lock on names. OcultarCamposOpcionales hides the line columns the
+  // switches leave out.
   void TraducirMarcoDatos();
+  void OcultarCamposOpcionales();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -189,12 +227,27 @@ class TMarcoDatos : public QWidget {
   void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
   void ComentarioCambiado();
   bool PuedeCopiarFila() const;
+  // Every grid's column titles from the one table of titles.
+  void TitularRejillas();
+  void AplicarBloqueoNombres();
+  void ConstruirDepart();
+  std::vector<ColumnaRejilla> ColumnasDepart();
+  std::string DepartamentoMostrado() const;
+  void FiltrarDepart();
+  void EmpezarIntercambio();
+  void DataSourceDepartDataChange(CambioTabla cambio);
+  void DataSourceAsigDepartDataChange(CambioTabla cambio);
+  // Department lines gathered from the assignment lines (all of the department's teachers
+  // with `nombre` empty, else the lines `elegidas` into department `nombre`).
+  void ReconstruirLineasDepart(const std::string& nombre, const std::vector<int32_t>& elegidas);
 
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
   bool cambioDelUsuario_ = false;
   std::string comentarioValido_;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
+  std::string departamentoFiltrado_;  // the department whose lines the page shows
+  bool totalesPendientes_ = false;    // the department's figures wait to be worked out again
 };
 
 extern TMarcoDatos* MarcoDatos;
