@@ -348,3 +348,26 @@ TEST_F(LineasDepart, WhatARebuildCannotRecordIsReportedOneByOne) {
   ASSERT_EQ(r.Avisos.size(), 2u);
   EXPECT_NE(r.Avisos[1].find("LEN"), std::string::npos);
 }
+
+// A new row in one department and then one in another: neither is a line yet, and they must
+// not share a slot, or typing into both would make them one line.
+TEST_F(LineasDepart, NewRowsOfTwoDepartmentsTakeSlotsOfTheirOwn) {
+  Valida(0);
+  EscribirTablaAsigDepart();
+  Tabla& t = DataMod->TablaAsigDepart;
+  Tabla& depart = DataMod->TablaDepart;
+  depart.Abrir();
+  std::vector<int32_t> ids;
+  for (const char* dep : {"FIS", "QUI"}) {
+    depart.Anadir();
+    depart.Campo("DEP").PonerTexto(dep);
+    depart.Grabar();
+    ASSERT_TRUE(t.Anadir());
+    EXPECT_EQ(t.Campo("DEPART").Texto(), dep);
+    EXPECT_EQ(t.Campo("ASIG").Texto(), ".");
+    ids.push_back(t.Campo("ID").Entero());
+    t.Grabar();
+  }
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(LineasAsigDepart[1].Numero, NO_USADO) << "a placeholder is no line yet";
+}
