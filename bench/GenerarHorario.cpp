@@ -5,9 +5,9 @@
 // A ring that fails is tried again by the automatic restart, as the run dialog does after
 // its pause, up to --reintentos times (default 5, as in the dialog) before it is given up.
 // --salida writes the generated timetable as a data set file (to compare two runs byte for
-// byte). --detalle lists
-// the failures and, for every session left unplaced, what stands in its way at each start:
-// 0 free, n rings to move, - refused.
+// byte). --detalle lists where the time went (preparation, placing, the two reviews, with
+// their evaluations, restarts and failures) and, for every session left unplaced, what stands
+// in its way at each start: 0 free, n rings to move, or a letter for the rule that refuses it.
 //
 //   GenerarHorario M.DAT [semilla] [--reintentos R] [--potencia P] [--salida X.DAT] [--detalle]
 //                  [--regenerar]
@@ -120,6 +120,20 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
   if (!r.coherente) std::fprintf(stderr, "OCUPACION INCOHERENTE: %s\n", fallo.c_str());
   r.huella = Huella();
   r.contadores = ContadoresBusqueda;
+  if (detalle) {
+    // Where the time went.
+    const TContadoresBusqueda& c = r.contadores;
+    const double repasos = c.SegundosRepaso[0] + c.SegundosRepaso[1];
+    std::printf("  tiempo: preparacion %.3f s; colocacion %.3f s, %lld evaluaciones, %lld desplazamientos, %lld intentos; "
+                "repaso 1 %.3f s, %lld evaluaciones; repaso 2 %.3f s, %lld evaluaciones; %lld reanudaciones, "
+                "%lld fallos\n",
+                c.SegundosPreparacion, r.segundos - c.SegundosPreparacion - repasos,
+                static_cast<long long>(c.Evaluaciones - c.EvaluacionesRepaso[0] - c.EvaluacionesRepaso[1]),
+                static_cast<long long>(c.Desplazamientos), static_cast<long long>(c.Intentos), c.SegundosRepaso[0],
+                static_cast<long long>(c.EvaluacionesRepaso[0]), c.SegundosRepaso[1],
+                static_cast<long long>(c.EvaluacionesRepaso[1]), static_cast<long long>(c.Reanudaciones),
+                static_cast<long long>(c.Fallos));
+  }
   if (detalle && r.colocadas < r.total) std::printf("%s", kLeyenda);
   if (detalle)
     for (int32_t i = 0; i <= UltimaSesion; ++i) {

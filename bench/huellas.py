@@ -11,6 +11,8 @@ summary prints its median per school and power next to the recorded one.
   bench/huellas.py --escribir              record (rewrite the lines of what was run)
   bench/huellas.py --escuela Brazil --potencias 6 --semillas 1-3
   bench/huellas.py --programa OTRO/GenerarHorario -j 4
+  bench/huellas.py --contra VIEJO/GenerarHorario   also run an older build, each run beside
+                                                   the new one, and compare their medians
 
 The schools S, M and L are written by EscribirEscuelas (of the same build) into a
 temporary folder; the real schools are read from --escuelas (default ../shared/schools
@@ -91,6 +93,7 @@ def main():
     a.add_argument("-j", type=int, default=4, help="runs at the same time")
     a.add_argument("--limite", type=int, default=900, help="seconds one run may take")
     a.add_argument("--escribir", action="store_true")
+    a.add_argument("--contra", help="an older GenerarHorario run beside each run, for the times")
     args = a.parse_args()
 
     programa = os.path.abspath(args.programa)
@@ -109,12 +112,16 @@ def main():
             rutas = {n: r for n, r in rutas.items() if n in args.escuela}
         trabajos = [(n, p, s) for n in rutas for p in rango(args.potencias) for s in rango(args.semillas)]
         registro = leer_registro()
-        resultados = {}
+        resultados, viejos = {}, {}
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.j) as ex:
-            futuros = {ex.submit(ejecutar, programa, rutas[n], p, s, args.limite): (n, p, s) for n, p, s in trabajos}
+            def par(n, p, s):
+                # The older build right before the new one, so that both meet the same load.
+                viejo = ejecutar(os.path.abspath(args.contra), rutas[n], p, s, args.limite) if args.contra else None
+                return ejecutar(programa, rutas[n], p, s, args.limite), viejo
+            futuros = {ex.submit(par, n, p, s): (n, p, s) for n, p, s in trabajos}
             for f in concurrent.futures.as_completed(futuros):
                 clave = futuros[f]
-                resultados[clave] = f.result()
+                resultados[clave], viejos[clave] = f.result()
     finally:
         shutil.rmtree(temporal, ignore_errors=True)
 
@@ -139,6 +146,8 @@ def main():
     for n in rutas:
         for p in rango(args.potencias):
             filas = [(resultados[(n, p, s)][0], registro.get((n, p, s))) for s in rango(args.semillas)]
+            if args.contra:  # the times of the older build measured beside these runs
+                filas = [(v, (viejos[(n, p, s)][0] or None)) for (v, _), s in zip(filas, rango(args.semillas))]
             ahora = [v[4] for v, _ in filas if v]
             antes = [r[4] for _, r in filas if r]
             completas = sum(1 for v, _ in filas if v and v[0] == v[1])

@@ -175,6 +175,7 @@ void MostrarProgreso(int32_t s) {
 
 void AvisarFallo(int32_t s) {
   if (s < 0) return;
+  ++ContadoresBusqueda.Fallos;
   Sonar("nopuedo.wav");
   InstanteFallo = RelojTotal.Segundos() / 86400.0;
   std::string banner = RecorridoEnCurso == 0 ? Traduce("SNoPuedoMover", "*\\n* NO PUEDO MOVER *\\n* ")

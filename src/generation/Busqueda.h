@@ -21,5 +21,12 @@ struct TContadoresBusqueda {
   int64_t Evaluaciones = 0;     // positions evaluated by the displacement search
   int64_t Desplazamientos = 0;  // positions tried by moving other rings out of the way
   int64_t Reanudaciones = 0;    // automatic restarts of a run after a ring failed
+  int64_t Fallos = 0;           // rings the search gave up (outside the reviews)
+  // Where the time of a full run went (seconds of the run's clock): the preparation of a new
+  // timetable (clearing, keys, checks, stacking) and the two reviews, with the evaluations
+  // each review made; the rest is the placing walk.
+  double SegundosPreparacion = 0;
+  double SegundosRepaso[2] = {0, 0};
+  int64_t EvaluacionesRepaso[2] = {0, 0};
 };
 extern TContadoresBusqueda ContadoresBusqueda;

@@ -73,12 +73,24 @@ uint64_t Clave(int32_t a, int32_t b) { return static_cast<uint64_t>(static_cast<
 // plus one (0: not made).
 std::vector<int32_t> horasDia;
 std::vector<uint32_t> horasDiaVersion;
+// The same for the gaps and occupied half hours of the contiguity rule.
+std::vector<std::pair<int32_t, int32_t>> huecosDia;
+std::vector<uint32_t> huecosDiaVersion;
+
+// The slot of teacher t's day d in per-day vectors made for the teachers in use; npos beyond.
+size_t SlotDia(int32_t t, int32_t d) {
+  if (t < 0 || t >= NumProfesores || t >= MaxProfesores || d < 0 || d >= NumDias) return static_cast<size_t>(-1);
+  return static_cast<size_t>(t) * static_cast<size_t>(NumDias) + static_cast<size_t>(d);
+}
+size_t SlotsDia() { return static_cast<size_t>(NumProfesores) * static_cast<size_t>(NumDias); }
 
 void VaciarRejillas() {
   for (Rejillas* r : {&candidatas, &lineas, &grupos, &profesores, &aulas}) r->Vaciar();
   anillos = Anillos{};
   horasDia.clear();
   horasDiaVersion.clear();
+  huecosDia.clear();
+  huecosDiaVersion.clear();
 }
 
 // The grids are kept while the run keeps them and the stack was not rebuilt since.
@@ -272,13 +284,12 @@ bool AnilloSinAulaAbierta(int32_t s) {
 }
 
 int32_t HorasDiaProfesor(int32_t t, int32_t d) {
-  if (!Vigentes() || t < 0 || t >= NumProfesores || t >= MaxProfesores || d < 0 || d >= NumDias) return -1;
-  const size_t n = static_cast<size_t>(NumProfesores) * static_cast<size_t>(NumDias);
-  if (horasDia.size() != n) {
-    horasDia.assign(n, 0);
-    horasDiaVersion.assign(n, 0);
+  const size_t i = SlotDia(t, d);
+  if (!Vigentes() || i == static_cast<size_t>(-1)) return -1;
+  if (horasDia.size() != SlotsDia()) {
+    horasDia.assign(SlotsDia(), 0);
+    horasDiaVersion.assign(SlotsDia(), 0);
   }
-  const size_t i = static_cast<size_t>(t) * static_cast<size_t>(NumDias) + static_cast<size_t>(d);
   const uint32_t v = VersionProfesor(t) + 1;
   if (horasDiaVersion[i] != v) {
     const int32_t D = CasillasDia();
@@ -290,6 +301,23 @@ int32_t HorasDiaProfesor(int32_t t, int32_t d) {
     horasDiaVersion[i] = v;
   }
   return horasDia[i];
+}
+
+bool HuecosDiaProfesor(int32_t t, int32_t d, ContadorDia contar, int32_t& huecos, int32_t& ocupadas) {
+  const size_t i = SlotDia(t, d);
+  if (!Vigentes() || i == static_cast<size_t>(-1)) return false;
+  if (huecosDia.size() != SlotsDia()) {
+    huecosDia.assign(SlotsDia(), {0, 0});
+    huecosDiaVersion.assign(SlotsDia(), 0);
+  }
+  const uint32_t v = VersionProfesor(t) + 1;
+  if (huecosDiaVersion[i] != v) {
+    contar(t, d, huecosDia[i].first, huecosDia[i].second);
+    huecosDiaVersion[i] = v;
+  }
+  huecos = huecosDia[i].first;
+  ocupadas = huecosDia[i].second;
+  return true;
 }
 
 const char* MarcasEntidad(const TEntidad* arr, int32_t e) {

@@ -49,3 +49,8 @@ bool AnilloSinAulaAbierta(int32_t s);
 // Half hours of teacher t's day d whose session is not of type 'G' (what the daily maximum
 // counts), kept until the teacher's occupancy changes; -1 while nothing is kept.
 int32_t HorasDiaProfesor(int32_t t, int32_t d);
+// Gaps and occupied half hours of teacher t's day d (what the contiguity rule counts), kept
+// until the teacher's occupancy changes, counted by `contar` when needed; false while nothing
+// is kept.
+using ContadorDia = void (*)(int32_t t, int32_t d, int32_t& huecos, int32_t& ocupadas);
+bool HuecosDiaProfesor(int32_t t, int32_t d, ContadorDia contar, int32_t& huecos, int32_t& ocupadas);

@@ -10,22 +10,41 @@
 
 using namespace terminos;
 
-int CabeEnDia(int32_t mi, int32_t h) {
-  const TSesion& m = Ses(mi);
-  if (m.GrupoUnidades == static_cast<int16_t>(NO_USADO)) return h + m.Unidad <= CasillasDia() ? 1 : 0;
-  return h + (m.NumUnidades + m.Desfase) * UnidadSesion() <= CasillasDia() ? 1 : 0;
+namespace {
+
+// The half hours a member needs in the day from its ring's start: its own length, or for a
+// member of a session group the whole group from the block's start.
+int32_t LargoEnDia(const TSesion& m) {
+  if (m.GrupoUnidades == static_cast<int16_t>(NO_USADO)) return m.Unidad;
+  return (m.NumUnidades + m.Desfase) * UnidadSesion();
 }
 
-void AnadirCandidata(int32_t s, int32_t dia, int32_t h, char* cuadro, char marca, int32_t* lista, int32_t& cuenta) {
-  int32_t c = dia * CasillasDia() + h;
-  if (cuadro[c] != marca) return;
-  bool cabe = true;
+// The longest need in the day of a member of s's ring with a line: every member fits from h
+// exactly when that one does.
+int32_t LargoAnillo(int32_t s) {
+  int32_t largo = 0;
   RecorrerAnillo(s, [&](int32_t mi) {
-    if (LineaReal(Ses(mi)) && !CabeEnDia(mi, h)) cabe = false;
-    return cabe;
+    if (LineaReal(Ses(mi))) largo = std::max(largo, LargoEnDia(Ses(mi)));
+    return true;
   });
-  if (cabe) lista[cuenta++] = c;
-  cuadro[c] = 0;  // each half hour is considered once
+  return largo;
+}
+
+// Offers half hour h of the day when the grid holds the mark being taken there, and clears it
+// so that a half hour is considered once at most.
+void Ofrecer(int32_t dia, int32_t h, int32_t largo, char* cuadro, char marca, int32_t* lista, int32_t& cuenta) {
+  const int32_t c = dia * CasillasDia() + h;
+  if (cuadro[c] != marca) return;
+  if (h + largo <= CasillasDia()) lista[cuenta++] = c;
+  cuadro[c] = 0;
+}
+
+}  // namespace
+
+int CabeEnDia(int32_t mi, int32_t h) { return h + LargoEnDia(Ses(mi)) <= CasillasDia() ? 1 : 0; }
+
+void AnadirCandidata(int32_t s, int32_t dia, int32_t h, char* cuadro, char marca, int32_t* lista, int32_t& cuenta) {
+  Ofrecer(dia, h, LargoAnillo(s), cuadro, marca, lista, cuenta);
 }
 
 int32_t DiaInicial(int32_t s) {
@@ -73,19 +92,21 @@ void PosicionesCandidatas(int32_t s, int32_t* lista) {
   const int32_t tramo = Tramo(cabeza);
   const int32_t paso = MediasHoras == 0 ? 2 : ((SesionesMitadHora || (tramo & 1)) ? 1 : 2);
   int32_t cuenta = 0;
+  const int32_t largo = LargoAnillo(s);  // the ring is walked once, not at every half hour
+  auto anadir = [&](int32_t dia, int32_t h, char marca) { Ofrecer(dia, h, largo, cuadro, marca, lista, cuenta); };
 
   auto visitarDia = [&](int32_t dia) {
-    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'o', lista, cuenta);
+    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'o');
     int32_t r = NumeroAzar(D);
     if (r & 1) --r;
-    for (int32_t h = r; h < D + r; h += paso) AnadirCandidata(s, dia, h % D, cuadro, '.', lista, cuenta);
-    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'a', lista, cuenta);
+    for (int32_t h = r; h < D + r; h += paso) anadir(dia, h % D, '.');
+    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'a');
     // The end marks are walked down on the same grid of starts as the others.
     int32_t ultimo = D - u;
     ultimo -= ultimo % paso;
-    for (int32_t h = ultimo; h >= 0; h -= paso) AnadirCandidata(s, dia, h, cuadro, 'd', lista, cuenta);
-    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'p', lista, cuenta);
-    for (int32_t h = 0; h < D; h += paso) AnadirCandidata(s, dia, h, cuadro, 'x', lista, cuenta);
+    for (int32_t h = ultimo; h >= 0; h -= paso) anadir(dia, h, 'd');
+    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'p');
+    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'x');
   };
 
   for (int32_t x = d0; x < 2 * NumDias + d0; x += 2) visitarDia(x % NumDias);

@@ -146,8 +146,22 @@ int32_t CuentaDesplazadas(const int32_t* lista) {
 }
 
 int AnadirDesplazada(int32_t* lista, int32_t s) {
-  int32_t h = CabezaAnilloIndice(s);
-  if (h < 0) h = SesionInicialAnillo(s);
+  const int32_t* numeros = NumerosAnillo();
+  if (numeros && s >= 0 && s <= UltimaSesion && numeros[s] >= 0) {
+    // The ring numbers the run keeps, read in place. The list is filled from the front, so one
+    // pass up to its first free entry finds a listed member of the ring among the first ten.
+    const int32_t anillo = numeros[s], h = CabezasAnillo()[s];
+    int i = 0;
+    for (; i < MAX_DESPLAZADAS && lista[i] != -1; ++i) {
+      const int32_t x = lista[i];
+      if (i < 10 && (x >= 0 && x <= UltimaSesion && numeros[x] >= 0 ? numeros[x] == anillo : MismoAnillo(x, h) != 0))
+        return 0;
+    }
+    if (i == MAX_DESPLAZADAS) return 0;
+    lista[i] = h;
+    return 1;
+  }
+  int32_t h = SesionInicialAnillo(s);
   const int32_t anillo = NumeroAnillo(h);
   for (int i = 0; i < 10; ++i) {
     if (lista[i] == -1) continue;

@@ -238,6 +238,7 @@ void NuevaGeneracion() {
     NivelContiguidadFin = 0;
   }
   ClavesPendientes = 1;
+  const double inicio = SegundosReloj();
   LimpiarSesiones(1);
   if (!AsignaClav()) return;
   ClavesPendientes = 0;
@@ -260,6 +261,7 @@ void NuevaGeneracion() {
     return;
   }
   InvalidarCachesBusqueda();
+  ContadoresBusqueda.SegundosPreparacion += SegundosReloj() - inicio;
   ReorganizacionHecha = 1;
   SesionCursor = UltimaSesion;
   EjecutarPonerTodas();
@@ -391,10 +393,23 @@ void RepasarGeneracion() {
     PanelGeneracion.BParar = true;
     PanelGeneracion.BSigSes = PanelGeneracion.BGenerar = PanelGeneracion.BSalir = false;
   };
+  // The time and the evaluations of review `fase` (1 or 2) go to its counters.
+  struct Medida {
+    int fase;
+    double inicio = SegundosReloj();
+    int64_t evaluaciones = ContadoresBusqueda.Evaluaciones;
+    ~Medida() {
+      ContadoresBusqueda.SegundosRepaso[fase - 1] += SegundosReloj() - inicio;
+      ContadoresBusqueda.EvaluacionesRepaso[fase - 1] += ContadoresBusqueda.Evaluaciones - evaluaciones;
+    }
+  };
   botonesRepaso();
   SesionCursor = UltimaSesion;
   FaseRepaso = 1;
-  EjecutarPonerNoColocadas();
+  {
+    Medida m{1};
+    EjecutarPonerNoColocadas();
+  }
   FaseRepaso = 0;
 
   botonesRepaso();
@@ -404,7 +419,10 @@ void RepasarGeneracion() {
   SesionCursor = UltimaSesion;
   FaseRepaso = 2;
   ModoGeneracion = "MoverNoCondic";
-  EjecutarMoverNoCondic();
+  {
+    Medida m{2};
+    EjecutarMoverNoCondic();
+  }
   FaseRepaso = 0;
   GeneracionAvanzada = avanzada;
   NivelContiguidadIni = contigIni;

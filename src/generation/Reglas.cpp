@@ -171,6 +171,28 @@ Tramos TramosDelDia() {
   return t;
 }
 
+// Gaps and occupied half hours of a teacher's day as its occupancy stands, stretch by stretch
+// (`sin`: a session whose cells are not counted, -1 none).
+void ContarDia(const int32_t* ocup, const Tramos& tr, int32_t d, int32_t sin, int32_t& huecos, int32_t& ocupadas) {
+  const int32_t D = CasillasDia();
+  huecos = ocupadas = 0;
+  for (int k = 0; k < tr.n; ++k) {
+    int32_t primero = -1, ultimo = -1, n = 0;
+    for (int32_t i = tr.inicio[k]; i < tr.fin[k]; ++i)
+      if (Ocupada(ocup, d * D + i, sin)) {
+        if (primero < 0) primero = i;
+        ultimo = i;
+        ++n;
+      }
+    if (n > 0) huecos += ultimo - primero + 1 - n;
+    ocupadas += n;
+  }
+}
+
+void ContarDiaProfesor(int32_t t, int32_t d, int32_t& huecos, int32_t& ocupadas) {
+  ContarDia(OcupProf(t), TramosDelDia(), d, -1, huecos, ocupadas);
+}
+
 }  // namespace
 
 int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
@@ -188,33 +210,33 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
     const int32_t* ocup = OcupProf(t);
     Tramos tr = TramosDelDia();
     int32_t finMiembro = std::min(h + span, D);
+    // A day as it stands, without the member: kept by the run while the member stands nowhere
+    // (its cells are then in no grid).
+    auto diaSinMiembro = [&](int32_t d, int32_t& huecos, int32_t& ocupadas) {
+      if (m.Posicion == -1 && HuecosDiaProfesor(t, d, ContarDiaProfesor, huecos, ocupadas)) return;
+      ContarDia(ocup, tr, d, mi, huecos, ocupadas);
+    };
     // Before: the member's day as it stands.
     int32_t huecosAntesDia = 0, ocupadasDia = 0;
-    for (int k = 0; k < tr.n; ++k) {
-      int32_t primero = -1, ultimo = -1, n = 0;
-      for (int32_t i = tr.inicio[k]; i < tr.fin[k]; ++i)
-        if (Ocupada(ocup, dia * D + i, mi)) {
-          if (primero < 0) primero = i;
-          ultimo = i;
-          ++n;
-        }
-      if (n > 0) huecosAntesDia += ultimo - primero + 1 - n;
-      ocupadasDia += n;
-    }
+    diaSinMiembro(dia, huecosAntesDia, ocupadasDia);
     if (ocupadasDia > 0) {
       int32_t huecosAntes = huecosAntesDia, huecosDespues = 0, total = 0;
       for (int32_t d = 0; d < NumDias; ++d) {
+        if (d != dia) {  // a day without the member is the same before and after
+          int32_t huecos, ocupadas;
+          diaSinMiembro(d, huecos, ocupadas);
+          huecosDespues += huecos;
+          huecosAntes += huecos;
+          total += ocupadas;
+          continue;
+        }
         for (int k = 0; k < tr.n; ++k) {
-          int32_t primero = -1, ultimo = -1, n = 0, nAntes = 0, primeroAntes = -1, ultimoAntes = -1;
+          int32_t primero = -1, ultimo = -1, n = 0, nAntes = 0;
           bool conMiembro = false;
           for (int32_t i = tr.inicio[k]; i < tr.fin[k]; ++i) {
             bool antes = Ocupada(ocup, d * D + i, mi);
-            bool miembro = d == dia && i >= h && i < finMiembro;
-            if (antes) {
-              if (primeroAntes < 0) primeroAntes = i;
-              ultimoAntes = i;
-              ++nAntes;
-            }
+            bool miembro = i >= h && i < finMiembro;
+            if (antes) ++nAntes;
             if (miembro) conMiembro = true;
             if (antes || miembro) {
               if (primero < 0) primero = i;
@@ -226,7 +248,6 @@ int ComprobarContiguidad(int32_t mi, int32_t pos, int8_t C) {
           if (conMiembro && nAntes == 0) return 0;
           if (n > 0) huecosDespues += ultimo - primero + 1 - n;
           total += n;
-          if (d != dia && nAntes > 0) huecosAntes += ultimoAntes - primeroAntes + 1 - nAntes;
         }
       }
       if (C == 100) {

@@ -114,8 +114,10 @@ void RegistrarAlternativa(const TNodoBusqueda* raiz) {
   NumAlternativas = guardadas;
   ListarMovimientos(raiz);
   const TAlternativa& lista = ListaCambios();
+  // A recorded alternative is the same only with the same moves and no more: one that goes on
+  // with further moves leaves another timetable, with other figures.
   for (int32_t i = 0; i < NumAlternativas; ++i) {
-    bool igual = true;
+    bool igual = Alternativas[i].NumMovimientos == lista.NumMovimientos;
     for (int32_t k = 0; k < lista.NumMovimientos && igual; ++k) {
       const TMovimiento &a = Alternativas[i].Movimientos[k], &b = lista.Movimientos[k];
       igual = a.Sesion == b.Sesion && a.PosicionNueva == b.PosicionNueva && a.PosicionAnterior == b.PosicionAnterior;

@@ -47,6 +47,15 @@ int32_t NumeroConstruyendo(int32_t s);
 int32_t CabezaConstruyendo(int32_t s);
 }  // namespace indice_anillos
 
+// The kept ring numbers and initial members of every session up to UltimaSesion, when they are
+// built and on; null otherwise (NumeroAnillo then builds them, or answers -1).
+inline const int32_t* NumerosAnillo() {
+  return indice_anillos::ultima == UltimaSesion ? indice_anillos::numeros : nullptr;
+}
+inline const int32_t* CabezasAnillo() {
+  return indice_anillos::ultima == UltimaSesion ? indice_anillos::cabezas : nullptr;
+}
+
 // Ring number of session s (the same for every member of one closed ring), or -1 when the
 // index is off or s has no entry.
 inline int32_t NumeroAnillo(int32_t s) {

@@ -116,34 +116,16 @@ void Marcas(const Contexto& x, int32_t fila, int32_t banda, TParteCelda& p, bool
 // Session lines, free text, marks and permutation digit of a part that is not a continuation.
 void Contenido(const Contexto& x, int32_t fila, TParteCelda& p, bool& textos) {
   const int32_t casilla = x.dia * CasillasDia() + fila;
-  int32_t sesiones[CAPAS_AULA];
-  const int n = SesionesEnCasilla(x.entidades, x.entidad, casilla, sesiones);
   int32_t banda = 0, ultimoAnillo = -1;
-  // A teacher's accumulated line is the only one of the part.
-  const bool soloUna = x.conf.AcumularGrupos && x.entidades == Profesores;
-  auto lleno = [&]() { return banda >= p.Bandas || (soloUna && banda > 0); };
-  for (int capa = 0; capa < n && !lleno(); ++capa) {
-    const int32_t inicio = MenorDelAnillo(sesiones[capa]);
-    int32_t m = inicio;
-    for (int vueltas = 0; vueltas < MaxSesiones && !lleno(); ++vueltas) {
-      const TSesion* u = ObtenerSesion(m);
-      if (!u) break;
-      if (LineaReal(*u) && u->Posicion == casilla) {
-        TBandaCelda b;
-        b.Banda = banda;
-        b.Sesion = m;
-        const int32_t r = ComponerLineaCelda(x.conf, Linea(x, fila, banda), m, x.uso, b.Elementos);
-        if (r == LINEA_ULTIMA) break;
-        if (r == LINEA_ESCRITA) {
-          if (HayTexto(b.Elementos)) textos = true;
-          p.Lineas.push_back(std::move(b));
-          ++banda;
-          ultimoAnillo = m;
-        }
-      }
-      m = u->Siguiente;
-      if (m == inicio) break;
-    }
+  for (int32_t m : SesionesEnParte(x.conf, x.entidades, x.entidad, casilla, p.Bandas)) {
+    TBandaCelda b;
+    b.Banda = banda;
+    b.Sesion = m;
+    if (ComponerLineaCelda(x.conf, Linea(x, fila, banda), m, x.uso, b.Elementos) != LINEA_ESCRITA) break;
+    if (HayTexto(b.Elementos)) textos = true;
+    p.Lineas.push_back(std::move(b));
+    ++banda;
+    ultimoAnillo = m;
   }
   const int32_t lineasSesion = banda;
   int32_t lineasTexto = 0;
@@ -247,6 +229,27 @@ TCeldaCompuesta ComponerCelda(const TVistaHorario& v, int32_t columna, int32_t f
                        (EsVistaUna(v.TipoVista) || conf.SelEntidad == c.Entidad);
   if (enCelda) c.Marco = !MediasHoras ? MarcoCelda::Celda : conf.MediaActual ? MarcoCelda::Inferior : MarcoCelda::Superior;
   return c;
+}
+
+std::vector<int32_t> SesionesEnParte(const TConfCelda& conf, const TEntidad* entidades, int32_t entidad,
+                                     int32_t casilla, int32_t maximo) {
+  std::vector<int32_t> r;
+  int32_t sesiones[CAPAS_AULA];
+  const int n = SesionesEnCasilla(entidades, entidad, casilla, sesiones);
+  // A teacher's accumulated line is the only one of the part.
+  if (conf.AcumularGrupos && entidades == Profesores && maximo > 1) maximo = 1;
+  for (int capa = 0; capa < n && static_cast<int32_t>(r.size()) < maximo; ++capa) {
+    const int32_t inicio = MenorDelAnillo(sesiones[capa]);
+    int32_t m = inicio;
+    for (int vueltas = 0; vueltas < MaxSesiones && static_cast<int32_t>(r.size()) < maximo; ++vueltas) {
+      const TSesion* u = ObtenerSesion(m);
+      if (!u) break;
+      if (LineaReal(*u) && u->Posicion == casilla && SesionDeEntidad(*u, entidades, entidad)) r.push_back(m);
+      m = u->Siguiente;
+      if (m == inicio) break;
+    }
+  }
+  return r;
 }
 
 bool ComponerLineasParte(const TConfCelda& conf, const TEntidad* entidades, int32_t entidad, int32_t dia,

@@ -74,6 +74,13 @@ struct TCeldaCompuesta {
 // The cell at (column, row) of the view's grid, headings included.
 TCeldaCompuesta ComponerCelda(const TVistaHorario& v, int32_t columna, int32_t fila);
 
+// The session units that stand on the lines of the part of the entity's timetable at a slot,
+// in line order, at most `maximo`: the members of the ring of each layer's session (each ring
+// walked once from its smallest member) that stand at the slot and are in the entity's
+// timetable; a teacher's accumulated line (AcumularGrupos) is the only one.
+std::vector<int32_t> SesionesEnParte(const TConfCelda& conf, const TEntidad* entidades, int32_t entidad,
+                                     int32_t casilla, int32_t maximo);
+
 // What stands on the bands of one part of a cell of the entity's timetable (the part's Fila,
 // Bandas and TextoLibre set): the session lines of every layer at the part's slot (each ring
 // walked once from its smallest member; its members standing at the slot, as

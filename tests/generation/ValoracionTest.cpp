@@ -100,6 +100,11 @@ TEST_F(Valoracion, LasMismasJugadasSoloSeRegistranUnaVez) {
   Arbol(otra, {{s1, 2, 0}, {s2, 6, -1}});
   RegistrarAlternativa(otra);
   EXPECT_EQ(NumAlternativas, 2);
+  // The first moves of a recorded alternative without the rest are another timetable too.
+  raiz[0].Hijos = nullptr;
+  RegistrarAlternativa(raiz);
+  ASSERT_EQ(NumAlternativas, 3);
+  EXPECT_EQ(Alternativas[2].NumMovimientos, 1);
   LimpiarCambios(1);
   EXPECT_EQ(NumAlternativas, 0);
   EXPECT_EQ(ListaCambios().NumMovimientos, 0);

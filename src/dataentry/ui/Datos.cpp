@@ -24,6 +24,7 @@
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
@@ -39,6 +40,7 @@
 #include "platform/BaseDatos.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
+#include "platform/ui/MemoTexto.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -80,22 +82,6 @@ class Trabajando {
 
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
-}
-
-// The comment as the data set keeps it (line breaks as CR LF), and back.
-std::string ComentarioDeMemo(const QString& texto) {
-  std::string r;
-  for (char c : ACp1252(texto)) {
-    if (c == '\n') r += '\r';
-    r += c;
-  }
-  return r;
-}
-
-QString MemoDeComentario(const char* comentario) {
-  std::string t(comentario, strnlen(comentario, TAM_COMENTARIO_DATOS));
-  t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
-  return DesdeCp1252(t);
 }
 
 // Columns of the assignment-line grids.
@@ -241,6 +227,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceDatos.LeerRegistroAula = [](int32_t id) { LeerRegistroAula(id); };
   EnlaceDatos.EscribirTablaAsig = [this] { EscribirTablaAsig(); };
   EnlaceDatos.EscribirTablaAsigProf = [this] { EscribirTablaAsigProf(); };
+  EnlaceDatos.PreferenciasSiguenFila = [this](Tabla&) { ActualizarVentanaPref(); };
   EnlaceTablas.AjustarPaneles = [] {
     if (MainForm) MainForm->AjustarPaneles();
   };
@@ -258,16 +245,19 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   seguir(DataMod->TablaAsigDepart, [this](CambioTabla c) { DataSourceAsigDepartDataChange(c); });
   EnlaceDatos.EscribirTablaAsigDepart = [this] { EscribirTablaAsigDepart(); };
 
+  ConectarCeldas();
   FormCreate();
   Traducido = 0;
 }
 
 TMarcoDatos::~TMarcoDatos() {
-  QObject::disconnect(qApp, nullptr, this, nullptr);  // no focus change reaches a window being taken down
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   FormDestroy();
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
   EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = EnlaceDatos.EscribirTablaAsigDepart = nullptr;
+  EnlaceDatos.PreferenciasSiguenFila = nullptr;
   EnlaceTablas = {};
   if (MarcoDatos == this) MarcoDatos = nullptr;
 }
@@ -320,12 +310,11 @@ void TMarcoDatos::ConstruirPaginas() {
   TabConex = NuevaPagina("TabConex", "Conex.");
   DBGridConex = NuevaRejilla(TabConex, "DBGridConex", dm.TablaAsigEstruct);
   TabResPref = NuevaPagina("TabResPref", "Resumen de pref.");
-  SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
-  TabResPref->layout()->addWidget(SGResPref);
+  ConstruirResPref();
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
   TabComent->layout()->addWidget(MemoComent);
-  connect(MemoComent, &QPlainTextEdit::textChanged, this, &TMarcoDatos::ComentarioCambiado);
+  LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
 // The record navigator of a teachers', groups' or rooms' page.
@@ -560,6 +549,10 @@ void TMarcoDatos::FormDestroy() {
     delete FormPref;
     FormPref = nullptr;
   }
+  if (FormColorNomAsg) {
+    delete FormColorNomAsg;
+    FormColorNomAsg = nullptr;
+  }
   if (TablaMatIB) TablaMatIB->Cerrar();
   TablaMatIB.reset();
 }
@@ -579,6 +572,10 @@ void TMarcoDatos::FormActivate() {
   QWidget* p = PageControl->currentWidget();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA || p == TabDepart)
     MostrarVentanaPref();
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
+  // The commit made when the window lost the focus left the whole lines table current: the
+  // page sets itself up again, its lines view with it.
+  if (TablaEdicion != &DataMod->TablaAsigEstruct) RejillaEdicion = nullptr;
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
@@ -646,6 +643,7 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabAulas) TabAulasShow();
   else if (nueva == TabComent) TabComentShow();
   else if (nueva == TabDepart) TabDepartShow();
+  else if (nueva == TabResPref) TabResPrefShow();
   else RejillaEdicion = nullptr;
   if (usuario) PageControlChange();
 }
@@ -677,8 +675,10 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabAsigProf && NumNomAsig == 0) return PonerPagina(TabNomAsg);
   if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
   AsignaClav();
-  if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
-  else if (FormPref) FormPref->hide();
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
+  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
+  else if (p == TabConex) MostrarVentanaDistriConex();
+  else OcultarLaterales(nullptr);
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
@@ -763,7 +763,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       ComprobarAsigProf();
     } else if (p == TabComent) {
       std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-      const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+      const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
       std::memcpy(ComentarioDatos, texto.data(), texto.size());
     }
   }
@@ -837,7 +837,7 @@ void TMarcoDatos::LeerTablasEnModelo() {
     TablaEdicion = &dm.TablaAsigDepart;
     LeerTablaAsigDepart();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-    const std::string texto = ComentarioDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+    const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
   }
   // The page's tables as they were, and the lines view filtered again for its entity.
@@ -880,7 +880,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
-  CargarDatosPref();
+  ActualizarVentanaPref();
 }
 
 void TMarcoDatos::TabProfesShow() { MontarPaginaEntidad(PROFESOR); }
@@ -905,31 +905,14 @@ void TMarcoDatos::TabComentShow() {
   TablaEdicion = nullptr;
   TablaEntidad = nullptr;
   RejillaEdicion = nullptr;
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   if (MainForm) {
     if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(false);
     if (auto* boton = MainForm->findChild<QWidget*>("SpeedButton9")) boton->setEnabled(false);
     if (auto* fuente = MainForm->findChild<QWidget*>("OvcFontComboBox")) fuente->hide();
     if (auto* tamano = MainForm->findChild<QWidget*>("OvcComboSizeFontBox")) tamano->hide();
   }
-  QSignalBlocker bloqueo(MemoComent);
-  MemoComent->setPlainText(MemoDeComentario(ComentarioDatos));
-  comentarioValido_ = ComentarioDeMemo(MemoComent->toPlainText());
-}
-
-// The memo holds what the data set's comment can keep, and no more.
-void TMarcoDatos::ComentarioCambiado() {
-  const std::string texto = ComentarioDeMemo(MemoComent->toPlainText());
-  if (texto.size() <= static_cast<size_t>(LARGO_COMENTARIO)) {
-    comentarioValido_ = texto;
-    return;
-  }
-  QSignalBlocker bloqueo(MemoComent);
-  const int cursor = MemoComent->textCursor().position();
-  MemoComent->setPlainText(MemoDeComentario(comentarioValido_.c_str()));
-  QTextCursor c = MemoComent->textCursor();
-  c.setPosition(std::min(cursor, static_cast<int>(MemoComent->toPlainText().size())));
-  MemoComent->setTextCursor(c);
+  PonerTextoMemo(MemoComent, std::string(ComentarioDatos, strnlen(ComentarioDatos, TAM_COMENTARIO_DATOS)));
 }
 
 // -------------------------------------------------------------------------- page entry
@@ -1006,7 +989,8 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
     }
     altaNomAsg_ = -1;
   }
-  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado())) return;
+  if ((t.Vacia() && !t.EnEdicion()) || (t.Estado() == EstadoTabla::Insertando && !t.Modificado()))
+    return MostrarVentanaColorNomAsg();
   const int32_t id = t.Campo("ID").Entero();
   const bool registro = id >= 0 && id < MaxNomAsig && NomAsigs[id].Numero == id;
   const std::string anterior = registro ? LeerCadena(NomAsigs[id].ABREV) : "";
@@ -1017,6 +1001,7 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
     ModificacionDatos = 1;
     if (registro && anterior != LeerCadena(NomAsigs[id].ABREV)) ReescribirCambiados(LlevarAbrevAsignatura(id, anterior));
   }
+  MostrarVentanaColorNomAsg();
 }
 
 // After the lines table was written again: the view of the page's entity opens on it anew.
@@ -1054,7 +1039,7 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   FiltrarLineasEntidad();
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
-  CargarDatosPref();
+  ActualizarVentanaPref();
 }
 
 // The teacher's share of the shared subjects, under its lines.
@@ -1080,45 +1065,6 @@ void TMarcoDatos::HabilitarEdiciones(int tipo) {
   if (tipo == AULA)
     for (QWidget* w : aulas) w->setEnabled(!comodin && (w != wwDBEditAbrevAula || !NoNuevosNombres));
   if (FormPref && (tipo == PROFESOR || tipo == AULA)) FormPref->setVisible(!comodin);
-}
-
-// ---------------------------------------------------------------------- preference window
-
-void TMarcoDatos::MostrarVentanaPref() {
-  QWidget* p = PageControl->currentWidget();
-  const bool suya = p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA;
-  if (!suya) {
-    if (FormPref) FormPref->hide();
-    return;
-  }
-  if (!FormPref) {
-    FormPref = new TFormPref(MainForm ? MainForm->PanelInfo : nullptr);
-    TraducirForm(FormPref);
-  }
-  if (MainForm) {
-    if (FormPref->parentWidget() != MainForm->PanelInfo) FormPref->setParent(MainForm->PanelInfo);
-    if (MainForm->PanelInfo->layout() && MainForm->PanelInfo->layout()->indexOf(FormPref) < 0)
-      MainForm->PanelInfo->layout()->addWidget(FormPref);
-    // The side panel takes the width of what is docked in it.
-    const int ancho = FormPref->sizeHint().width();
-    if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
-  }
-  // The side panel holds one docked window at a time: the session panel gives way.
-  if (FormInfoSesion) FormInfoSesion->hide();
-  FormPref->show();
-  CargarDatosPref();
-}
-
-void TMarcoDatos::CargarDatosPref() {
-  if (!FormPref) return;
-  FormPref->VaciarDatos();
-  QWidget* p = PageControl->currentWidget();
-  const int tipo = p == TabProfes ? PROFESOR : p == TabGrupos ? GRUPO : p == TabAulas ? AULA : 0;
-  if (tipo) {
-    Tabla& t = TablaEntidadDe(tipo);
-    if (t.Activa() && !(t.Vacia() && !t.EnEdicion())) FormPref->PonerEntidad(tipo, t.Campo("ABREV").Texto());
-  }
-  FormPref->CargarRejillasPref();
 }
 
 // ------------------------------------------------------------------------------ services

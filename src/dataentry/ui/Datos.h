@@ -112,6 +112,15 @@ class TMarcoDatos : public QWidget {
   RejillaDatos* DBGridAsig = nullptr;
   RejillaDatos* DBGridAsigDeProf = nullptr;
   RejillaDatos* DBGridConex = nullptr;
+  // The preference summary: what to count, the patterns, and the counts.
+  QPushButton* BPrefAsig = nullptr;
+  QPushButton* BPrefGrup = nullptr;
+  QPushButton* BPrefProf = nullptr;
+  QPushButton* BPrefAula = nullptr;
+  QComboBox* wwDBLookupComboDlgNomAsg1 = nullptr;
+  QComboBox* wwDBLookupComboDlgProfes1 = nullptr;
+  QComboBox* wwDBLookupComboDlgGrupos1 = nullptr;
+  QComboBox* wwDBLookupComboDlgAulas1 = nullptr;
   QTableWidget* SGResPref = nullptr;
   QPlainTextEdit* MemoComent = nullptr;
   RejillaDatos* gridErrores = nullptr;
@@ -123,6 +132,8 @@ class TMarcoDatos : public QWidget {
   Tabla* TablaEntidad = nullptr;
   TEntidad* EntidadesPagina = nullptr;
   int32_t Traducido = 0;
+  // 1 while a lines grid under a teacher, group, room or connection has the focus.
+  int32_t LineasConFoco = 0;
   // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
   std::unique_ptr<Tabla> TablaMatIB;
 
@@ -157,14 +168,31 @@ class TMarcoDatos : public QWidget {
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
 
-  // The side window of availability grids, docked beside the teachers', groups' and
-  // rooms' pages and loaded with the current row.
+  // The side windows docked beside the pages (DatosPref.cpp): the preference window on the
+  // teachers', groups', rooms', lines' and Pr/Gr/As pages, loaded with the current row; the
+  // subject colour sample on the subject names; the connection distribution on "Conex.".
   void MostrarVentanaPref();
+  void MostrarVentanaColorNomAsg();
+  void MostrarVentanaDistriConex();
+  void ActualizarVentanaPref();
   void CargarDatosPref();
+  void CargarLineaPref();
+  // The preference summary page and its buttons (tags 1 lines, 2 groups, 3 teachers, 4 rooms).
+  void TabResPrefShow();
+  void BResPrefClick(int tag);
+  // A move of the current cell of the lines grids completes the row under it.
+  void DBGridAsigCellChanged();
+  void DBGridAsigEstructCellChanged();
+  void DBGridAsigDeProfCellChanged();
+  void DBGridAsigDepartCellChanged();
+  // The lines grids under a teacher, group, room or connection taking and losing the focus.
+  void DBGridAsigEstructEnter();
+  void DBGridAsigEstructExit();
 
   // The department page: its figures, its buttons, the department search, the line grid
   // taking and losing the focus.
   void MostrarTotalesDepart();
+  void PedirTotalesDepart();
   void BCrearAsignaturasClick();
   void BReconstruirDepartClick();
   void BExportarDepartClick();
@@ -212,6 +240,12 @@ class TMarcoDatos : public QWidget {
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
+  void ConstruirResPref();
+  void ConectarCeldas();
+  // Hides the side windows docked for the pages, but `salvo`.
+  void OcultarLaterales(QWidget* salvo);
+  void AcoplarLateral(QWidget* ventana);
+  void AjustarAnchoLateral(QWidget* ventana);
   QWidget* NuevaPagina(const char* nombre, const char* texto);
   RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
   void PonerColumnas();
@@ -225,7 +259,6 @@ class TMarcoDatos : public QWidget {
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
   void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
-  void ComentarioCambiado();
   bool PuedeCopiarFila() const;
   // Every grid's column titles from the one table of titles.
   void TitularRejillas();
@@ -244,7 +277,6 @@ class TMarcoDatos : public QWidget {
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
   bool cambioDelUsuario_ = false;
-  std::string comentarioValido_;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
   std::string departamentoFiltrado_;  // the department whose lines the page shows
   bool totalesPendientes_ = false;    // the department's figures wait to be worked out again

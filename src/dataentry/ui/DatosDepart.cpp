@@ -266,13 +266,17 @@ void TMarcoDatos::DataSourceAsigDepartDataChange(CambioTabla cambio) {
     LeerRegistroAsigDepart(t.Campo("ID").Entero());
     return;
   }
-  if (cambio == CambioTabla::Datos && !totalesPendientes_) {
-    totalesPendientes_ = true;
-    QTimer::singleShot(0, this, [this] {
-      if (totalesPendientes_ && RejillaEdicion == DBGridAsigDepart) MostrarTotalesDepart();
-      totalesPendientes_ = false;
-    });
-  }
+  if (cambio == CambioTabla::Datos) PedirTotalesDepart();
+}
+
+// The figures are worked out again once the event that changed a row has run its course.
+void TMarcoDatos::PedirTotalesDepart() {
+  if (totalesPendientes_ || RejillaEdicion != DBGridAsigDepart) return;
+  totalesPendientes_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (totalesPendientes_ && RejillaEdicion == DBGridAsigDepart) MostrarTotalesDepart();
+    totalesPendientes_ = false;
+  });
 }
 
 // After the department lines' table was written anew: the page shows it again.

@@ -13,7 +13,11 @@
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "shell/ConfCelda.h"
+#include "solutions/ui/ModifEstructHorario.h"
 
 TFormParaGen* FormParaGen = nullptr;
 
@@ -112,8 +116,7 @@ TFormParaGen::TFormParaGen(QWidget* owner) : QDialog(owner) {
 
   connect(BOK, &QPushButton::clicked, this, &TFormParaGen::BOKClick);
   connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
-  // The structure dialog comes with hand editing; the dialog stays open meanwhile.
-  connect(BEstructHor, &QPushButton::clicked, this, [] { AvisoNoDisponible(); });
+  connect(BEstructHor, &QPushButton::clicked, this, &TFormParaGen::BEstructHorClick);
   FormCreate();
 }
 
@@ -159,6 +162,21 @@ ValoresParaGen TFormParaGen::Valores() const {
   v.MacrosPref = CBMacrosPref->isChecked();
   v.NoNuevosNombres = CBNoNuevosNomasgProfGrupAula->isChecked();
   return v;
+}
+
+// The week changed by the structure dialog: every layout shows the whole day, and this dialog
+// closes as accepted without storing what it shows. Otherwise it stays open.
+void TFormParaGen::BEstructHorClick() {
+  int resultado;
+  {
+    TFormModifEstructHorario dialogo(this);
+    TraducirForm(&dialogo);
+    while ((resultado = EjecutarModal(dialogo)) == 3) {
+    }
+  }
+  if (resultado != 1) return;
+  CeldasDiaCompleto();
+  done(1);
 }
 
 void TFormParaGen::BOKClick() {

@@ -36,6 +36,7 @@ class TFormParaGen : public QDialog {
   QPushButton* BEstructHor = nullptr;
 
   void BOKClick();
+  void BEstructHorClick();
 
  private:
   void FormCreate();

@@ -25,3 +25,16 @@ QColor ColorQt(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr
 uint32_t ColorDeQt(const QColor& c) {
   return static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
+
+Qt::BrushStyle EstiloPincelQt(int32_t estilo) {
+  switch (estilo) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::FDiagPattern;
+    case 5: return Qt::BDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}

@@ -14,3 +14,6 @@ DatosFuente DatosDeFuente(const QFont& fuente, uint32_t color);
 // A colour value 0x00BBGGRR, and back.
 QColor ColorQt(uint32_t bgr);
 uint32_t ColorDeQt(const QColor& c);
+// A brush style 0 to 7 as stored with a subject's or a connection's colours (solid, none,
+// horizontal, vertical, falling and rising diagonals, cross, diagonal cross); others none.
+Qt::BrushStyle EstiloPincelQt(int32_t estilo);

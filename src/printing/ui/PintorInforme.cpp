@@ -16,19 +16,6 @@
 
 namespace {
 
-Qt::BrushStyle EstiloPincelQt(int32_t estilo) {
-  switch (estilo) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::FDiagPattern;
-    case 5: return Qt::BDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
-  }
-}
-
 std::string ClaveFuente(const DatosFuente& f) {
   return f.nombre + '\x01' + std::to_string(f.tamano) + '\x01' + std::to_string(f.estilo & 0x0F);
 }

@@ -659,6 +659,7 @@ void TMainForm::closeEvent(QCloseEvent* evento) {
 // otherwise be lost): Yes saves and closes, No closes, Cancel or a failed save stays.
 bool TMainForm::FormClose() {
   if (NombreArchivo.empty()) return true;
+  GuardarComentariosSoluc();
   return PreguntarGuardarCambios();
 }
 
@@ -844,12 +845,21 @@ void TMainForm::MHistClick(QAction* item) {
 
 void TMainForm::MCopiaSeguridadClick() { EditarRespaldo(this); }
 
+// What is typed on the comments page of a solution window reaches the model when the page is
+// left; a save or the closing of the program takes it too.
+void TMainForm::GuardarComentariosSoluc() {
+  for (TMarcoSoluc* v : MarcosSoluc)
+    if (v) v->TabComentExit();
+}
+
 void TMainForm::MSalvarDatosClick() {
+  GuardarComentariosSoluc();
   SalvarDatos();
   PonerTitulo();
 }
 
 void TMainForm::MSalvarDatosComoClick() {
+  GuardarComentariosSoluc();
   SalvarDatosComo();
   PonerTitulo();
 }

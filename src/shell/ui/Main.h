@@ -159,6 +159,7 @@ class TMainForm : public QMainWindow {
   void SpeedButtonEditarClick();
   void SpeedButtonCopiarClick();
   void SpeedButtonCopiaClipClick();
+  void GuardarComentariosSoluc();
   void ConfigurarceldaClick();
   void MAbrirhorariodesdelanubeClick();
   void MAbrirhorariodesdelanube0Click();

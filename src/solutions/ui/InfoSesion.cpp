@@ -24,6 +24,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "generation/ui/generar.h"
 #include "solutions/CortarPegar.h"
@@ -98,6 +99,7 @@ TFormInfoSesion* CrearFormInfoSesion() {
 void OcultarVentanasLaterales() {
   if (FormInfoSesion) FormInfoSesion->hide();
   if (FormPref) FormPref->hide();
+  if (FormColorNomAsg) FormColorNomAsg->hide();
 }
 
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila) {

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
@@ -140,8 +141,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
   DBGridInfoProf = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabInfHorProf, "TabInfHorProf", "Info. prof"), "DBGridInfoProf");
   DBGridProfDisp = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabProfDisp, "TabProfDisp", "Prof. disp"), "DBGridProfDisp");
   DBGridAulasDisp = NuevaRejillaInforme(NuevaPagina(PageControlOtros, TabAulasDisp, "TabAulasDisp", "Aulas disp."), "DBGridAulasDisp");
-  MemoComentarios = EnPagina(NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios"), new QPlainTextEdit(TabComent),
-                             "MemoComentarios");
+  NuevaPagina(PageControl, TabComent, "TabComent", "Comentarios");
+  ConstruirComentarios();
 
   NuevoMenuHorarios();
   NuevosMenusInformes();
@@ -190,6 +191,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget* owner, int ranura) : QWidget(owner), Tag(ranur
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
+  // The widget's own destruction moves the focus away: this window no longer hears it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   for (Tabla* t : {&TablaProf, &TablaGrup, &TablaAula})
     if (t->Activa()) t->Cerrar();
   if (Tag >= 0 && Tag < static_cast<int>(MarcosSoluc.size()) && MarcosSoluc[Tag] == this) MarcosSoluc[Tag] = nullptr;
@@ -590,7 +593,8 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   QWidget* otros = PageControlOtros->currentWidget();
   const bool sinPanel = pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf)) ||
                         (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
-  if (FormPref) FormPref->hide();  // the data window's docked window gives way
+  if (FormPref) FormPref->hide();  // the data window's docked windows give way
+  if (FormColorNomAsg) FormColorNomAsg->hide();
   if (sinPanel) {
     if (FormInfoSesion) FormInfoSesion->hide();
     return;
@@ -622,11 +626,9 @@ void TMarcoSoluc::MostrarEstadisticas() {
 // ---------------------------------------------------------------------------------------
 // Commands of later work
 
-// The clipboard copy comes later: until then it says it is not available. (The hand-editing
-// commands of the timetables are in solucEdicion.cpp, those of the report pages and the
-// session editor in solucInformes.cpp.)
-void TMarcoSoluc::CopiarHorariosPortapapeles() { AvisoNoDisponible(); }
-void TMarcoSoluc::CopiarTablaPortapapeles() { AvisoNoDisponible(); }
+// The hand-editing commands of the timetables are in solucEdicion.cpp, those of the report
+// pages and the session editor in solucInformes.cpp, the clipboard copy in
+// solucPortapapeles.cpp and the comments page in solucComentarios.cpp.
 
 // ---------------------------------------------------------------------------------------
 // Cell layout

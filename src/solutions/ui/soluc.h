@@ -24,6 +24,7 @@ struct TEntidad;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QLineEdit;
 class QPlainTextEdit;
 class RejillaDatos;
 class Tabla;
@@ -92,7 +93,13 @@ class TMarcoSoluc : public QWidget {
   RejillaDatos* DBGridInfoProf = nullptr;
   RejillaDatos* DBGridProfDisp = nullptr;
   RejillaDatos* DBGridAulasDisp = nullptr;
-  QPlainTextEdit* MemoComentarios = nullptr;
+  // The comments page: the solution's comment and the comment of the entity on view.
+  QLabel* LComentSoluc = nullptr;
+  QPlainTextEdit* MemoComent = nullptr;
+  QLabel* LComentHor = nullptr;
+  QPlainTextEdit* MemoComentIndiv = nullptr;
+  QLabel* LAplicar = nullptr;
+  QLineEdit* EdAplicar = nullptr;
   QMenu* PopupMenuSol = nullptr;            // pop-up menu of the timetable grids
   QMenu* PopupMenuSinColocar = nullptr;     // of the grid of unplaced sessions
   QMenu* PopupMenuOtrosInformes = nullptr;  // of the other report grids but "Info. prof"
@@ -180,6 +187,11 @@ class TMarcoSoluc : public QWidget {
   void CopiarHorariosPortapapeles();
   void CopiarTablaPortapapeles();
   void RotularInformes();
+  // The comments page shown: the texts of the solution and of the entity on view. Left (the
+  // focus going elsewhere, another page, a save, the program closing): they are stored, the
+  // entity's comment in every entity of the kind the pattern of EdAplicar names.
+  void TabComentShow();
+  void TabComentExit();
 
   // Report pages. A page's table is emptied and filled again from the model each time the
   // page is shown (the page's report kind word goes into TipoInforme).
@@ -209,6 +221,7 @@ class TMarcoSoluc : public QWidget {
   void NuevosMenusInformes();
   void NuevoNavegador(QWidget* pagina, int32_t clase, std::initializer_list<QLabel**> etiquetas,
                       std::initializer_list<const char*> nombres);
+  void ConstruirComentarios();
   void AbrirTablas();
   Tabla& TablaDeClase(int32_t clase);
   // The table's row changed: the entity of the kind, the data labels and the statistics.
@@ -219,6 +232,7 @@ class TMarcoSoluc : public QWidget {
   std::array<int32_t, 4> marcas_{{-1, -1, -1, -1}};  // marked entity per kind (1 to 3)
   std::array<int32_t, 4> actual_{{0, 0, 0, 0}};      // entity shown per kind on the one-entity pages
   bool creado_ = false;
+  bool comentariosCargados_ = false;  // the comments page shows the model's texts
   bool sincronizando_ = false;
   bool activando_ = false;
   struct Fuentes;

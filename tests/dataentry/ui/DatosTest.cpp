@@ -37,79 +37,9 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "VentanaDatosPrueba.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class VentanaDatos : public ProgramaPrueba {
- protected:
-  void SetUp() override {
-    ProgramaPrueba::SetUp();
-    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
-      fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
-    fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", Ruta());
-    InstalarReproductor([](const std::string&) {});
-    // The same run every time.
-    InstalarFuenteAzar([azar = std::make_shared<std::mt19937>(1u)] { return static_cast<int32_t>((*azar)() >> 1); });
-    CrearFormularios();
-    MainForm->resize(1280, 900);
-    MainForm->show();
-  }
-  void TearDown() override {
-    InstalarEjecutorModal(nullptr);
-    DestruirFormularios();
-    InstalarReproductor(nullptr);
-    InstalarFuenteAzar(nullptr);
-    ModificacionDatos = SolucionModificada = 0;
-    DatosAbiertos = SolucionEnMemoria = 0;
-    HayErrores = 0;
-    ProgramaPrueba::TearDown();
-  }
-  std::string Ruta() const { return (carpeta_.ruta() / "Ejemplo.DAT").string(); }
-
-  // "Abrir": the file dialog answers with the example school.
-  void Abrir(const char* item) {
-    RespuestaDialogo r;
-    r.boton = BotonOk;
-    r.valor = Ruta();
-    EncolarRespuesta(r);
-    MainForm->Item(item)->trigger();
-    ASSERT_TRUE(MarcoDatos);
-    ASSERT_EQ(ArchivoActual, Ruta());
-  }
-  // A click on a page's tab, as the user changes page.
-  void Pagina(QWidget* pagina) {
-    QTabBar* barra = MarcoDatos->PageControl->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(pagina)).center());
-    ASSERT_EQ(MarcoDatos->PageControl->currentWidget(), pagina);
-    QApplication::processEvents();
-  }
-  // VANTOREL_CAPTURA_DATOS=<prefix> saves the main window as the user sees it.
-  static void Capturar(const char* nombre) {
-    if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {
-      QApplication::processEvents();
-      MainForm->grab().save(QString::fromLocal8Bit(prefijo) + nombre + ".png");
-    }
-  }
-  static void Pulsar(NavegadorDatos* n, BotonNavegador b) { QTest::mouseClick(n->Boton(b), Qt::LeftButton); }
-  // Keys with any letter of the language, as a keyboard types them.
-  static void Teclear(QWidget* w, const QString& texto) {
-    for (QChar c : texto) {
-      QKeyEvent pulsada(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QKeyEvent soltada(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(w, &pulsada);
-      QApplication::sendEvent(w, &soltada);
-    }
-  }
-  static int32_t Registro(TEntidad* arr, int32_t& cuenta, const QString& abrev) {
-    CuentaBusqueda = &cuenta;
-    return BuscaEntidad(arr, ACp1252(abrev).c_str(), -1);
-  }
-};
-
-}  // namespace
 
 TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   Abrir("MAbrirDatos0");
@@ -191,22 +121,8 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_EQ(v->wwDBEditNomProf->text(), nombre);
 
   // Generated from the menu: the run dialog counts what the model holds.
-  EncolarBoton(BotonNo);  // "¿ HACER COMPROBACIONES ?"
   QString sinColocar, total;
-  InstalarEjecutorModal([&](QDialog& d) {
-    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
-      d.show();
-      g->TrackBarPotencia->setValue(3);
-      // A ring that fails pauses the run; Generar resumes it, as the pause's end would.
-      for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
-      EXPECT_TRUE(PanelGeneracion.Terminada);
-      sinColocar = g->labSinColSes->text();
-      total = g->labTotSes->text();
-      g->BSalir->click();
-    }
-    return d.result();
-  });
-  MainForm->Item("MPonerTodas")->trigger();
+  GenerarTodas(sinColocar, total);
   int32_t sesiones = 0, colocadas = 0;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
     if (!LineaReal(Sesiones[i])) continue;

@@ -17,8 +17,12 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/Color.h"
+#include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/PreferAsist.h"
 #include "exchange/ui/AsistenteExportar.h"
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
@@ -53,7 +57,10 @@
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
+#include "solutions/ui/ModifEstructHorario.h"
+#include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/SelecAula.h"
+#include "solutions/ui/SelecClip.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -190,11 +197,14 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&intercambiar, r);
     TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
     TextosDe(&aula, r);
+    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
+    TextosDe(&portapapeles, r);
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1>(r);
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg>(r);
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);

@@ -1,0 +1,357 @@
+// The data-entry window's side windows and availability: which window is docked beside the
+// page shown (the preference window, the subject colour sample, the connection
+// distribution), what the preference window is loaded with, the cell changes of the lines
+// grids, and the page "Resumen de pref." that counts usable and prohibited half hours.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dataentry/CambiosCelda.h"
+#include "dataentry/Preferencias.h"
+#include "dataentry/ui/Color.h"
+#include "dataentry/ui/ColorNomAsg.h"
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
+#include "model/Busquedas.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Tabla.h"
+#include "platform/ui/FuenteQt.h"
+#include "platform/ui/RejillaDatos.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/Configuracion.h"
+#include "shell/Modulo.h"
+#include "shell/ui/Main.h"
+#include "solutions/ui/InfoSesion.h"
+
+namespace {
+
+enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
+
+template <class T>
+T* Nombrado(T* widget, const char* nombre) {
+  widget->setObjectName(nombre);
+  return widget;
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------------- side windows
+
+void TMarcoDatos::OcultarLaterales(QWidget* salvo) {
+  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg, FormInfoSesion})
+    if (w && w != salvo) w->hide();
+}
+
+// Docked in the main window's side panel, filling it, the panel as wide as the window asks.
+void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
+  OcultarLaterales(ventana);
+  if (MainForm) {
+    QFrame* panel = MainForm->PanelInfo;
+    if (ventana->parentWidget() != panel) ventana->setParent(panel);
+    if (panel->layout() && panel->layout()->indexOf(ventana) < 0) panel->layout()->addWidget(ventana);
+  }
+  ventana->show();
+  AjustarAnchoLateral(ventana);
+}
+
+void TMarcoDatos::AjustarAnchoLateral(QWidget* ventana) {
+  if (!MainForm || !ventana || ventana->isHidden()) return;
+  const int ancho = ventana->sizeHint().width();
+  if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
+}
+
+void TMarcoDatos::MostrarVentanaPref() {
+  QWidget* p = PageControl->currentWidget();
+  if (FormColorNomAsg) FormColorNomAsg->hide();
+  if (!(p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA)) {
+    if (FormPref) FormPref->hide();
+    return;
+  }
+  if (!FormPref) FormPref = new TFormPref(MainForm ? MainForm->PanelInfo : nullptr);
+  TraducirForm(FormPref);
+  FormPref->FormActivate();
+  AcoplarLateral(FormPref);
+  // On the lines page the row and cell changes load it.
+  if (p != TabAsig) ActualizarVentanaPref();
+}
+
+// (Not while this window is hidden, as it is at start: its activation docks it later.)
+void TMarcoDatos::MostrarVentanaColorNomAsg() {
+  if (PageControl->currentWidget() != TabNomAsg) {
+    if (FormColorNomAsg) FormColorNomAsg->hide();
+    return;
+  }
+  if (!isVisible()) return;
+  if (!FormColorNomAsg) FormColorNomAsg = new TFormColorNomAsg(MainForm ? MainForm->PanelInfo : nullptr);
+  AcoplarLateral(FormColorNomAsg);
+  Tabla& t = DataMod->TablaNomAsg;
+  if (!t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  // An empty colour text leaves the sample's colour as it was.
+  int32_t fondo = static_cast<int32_t>(FormColorNomAsg->Muestra->Forma->Color());
+  int32_t fuente = static_cast<int32_t>(ColorDeQt(FormColorNomAsg->Muestra->Etiqueta->palette().color(QPalette::WindowText)));
+  LeerColorTexto(t.Campo("COLORFONDO").Texto(), fondo);
+  LeerColorTexto(t.Campo("COLORFUENT").Texto(), fuente);
+  FormColorNomAsg->Muestra->PonerFondo(static_cast<uint32_t>(fondo), t.Campo("ESTILOFOND").Entero());
+  FormColorNomAsg->Muestra->PonerFuente(static_cast<uint32_t>(fuente));
+}
+
+// The connection distribution window docks here on "Conex."; until the solution views give
+// it, the page shows no side window.
+void TMarcoDatos::MostrarVentanaDistriConex() {
+  if (PageControl->currentWidget() != TabConex) return;
+  OcultarLaterales(nullptr);
+}
+
+void TMarcoDatos::ActualizarVentanaPref() {
+  if (DataMod->Cargando || DataMod->ProcesandoTablas) return;
+  if (!FormPref || FormPref->isHidden()) return;
+  CargarDatosPref();
+  FormPref->CargarRejillasPref();
+  AjustarAnchoLateral(FormPref);
+}
+
+// The preference window loaded with what the current row designates: a teacher, group or
+// room on its page (with the line under the cursor while its lines grid has the focus), or
+// a line with its group, teacher and room on the lines page.
+void TMarcoDatos::CargarDatosPref() {
+  TDataMod& dm = *DataMod;
+  if (!FormPref || TablaEntidad == &dm.TablaDepart) return;
+  FormPref->VaciarDatos();
+  QWidget* p = PageControl->currentWidget();
+  if (p == TabAsig) {
+    if (!TablaEdicion || !RejillaEdicion) return;
+    if (NoNuevosNombres && MainForm)
+      for (const char* nombre : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea", "MRecuperarLinea"})
+        if (QAction* item = MainForm->Item(nombre)) item->setEnabled(true);
+    return CargarLineaPref();
+  }
+  if (p == TabPGA) return;  // the cross table's cell gives no line yet
+  if (!TablaEdicion || !TablaEntidad || !TablaEntidad->Activa() || TablaEntidad->Vacia()) return;
+  const int tipo = TablaEntidad == &dm.TablaProf ? PROFESOR : TablaEntidad == &dm.TablaGrup ? GRUPO
+                   : TablaEntidad == &dm.TablaAula ? AULA : 0;
+  if (!tipo) return;  // the connections' page loads nothing
+  FormPref->show();
+  if (tipo != GRUPO) HabilitarEdiciones(tipo);  // the open teacher or room hides the window
+  FormPref->PonerEntidad(tipo, TablaEntidad->Campo("ABREV").Texto());
+  if (LineasConFoco) CargarLineaPref();
+}
+
+void TMarcoDatos::CargarLineaPref() {
+  Tabla* t = TablaEdicion;
+  if (!t || !t->Activa() || (t->Vacia() && !t->EnEdicion()) || !t->ExisteCampo("SESICON")) return;
+  const int32_t id = t->Campo("ID").Entero();
+  int linea = -1;
+  if (id >= 0 && id < MaxLineasAsig && ObtenerLinea(id)->Numero == id) linea = id;
+  for (int i = 0; linea < 0 && i < NumLineasAsig; ++i)
+    if (ObtenerLinea(i)->Numero == id) linea = i;
+  if (linea < 0) return;
+  FormPref->PonerLinea(linea, t->Campo("ASIG").Texto());
+  FormPref->PonerEntidad(GRUPO, t->Campo("GRUP").Texto(), true);
+  FormPref->PonerEntidad(PROFESOR, t->Campo("PROF").Texto(), true);
+  // With alternative rooms, the room of the room column under the cursor.
+  std::string aula = "AULA0";
+  if (AulasAlter && RejillaEdicion) {
+    const std::string campo = RejillaEdicion->CampoActual();
+    if (campo.size() == 5 && campo.rfind("AULA", 0) == 0 && campo[4] >= '0' && campo[4] <= '4') aula = campo;
+  }
+  FormPref->PonerEntidad(AULA, t->Campo(aula).Texto(), true);
+}
+
+// -------------------------------------------------------------------------- cell changes
+
+void TMarcoDatos::ConectarCeldas() {
+  auto conectar = [this](RejillaDatos* r, void (TMarcoDatos::*manejador)()) {
+    connect(r->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, manejador] { (this->*manejador)(); });
+  };
+  conectar(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
+  for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+    conectar(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
+  conectar(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
+  conectar(DBGridAsigDepart, &TMarcoDatos::DBGridAsigDepartCellChanged);
+  // The lines grids under a teacher, group, room or connection: the line under the cursor
+  // joins the preference window while one of them has the focus.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    if (MarcoDatos != this) return;  // the windows are going
+    auto rejilla = [this](QWidget* w) -> RejillaDatos* {
+      for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+        if (w && (w == r || r->isAncestorOf(w))) return r;
+      return nullptr;
+    };
+    RejillaDatos *de = rejilla(antes), *a = rejilla(ahora);
+    if (de == a) return;
+    if (de) DBGridAsigEstructExit();
+    if (a) DBGridAsigEstructEnter();
+  });
+}
+
+void TMarcoDatos::DBGridAsigCellChanged() {
+  TDataMod& dm = *DataMod;
+  if (dm.Cargando) return;
+  if (TablaEdicion == &dm.TablaAsig) {
+    ActualizarVentanaPref();
+    CompletarFilaLinea(dm.TablaAsig, true);
+  }
+  if (TablaEdicion && TablaEdicion->Activa() && TablaEdicion->ExisteCampo("N") &&
+      !(TablaEdicion->Vacia() && !TablaEdicion->EnEdicion()))
+    dm.NumeroNuevo = TablaEdicion->Campo("N").Entero();
+}
+
+void TMarcoDatos::DBGridAsigEstructCellChanged() {
+  TDataMod& dm = *DataMod;
+  if (dm.Cargando || TablaEdicion != &dm.TablaAsigEstruct) return;
+  ActualizarVentanaPref();
+  CompletarFilaLinea(dm.TablaAsigEstruct, true);
+}
+
+void TMarcoDatos::DBGridAsigDeProfCellChanged() {
+  TDataMod& dm = *DataMod;
+  if (dm.Cargando || TablaEdicion != &dm.TablaAsigProf) return;
+  if (CompletarFilaLinea(dm.TablaAsigProf, false) == CompletadoFila::Asignatura) dm.TablaAsigProf.Grabar();
+}
+
+// The department lines post what they complete at once and stay in editing.
+void TMarcoDatos::DBGridAsigDepartCellChanged() {
+  TDataMod& dm = *DataMod;
+  if (dm.Cargando) return;
+  dm.Cargando = 1;
+  Tabla& t = dm.TablaAsigDepart;
+  if (TablaEdicion == &t) {
+    if (CompletarFilaLinea(t, false) == CompletadoFila::Asignatura) t.Grabar();
+    if (CompletarFilaLinea(t, true) == CompletadoFila::Sesiones) {
+      t.Grabar();
+      t.Editar();
+    }
+  }
+  dm.Cargando = 0;
+  PedirTotalesDepart();
+}
+
+void TMarcoDatos::DBGridAsigEstructEnter() { LineasConFoco = 1; }
+
+// The line stays in the preference window (the focus usually goes there to edit it); the
+// move of the grid's column is made while it still counts as focused, so that its cell
+// change keeps the line too.
+void TMarcoDatos::DBGridAsigEstructExit() {
+  CargarDatosPref();
+  if (FormPref) {
+    FormPref->CargarRejillasPref();
+    AjustarAnchoLateral(FormPref);
+  }
+  if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
+  LineasConFoco = 0;
+}
+
+// --------------------------------------------------------------- preference summary page
+
+void TMarcoDatos::ConstruirResPref() {
+  auto* panel = Nombrado(new QFrame(TabResPref), "Draw3DResPref");
+  auto* fila = new QHBoxLayout(panel);
+  fila->setContentsMargins(2, 2, 2, 2);
+  auto* grupo = new QButtonGroup(panel);
+  grupo->setExclusive(true);
+  const std::pair<QPushButton**, std::pair<const char*, const char*>> botones[] = {
+      {&BPrefAsig, {"BPrefAsig", "Asignaturas"}},
+      {&BPrefGrup, {"BPrefGrup", "Grupos"}},
+      {&BPrefProf, {"BPrefProf", "Profesores"}},
+      {&BPrefAula, {"BPrefAula", "Aulas"}}};
+  int tag = 1;
+  for (auto [boton, nombres] : botones) {
+    *boton = Nombrado(new QPushButton(DesdeCp1252(nombres.second), panel), nombres.first);
+    (*boton)->setCheckable(true);
+    grupo->addButton(*boton, tag);
+    connect(*boton, &QPushButton::clicked, this, [this, tag] { BResPrefClick(tag); });
+    fila->addWidget(*boton);
+    ++tag;
+  }
+  fila->addSpacing(12);
+  const std::pair<QComboBox**, std::pair<const char*, std::pair<const char*, const char*>>> combos[] = {
+      {&wwDBLookupComboDlgNomAsg1, {"wwDBLookupComboDlgNomAsg1", {"LResAsig", "Asignatura"}}},
+      {&wwDBLookupComboDlgProfes1, {"wwDBLookupComboDlgProfes1", {"LResProf", "Profesor"}}},
+      {&wwDBLookupComboDlgGrupos1, {"wwDBLookupComboDlgGrupos1", {"LResGrup", "Grupo"}}},
+      {&wwDBLookupComboDlgAulas1, {"wwDBLookupComboDlgAulas1", {"LResAula", "Aula"}}}};
+  for (auto [combo, nombres] : combos) {
+    auto* etiqueta = Nombrado(new QLabel(DesdeCp1252(nombres.second.second), panel), nombres.second.first);
+    *combo = Nombrado(new QComboBox(panel), nombres.first);
+    (*combo)->setEditable(true);
+    (*combo)->setMinimumContentsLength(8);
+    etiqueta->setBuddy(*combo);
+    fila->addWidget(etiqueta);
+    fila->addWidget(*combo);
+  }
+  fila->addStretch(1);
+  TabResPref->layout()->addWidget(panel);
+  SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
+  SGResPref->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGResPref->horizontalHeader()->hide();
+  SGResPref->verticalHeader()->hide();
+  TabResPref->layout()->addWidget(SGResPref);
+}
+
+void TMarcoDatos::TabResPrefShow() {
+  TDataMod& dm = *DataMod;
+  TablaEdicion = nullptr;
+  RejillaEdicion = nullptr;
+  TablaEntidad = nullptr;
+  OcultarLaterales(nullptr);
+  const std::pair<QComboBox*, Tabla*> combos[] = {{wwDBLookupComboDlgNomAsg1, &dm.TablaNomAsgList},
+                                                  {wwDBLookupComboDlgProfes1, &dm.TablaProfList},
+                                                  {wwDBLookupComboDlgGrupos1, &dm.TablaGrupList},
+                                                  {wwDBLookupComboDlgAulas1, &dm.TablaAulaList}};
+  for (auto [combo, tabla] : combos) {
+    QSignalBlocker bloqueo(combo);
+    combo->clear();
+    combo->addItem("*");
+    try {
+      if (!tabla->Activa()) tabla->Abrir();
+      const uint32_t marcador = tabla->Marcador();
+      for (tabla->Primero(); !tabla->Eof(); tabla->Siguiente()) combo->addItem(DesdeCp1252(tabla->Campo("ABREV").Texto()));
+      tabla->IrAMarcador(marcador);
+    } catch (const ErrorBaseDatos&) {
+      // a list that cannot be read offers only the pattern
+    }
+    combo->setCurrentIndex(0);
+  }
+}
+
+void TMarcoDatos::BResPrefClick(int tag) {
+  const int tipo = tag - 1;  // lines, groups, teachers, rooms
+  const ResumenPref r = CalcularResumenPref(tipo, ACp1252(wwDBLookupComboDlgNomAsg1->currentText()),
+                                            ACp1252(wwDBLookupComboDlgGrupos1->currentText()),
+                                            ACp1252(wwDBLookupComboDlgProfes1->currentText()),
+                                            ACp1252(wwDBLookupComboDlgAulas1->currentText()));
+  QTableWidget* g = SGResPref;
+  const QFont fuente = FuenteQt(FuenteRejilla);
+  g->setFont(fuente);
+  g->clear();
+  g->setColumnCount(r.Columnas);
+  g->setRowCount(r.Filas);
+  const int ancho = QFontMetrics(fuente).horizontalAdvance("O0000000");
+  QFont negrita = fuente;
+  negrita.setBold(true);
+  for (int c = 0; c < r.Columnas; ++c) {
+    g->setColumnWidth(c, ancho);
+    // Without half hours each day shows only its first half.
+    g->setColumnHidden(c, !MediasHoras && c > 0 && c % 2 == 0);
+    for (int f = 0; f < r.Filas; ++f) {
+      auto* celda = new QTableWidgetItem(DesdeCp1252(r.Celda(c, f)));
+      if (c == 0 || f < 3) {  // the headings stand apart
+        celda->setBackground(QColor(224, 224, 224));
+        celda->setFont(negrita);
+      }
+      celda->setTextAlignment(c == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
+      g->setItem(f, c, celda);
+    }
+  }
+}

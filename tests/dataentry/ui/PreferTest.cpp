@@ -1,0 +1,401 @@
+// The preference window and the other side windows of the data-entry window over the
+// example school, driven with the mouse and the keys: availability typed into a teacher's
+// week reaches the model, its table and the data set file, and the generator keeps it; a
+// preference text typed wrong is refused; the window's clipboard, its wizard, the subject
+// colours and the preference summary.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <cstring>
+
+#include "dataentry/Preferencias.h"
+#include "dataentry/ui/Color.h"
+#include "dataentry/ui/ColorNomAsg.h"
+#include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/PreferAsist.h"
+#include "model/CodigosPref.h"
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/RejillaDatos.h"
+#include "shell/Modulo.h"
+#include "VentanaDatosPrueba.h"
+
+namespace {
+
+class VentanaPref : public VentanaDatos {
+ protected:
+  // A click on the cell of hour `hora` (from 0) and column `columna` of a preference grid.
+  static void Clic(QTableWidget* rejilla, int hora, int columna) {
+    const QRect r = rejilla->visualItemRect(rejilla->item(hora, columna));
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  static QString Celda(QTableWidget* rejilla, int hora, int columna) { return rejilla->item(hora, columna)->text(); }
+  // The row of the table whose ABREV is `abrev`, found by a cursor of its own.
+  static std::string Campo(Tabla& tabla, const std::string& abrev, const char* campo) {
+    Tabla t;
+    t.NombreBaseDatos = tabla.NombreBaseDatos;
+    t.NombreTabla = tabla.NombreTabla;
+    t.Abrir();
+    for (t.Primero(); !t.Eof(); t.Siguiente())
+      if (t.Campo("ABREV").Texto() == abrev) return t.Campo(campo).Texto();
+    return "<none>";
+  }
+  static void CapturarPref(const char* nombre) {
+    if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {
+      QApplication::processEvents();
+      FormPref->grab().save(QString::fromLocal8Bit(prefijo) + nombre + ".png");
+    }
+  }
+  // The half hours of Monday (day 0).
+  static int MediasLunes() { return 2 * HorasDia; }
+};
+
+// A teacher's Monday marked prohibited hour by hour with the mouse and the keys: the model,
+// the teachers' table, the data set file and the window all hold it, and a generation
+// places none of the teacher's sessions on Monday.
+TEST_F(VentanaPref, UnLunesProhibidoLlegaAlArchivoYLaGeneracionLoRespeta) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  const QString abrev = v->wwDBEditAbrevProf->text();
+  const int32_t t = Registro(Profesores, NumProfesores, abrev);
+  ASSERT_LT(t, NumProfesores);
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  EXPECT_TRUE(FormPref->Draw3DProf2->isVisible());
+  EXPECT_FALSE(FormPref->Draw3DGrup2->isVisible() || FormPref->Draw3DAsig2->isVisible());
+  EXPECT_TRUE(FormPref->LProf->text().contains(abrev));
+  EXPECT_TRUE(FormPref->stRecuentoProf->text().startsWith("Tot:"));
+  int lunes = 0;
+  for (int c = 0; c < MediasLunes(); ++c) lunes += Profesores[t].Ocupacion()[c] != VACIO;
+  ASSERT_GT(lunes, 0) << "the example places some of the teacher's classes on Monday";
+  ModificacionDatos = 0;  // (leaving a page sets it)
+
+  // The week as it will be: Monday prohibited, Tuesday's last hour free.
+  const size_t n = static_cast<size_t>(NumDias * HorasDia * 2);
+  std::string semana(Profesores[t].Cuadro, n);
+  semana.replace(0, static_cast<size_t>(MediasLunes()), std::string(MediasLunes(), 'x'));
+  semana[static_cast<size_t>(MediasLunes() + 2 * (HorasDia - 1))] = semana[static_cast<size_t>(MediasLunes() + 2 * HorasDia - 1)] = '.';
+
+  QTableWidget* g = FormPref->gridPrefProf;
+  Clic(g, 0, 0);
+  EXPECT_TRUE(g->hasFocus());
+  QTest::keyClick(g, Qt::Key_X, Qt::ShiftModifier);  // "X" types "x"
+  EXPECT_EQ(g->currentColumn(), 2) << "on to Tuesday";
+  EXPECT_EQ(Profesores[t].Cuadro[0], 'x');
+  EXPECT_EQ(Profesores[t].Cuadro[1], 'x') << "without half hours a cell is the whole hour";
+  // Back with the arrows (the hidden half-hour columns are passed over) and down the day.
+  for (int h = 1; h < HorasDia; ++h) {
+    QTest::keyClick(g, Qt::Key_Left);
+    QTest::keyClick(g, Qt::Key_Down);
+    ASSERT_EQ(g->currentRow(), h);
+    ASSERT_EQ(g->currentColumn(), 0);
+    QTest::keyClick(g, Qt::Key_X);
+  }
+  EXPECT_EQ(ModificacionDatos, 1);
+  // The space bar cycles a mark where it stands: "." "p" "x" ... on Tuesday's last hour.
+  Clic(g, HorasDia - 1, 2);
+  QTest::keyClick(g, Qt::Key_Backspace);  // types "." and moves on
+  QTest::keyClick(g, Qt::Key_Left);
+  QTest::keyClick(g, Qt::Key_Space);
+  QTest::keyClick(g, Qt::Key_Space);
+  QTest::keyClick(g, Qt::Key_Space);
+  EXPECT_EQ(Celda(g, HorasDia - 1, 2), "z");
+  EXPECT_EQ(g->currentColumn(), 2) << "the space bar stays";
+  QTest::keyClick(g, Qt::Key_5);  // no mark of a teacher: typed as "."
+  EXPECT_EQ(Celda(g, HorasDia - 1, 2), ".");
+  EXPECT_EQ(std::string(Profesores[t].Cuadro, n), semana);
+  for (int h = 0; h < HorasDia; ++h) EXPECT_EQ(Celda(g, h, 0), "x");
+  // The teachers' table holds it too.
+  EXPECT_EQ(Campo(DataMod->TablaProf, ACp1252(abrev), "CUAD1").substr(0, semana.size()), semana);
+  CapturarPref("pref_profesor");
+  Capturar("profes_pref");
+
+  // Saved and opened again: in the model and in the window.
+  MainForm->Item("MSalvarDatos")->trigger();
+  EXPECT_EQ(ModificacionDatos, 0);
+  Abrir("MAbrirDatos");
+  v = MarcoDatos;
+  const int32_t otra = Registro(Profesores, NumProfesores, abrev);
+  EXPECT_EQ(std::string(Profesores[otra].Cuadro, semana.size()), semana);
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(v->wwDBEditAbrevProf->text(), abrev);
+  EXPECT_EQ(Celda(FormPref->gridPrefProf, HorasDia - 1, 0), "x");
+  EXPECT_EQ(Campo(DataMod->TablaProf, ACp1252(abrev), "CUAD1").substr(0, semana.size()), semana);
+
+  // The generator keeps the teacher's Monday free.
+  QString sinColocar, total;
+  GenerarTodas(sinColocar, total);
+  EXPECT_EQ(sinColocar, "0");
+  for (int c = 0; c < MediasLunes(); ++c) EXPECT_EQ(Profesores[otra].Ocupacion()[c], VACIO) << "half hour " << c;
+  int semanaEntera = 0;
+  for (int c = 0; c < NumDias * HorasDia * 2; ++c) semanaEntera += Profesores[otra].Ocupacion()[c] != VACIO;
+  EXPECT_GT(semanaEntera, 0) << "the teacher's classes went to the other days";
+}
+
+// A preference text typed wrong is refused with its message and changes nothing; a good one
+// is stored, shown in its normal form, laid over the grid and written into the table.
+TEST_F(VentanaPref, UnTextoMalEscritoSeRechazaYUnoBuenoSeGuarda) {
+  Abrir("MAbrirDatos0");
+  MacrosPref = 1;  // the preference texts are offered
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabGrupos);
+  const std::string abrev = ACp1252(v->wwDBEditAbrevGrup->text());
+  const int32_t g = Registro(Grupos, NumGrupos, QString::fromStdString(abrev));
+  ASSERT_LT(g, NumGrupos);
+  TextoPref* caja = FormPref->EditPrefGrup;
+  ASSERT_TRUE(caja->isVisible());
+  TCodigoPref antes;
+  std::memcpy(antes, Grupos[g].CodigoPref, sizeof antes);
+  const std::string textoAntes = caja->Texto();
+  const std::string prefAntes = Campo(DataMod->TablaGrup, abrev, "PREF");
+  ModificacionDatos = 0;
+
+  QTest::mouseClick(caja->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(caja->hasFocus());
+  caja->selectAll();
+  Teclear(caja, "Lx(1,3),Lq(2,3)");
+  LimpiarDialogos();
+  Clic(FormPref->gridPrefGrup, 0, 0);  // leaving the box applies its text
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  const std::string mensaje = PeticionesHechas()[0].texto;
+  EXPECT_NE(mensaje.find("Lx(1,3),Lq(2,3)"), std::string::npos) << mensaje;
+  EXPECT_NE(mensaje.find("\"q(2,3)\""), std::string::npos) << mensaje;
+  EXPECT_EQ(std::memcmp(antes, Grupos[g].CodigoPref, sizeof antes), 0);
+  EXPECT_EQ(caja->Texto(), textoAntes);
+  EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(Campo(DataMod->TablaGrup, abrev, "PREF"), prefAntes);
+
+  QTest::mouseClick(caja->viewport(), Qt::LeftButton);
+  caja->selectAll();
+  Teclear(caja, "lx(1,2\")");  // '"' types the half-hour sign
+  LimpiarDialogos();
+  Clic(FormPref->gridPrefGrup, 0, 0);
+  EXPECT_TRUE(PeticionesHechas().empty());
+  EXPECT_EQ(caja->Texto(), "Lx(1,2\xBD)");
+  char texto[TAM_TEXTO_CODIGO] = {};
+  CodigoATexto(Grupos[g].CodigoPref, texto);
+  EXPECT_STREQ(texto, "Lx(1,2\xBD)");
+  EXPECT_EQ(ModificacionDatos, 1);
+  EXPECT_EQ(Campo(DataMod->TablaGrup, abrev, "PREF"), "Lx(1,2\xBD)");
+  // The text's marks lie over the grid: Monday's second and third hours.
+  QTableWidget* rejilla = FormPref->gridPrefGrup;
+  EXPECT_EQ(Celda(rejilla, 1, 0), "x");
+  EXPECT_EQ(Celda(rejilla, 2, 0), "x");
+  // A half hour the text rules keeps the text's mark: typing "p" there changes nothing.
+  const char marca = Grupos[g].Cuadro[2];
+  Clic(rejilla, 1, 0);
+  QTest::keyClick(rejilla, Qt::Key_P);
+  EXPECT_EQ(Celda(rejilla, 1, 0), "x");
+  EXPECT_EQ(Grupos[g].Cuadro[2], marca);
+}
+
+// The window's clipboard copies a teacher's week into a group and into rooms chosen from a
+// list, cuts a room's, and the wizard composes a room's text; a line under the cursor of a
+// group's lines grid joins the window with its teacher and room.
+TEST_F(VentanaPref, PortapapelesAsistenteYLineas) {
+  Abrir("MAbrirDatos0");
+  MacrosPref = 1;
+  TMarcoDatos* v = MarcoDatos;
+  const size_t n = static_cast<size_t>(NumDias * HorasDia * 2);
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  const int32_t t = Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text());
+  char texto[TAM_TEXTO_CODIGO] = "Vz(0,2)";
+  TextoACodigo(Profesores[t].CodigoPref, texto);
+  Profesores[t].Cuadro[1] = 'p';
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Anterior);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);  // the window reloads the teacher
+  Clic(FormPref->gridPrefProf, 0, 0);
+  EXPECT_FALSE(FormPref->BPegar->isEnabled());
+  QTest::mouseClick(FormPref->BCopiar, Qt::LeftButton);
+  EXPECT_TRUE(FormPref->BPegar->isEnabled());
+  EXPECT_TRUE(FormPref->BPegarEn->isEnabled());
+
+  Pagina(v->TabGrupos);
+  const int32_t g = Registro(Grupos, NumGrupos, v->wwDBEditAbrevGrup->text());
+  Clic(FormPref->gridPrefGrup, 0, 0);
+  QTest::mouseClick(FormPref->BPegar, Qt::LeftButton);
+  EXPECT_EQ(std::string(Grupos[g].Cuadro, n), std::string(Profesores[t].Cuadro, n));
+  EXPECT_EQ(std::memcmp(Grupos[g].CodigoPref, Profesores[t].CodigoPref, sizeof(TCodigoPref)), 0);
+  EXPECT_EQ(FormPref->EditPrefGrup->Texto(), "Vz(0,2)");
+
+  // "Pegar en" three rooms chosen in the list: they take the grid and text, the window stays.
+  Pagina(v->TabAulas);
+  Pulsar(v->wwDBNavigator3, BotonNavegador::Siguiente);
+  const int32_t aula = Registro(Aulas, NumAulas, v->wwDBEditAbrevAula->text());
+  Clic(FormPref->gridPrefAula, 0, 0);
+  std::vector<int32_t> elegidas;
+  InstalarEjecutorModal([&](QDialog& d) {
+    EXPECT_EQ(d.objectName(), "wwLookupDialogAulas");
+    auto* lista = d.findChild<QTableWidget*>("Lista");
+    for (int fila = 1; fila <= 3; ++fila) {
+      lista->selectionModel()->select(lista->model()->index(fila, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      elegidas.push_back(Registro(Aulas, NumAulas, lista->item(fila, 0)->text()));
+    }
+    return 1;
+  });
+  const QString antes = Celda(FormPref->gridPrefAula, 0, 0);
+  QTest::mouseClick(FormPref->BPegarEn, Qt::LeftButton);
+  ASSERT_EQ(elegidas.size(), 3u);
+  for (int32_t a : elegidas) {
+    ASSERT_LT(a, NumAulas);
+    EXPECT_EQ(std::string(Aulas[a].Cuadro, n), std::string(Profesores[t].Cuadro, n));
+    EXPECT_EQ(std::memcmp(Aulas[a].CodigoPref, Profesores[t].CodigoPref, sizeof(TCodigoPref)), 0);
+  }
+  EXPECT_EQ(Celda(FormPref->gridPrefAula, 0, 0), antes) << "the window shows no change";
+
+  // The wizard composes the room's text: Mondays "to avoid" from hour 1 to 3.
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* a = qobject_cast<TFormPrefAsist*>(&d);
+    EXPECT_TRUE(a);
+    if (!a) return 2;
+    a->show();
+    QTest::mouseClick(a->CBDias[0], Qt::LeftButton);
+    EXPECT_FALSE(a->CBTodosDias->isChecked());
+    QTest::mouseClick(a->RBTipo[2], Qt::LeftButton);
+    a->EdDesde->setText("1");
+    a->EdHasta->setText("3");
+    QTest::mouseClick(a->BAnadir, Qt::LeftButton);
+    EXPECT_EQ(a->Texto(), "Lp(1,3)");
+    QTest::mouseClick(a->BOK, Qt::LeftButton);
+    return a->result();
+  });
+  Clic(FormPref->gridPrefAula, 0, 0);
+  QTest::mouseClick(FormPref->BAsistente, Qt::LeftButton);
+  InstalarEjecutorModal(nullptr);
+  texto[0] = 0;
+  CodigoATexto(Aulas[aula].CodigoPref, texto);
+  EXPECT_STREQ(texto, "Lp(1,3)");
+  EXPECT_EQ(FormPref->EditPrefAula->Texto(), "Lp(1,3)");
+  EXPECT_EQ(Celda(FormPref->gridPrefAula, 1, 0), "p");
+
+  // Cut: the room's grid and text are empty, in the model and the window.
+  Clic(FormPref->gridPrefAula, 0, 0);
+  QTest::mouseClick(FormPref->BCortar, Qt::LeftButton);
+  EXPECT_EQ(std::string(Aulas[aula].Cuadro, n), std::string(n, '.'));
+  EXPECT_EQ(Aulas[aula].CodigoPref[0], 0);
+  EXPECT_EQ(FormPref->EditPrefAula->Texto(), "");
+
+  // A group's lines grid: the line under the cursor, with its teacher and room.
+  Pagina(v->TabGrupos);
+  RejillaDatos* lineas = v->DBGridAsigGrup;
+  ModeloTabla* m = lineas->Modelo();
+  ASSERT_GT(m->rowCount(), 1);
+  MainForm->activateWindow();  // the window the click goes to is the active one
+  QApplication::processEvents();
+  QTest::mouseClick(lineas->viewport(), Qt::LeftButton, {}, lineas->visualRect(m->index(1, m->IndiceColumna("EDIFICIO"))).center());
+  EXPECT_EQ(v->LineasConFoco, 1);
+  ASSERT_TRUE(FormPref->Draw3DAsig2->isVisible());
+  const int32_t id = DataMod->TablaAsigEstruct.Campo("ID").Entero();
+  const TLineaAsig& linea = *ObtenerLinea(id);
+  EXPECT_EQ(FormPref->AbrevAsig, LeerCadena(linea.ASIG));
+  EXPECT_EQ(FormPref->AbrevProf, LeerCadena(linea.PROF));
+  EXPECT_TRUE(FormPref->LAsig->text().contains(DesdeCp1252(LeerCadena(linea.ASIG))));
+  EXPECT_TRUE(FormPref->Draw3DProf2->isVisible());
+  EXPECT_TRUE(FormPref->Draw3DGrup2->isVisible());
+  CapturarPref("pref_linea");
+  // Into the line's own grid: the window keeps the line, the mark reaches the line.
+  Clic(FormPref->gridPref, HorasDia - 1, 0);
+  EXPECT_EQ(v->LineasConFoco, 0);
+  ASSERT_TRUE(FormPref->Draw3DAsig2->isVisible());
+  const int pos = 2 * (HorasDia - 1);
+  const bool libre = FormPref->CuadroCodigoLinea[pos] == '.';
+  QTest::keyClick(FormPref->gridPref, Qt::Key_Z);
+  if (libre) {
+    EXPECT_EQ(linea.Cuadro[pos], 'z');
+  }
+  EXPECT_EQ(Celda(FormPref->gridPref, HorasDia - 1, 0), "z");
+}
+
+// The subject names have the colour sample beside them; its dialog writes the row and the
+// subject; the summary page counts usable and prohibited half hours with no side window.
+TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  ASSERT_EQ(v->PageControl->currentWidget(), v->TabNomAsg);
+  ASSERT_TRUE(FormColorNomAsg);
+  EXPECT_TRUE(FormColorNomAsg->isVisible());
+  EXPECT_FALSE(FormPref && FormPref->isVisible());
+  Tabla& t = DataMod->TablaNomAsg;
+  const int32_t id = t.Campo("ID").Entero();
+  const std::string fondoAntes = t.Campo("COLORFONDO").Texto();
+  EXPECT_EQ(FormColorNomAsg->Muestra->Forma->Color(), static_cast<uint32_t>(std::stoi(fondoAntes)));
+
+  // Cancelled: nothing changes.
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* c = qobject_cast<TFormColor*>(&d);
+    c->show();
+    c->fcColorListFondoDblClick(3);
+    QTest::mouseClick(c->BCancelar, Qt::LeftButton);
+    return c->result();
+  });
+  QTest::mouseClick(FormColorNomAsg->BColorAsig, Qt::LeftButton);
+  EXPECT_EQ(t.Campo("COLORFONDO").Texto(), fondoAntes);
+
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* c = qobject_cast<TFormColor*>(&d);
+    c->show();
+    EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Color de la asignatura en el horario"));
+    QApplication::processEvents();
+    auto dobleClic = [](QListWidget* lista, int fila) {
+      const QPoint p = lista->visualItemRect(lista->item(fila)).center();
+      QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+      QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
+    };
+    dobleClic(c->fcColorListFondo, 10);
+    dobleClic(c->fcColorListLetra, 0);
+    c->ComboBoxEstilo->setFocus();
+    for (int k = 0; k < 4; ++k) QTest::keyClick(c->ComboBoxEstilo, Qt::Key_Down);
+    EXPECT_EQ(c->EstiloFondo, c->ComboBoxEstilo->currentIndex());
+    QTest::mouseClick(c->BOK, Qt::LeftButton);
+    return c->result();
+  });
+  QTest::mouseClick(FormColorNomAsg->BColorAsig, Qt::LeftButton);
+  InstalarEjecutorModal(nullptr);
+  EXPECT_EQ(t.Campo("COLORFONDO").Texto(), "2105599");
+  EXPECT_EQ(NomAsigs[id].COLORFONDO, 0x2020FF);
+  EXPECT_EQ(NomAsigs[id].ESTILOFOND, t.Campo("ESTILOFOND").Entero());
+  EXPECT_EQ(FormColorNomAsg->Muestra->Forma->Color(), 0x2020FFu);
+  // White letters stay white: the data set reads pure white as "no colour" (black letters).
+  EXPECT_EQ(NomAsigs[id].COLORFUENT, 0xFEFEFE);
+  Capturar("nombres_color");
+
+  // The teachers' page docks the preference window instead (but on the open teacher's
+  // row); the summary page docks none.
+  Pagina(v->TabProfes);
+  EXPECT_FALSE(FormColorNomAsg->isVisible());
+  ASSERT_TRUE(FormPref);
+  EXPECT_FALSE(FormPref->isVisible()) << "the first row is the open teacher";
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_TRUE(FormPref->isVisible());
+  Pagina(v->TabResPref);
+  EXPECT_FALSE(FormPref->isVisible());
+  EXPECT_EQ(v->wwDBLookupComboDlgProfes1->currentText(), "*");
+  QTest::mouseClick(v->BPrefProf, Qt::LeftButton);
+  QTableWidget* r = v->SGResPref;
+  const ResumenPref esperado = CalcularResumenPref(2, "*", "*", "*", "*");
+  ASSERT_EQ(r->columnCount(), 2 * NumDias + 1);
+  ASSERT_EQ(r->rowCount(), HorasDia + 3);
+  for (int f = 0; f < r->rowCount(); ++f)
+    for (int c = 0; c < r->columnCount(); ++c) EXPECT_EQ(ACp1252(r->item(f, c)->text()), esperado.Celda(c, f));
+  EXPECT_TRUE(r->isColumnHidden(2)) << "whole hours: one column a day";
+  // One teacher's week.
+  v->wwDBLookupComboDlgProfes1->setCurrentText(DesdeCp1252(LeerCadena(Profesores[0].ABREV)));
+  QTest::mouseClick(v->BPrefProf, Qt::LeftButton);
+  int suma = 0;
+  for (int f = 3; f < r->rowCount(); ++f) suma += r->item(f, 1)->text().section('/', 0, 0).toInt() + r->item(f, 1)->text().section('/', 1).toInt();
+  EXPECT_EQ(suma, HorasDia) << "each hour of Monday is usable or prohibited for that teacher alone";
+  Capturar("resumen_pref");
+}
+}  // namespace
