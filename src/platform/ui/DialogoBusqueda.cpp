@@ -20,11 +20,15 @@ TDialogoBusqueda::TDialogoBusqueda(QWidget* owner, const char* nombre, Tabla& ta
                                    const std::string& titulo)
     : QDialog(owner), tabla_(tabla), campos_(campos) {
   setObjectName(nombre);
+  // The caption and the labels come from the caller and from TextosControles, already in
+  // the program's language.
+  setProperty("textoVariable", true);
   setWindowTitle(DesdeCp1252(titulo));
   auto* capas = new QVBoxLayout(this);
   auto* fila = new QHBoxLayout;
   LBuscarPor = new QLabel(DesdeCp1252(TextosControles.BuscarPor), this);
   LBuscarPor->setObjectName("LBuscarPor");
+  LBuscarPor->setProperty("textoVariable", true);
   CBCampo = new QComboBox(this);
   CBCampo->setObjectName("CBCampo");
   for (const auto& c : campos_) CBCampo->addItem(DesdeCp1252(c.second));
@@ -34,6 +38,7 @@ TDialogoBusqueda::TDialogoBusqueda(QWidget* owner, const char* nombre, Tabla& ta
   capas->addLayout(fila);
   LBuscarCar = new QLabel(DesdeCp1252(TextosControles.BuscarCaracteres), this);
   LBuscarCar->setObjectName("LBuscarCar");
+  LBuscarCar->setProperty("textoVariable", true);
   EdBuscar = new QLineEdit(this);
   EdBuscar->setObjectName("EdBuscar");
   LBuscarCar->setBuddy(EdBuscar);

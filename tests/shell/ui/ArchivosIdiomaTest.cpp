@@ -41,9 +41,11 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
@@ -197,6 +199,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&intercambiar, r);
     TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
     TextosDe(&aula, r);
+    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
+    TextosDe(&busquedaDepart, r);
     TFormSelecClip portapapeles(MainForm, VISTA_PROF);
     TextosDe(&portapapeles, r);
   }
