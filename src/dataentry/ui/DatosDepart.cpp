@@ -44,20 +44,6 @@ T* Nombrado(T* widget, const char* nombre) {
   return widget;
 }
 
-// A choice of the level/course list fills the other half of the pair.
-ColumnaRejilla NivelCurso(const char* campo, const char* otro) {
-  ColumnaRejilla c{campo};
-  c.TablaBusqueda = &DataMod->TablaNivCur;
-  c.CampoBusqueda = campo;
-  c.CamposMostrados = {"NIVEL", "CURSO"};
-  c.TituloBusqueda = TituloLista("NivCur");
-  const std::string pareja = otro;
-  c.AlCerrar = [pareja](Tabla& nivcur, Tabla& edicion, bool modificado) {
-    if (modificado) edicion.Campo(pareja).PonerTexto(nivcur.Campo(pareja).Texto());
-  };
-  return c;
-}
-
 // The items of the edit menus the line grid turns on and off, in the window's menu and the
 // main window's (the same actions).
 void HabilitarItems(std::initializer_list<const char*> nombres, bool habilitado) {
@@ -135,36 +121,6 @@ void TMarcoDatos::ConstruirDepart() {
     if (enRejilla(ahora) && !enRejilla(antes)) DBGridAsigDepartEnter();
     if (enRejilla(antes) && !enRejilla(ahora)) DBGridAsigDepartExit();
   });
-}
-
-// The line grid's columns: the subject from the names, the level and course from their
-// list, the teachers from the department's teachers.
-std::vector<ColumnaRejilla> TMarcoDatos::ColumnasDepart() {
-  TDataMod& dm = *DataMod;
-  ColumnaRejilla numero{"N", "", 4};
-  numero.SoloLectura = true;
-  ColumnaRejilla asig{"ASIG"};
-  asig.TablaBusqueda = &dm.TablaNomAsgList;
-  asig.CampoBusqueda = "ABREV";
-  asig.CamposMostrados = {"ABREV", "ABREV8", "NOMBRE"};
-  asig.TituloBusqueda = TituloLista("NomAsg");
-  ColumnaRejilla horas{"THORAS", "", 6};
-  horas.SoloLectura = true;
-  std::vector<ColumnaRejilla> c = {numero,         {"MARCA"},  asig,           NivelCurso("NIVEL", "CURSO"),
-                                   NivelCurso("CURSO", "NIVEL"), {"NHORAS", "", 4}, {"SESI", "", 10}, {"TIPO", "", 3},
-                                   {"NGRUPOS", "", 5}, horas,      {"GRUPOS", "", 16}, {"PROFINDET"}};
-  for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
-    const std::string n = std::to_string(k);
-    ColumnaRejilla prof{"PR" + n};
-    prof.TablaBusqueda = &dm.TablaProfList;
-    prof.CampoBusqueda = "ABREV";
-    prof.CamposMostrados = {"ABREV", "NOMBRE"};
-    prof.TituloBusqueda = TituloLista("Prof");
-    c.push_back(prof);
-    c.push_back({"NGR" + n, "", 3});
-    c.push_back({"GR" + n, "", 8});
-  }
-  return c;
 }
 
 // ---------------------------------------------------------------------------- the page

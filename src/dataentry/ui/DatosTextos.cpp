@@ -29,12 +29,6 @@ std::string ListaDe(const ColumnaRejilla& c) {
   return "";
 }
 
-bool EsRejillaLineas(const QString& nombre) {
-  for (const char* r : REJILLAS_LINEAS)
-    if (nombre == r) return true;
-  return false;
-}
-
 void TraducirControlesDatos() {
   TextosControlesDatos& t = TextosControles;
   t.BuscarPor = Traduce("SwwBuscarPor", "Buscar &por");
@@ -95,15 +89,7 @@ void TMarcoDatos::TraducirMarcoDatos() {
   TDataMod& dm = *DataMod;
   const int32_t cargando = dm.Cargando;
   dm.Cargando = 1;
-  TitularRejillas();
-  // The flexible connections' columns exist while the switch says so; the other rooms show
-  // with alternative rooms.
-  for (RejillaDatos* r : findChildren<RejillaDatos*>()) {
-    if (!EsRejillaLineas(r->objectName())) continue;
-    for (const char* campo : {"NCONFLEX", "NIVELCON"}) r->Modelo()->PonerVisible(campo, true);
-    if (AulasAlter)
-      for (const char* campo : {"AULA1", "AULA2", "AULA3", "AULA4"}) r->Modelo()->PonerVisible(campo, true);
-  }
+  PonerColumnas();  // laid out again: titles from the language, the line columns the switches show
   PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
   PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
   LBAsigProf->setVisible(ProfIndet != 0);
@@ -114,21 +100,12 @@ void TMarcoDatos::TraducirMarcoDatos() {
   dm.Cargando = cargando;
 }
 
-void TMarcoDatos::OcultarCamposOpcionales() {
-  for (RejillaDatos* r : findChildren<RejillaDatos*>()) {
-    if (!EsRejillaLineas(r->objectName())) continue;
-    if (!ConexFlex)
-      for (const char* campo : {"NCONFLEX", "NIVELCON"}) r->Modelo()->PonerVisible(campo, false);
-    if (!AulasAlter)
-      for (const char* campo : {"AULA1", "AULA2", "AULA3", "AULA4"}) r->Modelo()->PonerVisible(campo, false);
-  }
-}
-
 // "Impedir cambiar nombres": no subject, teacher, group or room is added, deleted or given
 // another abbreviation; turned off, all of it comes back.
 void TMarcoDatos::AplicarBloqueoNombres() {
   const bool libre = NoNuevosNombres == 0;
   if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = !libre;
+  DBGridNomAsg->PermiteAltas = libre;
   for (NavegadorDatos* n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
     for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
       if (QToolButton* boton = n->Boton(b)) boton->setVisible(libre);

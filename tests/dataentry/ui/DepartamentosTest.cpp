@@ -1,89 +1,22 @@
 // The department page over the example school, driven as a user would: a department chosen
 // with the navigator, its lines gathered from the timetable's lines, switched on and made
 // into lines again, typed into, exchanged with the companion planner and kept on saving.
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QLabel>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QToolButton>
-#include <QTest>
-#include <cstdlib>
+#include <QLocale>
 #include <cstring>
-#include <filesystem>
 
+#include "VentanaDatosPrueba.h"
 #include "dataentry/IntercambioDepart.h"
-#include "dataentry/ui/Datos.h"
-#include "model/Busquedas.h"
-#include "model/Error.h"
-#include "model/Globales.h"
-#include "model/Modelo.h"
-#include "platform/Sonido.h"
-#include "platform/Tabla.h"
 #include "platform/ui/DialogoBusqueda.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
-#include "platform/ui/TextoQt.h"
-#include "shell/ArchivoDatos.h"
 #include "shell/Modulo.h"
-#include "shell/ui/Main.h"
-#include "../../shell/ui/ProgramaPrueba.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PaginaDepart : public ProgramaPrueba {
+class PaginaDepart : public VentanaDatos {
  protected:
-  void SetUp() override {
-    ProgramaPrueba::SetUp();
-    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
-      fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
-    fs::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT", Ruta());
-    InstalarReproductor([](const std::string&) {});
-  }
-  void TearDown() override {
-    InstalarEjecutorModal(nullptr);
-    DestruirFormularios();
-    InstalarReproductor(nullptr);
-    CerrarArchivoIdioma();
-    Idioma = "Castellano";
-    ModificacionDatos = SolucionModificada = 0;
-    DatosAbiertos = SolucionEnMemoria = 0;
-    HayErrores = 0;
-    ProgramaPrueba::TearDown();
-  }
-  std::string Ruta() const { return (carpeta_.ruta() / "Ejemplo.DAT").string(); }
-
-  void Mostrar() {
-    CrearFormularios();
-    MainForm->resize(1280, 900);
-    MainForm->show();
-  }
-  void Abrir(const char* item) {
-    RespuestaDialogo r;
-    r.boton = BotonOk;
-    r.valor = Ruta();
-    EncolarRespuesta(r);
-    MainForm->Item(item)->trigger();
-    ASSERT_TRUE(MarcoDatos);
-    ASSERT_EQ(ArchivoActual, Ruta());
-  }
-  static void Pagina(QWidget* pagina) {
-    QTabBar* barra = MarcoDatos->PageControl->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(pagina)).center());
-    ASSERT_EQ(MarcoDatos->PageControl->currentWidget(), pagina);
-    QApplication::processEvents();
-  }
-  // VANTOREL_CAPTURA_DATOS=<prefix> saves the main window as the user sees it.
-  static void Capturar(const char* nombre) {
-    if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {
-      QApplication::processEvents();
-      MainForm->grab().save(QString::fromLocal8Bit(prefijo) + nombre + ".png");
-    }
-  }
   static void Clic(QPushButton* b) {
     QTest::mouseClick(b, Qt::LeftButton);
     QApplication::processEvents();
@@ -118,7 +51,6 @@ class PaginaDepart : public ProgramaPrueba {
 }  // namespace
 
 TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
-  Mostrar();
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(v->TabDepart);
@@ -169,7 +101,6 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
 }
 
 TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
-  Mostrar();
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(v->TabDepart);

@@ -1,35 +1,14 @@
 // The data-entry window in the language chosen: every page's grids walked in Spanish and in
 // English, no column title left in Spanish; and the general switches showing and hiding
 // pages and line columns, and the lock on names, as the window is entered.
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTest>
-#include <QToolButton>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
-#include "dataentry/ui/Datos.h"
-#include "model/Error.h"
-#include "model/Globales.h"
-#include "model/Modelo.h"
+#include "VentanaDatosPrueba.h"
 #include "model/Traduccion.h"
-#include "platform/Sonido.h"
-#include "platform/ui/Modal.h"
-#include "platform/ui/ModeloTabla.h"
-#include "platform/ui/TextoQt.h"
 #include "platform/ui/TextosControles.h"
-#include "shell/ArchivoDatos.h"
 #include "shell/ui/Idioma2.h"
-#include "shell/ui/Main.h"
-#include "../../shell/ui/ProgramaPrueba.h"
 
 namespace fs = std::filesystem;
 
@@ -37,39 +16,19 @@ namespace {
 
 using Titulos = std::map<std::pair<QString, std::string>, std::string>;
 
-class TextosDatos : public ProgramaPrueba {
+class TextosDatos : public VentanaDatos {
  protected:
   void SetUp() override {
-    ProgramaPrueba::SetUp();
-    for (const char* f : {"nodos1.tvw", "nodos2.tvw", "Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
+    VentanaDatos::SetUp();
+    for (const char* f : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
       fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
-    fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", carpeta_.ruta() / "Ejemplo.DAT");
-    InstalarReproductor([](const std::string&) {});
   }
   void TearDown() override {
-    InstalarEjecutorModal(nullptr);
-    DestruirFormularios();
-    InstalarReproductor(nullptr);
+    VentanaDatos::TearDown();
     CerrarArchivoIdioma();
     Idioma = "Castellano";
-    ModificacionDatos = SolucionModificada = 0;
-    DatosAbiertos = SolucionEnMemoria = 0;
-    HayErrores = 0;
-    ProgramaPrueba::TearDown();
   }
 
-  // The program with the example school open, in Spanish.
-  void Abrir() {
-    CrearFormularios();
-    MainForm->resize(1280, 900);
-    MainForm->show();
-    RespuestaDialogo r;
-    r.boton = BotonOk;
-    r.valor = (carpeta_.ruta() / "Ejemplo.DAT").string();
-    EncolarRespuesta(r);
-    MainForm->Item("MAbrirDatos0")->trigger();
-    ASSERT_TRUE(MarcoDatos);
-  }
   // "Cambio de idioma": the language chosen in its dialog, which is then closed.
   static void CambiarIdioma(const char* idioma) {
     InstalarEjecutorModal([idioma](QDialog& d) {
@@ -83,14 +42,8 @@ class TextosDatos : public ProgramaPrueba {
     MainForm->MCambioIdiomaClick();
     InstalarEjecutorModal(nullptr);
   }
-  static void Pagina(QWidget* pagina) {
-    QTabBar* barra = MarcoDatos->PageControl->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(pagina)).center());
-    ASSERT_EQ(MarcoDatos->PageControl->currentWidget(), pagina);
-    QApplication::processEvents();
-  }
   // Every page shown in turn, with every switch on; the titles of every column of every grid.
-  static Titulos Recorrer() {
+  Titulos Recorrer() {
     VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = 1;
     MarcoDatos->TraducirMarcoDatos();
     Titulos r;
@@ -104,18 +57,12 @@ class TextosDatos : public ProgramaPrueba {
     }
     return r;
   }
-  static void Capturar(const char* nombre) {
-    if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {
-      QApplication::processEvents();
-      MainForm->grab().save(QString::fromLocal8Bit(prefijo) + nombre + ".png");
-    }
-  }
 };
 
 }  // namespace
 
 TEST_F(TextosDatos, InEnglishNoColumnTitleIsLeftInSpanish) {
-  Abrir();
+  Abrir("MAbrirDatos0");
   const Titulos castellano = Recorrer();
   CambiarIdioma("ingles");
   const Titulos ingles = Recorrer();
@@ -142,7 +89,7 @@ TEST_F(TextosDatos, InEnglishNoColumnTitleIsLeftInSpanish) {
 }
 
 TEST_F(TextosDatos, TheGeneralSwitchesShowAndHidePagesColumnsAndNames) {
-  Abrir();
+  Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   QTabWidget* paginas = v->PageControl;
   ModeloTabla* lineas = v->DBGridAsig->Modelo();
