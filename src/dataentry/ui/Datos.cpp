@@ -1057,8 +1057,15 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, its fields, its shared subjects and its availability.
+  // Another row: its lines, the same teacher, group or room in the solution window (with
+  // "Sincro", while no floating solution window is open), its fields, its shared subjects
+  // and its availability.
   FiltrarLineasEntidad();
+  if (MainForm) {
+    bool flotantes = false;
+    for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
+    if (!flotantes) MainForm->SincronizarSeleccion();
+  }
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
   ActualizarVentanaPref();

@@ -1,6 +1,7 @@
 // The pages of lines of the data-entry window, driven as a user would: the lines page and
 // its filter combos, the lines under a teacher, room and connection, the teacher lines, and
 // a school entered from nothing through the real pages, generated, saved and opened again.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "shell/Modulo.h"
+#include "solutions/ui/soluc.h"
 
 namespace {
 
@@ -339,4 +341,48 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   ASSERT_TRUE(MarcoDatos);
   Pagina(MarcoDatos->TabAsig);
   EXPECT_EQ(MarcoDatos->DBGridAsig->Modelo()->rowCount(), 6);
+}
+
+// With "Sincro" ticked, stepping through the teachers shows each one's timetable below.
+TEST_F(VentanaLineas, ConSincroElHorarioSigueAlProfesor) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  ASSERT_TRUE(MarcoSoluc);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MainForm->CBSincro->setChecked(true);
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_EQ(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text()));
+  MainForm->CBSincro->setChecked(false);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_NE(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text()));
+}
+
+// "Asig. de prof.": a teacher given groups of a shared subject there reaches the model at
+// once, and its page lists the share under its lines.
+TEST_F(VentanaLineas, LasAsignaturasDeProfesorSeTecleanYSeResumen) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  ASSERT_TRUE(ProfIndet) << "the example school leaves teachers open";
+  Pagina(v->TabAsigProf);
+  RejillaDatos* r = v->DBGridAsigDeProf;
+  int enUso = 0;
+  for (int i = 0; i < NumLineasAsigProf; ++i) enUso += LineasAsigProf[i].Numero != NO_USADO;
+  ASSERT_GT(enUso, 0);
+  EXPECT_EQ(r->Modelo()->rowCount(), enUso);
+  const int32_t id = DataMod->TablaAsigProf.Campo("ID").Entero();
+  TeclearCelda(r, 0, "PR1", "EPC");
+  TeclearCelda(r, 0, "NGR1", "2");
+  const TLineaAsigProf& e = LineasAsigProf[id];
+  EXPECT_STREQ(e.PR1, "EPC");
+  EXPECT_EQ(e.IdxProf[0], Registro(Profesores, NumProfesores, "EPC"));
+  EXPECT_EQ(e.NGR1, 2);
+  Capturar("asigprof");
+
+  Pagina(v->TabProfes);
+  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "EPC"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "EPC");
+  ASSERT_GE(v->LBAsigProf->count(), 1);
+  EXPECT_TRUE(v->LBAsigProf->item(0)->text().startsWith(QString("2 grups de ") + DesdeCp1252(e.ASIG)));
 }
