@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
-#include <set>
 
 #include "dataentry/IntercambioDepart.h"
 #include "dataentry/LineasDepart.h"
@@ -297,13 +296,14 @@ void TMarcoDatos::MEnviaraDepartClick(QObject*) {
   const bool lineas = RejillaEdicion && (RejillaEdicion == DBGridAsig || RejillaEdicion == DBGridAsigProf ||
                                          RejillaEdicion == DBGridAsigGrup || RejillaEdicion == DBGridAsigAula ||
                                          RejillaEdicion == DBGridConex);
-  // The rows chosen, by their lines, before the dialog moves anything.
+  // The rows selected, by their lines in the order they were selected, before the dialog
+  // moves anything; rows no longer shown are left out.
   std::vector<int32_t> elegidas;
   if (lineas && TablaEdicion && TablaEdicion->Activa()) {
-    std::set<int> filas;
-    for (const QModelIndex& i : RejillaEdicion->selectionModel()->selectedIndexes()) filas.insert(i.row());
-    if (filas.empty() && RejillaEdicion->currentIndex().isValid()) filas.insert(RejillaEdicion->currentIndex().row());
-    for (int f : filas) elegidas.push_back(std::atoi(TablaEdicion->TextoVisible(f, "ID").c_str()));
+    for (uint32_t marcador : RejillaEdicion->Seleccion()) {
+      const int fila = TablaEdicion->FilaDeMarcador(marcador);
+      if (fila >= 0 && elegidas.size() < 1000) elegidas.push_back(std::atoi(TablaEdicion->TextoVisible(fila, "ID").c_str()));
+    }
   }
   if (!BuscarDepartamento()) return;
   const std::string dep = dm.TablaDepart.Campo("DEP").Texto();

@@ -17,6 +17,7 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
@@ -42,6 +43,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
 #include "platform/ui/DialogoBusqueda.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
@@ -208,7 +210,11 @@ std::vector<Entrada> TextosDeLasVentanas() {
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar>(r);
+  {
+    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
+    TextosDe(&filtro, r);
+  }
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
