@@ -198,6 +198,9 @@ class TMarcoDatos : public QWidget {
   void MostrarVentanaPref();
   void MostrarVentanaColorNomAsg();
   void MostrarVentanaDistriConex();
+  // The connections table's row changed (or the distribution window rebuilt its connection):
+  // the lines of its connection, numbered 1, 2, 3 ... in the page's order.
+  void DataSourceConexDataChange(CambioTabla cambio);
   void ActualizarVentanaPref();
   void CargarDatosPref();
   void CargarLineaPref();
@@ -318,7 +321,6 @@ class TMarcoDatos : public QWidget {
   // connection), of the teacher lines and of the connections.
   void DataSourceLineasDataChange(Tabla& tabla, CambioTabla cambio);
   void DataSourceAsigProfDataChange(CambioTabla cambio);
-  void DataSourceConexDataChange(CambioTabla cambio);
   void ConstruirConex();
   void RellenarCombosFiltro();
   bool PuedeCopiarFila() const;

@@ -61,7 +61,7 @@
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
-#include "solutions/ui/ModifEstructHorario.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/SelecClip.h"
@@ -210,7 +210,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex>(r);
   {
     DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
     TextosDe(&filtro, r);
