@@ -46,6 +46,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
@@ -204,6 +205,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&intercambiar, r);
     TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
     TextosDe(&aula, r);
+    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
+    TextosDe(&busquedaDepart, r);
     TFormSelecClip portapapeles(MainForm, VISTA_PROF);
     TextosDe(&portapapeles, r);
   }
@@ -211,8 +214,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormAnadirProfes, TFormAnadirAulas, TFormAnadirGrupo,
-                   TMarcoPlanti, TFormBuscar, TFormDistriConex>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
+                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti>(r);
   {
     DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
     TextosDe(&filtro, r);
