@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <memory>
 
 #include "dataentry/TablasLineas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
@@ -18,6 +20,47 @@ ColumnaRejilla Busqueda(ColumnaRejilla c, Tabla& lista, std::vector<std::string>
   c.CamposMostrados = std::move(mostrados);
   return c;
 }
+
+// The level and course of a group, from the groups' look-up list (its position kept).
+void NivelCursoDeGrupo(const std::string& grupo, std::string& nivel, std::string& curso) {
+  Tabla& grupos = DataMod->TablaGrupList;
+  if (!grupos.Activa()) return;
+  const uint32_t marca = grupos.Marcador();
+  if (grupos.BuscarClave({grupo})) {
+    nivel = grupos.Campo("NIVEL").Texto();
+    curso = grupos.Campo("CURSO").Texto();
+  }
+  grupos.IrAMarcador(marca);
+}
+
+// The subject look-up lists every subject name. With a group on the edited row, "Todo" lists
+// them all again and "Niv<-->NivCur" narrows the list, pressed in turn, to the subjects of
+// the group's level with its course or with none, and to those of exactly its level and
+// course.
+Filtro AbrirAsignaturas(Tabla& edicion, std::vector<ColumnaRejilla::BotonBusqueda>& botones) {
+  DataMod->TablaNomAsgList.Filtrar(false);
+  const std::string grupo = edicion.ExisteCampo("GRUP") ? SinBlancos(edicion.Campo("GRUP").Texto()) : "";
+  if (grupo.empty()) return {};
+  auto vuelta = std::make_shared<int>(0);
+  botones.push_back({Traduce("STodo", "Todo"), [vuelta] {
+                       *vuelta = 0;
+                       return Filtro();
+                     }});
+  botones.push_back({Traduce("SNivCur", "Niv<-->NivCur"), [vuelta, grupo] {
+                       std::string nivel, curso;
+                       NivelCursoDeGrupo(grupo, nivel, curso);
+                       const Filtro deNivel = Filtro::Igual("DENIVEL", nivel);
+                       const Filtro filtro = *vuelta == 0
+                                                 ? deNivel && (Filtro::Igual("DECURSO", "") || Filtro::Igual("DECURSO", curso))
+                                                 : deNivel && Filtro::Igual("DECURSO", curso);
+                       *vuelta = 1 - *vuelta;
+                       return filtro;
+                     }});
+  return {};
+}
+
+// The activity look-up lists only the subject names marked as activities.
+Filtro AbrirActividades(Tabla&, std::vector<ColumnaRejilla::BotonBusqueda>&) { return Filtro::Igual("ACTIV", "1"); }
 
 ColumnaRejilla Numero() {
   ColumnaRejilla n{"N", Traduce("SNum", "N\xBA"), 4};
@@ -45,8 +88,11 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
   TDataMod& dm = *DataMod;
   const std::vector<std::string> asignatura = {"ABREV", "ABREV8", "NOMBRE"}, entidad = {"ABREV", "NOMBRE"};
   const std::string aula = Traduce("SAula", "Aula");
-  std::vector<ColumnaRejilla> c = {Numero(),
-                                   Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, asignatura),
+  ColumnaRejilla asig = Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, asignatura);
+  asig.AlAbrir = AbrirAsignaturas;
+  ColumnaRejilla activ = Busqueda({"ACTIV", Traduce("SActiv", "Activ.")}, dm.TablaNomAsgList, asignatura);
+  activ.AlAbrir = AbrirActividades;
+  std::vector<ColumnaRejilla> c = {Numero(), asig,
                                    Busqueda({"GRUP", Traduce("SGrupo", "Grupo")}, dm.TablaGrupList, {"ABREV"}),
                                    Busqueda({"PROF", Traduce("SProf", "Prof.")}, dm.TablaProfList, entidad)};
   for (int k = 0; k < 5; ++k) {
@@ -57,7 +103,7 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
   const std::string conex = Traduce("SConex", "Conex"), flex = Traduce("SFlex", "Flex");
   std::vector<ColumnaRejilla> resto = {
       {"EDIFICIO", Traduce("SEdif", "Edif"), 3},
-      Busqueda({"ACTIV", Traduce("SActiv", "Activ.")}, dm.TablaNomAsgList, asignatura),
+      activ,
       {"NALUM", Traduce("SNalum", "N\xBA~" "Alum"), 4},
       {"NHORAS", Traduce("SNHor", "N\xBA~Hor"), 4},
       {"SESI", Traduce("SSesiones", "Sesiones"), 12},
@@ -75,8 +121,11 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
 
 std::vector<ColumnaRejilla> ColumnasAsigProf() {
   TDataMod& dm = *DataMod;
+  // The teacher lines name no group: their subject look-up has no buttons.
+  ColumnaRejilla asig = Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, {"ABREV", "ABREV8", "NOMBRE"});
+  asig.AlAbrir = AbrirAsignaturas;
   std::vector<ColumnaRejilla> c = {
-      Numero(), Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, {"ABREV", "ABREV8", "NOMBRE"}),
+      Numero(), asig,
       NivelCurso("NIVEL", "SNivel", "Nivel", "CURSO"), NivelCurso("CURSO", "SCurso", "Curso", "NIVEL")};
   const std::string prof = Traduce("SProf", "Prof.");
   for (int k = 1; k <= 10; ++k) {
