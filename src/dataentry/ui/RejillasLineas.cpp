@@ -7,6 +7,7 @@
 #include "dataentry/TablasLineas.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Registros.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
 #include "platform/ui/TextoQt.h"
@@ -14,12 +15,35 @@
 
 namespace {
 
+// A look-up column: the rows of `lista` by their abbreviation.
 ColumnaRejilla Busqueda(ColumnaRejilla c, Tabla& lista, std::vector<std::string> mostrados) {
   c.TablaBusqueda = &lista;
   c.CampoBusqueda = "ABREV";
   c.CamposMostrados = std::move(mostrados);
   return c;
 }
+
+ColumnaRejilla Numero() {
+  ColumnaRejilla n{"N", "", 4};
+  n.SoloLectura = true;
+  return n;
+}
+
+// A level or course chosen from the level/course list: the chosen row's other half fills
+// its column.
+ColumnaRejilla NivelCurso(const char* campo, const char* otro) {
+  ColumnaRejilla c{campo};
+  c.TablaBusqueda = &DataMod->TablaNivCur;
+  c.CampoBusqueda = campo;
+  c.CamposMostrados = {"NIVEL", "CURSO"};
+  const std::string pareja = otro;
+  c.AlCerrar = [pareja](Tabla& nivcur, Tabla& edicion, bool modificado) {
+    if (modificado) edicion.Campo(pareja).PonerTexto(nivcur.Campo(pareja).Texto());
+  };
+  return c;
+}
+
+const std::vector<std::string> kAsignatura = {"ABREV", "ABREV8", "NOMBRE"}, kEntidad = {"ABREV", "NOMBRE"};
 
 // The level and course of a group, from the groups' look-up list (its position kept).
 void NivelCursoDeGrupo(const std::string& grupo, std::string& nivel, std::string& curso) {
@@ -33,10 +57,10 @@ void NivelCursoDeGrupo(const std::string& grupo, std::string& nivel, std::string
   grupos.IrAMarcador(marca);
 }
 
-// The subject look-up lists every subject name. With a group on the edited row, "Todo" lists
-// them all again and "Niv<-->NivCur" narrows the list, pressed in turn, to the subjects of
-// the group's level with its course or with none, and to those of exactly its level and
-// course.
+// The subject look-up lists every subject name. With a group on the edited row (the lines;
+// the teacher and department lines name none), "Todo" lists them all again and
+// "Niv<-->NivCur" narrows the list, pressed in turn, to the subjects of the group's level
+// with its course or with none, and to those of exactly its level and course.
 Filtro AbrirAsignaturas(Tabla& edicion, std::vector<ColumnaRejilla::BotonBusqueda>& botones) {
   DataMod->TablaNomAsgList.Filtrar(false);
   const std::string grupo = edicion.ExisteCampo("GRUP") ? SinBlancos(edicion.Campo("GRUP").Texto()) : "";
@@ -62,23 +86,10 @@ Filtro AbrirAsignaturas(Tabla& edicion, std::vector<ColumnaRejilla::BotonBusqued
 // The activity look-up lists only the subject names marked as activities.
 Filtro AbrirActividades(Tabla&, std::vector<ColumnaRejilla::BotonBusqueda>&) { return Filtro::Igual("ACTIV", "1"); }
 
-ColumnaRejilla Numero() {
-  ColumnaRejilla n{"N", Traduce("SNum", "N\xBA"), 4};
-  n.SoloLectura = true;
-  return n;
-}
-
-// A level or course of the teacher lines, chosen from the level/course list: the chosen
-// row's other half fills its column.
-ColumnaRejilla NivelCurso(const char* campo, const char* clave, const char* porDefecto, const char* otro) {
-  ColumnaRejilla c{campo, Traduce(clave, porDefecto)};
-  c.TablaBusqueda = &DataMod->TablaNivCur;
-  c.CampoBusqueda = campo;
-  c.CamposMostrados = {"NIVEL", "CURSO"};
-  const std::string pareja = otro;
-  c.AlCerrar = [pareja](Tabla& nivcur, Tabla& edicion, bool modificado) {
-    if (modificado) edicion.Campo(pareja).PonerTexto(nivcur.Campo(pareja).Texto());
-  };
+// A look-up column of subject names, listing what `abrir` chooses.
+ColumnaRejilla Nombres(const char* campo, decltype(ColumnaRejilla::AlAbrir) abrir) {
+  ColumnaRejilla c = Busqueda({campo}, DataMod->TablaNomAsgList, kAsignatura);
+  c.AlAbrir = std::move(abrir);
   return c;
 }
 
@@ -86,32 +97,20 @@ ColumnaRejilla NivelCurso(const char* campo, const char* clave, const char* porD
 
 std::vector<ColumnaRejilla> ColumnasLineas() {
   TDataMod& dm = *DataMod;
-  const std::vector<std::string> asignatura = {"ABREV", "ABREV8", "NOMBRE"}, entidad = {"ABREV", "NOMBRE"};
-  const std::string aula = Traduce("SAula", "Aula");
-  ColumnaRejilla asig = Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, asignatura);
-  asig.AlAbrir = AbrirAsignaturas;
-  ColumnaRejilla activ = Busqueda({"ACTIV", Traduce("SActiv", "Activ.")}, dm.TablaNomAsgList, asignatura);
-  activ.AlAbrir = AbrirActividades;
-  std::vector<ColumnaRejilla> c = {Numero(), asig,
-                                   Busqueda({"GRUP", Traduce("SGrupo", "Grupo")}, dm.TablaGrupList, {"ABREV"}),
-                                   Busqueda({"PROF", Traduce("SProf", "Prof.")}, dm.TablaProfList, entidad)};
+  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", AbrirAsignaturas),
+                                   Busqueda({"GRUP"}, dm.TablaGrupList, {"ABREV"}),
+                                   Busqueda({"PROF"}, dm.TablaProfList, kEntidad)};
   for (int k = 0; k < 5; ++k) {
-    ColumnaRejilla sala = Busqueda({"AULA" + std::to_string(k), aula + std::to_string(k + 1)}, dm.TablaAulaList, entidad);
+    ColumnaRejilla sala = Busqueda({"AULA" + std::to_string(k)}, dm.TablaAulaList, kEntidad);
     sala.Visible = k == 0 || AulasAlter;
     c.push_back(sala);
   }
-  const std::string conex = Traduce("SConex", "Conex"), flex = Traduce("SFlex", "Flex");
   std::vector<ColumnaRejilla> resto = {
-      {"EDIFICIO", Traduce("SEdif", "Edif"), 3},
-      activ,
-      {"NALUM", Traduce("SNalum", "N\xBA~" "Alum"), 4},
-      {"NHORAS", Traduce("SNHor", "N\xBA~Hor"), 4},
-      {"SESI", Traduce("SSesiones", "Sesiones"), 12},
-      {"TIPO", Traduce("STipo", "Tipo"), 3},
-      {"NCON", conex, 4},
-      {"SESICON", Traduce("SSesiones", "Sesiones") + "~" + Traduce("SConexion", "Conexi\xF3n"), 10},
-      {"NCONFLEX", conex + "~" + flex, 4},
-      {"NIVELCON", Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "C") + flex, 4},
+      {"EDIFICIO", "", 3}, Nombres("ACTIV", AbrirActividades),
+      {"NALUM", "", 4},    {"NHORAS", "", 4},
+      {"SESI", "", 12},    {"TIPO", "", 3},
+      {"NCON", "", 4},     {"SESICON", "", 10},
+      {"NCONFLEX", "", 4}, {"NIVELCON", "", 4},
   };
   for (ColumnaRejilla& col : resto)
     if (col.Campo == "NCONFLEX" || col.Campo == "NIVELCON") col.Visible = ConexFlex != 0;
@@ -121,16 +120,36 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
 
 std::vector<ColumnaRejilla> ColumnasAsigProf() {
   TDataMod& dm = *DataMod;
-  // The teacher lines name no group: their subject look-up has no buttons.
-  ColumnaRejilla asig = Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, {"ABREV", "ABREV8", "NOMBRE"});
-  asig.AlAbrir = AbrirAsignaturas;
-  std::vector<ColumnaRejilla> c = {
-      Numero(), asig,
-      NivelCurso("NIVEL", "SNivel", "Nivel", "CURSO"), NivelCurso("CURSO", "SCurso", "Curso", "NIVEL")};
-  const std::string prof = Traduce("SProf", "Prof.");
-  for (int k = 1; k <= 10; ++k) {
-    c.push_back(Busqueda({"PR" + std::to_string(k), prof + std::to_string(k)}, dm.TablaProfList, {"ABREV", "NOMBRE"}));
-    c.push_back({"NGR" + std::to_string(k), "NGr", 3});
+  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", AbrirAsignaturas),
+                                   NivelCurso("NIVEL", "CURSO"), NivelCurso("CURSO", "NIVEL")};
+  for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
+    c.push_back(Busqueda({"PR" + std::to_string(k)}, dm.TablaProfList, kEntidad));
+    c.push_back({"NGR" + std::to_string(k), "", 3});
+  }
+  return c;
+}
+
+std::vector<ColumnaRejilla> ColumnasDepart() {
+  TDataMod& dm = *DataMod;
+  ColumnaRejilla horas{"THORAS", "", 6};
+  horas.SoloLectura = true;
+  std::vector<ColumnaRejilla> c = {Numero(),
+                                   {"MARCA"},
+                                   Nombres("ASIG", AbrirAsignaturas),
+                                   NivelCurso("NIVEL", "CURSO"),
+                                   NivelCurso("CURSO", "NIVEL"),
+                                   {"NHORAS", "", 4},
+                                   {"SESI", "", 10},
+                                   {"TIPO", "", 3},
+                                   {"NGRUPOS", "", 5},
+                                   horas,
+                                   {"GRUPOS", "", 16},
+                                   {"PROFINDET"}};
+  for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
+    const std::string n = std::to_string(k);
+    c.push_back(Busqueda({"PR" + n}, dm.TablaProfList, kEntidad));
+    c.push_back({"NGR" + n, "", 3});
+    c.push_back({"GR" + n, "", 8});
   }
   return c;
 }
