@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "dataentry/CursorPropio.h"
 #include "dataentry/TablasDatos.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"

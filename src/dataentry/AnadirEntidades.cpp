@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "dataentry/CursorPropio.h"
+#include "dataentry/TablasDatos.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "platform/Tabla.h"

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "dataentry/CursorPropio.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"

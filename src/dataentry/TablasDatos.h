@@ -79,6 +79,10 @@ class Recorrido {
   uint32_t marca_ = 0;
 };
 
+// Opens `cursor` on the file of the component `tabla` in the index `indice`: a cursor of
+// its own, so that no view of that table moves while it is walked.
+void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& indice);
+
 // Gives the rows of the table N = 1, 2, 3 ... in the order it shows them (its index and
 // filter as they are), through the scratch field N2; the table ends on its index "N".
 // Nothing happens without a table.

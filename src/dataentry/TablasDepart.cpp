@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "dataentry/CursorPropio.h"
 #include "dataentry/TablasDatos.h"
 #include "model/Busquedas.h"
 #include "model/Globales.h"

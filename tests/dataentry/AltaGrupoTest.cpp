@@ -7,7 +7,6 @@
 #include <map>
 
 #include "../shell/ModuloPrueba.h"
-#include "dataentry/CursorPropio.h"
 #include "dataentry/Plantillas.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"

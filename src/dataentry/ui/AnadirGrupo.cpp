@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dataentry/CursorPropio.h"
 #include "dataentry/Plantillas.h"
+#include "dataentry/TablasDatos.h"
 #include "dataentry/ui/RejillasLineas.h"
 #include "model/Error.h"
 #include "model/Globales.h"

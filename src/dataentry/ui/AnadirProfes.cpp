@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "dataentry/CursorPropio.h"
+#include "dataentry/TablasDatos.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Traduccion.h"

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dataentry/CursorPropio.h"
 #include "dataentry/Plantillas.h"
+#include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/RejillasLineas.h"
 #include "model/Error.h"

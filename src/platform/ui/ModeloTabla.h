@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Filtro.h"
+
 class Tabla;
 enum class CambioTabla;
 
@@ -49,6 +51,14 @@ struct ColumnaRejilla {
   // A column that shows a text the program works out from the row's fields (a name looked
   // up by the row's key) instead of a field; never edited. `campo` reads a field of the row.
   std::function<std::string(const std::function<std::string(const std::string& campo)>& campo)> Calculada;
+  // Chosen as the combo opens, over the edited table's current row: the rows of
+  // TablaBusqueda it lists (every row for an empty filter), and buttons shown beside it, each
+  // giving, when pressed, the rows to list instead.
+  struct BotonBusqueda {
+    std::string Texto;  // Windows-1252
+    std::function<Filtro()> Filtrar;
+  };
+  std::function<Filtro(Tabla& edicion, std::vector<BotonBusqueda>& botones)> AlAbrir;
 };
 
 class ModeloTabla : public QAbstractTableModel {
