@@ -1125,6 +1125,17 @@ void TMarcoDatos::RenumerarTabla() {
   ::RenumerarTabla(TablaEdicion);
 }
 
+void TMarcoDatos::ConfirmarYRenumerar() {
+  if (!TablaEdicion || !TablaEdicion->Activa()) return;
+  Tabla& t = *TablaEdicion;
+  GuardarEdiciones(&t);
+  // The renumbering walks the rows with the row handlers silent: a row it posted would miss
+  // the model, and a new row left untouched would go.
+  if (t.Estado() == EstadoTabla::Insertando && !t.Modificado()) return;
+  if (t.EnEdicion() && !t.Grabar()) return;
+  RenumerarTabla();
+}
+
 // The lines view of the page shown opens again on the table written anew.
 void TMarcoDatos::EscribirTablaAsig() {
   ::EscribirTablaAsig();

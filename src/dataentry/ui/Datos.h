@@ -317,6 +317,10 @@ class TMarcoDatos : public QWidget {
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
   void RenumerarTabla();
+  // The renumbering asked for when the main window lays its panels out again: the row being
+  // typed is posted first, so that it reaches the model as any post does, and a new row
+  // left untouched stays for typing.
+  void ConfirmarYRenumerar();
   // The window's texts from the language file and the general switches applied: pages,
   // line columns and the lock on names.
   void TraducirMarcoDatos();

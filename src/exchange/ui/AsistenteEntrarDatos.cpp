@@ -168,8 +168,7 @@ void TFormAsistenteEntrarDatos::MostrarPaso() {
   TMarcoDatos* m = MarcoDatos;
   QWidget* pagina = m ? m->*p.pagina : nullptr;
   QWidget* anterior = m ? m->PageControl->currentWidget() : nullptr;
-  // "Siguiente" leaves the page as the user would: the page left is committed and checked,
-  // before the layout renumbers its table (a row still being typed would miss the model).
+  // "Siguiente" leaves the page as the user would: the page left is committed and checked.
   if (m && anterior != pagina) m->PageControlChanging(anterior);
   OcultarPaginasDatos();
   LTexto->setText(DesdeCp1252(Instruccion(paso)));
@@ -177,11 +176,7 @@ void TFormAsistenteEntrarDatos::MostrarPaso() {
   if (!m) return;
   QTabWidget* paginas = m->PageControl;
   paginas->setTabVisible(paginas->indexOf(pagina), true);
-  if (anterior == pagina) {
-    // The layout just applied renumbered the page's table, which drops a new row left empty.
-    m->MontarPagina();
-    return;
-  }
+  if (anterior == pagina) return;
   m->PonerPagina(pagina);
   m->PageControlChange();
   paginas->setTabVisible(paginas->indexOf(anterior), false);

@@ -945,7 +945,7 @@ void TMainForm::LayoutClick(QObject* sender) {
     AltoPanelSol = AlturaSolGuardada = alto;
     PonerAltoPanelSol(alto);
   }
-  if (MarcoDatos) MarcoDatos->RenumerarTabla();
+  if (MarcoDatos) MarcoDatos->ConfirmarYRenumerar();
 }
 
 // Data-entry commands: only while the data-entry window is the current one.
@@ -1141,7 +1141,7 @@ void DestruirFormularios() {
 void TMainForm::SplitHorMoved() {
   AltoPanelSol = AltoPanelSolActual();
   if (!HayErrores) AlturaSolGuardada = AltoPanelSol;
-  if (MarcoDatos) MarcoDatos->RenumerarTabla();
+  if (MarcoDatos) MarcoDatos->ConfirmarYRenumerar();
 }
 
 void TMainForm::SplitVertMoved() { AnchoPanelInfo = AnchoPanelInfoActual(); }

@@ -146,6 +146,37 @@ TEST_F(VentanaLineas, LaPaginaDeConexionesMuestraLasLineasDeCadaConexion) {
   Capturar("conex");
 }
 
+// A line typed into the lines page and left on its row: a layout button posts it, and the
+// model has it at once.
+TEST_F(VentanaLineas, UnBotonDeDisenoGuardaLaLineaTecleada) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabAsig);
+  RejillaDatos* r = v->DBGridAsig;
+  const int antes = LineasEnUso();
+  ASSERT_EQ(r->Modelo()->rowCount(), antes);
+  const std::string asig = LeerCadena(LineasAsig[0].ASIG), prof = LeerCadena(LineasAsig[0].PROF);
+  auto tecleadas = [&] {
+    int n = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+      const TLineaAsig& l = LineasAsig[i];
+      n += l.Numero != NO_USADO && LeerCadena(l.ASIG) == asig && LeerCadena(l.GRUP) == "1ESO-A" &&
+           LeerCadena(l.PROF) == prof && LeerCadena(l.SESI) == "1";
+    }
+    return n;
+  };
+  const int iguales = tecleadas();
+  r->setFocus();
+  QTest::keyClick(r, Qt::Key_Insert);
+  Fila(r, {{"ASIG", asig.c_str()}, {"GRUP", "1ESO-A"}, {"PROF", prof.c_str()}, {"NHORAS", "1"}, {"SESI", "1"}}, false);
+  ASSERT_EQ(DataMod->TablaAsig.Estado(), EstadoTabla::Insertando);
+  QTest::mouseClick(MainForm->findChild<QToolButton*>("SBLayout2"), Qt::LeftButton);
+  EXPECT_EQ(DataMod->TablaAsig.Estado(), EstadoTabla::Navegando);
+  EXPECT_EQ(LineasEnUso(), antes + 1);
+  EXPECT_EQ(tecleadas(), iguales + 1);
+  EXPECT_EQ(r->Modelo()->rowCount(), antes + 1);
+}
+
 namespace {
 
 // A school typed in from nothing.
@@ -268,6 +299,25 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   ASSERT_TRUE(MarcoDatos);
   Pagina(MarcoDatos->TabAsig);
   EXPECT_EQ(MarcoDatos->DBGridAsig->Modelo()->rowCount(), 6);
+}
+
+// The new row a new data set starts on stays through every layout button, to be typed in.
+TEST_F(EscuelaNueva, LaFilaNuevaSigueTrasLosBotonesDeDiseno) {
+  ParametrosEscuelaPequena();
+  MainForm->FileNew();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_TRUE(MarcoDatos);
+  RejillaDatos* r = MarcoDatos->DBGridNomAsg;
+  for (const char* boton : {"SBLayout2", "SBLayout3", "SBLayout1"}) {
+    auto* b = MainForm->findChild<QToolButton*>(boton);
+    ASSERT_TRUE(b && b->isEnabled()) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(r->Modelo()->rowCount(), 1) << boton;
+    EXPECT_EQ(DataMod->TablaNomAsg.Estado(), EstadoTabla::Insertando) << boton;
+  }
+  TeclearCelda(r, 0, "ABREV", "MAT");
+  EXPECT_EQ(NumNomAsig, 1);
+  EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
 }
 
 // With "Sincro" ticked, stepping through the teachers shows each one's timetable below.
