@@ -499,7 +499,9 @@ std::string Tabla::TextoVisible(int fila, const std::string& campo) {
   Reubicar();
   const auto& v = Vista();
   if (fila < 0 || size_t(fila) >= v.size()) return "";
-  const std::string* r = EnEdicion() && v[size_t(fila)] == actual_ ? &buffer_ : almacen_->Registro(v[size_t(fila)]);
+  // A row being inserted is no visible row yet: the row the cursor stood on shows as stored.
+  const bool editada = estado_ == EstadoTabla::Editando && v[size_t(fila)] == actual_;
+  const std::string* r = editada ? &buffer_ : almacen_->Registro(v[size_t(fila)]);
   return LeerTextoCampo(almacen_->Campos()[size_t(c)], r->data() + almacen_->Desplazamiento(c));
 }
 

@@ -138,7 +138,8 @@ class Tabla {
   int NumeroOrden();       // 1-based place in the visible rows, 0 when none
   bool Vacia() { return NumeroRegistros() == 0; }
   // A field of the visible row `fila` (from 0) read without moving the cursor, as a grid
-  // paints it; the current row shows its edit buffer. Empty outside the rows.
+  // paints it; the row being edited shows its edit buffer (a row being inserted is none of
+  // the visible rows yet). Empty outside the rows.
   std::string TextoVisible(int fila, const std::string& campo);
   // Moves to the first row whose key on the active index starts with the given values.
   bool BuscarClave(const std::vector<std::string>& valores);

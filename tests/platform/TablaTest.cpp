@@ -250,6 +250,11 @@ TEST_F(TablaPrueba, NavegacionEdicionYMarcadores) {
   t.Primero();
   EXPECT_EQ(t.TextoVisible(4, "ABREV"), "G5") << "a grid reads any row without moving";
   EXPECT_EQ(t.TextoVisible(5, "ABREV"), "");
+  // A row being inserted is none of the visible rows: the one the cursor stood on shows as stored.
+  ASSERT_TRUE(t.Anadir());
+  t.Campo("ABREV").PonerTexto("NUEVO");
+  EXPECT_EQ(t.TextoVisible(0, "ABREV"), "G1");
+  t.Cancelar();
   EXPECT_EQ(t.NumeroOrden(), 1);
   EXPECT_EQ(t.MoverPor(3), 3);
   EXPECT_EQ(t.Campo("N").Entero(), 40);

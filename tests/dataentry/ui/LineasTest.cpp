@@ -218,6 +218,14 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   ASSERT_EQ(v->DBGridNomAsg->Modelo()->rowCount(), 1);
   TeclearAsignaturas(v);
   EXPECT_EQ(NumNomAsig, 4);
+  // Each row shows once, the one still being typed last, below the row the cursor left.
+  ASSERT_EQ(DataMod->TablaNomAsg.Estado(), EstadoTabla::Insertando);
+  ASSERT_EQ(v->DBGridNomAsg->Modelo()->rowCount(), 4);
+  const char* abreviaturas[] = {"MAT", "LEN", "FRA", "ALE"};
+  for (int f = 0; f < 4; ++f) {
+    EXPECT_EQ(Celda(v->DBGridNomAsg, f, "ABREV"), abreviaturas[f]) << f;
+    EXPECT_EQ(Celda(v->DBGridNomAsg, f, "N"), QString::number(f + 1)) << f;
+  }
   EXPECT_EQ(DesdeCp1252(NomAsigs[2].NOMBRE), QString::fromUtf8("Francés"));
 
   Pagina(v->TabProfes);
