@@ -148,6 +148,9 @@ class TMarcoDatos : public QWidget {
   Tabla* TablaEntidad = nullptr;
   TEntidad* EntidadesPagina = nullptr;
   int32_t Traducido = 0;
+  // 1 while the data-entry wizard shows one page at a time: the general switches then show
+  // none of the pages they govern.
+  int32_t PaginasOcultas = 0;
   // 1 while a lines grid under a teacher, group, room or connection has the focus.
   int32_t LineasConFoco = 0;
   // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
@@ -169,6 +172,9 @@ class TMarcoDatos : public QWidget {
   void PageControlChanging(QWidget* anterior);
   void PageControlChange();
   void ValidarPagina();
+  // The set-up of the page shown, run again (a new data set's first row comes back after
+  // the table was renumbered).
+  void MontarPagina();
   // Set-ups of the pages.
   void TabNomAsgShow();
   void TabProfesShow();

@@ -170,7 +170,7 @@ void TMarcoDatos::gridErroresDblClick() {
   const int32_t linea = errores.Campo("LINEA").Entero();
   const int32_t item = errores.Campo("ITEM").Entero();
   auto mostrar = [this](QWidget* pagina) {
-    PageControl->setTabVisible(PageControl->indexOf(pagina), true);
+    if (!PaginasOcultas) PageControl->setTabVisible(PageControl->indexOf(pagina), true);
     PonerPagina(pagina);
   };
   // The field of the column the finding names, when it names one.

@@ -1010,22 +1010,16 @@ void TMainForm::MSalvarhorarioenlanubeClick() { MostrarNube(this, 1); }
 void TMainForm::MAbrirhorariodesdelanubeClick() { MostrarNube(this, 2); }
 void TMainForm::MAbrirhorariodesdelanube0Click() { MostrarNube(this, 2); }
 
+// The data-entry wizard works on the data-entry window: from the start menu on a new data
+// set, from the data menu on the one open.
 void TMainForm::MAsistenteEntrarDatos1Click() {
-  if (!AsistenteEntrarDatosDisponible()) {
-    AvisoNoDisponible();  // before the new data set, which would close what is open
-    return;
-  }
   FileNew();
-  AbrirAsistenteEntrarDatos(this);
+  if (MarcoDatos) AbrirAsistenteEntrarDatos(this);
 }
 
 void TMainForm::MAsistenteEntrarDatos2Click() {
-  if (!AsistenteEntrarDatosDisponible()) {
-    AvisoNoDisponible();
-    return;
-  }
   if (!MarcoDatos) FileNew();
-  AbrirAsistenteEntrarDatos(this);
+  if (MarcoDatos) AbrirAsistenteEntrarDatos(this);
 }
 
 void TMainForm::MAsistenteCombinarHorarios1Click() { CombinarConAsistente(); }

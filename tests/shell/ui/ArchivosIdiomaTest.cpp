@@ -212,7 +212,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
                    TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
                    TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti>(r);
