@@ -4,6 +4,7 @@
 // grids, and the page "Resumen de pref." that counts usable and prohibited half hours.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "dataentry/CambiosCelda.h"
 #include "dataentry/Preferencias.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
 #include "shell/Modulo.h"
+#include "solutions/ui/DistriConex.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/InfoSesion.h"
 
@@ -50,7 +53,7 @@ T* Nombrado(T* widget, const char* nombre) {
 // ----------------------------------------------------------------------- side windows
 
 void TMarcoDatos::OcultarLaterales(QWidget* salvo) {
-  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg, FormInfoSesion})
+  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg, FormInfoSesion, FormDistriConex})
     if (w && w != salvo) w->hide();
 }
 
@@ -107,11 +110,28 @@ void TMarcoDatos::MostrarVentanaColorNomAsg() {
   FormColorNomAsg->Muestra->PonerFuente(static_cast<uint32_t>(fuente));
 }
 
-// The connection distribution window docks here on "Conex."; until the solution views give
-// it, the page shows no side window.
+// The connection distribution window docks here on "Conex." and shows the connection of the
+// connections table's current row (a row of another number shows none).
 void TMarcoDatos::MostrarVentanaDistriConex() {
-  if (PageControl->currentWidget() != TabConex) return;
-  OcultarLaterales(nullptr);
+  if (PageControl->currentWidget() != TabConex) {
+    if (FormDistriConex) FormDistriConex->hide();
+    return;
+  }
+  TFormDistriConex* v = CrearFormDistriConex();
+  TraducirForm(v);
+  AcoplarLateral(v);
+  Tabla& t = DataMod->TablaConex;
+  if (!t.Activa() || t.Vacia()) return;
+  const std::string abrev = t.Campo("ABREV").Texto();
+  char* fin = nullptr;
+  const long n = std::strtol(abrev.c_str(), &fin, 10);
+  if (abrev.empty() || fin == abrev.c_str() || n < 1 || n > 999) return;
+  const bool flexible = Conexiones[n].Tipo != CONEX_NORMAL;
+  v->Draw3D8->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{v->BOtra, v->BOtra2, v->CBFijarConex}) w->setVisible(flexible);
+  v->MuestraDeFila();
+  v->MostrarConexion(static_cast<int32_t>(n));
+  AjustarAnchoLateral(v);
 }
 
 void TMarcoDatos::ActualizarVentanaPref() {
@@ -180,20 +200,6 @@ void TMarcoDatos::ConectarCeldas() {
     conectar(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
   conectar(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
   conectar(DBGridAsigDepart, &TMarcoDatos::DBGridAsigDepartCellChanged);
-  // The lines grids under a teacher, group, room or connection: the line under the cursor
-  // joins the preference window while one of them has the focus.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    if (MarcoDatos != this) return;  // the windows are going
-    auto rejilla = [this](QWidget* w) -> RejillaDatos* {
-      for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
-        if (w && (w == r || r->isAncestorOf(w))) return r;
-      return nullptr;
-    };
-    RejillaDatos *de = rejilla(antes), *a = rejilla(ahora);
-    if (de == a) return;
-    if (de) DBGridAsigEstructExit();
-    if (a) DBGridAsigEstructEnter();
-  });
 }
 
 void TMarcoDatos::DBGridAsigCellChanged() {
@@ -237,7 +243,14 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
   dm.Cargando = 0;
 }
 
-void TMarcoDatos::DBGridAsigEstructEnter() { LineasConFoco = 1; }
+// The line under the cursor joins the preference window while one of these grids has the
+// focus; the grid's own edit commands are on.
+void TMarcoDatos::DBGridAsigEstructEnter() {
+  LineasConFoco = 1;
+  DesactivarEdicion();
+  if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
+  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
+}
 
 // The line stays in the preference window (the focus usually goes there to edit it); the
 // move of the grid's column is made while it still counts as focused, so that its cell
@@ -250,6 +263,10 @@ void TMarcoDatos::DBGridAsigEstructExit() {
   }
   if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
   LineasConFoco = 0;
+  if (!RejillaEdicion) return;
+  RejillaEdicion->VaciarSeleccion();
+  for (const char* orden : {"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "MEnviaraDepart"})
+    PonerComando(orden, false);
 }
 
 // --------------------------------------------------------------- preference summary page
