@@ -40,8 +40,18 @@ bool TDistribConex::Visible() const {
   return HayConexion() && (Conexiones[ConexionDistrib].Filas > 0 || Conexiones[ConexionDistrib].Columnas > 0);
 }
 
+bool TDistribConex::SeguirMatriz() {
+  if (!HayConexion()) return false;
+  const TConexion& con = Conexiones[ConexionDistrib];
+  if (con.Celdas() == matriz_ && con.Filas == FilasDistrib && con.Columnas == columnasMatriz_) return false;
+  MostrarConexion(ConexionDistrib);
+  return true;
+}
+
+// A cell of the connection's lines; the summary row below them is not one.
 TCeldaDistrib* TDistribConex::CeldaMatriz(int32_t fila, int32_t columna) const {
-  return HayConexion() ? ObtenerCeldaDistrib(ConexionDistrib, fila, columna) : nullptr;
+  if (!HayConexion() || fila >= Conexiones[ConexionDistrib].Filas) return nullptr;
+  return ObtenerCeldaDistrib(ConexionDistrib, fila, columna);
 }
 
 bool TDistribConex::TieneLinea(int32_t fila, int32_t columna) const {
@@ -83,7 +93,7 @@ void TDistribConex::MarcarSesiones() {
   const TConexion& con = Conexiones[ConexionDistrib];
   for (int32_t r = 0; r <= con.Filas; ++r)
     for (int32_t k = 0; k < con.Columnas; ++k)
-      if (TCeldaDistrib* c = CeldaMatriz(r, k)) c->Posicion = c->Sesion = -1;
+      if (TCeldaDistrib* c = ObtenerCeldaDistrib(ConexionDistrib, r, k)) c->Posicion = c->Sesion = -1;
   for (int16_t TSesion::*campo : {&TSesion::ConexionFlex, &TSesion::Conexion})
     for (int32_t s = 0; s <= UltimaSesion && s < MaxSesiones; ++s) {
       const TSesion& u = Sesiones[s];
@@ -100,6 +110,8 @@ void TDistribConex::MostrarConexion(int32_t n) {
   if (!HayConexion()) return;
   ColumnasUsadas = CalcularColumnasUsadas();
   FilasDistrib = Conexiones[n].Filas;
+  matriz_ = Conexiones[n].Celdas();
+  columnasMatriz_ = Conexiones[n].Columnas;
   const size_t filas = static_cast<size_t>(std::max(FilasDistrib, 0));
   CombinacionFila.assign(filas, {0, 1});
   PermutacionFila.assign(filas, {0, 1});
@@ -115,6 +127,7 @@ void TDistribConex::MostrarConexion(int32_t n) {
 }
 
 void TDistribConex::ElegirFila(int32_t filaRejilla) {
+  SeguirMatriz();
   FilaDistrib = std::clamp(filaRejilla - 2, 0, std::max(FilasDistrib - 1, 0));
 }
 
@@ -173,6 +186,7 @@ void TDistribConex::DistribucionCambiada() {
 
 int TDistribConex::OtraCombinacion() {
   if (!HayConexion()) return 0;
+  SeguirMatriz();
   const int hecha = OtraDistribucion(ConexionDistrib);
   if (hecha) DistribucionCambiada();
   else std::fill(std::begin(EstadoCombinacion), std::end(EstadoCombinacion), 0);
@@ -278,7 +292,7 @@ bool TDistribConex::CombinacionVista(int32_t fila) const {
 
 int TDistribConex::OtraCombinacionNivel(int32_t filaRejilla) {
   if (!HayConexion() || !Flexible()) return 0;
-  if (!CombinacionesPreparadas) MostrarConexion(ConexionDistrib);
+  if (!SeguirMatriz() && !CombinacionesPreparadas) MostrarConexion(ConexionDistrib);
   if (FilasDistrib <= 0) return 0;
   ElegirFila(filaRejilla);
   const size_t f = static_cast<size_t>(FilaDistrib);
@@ -349,6 +363,7 @@ int TDistribConex::AplicarCombinacionFila() {
 
 bool TDistribConex::Pulsar(int32_t columna, int32_t filaRejilla) {
   if (!HayConexion()) return false;
+  SeguirMatriz();
   ColumnasUsadas = CalcularColumnasUsadas();
   ElegirFila(filaRejilla);
   if (!Flexible() || FilasDistrib <= 0) return false;
@@ -388,6 +403,7 @@ bool TDistribConex::Pulsar(int32_t columna, int32_t filaRejilla) {
 
 bool TDistribConex::Soltar(int32_t columna) {
   if (!HayConexion()) return false;
+  if (SeguirMatriz()) ColumnaOrigen = -1;  // the block grabbed is gone
   bool movido = false;
   const TCeldaDistrib* origen = ColumnaOrigen >= 0 ? CeldaMatriz(FilaDistrib, ColumnaOrigen) : nullptr;
   if (Flexible() && origen && LineaReal(origen->Linea) && columna >= 0 && columna != ColumnaOrigen) {

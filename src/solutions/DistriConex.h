@@ -76,6 +76,9 @@ class TDistribConex {
   bool Soltar(int32_t columna);
 
  private:
+  // The connection shown again when its matrix was built anew behind the window (its rows or
+  // columns changed), so that no command works on rows it no longer has: true when it was.
+  bool SeguirMatriz();
   TCeldaDistrib* CeldaMatriz(int32_t fila, int32_t columna) const;
   bool TieneLinea(int32_t fila, int32_t columna) const;
   int32_t CalcularColumnasUsadas() const;
@@ -90,4 +93,6 @@ class TDistribConex {
   void DistribucionCambiada();
 
   int32_t columnasRejilla_ = 1;
+  const TCeldaDistrib* matriz_ = nullptr;  // the matrix shown
+  int32_t columnasMatriz_ = 0;
 };

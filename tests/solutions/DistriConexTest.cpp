@@ -142,3 +142,32 @@ TEST_F(VentanaDistrib, OtraCombinacionPorNivelNoRepite) {
 }
 
 }  // namespace
+
+// The connection shown is built again behind the window (a line typed on the connections
+// page): the next command works on the matrix as it now is.
+TEST_F(VentanaDistrib, LaConexionRehechaDetrasDeLaVentana) {
+  Linea("MAT", "G", "P", "", "1", "1", NO_USADO, 6, 1);
+  Linea("MAT", "G", "Q", "", "1", "1", NO_USADO, 6, 2);
+  const int tercera = Linea("MAT", "G", "R", "", "1", "1", NO_USADO, 6, 3);
+  ASSERT_EQ(AsignaClav(), 1);
+  v.MostrarConexion(6);
+  ASSERT_EQ(v.FilasDistrib, 3);
+  v.ElegirFila(4);  // level 3
+  LineasAsig[tercera].NIVELCON = 1;
+  ClavesPendientes = 1;
+  ConexionRecalculo = 6;
+  ASSERT_EQ(AsignaClav(), 1);
+  ConexionRecalculo = NO_USADO;
+  ASSERT_EQ(Conexiones[6].Filas, 2);
+  EXPECT_EQ(v.OtraCombinacionNivel(4), 1);
+  EXPECT_EQ(v.FilasDistrib, 2);
+  EXPECT_EQ(v.FilaDistrib, 1);
+  EXPECT_EQ(v.FilasRejilla(), 4);
+  EXPECT_NE(Fila(6, 1, 2), "b.");  // level 2 took another arrangement
+  const int32_t columna = Fila(6, 1, 2) == "b." ? 0 : 1;
+  ASSERT_EQ(Fila(6, 1, 2)[static_cast<size_t>(columna)], 'b');
+  ASSERT_TRUE(v.Pulsar(columna, 3));
+  EXPECT_TRUE(v.Soltar(5));
+  EXPECT_EQ(Fila(6, 1, 3), "..b");
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(CeldaEn(6, 2, k).Linea, NO_USADO) << k;  // the summary row holds no line
+}

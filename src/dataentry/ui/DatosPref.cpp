@@ -22,6 +22,7 @@
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/PaginaPGA.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Globales.h"
@@ -157,7 +158,21 @@ void TMarcoDatos::CargarDatosPref() {
         if (QAction* item = MainForm->Item(nombre)) item->setEnabled(true);
     return CargarLineaPref();
   }
-  if (p == TabPGA) return;  // the cross table's cell gives no line yet
+  if (p == TabPGA) {
+    // The line of the cross table's current cell, with its group, teacher and room.
+    const TLineaAsig* celda = ObtenerLinea(PaginaPGA->LineaActual());
+    if (!celda) return;
+    int linea = -1;
+    for (int i = 0; linea < 0 && i < NumLineasAsig; ++i)
+      if (ObtenerLinea(i)->Numero == celda->Numero) linea = i;
+    if (linea < 0) return;
+    const TLineaAsig& l = *ObtenerLinea(linea);
+    FormPref->PonerLinea(linea, LeerCadena(l.ASIG));
+    FormPref->PonerEntidad(GRUPO, LeerCadena(l.GRUP), true);
+    FormPref->PonerEntidad(PROFESOR, LeerCadena(l.PROF), true);
+    FormPref->PonerEntidad(AULA, LeerCadena(l.AULA0), true);
+    return;
+  }
   if (!TablaEdicion || !TablaEntidad || !TablaEntidad->Activa() || TablaEntidad->Vacia()) return;
   const int tipo = TablaEntidad == &dm.TablaProf ? PROFESOR : TablaEntidad == &dm.TablaGrup ? GRUPO
                    : TablaEntidad == &dm.TablaAula ? AULA : 0;
@@ -241,6 +256,7 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
     }
   }
   dm.Cargando = 0;
+  PedirTotalesDepart();
 }
 
 // The line under the cursor joins the preference window while one of these grids has the

@@ -93,7 +93,7 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   DGConex->AlPulsarRaton = [this](QMouseEvent* e) {
     if (!Estado.HayConexion()) return;
     if (Estado.Pulsar(ColumnaEn(e->position().toPoint()), DGConex->Fila())) DGConex->viewport()->setCursor(Qt::DragMoveCursor);
-    DGConex->viewport()->update();
+    AjustarRejilla();
   };
   DGConex->AlSoltarRaton = [this](QMouseEvent* e) {
     DGConex->viewport()->unsetCursor();
@@ -109,7 +109,7 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   DGConex->AlSoltarTecla = [this](QKeyEvent*) {
     Estado.ElegirFila(DGConex->Fila());
     MostrarUbicacionCelda();
-    DGConex->viewport()->update();
+    AjustarRejilla();
   };
   rejilla->addWidget(DGConex);
   capas->addWidget(Panel6, 1);
@@ -186,12 +186,12 @@ void TFormDistriConex::BActDistribSesClick() {
 
 void TFormDistriConex::BOtraClick() {
   Estado.OtraCombinacion();
-  DGConex->viewport()->update();
+  AjustarRejilla();
 }
 
 void TFormDistriConex::BOtra2Click() {
   Estado.OtraCombinacionNivel(DGConex->Fila());
-  DGConex->viewport()->update();
+  AjustarRejilla();
 }
 
 void TFormDistriConex::CBFijarConexClick() { Estado.Fijar(CBFijarConex->isChecked()); }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "dataentry/CuadroPGA.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Buscar.h"
+#include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/PaginaPGA.h"
 #include "model/Busquedas.h"
 #include "platform/Tabla.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/RejillaDibujo.h"
+#include "printing/Listasc.h"
 #include "shell/Modulo.h"
 
 namespace {
@@ -159,6 +162,8 @@ TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
   EXPECT_FALSE(Activo("MRecuperarLinea"));
   const int32_t id = DataMod->TablaAsigEstruct.Campo("ID").Entero();
   const auto linea = Bytes(LineasAsig[id]);
+  const TLineaAsig suprimida = LineasAsig[id];
+  const int enArchivo = FilasDelArchivo(suprimida.ASIG, suprimida.GRUP, suprimida.PROF);
   QTest::keyClick(r, Qt::Key_S, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(r->Modelo()->rowCount(), filas - 1);
@@ -176,6 +181,13 @@ TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
   QApplication::processEvents();
   EXPECT_EQ(r->Modelo()->rowCount(), filas + 1);
   EXPECT_EQ(Iguales(otra).size(), 2u);
+
+  // Leaving the page writes the lines file: the line recovered is in it once more.
+  const TLineaAsig& duplicada = *reinterpret_cast<const TLineaAsig*>(otra.data());
+  const bool mismoTrio = LeerCadena(duplicada.ASIG) == LeerCadena(suprimida.ASIG) &&
+                         LeerCadena(duplicada.GRUP) == LeerCadena(suprimida.GRUP);
+  Pagina(v->TabNomAsg);
+  EXPECT_EQ(FilasDelArchivo(suprimida.ASIG, suprimida.GRUP, suprimida.PROF), enArchivo + (mismoTrio ? 1 : 0));
 }
 
 TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
@@ -312,23 +324,23 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   TRejillaDibujo* t = v->OvcTablePGA;
   EXPECT_TRUE(p->BProfFilas->isChecked());
   EXPECT_TRUE(p->BGrupColum->isChecked());
-  EXPECT_EQ(CuadroPGA.Filas(), NumProfesores);
-  EXPECT_EQ(CuadroPGA.Columnas(), NumGrupos);
+  EXPECT_EQ(EstadoPGA.Filas(), NumProfesores);
+  EXPECT_EQ(EstadoPGA.Columnas(), NumGrupos);
   // A filled cell in sight and an empty one in the same row.
   int fila = -1, desde = -1, hacia = -1;
   for (int f = 1; f <= 6 && desde < 0; ++f) {
     int lleno = -1, vacio = -1;
     for (int c = 1; c <= 6; ++c) {
-      if (CuadroPGA.Celda(f, c) != NO_USADO && lleno < 0) lleno = c;
-      if (CuadroPGA.Celda(f, c) == NO_USADO && CuadroPGA.LineasDelPar(f, c) == 0 && vacio < 0) vacio = c;
+      if (EstadoPGA.Celda(f, c) != NO_USADO && lleno < 0) lleno = c;
+      if (EstadoPGA.Celda(f, c) == NO_USADO && EstadoPGA.LineasDelPar(f, c) == 0 && vacio < 0) vacio = c;
     }
     if (lleno > 0 && vacio > 0) std::tie(fila, desde, hacia) = std::tuple(f, lleno, vacio);
   }
   ASSERT_GT(desde, 0);
   ASSERT_TRUE(t->CeldaEntera(desde, fila) && t->CeldaEntera(hacia, fila)) << "both cells in sight";
-  const int32_t linea = CuadroPGA.Celda(fila, desde);
+  const int32_t linea = EstadoPGA.Celda(fila, desde);
   const std::string asig = LeerCadena(LineasAsig[linea].ASIG), prof = LeerCadena(LineasAsig[linea].PROF);
-  const std::string grupo = CuadroPGA.AbrevColumna(hacia);
+  const std::string grupo = EstadoPGA.AbrevColumna(hacia);
   const QPoint origen = t->RectCelda(desde, fila).center(), destino = t->RectCelda(hacia, fila).center();
   QWidget* vista = t->viewport();
   // The first press after showing the page only ends the panel's edit.
@@ -342,33 +354,142 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   QTest::mouseRelease(vista, Qt::LeftButton, {}, destino);
   QApplication::processEvents();
   EXPECT_FALSE(p->ArrastrandoPGA);
-  const int32_t movida = CuadroPGA.Celda(fila, hacia);
+  const int32_t movida = EstadoPGA.Celda(fila, hacia);
   ASSERT_NE(movida, NO_USADO);
   EXPECT_EQ(LeerCadena(LineasAsig[movida].GRUP), grupo);
   EXPECT_EQ(LeerCadena(LineasAsig[movida].PROF), prof);
   EXPECT_EQ(LeerCadena(LineasAsig[movida].ASIG), asig);
   EXPECT_EQ(LineasAsig[movida].Numero, movida);
-  EXPECT_EQ(CuadroPGA.FilaActual, fila);
-  EXPECT_EQ(CuadroPGA.ColumnaActual, hacia);
+  EXPECT_EQ(EstadoPGA.FilaActual, fila);
+  EXPECT_EQ(EstadoPGA.ColumnaActual, hacia);
   EXPECT_EQ(ModificacionDatos, 1);
+  // The docked preference window shows the line of the current cell.
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  EXPECT_EQ(FormPref->LineaActual, &LineasAsig[movida]);
+  EXPECT_EQ(FormPref->AbrevGrup, grupo);
   Capturar("pgas");
+  // The printed list gets the table as the page shows it.
+  CuadroPGA impreso;
+  ASSERT_TRUE(CuadroPGADatos && CuadroPGADatos(impreso));
+  EXPECT_EQ(std::pair(impreso.Filas, impreso.Columnas), std::pair('P', 'G'));
+  EXPECT_EQ(impreso.OrdenColumnas.size(), static_cast<size_t>(NumGrupos));
+  EXPECT_EQ(impreso.Celda(fila, hacia), movida);
+  EXPECT_EQ(impreso.Celda(fila, desde), EstadoPGA.Celda(fila, desde));
 
   // "Otra Asig." and "Nueva Asig.": an empty cell gets a new line from the panel.
   QTest::mouseClick(p->BNuevaAsig, Qt::LeftButton);
-  EXPECT_EQ(CuadroPGA.Celda(fila, hacia), NO_USADO);
+  EXPECT_EQ(EstadoPGA.Celda(fila, hacia), NO_USADO);
   EXPECT_EQ(p->wwDBLookupComboDlgGrup2->Texto(), grupo);
   p->wwDBLookupComboDlgAsig2->setFocus();
   Teclear(p->wwDBLookupComboDlgAsig2->lineEdit(), DesdeCp1252(asig.c_str()));
   p->EdNHoras->setFocus();
   QApplication::processEvents();
-  const int32_t nueva = CuadroPGA.Celda(fila, hacia);
+  const int32_t nueva = EstadoPGA.Celda(fila, hacia);
   ASSERT_NE(nueva, NO_USADO);
   EXPECT_NE(nueva, movida);
   EXPECT_EQ(LeerCadena(LineasAsig[nueva].GRUP), grupo);
   QTest::mouseClick(p->BOtraAsig, Qt::LeftButton);
-  EXPECT_NE(CuadroPGA.Celda(fila, hacia), nueva) << "the pair's other line";
+  EXPECT_NE(EstadoPGA.Celda(fila, hacia), nueva) << "the pair's other line";
+
+  // Subjects in rows: the printed list follows the axes chosen.
+  QTest::mouseClick(p->BAsigFilas, Qt::LeftButton);
+  ASSERT_TRUE(CuadroPGADatos(impreso));
+  EXPECT_EQ(impreso.Filas, 'A');
+  EXPECT_EQ(impreso.OrdenFilas, EstadoPGA.OrdenNomAsg);
 
   // Leaving the page writes the lines file with the line in its new group.
   Pagina(v->TabNomAsg);
   EXPECT_GE(FilasDelArchivo(asig, grupo, prof), 2);
+}
+
+TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
+  // Subject names of a group's level: one of its course, one of no course, one of another;
+  // the first name an activity.
+  Pagina(v->TabNomAsg);
+  RejillaDatos* n = v->DBGridNomAsg;
+  ModeloTabla* mn = n->Modelo();
+  const int32_t g = Registro(Grupos, NumGrupos, "1ESO-B");
+  ASSERT_GE(g, 0);
+  const QString nivel = DesdeCp1252(LeerCadena(Grupos[g].NIVEL)), curso = DesdeCp1252(LeerCadena(Grupos[g].CURSO));
+  ASSERT_FALSE(nivel.isEmpty());
+  const std::tuple<int, QString, QString> niveles[] = {{1, nivel, curso}, {2, nivel, ""}, {3, nivel, "9"}};
+  for (const auto& [fila, de, decurso] : niveles) {
+    mn->setData(mn->index(fila, mn->IndiceColumna("DENIVEL")), de, Qt::EditRole);
+    mn->setData(mn->index(fila, mn->IndiceColumna("DECURSO")), decurso, Qt::EditRole);
+    DataMod->TablaNomAsg.Grabar();
+  }
+  const QModelIndex activ = mn->index(0, mn->IndiceColumna("ACTIV"));
+  mn->setData(activ, Qt::Checked, Qt::CheckStateRole);
+  DataMod->TablaNomAsg.Grabar();
+  auto abrev = [&](int fila) { return Celda(n, fila, "ABREV"); };
+  const QString actividad = abrev(0);
+
+  Pagina(v->TabAsig);
+  RejillaDatos* r = v->DBGridAsig;
+  ModeloTabla* m = r->Modelo();
+  int fila = -1;
+  for (int f = 0; f < m->rowCount() && fila < 0; ++f)
+    if (Celda(r, f, "GRUP") == "1ESO-B") fila = f;
+  ASSERT_GE(fila, 0);
+  auto abrir = [&](const char* campo) {
+    const QModelIndex i = m->index(fila, m->IndiceColumna(campo));
+    r->setCurrentIndex(i);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the editor closed before
+    r->setFocus();
+    r->edit(i);
+    auto* c = r->findChild<QComboBox*>("ComboBusqueda");
+    return c;
+  };
+  auto lista = [](QComboBox* c) {
+    std::vector<QString> r;
+    for (int i = 0; i < c->count(); ++i) r.push_back(c->itemText(i));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  auto ordenadas = [](std::vector<QString> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // The subject look-up: every name, then the level's with its course or none, then exactly
+  // its level and course, and every name again.
+  QComboBox* combo = abrir("ASIG");
+  ASSERT_NE(combo, nullptr);
+  const int todas = combo->count();
+  EXPECT_EQ(todas, mn->rowCount());
+  QToolButton *todo = nullptr, *nivCur = nullptr;
+  for (QToolButton* b : combo->findChildren<QToolButton*>("BotonBusqueda")) {
+    EXPECT_TRUE(b->isVisible());
+    (b->text() == "Todo" ? todo : nivCur) = b;
+  }
+  ASSERT_TRUE(todo && nivCur);
+  EXPECT_EQ(nivCur->text(), "Niv<-->NivCur");
+  QTest::mouseClick(nivCur, Qt::LeftButton);
+  EXPECT_EQ(lista(combo), ordenadas({abrev(1), abrev(2)}));
+  QTest::mouseClick(nivCur, Qt::LeftButton);
+  EXPECT_EQ(lista(combo), std::vector<QString>{abrev(1)});
+  QTest::mouseClick(todo, Qt::LeftButton);
+  EXPECT_EQ(combo->count(), todas);
+  Capturar("lista_asignaturas");
+  QTest::keyClick(combo, Qt::Key_Escape);
+  QApplication::processEvents();
+
+  // The activity look-up: only the activities; the one chosen goes into the line.
+  combo = abrir("ACTIV");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(lista(combo), std::vector<QString>{actividad});
+  EXPECT_TRUE(combo->findChildren<QToolButton*>("BotonBusqueda").empty());
+  combo->setCurrentIndex(0);
+  emit combo->activated(0);
+  QApplication::processEvents();
+  EXPECT_EQ(Celda(r, fila, "ACTIV"), actividad);
+
+  // Leaving the page resolves the line's activity: the name can no longer stop being one.
+  Pagina(v->TabNomAsg);
+  LimpiarDialogos();
+  mn->setData(activ, Qt::Unchecked, Qt::CheckStateRole);
+  QApplication::processEvents();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Actividad usada, no se puede desactivar");
+  EXPECT_EQ(activ.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(NomAsigs[BuscaAsignatura(ACp1252(actividad).c_str(), -1)].ACTIV, 1);
 }
