@@ -1,7 +1,8 @@
 // Renaming a teacher in the data-entry window: the new abbreviation carried into the 500
 // lines and the teacher line that names it, the lines and teacher-lines tables rewritten
 // and the keys resolved again, in a data set of 1,000 teachers, 1,000 groups, 400 subjects
-// and 10,000 lines. Checks that every line and row took the new name.
+// and 10,000 lines. Checks that every line and row took the new name. Also times the whole
+// lines table written from the model and read back into it.
 //   scripts/bench && build-bench/bench/RenombrarProfesor
 #include <unistd.h>
 
@@ -55,7 +56,13 @@ int main() {
     DataMod = &modulo;
     RecrearTablas();
     CrearDatos();
+    auto inicio = std::chrono::steady_clock::now();
     EscribirTablaAsig();
+    std::printf("lines table written: %.1f ms\n", Ms(inicio));
+    inicio = std::chrono::steady_clock::now();
+    LeerTablaAsig();
+    std::printf("lines table read back: %.1f ms\n", Ms(inicio));
+    if (NumLineasAsig != LINEAS) ++fallos;
     EscribirTablaAsigProf();
 
     for (int vuelta = 0; vuelta < 5; ++vuelta) {

@@ -1,11 +1,13 @@
 #include "dataentry/CambiosFila.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "dataentry/TablasLineas.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Recuentos.h"
 #include "shell/Modulo.h"
@@ -158,6 +160,25 @@ Filtro FiltroLineasDe(VistaLineas vista, const std::string& abrev, bool hayFila)
     }
   }
   return Filtro::Igual("PROF", NINGUNA);
+}
+
+Filtro FiltroCombosLineas(const TextosFiltroLineas& textos) {
+  auto lleno = [](const std::string& t) { return t.find_first_not_of(' ') != std::string::npos; };
+  Filtro f;
+  const std::pair<const char*, const std::string*> terminos[] = {
+      {"ASIG", &textos.Asig}, {"PROF", &textos.Prof}, {"GRUP", &textos.Grup}, {"AULA0", &textos.Aula}};
+  for (const auto& [campo, texto] : terminos)
+    if (lleno(*texto)) f = f && Filtro::Igual(campo, *texto);
+  // The number as the lines keep it, three digits: a typed "5" finds the lines of "005".
+  const std::string conex = SinBlancos(textos.Conex);
+  char* fin = nullptr;
+  const long n = std::strtol(conex.c_str(), &fin, 10);
+  if (!conex.empty() && *fin == '\0' && EsConexion(n)) {
+    char numero[8];
+    std::snprintf(numero, sizeof numero, "%03ld", n);
+    f = f && Filtro::Igual(Conexiones[n].Tipo != CONEX_NORMAL ? "NCONFLEX" : "NCON", numero);
+  }
+  return f;
 }
 
 std::vector<std::string> ResumenAsigProfesor(const std::string& abrev) {

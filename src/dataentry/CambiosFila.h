@@ -43,6 +43,15 @@ enum class VistaLineas { Profesor = 1, Grupo = 2, Aula = 3, Conexion = 4 };
 // lines of that number, as flexible or plain connection by the model's kind of it.
 Filtro FiltroLineasDe(VistaLineas vista, const std::string& abrev, bool hayFila);
 
+// The filter of the lines page's five combos, in the order subject, teacher, group, room
+// (its first column only), connection: a combo counts when its text is not blank and gives
+// its text as typed; the connection only as a number 1..999, by the model's kind of it.
+// Empty when no combo counts.
+struct TextosFiltroLineas {
+  std::string Asig, Prof, Grup, Aula, Conex;
+};
+Filtro FiltroCombosLineas(const TextosFiltroLineas& textos);
+
 // The teacher's share of each teacher line that names it, one text per slot:
 // "<groups> grups de <subject> niv <level> cur <course> (<hours> h)".
 std::vector<std::string> ResumenAsigProfesor(const std::string& abrev);

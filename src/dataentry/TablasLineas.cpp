@@ -291,23 +291,27 @@ void LeerAulasLinea(Tabla& t, int32_t id, int releer) {
   if (releer) return LeerRegistroAsig(t, id);  // which normalises the row itself
   const TLineaAsig* l = ObtenerLinea(id);
   if (!l || !t.Activa()) return;
-  MarcaCargando cargando;
-  t.Editar();
-  for (int k = 0; k < 5; ++k) {
-    CampoTabla aula = t.Campo("AULA" + std::to_string(k));
-    if (aula.Texto() != LeerCadena(l->AULA[k])) aula.PonerTexto(LeerCadena(l->AULA[k]));
-  }
-  NumerosLinea numeros = NumerosVisiblesLinea(*l);
+  // The row's texts and numbers as the line has them; a typed "7" is kept as "007", and a
+  // number refused by the read keeps what was typed.
+  std::vector<std::pair<std::string, std::string>> textos;
+  for (int k = 0; k < 5; ++k) textos.push_back({"AULA" + std::to_string(k), LeerCadena(l->AULA[k])});
+  const std::pair<const char*, int16_t> conexiones[] = {{"NCON", l->NCON}, {"NCONFLEX", l->NCONFLEX}};
+  for (const auto& [campo, numero] : conexiones)
+    if (numero != int16_t(NO_USADO)) textos.push_back({campo, TextoNumero(numero, 999, "%03d")});
+  const NumerosLinea numeros = NumerosVisiblesLinea(*l);
   const std::pair<const char*, int32_t> visibles[] = {
       {"PROFN", numeros.ProfN}, {"GRUPN", numeros.GrupN}, {"AULAN", numeros.AulaN}};
+  bool distinta = false;
+  for (const auto& [campo, texto] : textos) distinta = distinta || t.Campo(campo).Texto() != texto;
+  for (const auto& [campo, valor] : visibles) distinta = distinta || t.Campo(campo).Entero() != valor;
+  // A row that already reads so is left alone: a full read posts no row it need not.
+  if (!distinta && !t.EnEdicion()) return;
+  MarcaCargando cargando;
+  t.Editar();
+  for (const auto& [campo, texto] : textos)
+    if (t.Campo(campo).Texto() != texto) t.Campo(campo).PonerTexto(texto);
   for (const auto& [campo, valor] : visibles)
     if (t.Campo(campo).Entero() != valor) t.Campo(campo).PonerEntero(valor);
-  // A typed "7" is kept as "007"; a number refused by the read keeps what was typed.
-  const std::pair<const char*, int16_t> conexiones[] = {{"NCON", l->NCON}, {"NCONFLEX", l->NCONFLEX}};
-  for (const auto& [campo, numero] : conexiones) {
-    std::string texto = TextoNumero(numero, 999, "%03d");
-    if (numero != int16_t(NO_USADO) && t.Campo(campo).Texto() != texto) t.Campo(campo).PonerTexto(texto);
-  }
   t.Grabar();
 }
 

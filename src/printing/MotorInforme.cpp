@@ -199,9 +199,12 @@ std::vector<std::string> PartirEnLineas(const Medidor& medidor, const DatosFuent
         lineas.push_back(linea);
         alguna = true;
       }
-      // A word wider than the box is cut between characters.
+      // A word wider than the box is cut between characters, after a sign when one falls
+      // within the part that fits ("Prof.~" / "Reasig").
       while (!palabra.empty() && medidor.Ancho(fuente, palabra) > ancho) {
         std::string trozo = RecortarAAncho(medidor, fuente, palabra, ancho);
+        size_t signo = trozo.find_last_of(".~/-,)");
+        if (signo != std::string::npos && signo > 0 && signo + 1 < trozo.size()) trozo.resize(signo + 1);
         lineas.push_back(trozo);
         alguna = true;
         palabra.erase(0, trozo.size());
@@ -232,14 +235,39 @@ std::string Unir(const std::vector<std::string>& lineas) {
 
 Banda BandaTitulosLista(const Medidor& medidor, const std::vector<ColumnaLista>& columnas, const EstiloLista& estilo) {
   Banda b;
-  double alto = medidor.Alto(estilo.fuenteTitulos);
-  b.alto = alto + 4;
+  const double alto = medidor.Alto(estilo.fuenteTitulos);
   double x = estilo.x;
+  std::vector<double> xs;
   for (const ColumnaLista& c : columnas) {
-    ElementoInforme& e = b.Texto(x, 1, c.ancho, alto, RecortarAAncho(medidor, estilo.fuenteTitulos, c.titulo, c.ancho),
-                                 estilo.fuenteTitulos);
-    e.alineacion = c.alineacion;
+    xs.push_back(x);
     x += c.ancho + estilo.separacion;
+  }
+  struct Titulo {
+    double x, ancho;
+    std::vector<std::string> lineas;
+    Alineacion alineacion;
+  };
+  std::vector<Titulo> titulos;
+  size_t lineas = 1;
+  for (size_t i = 0; i < columnas.size(); ++i) {
+    const ColumnaLista& c = columnas[i];
+    Titulo t{xs[i], c.ancho, {}, c.alineacion};
+    if (estilo.ajustarTitulos) {
+      // Over the columns after it that have no title of their own.
+      for (size_t j = i + 1; j < columnas.size() && columnas[j].titulo.empty(); ++j)
+        t.ancho = xs[j] + columnas[j].ancho - xs[i];
+      t.lineas = PartirEnLineas(medidor, estilo.fuenteTitulos, c.titulo, t.ancho);
+    } else {
+      t.lineas = {RecortarAAncho(medidor, estilo.fuenteTitulos, c.titulo, c.ancho)};
+    }
+    lineas = std::max(lineas, t.lineas.size());
+    titulos.push_back(std::move(t));
+  }
+  b.alto = alto * static_cast<double>(lineas) + 4;
+  for (const Titulo& t : titulos) {
+    const double altoTexto = alto * static_cast<double>(t.lineas.size());
+    ElementoInforme& e = b.Texto(t.x, b.alto - 3 - altoTexto, t.ancho, altoTexto, Unir(t.lineas), estilo.fuenteTitulos);
+    e.alineacion = t.alineacion;
   }
   if (estilo.lineaBajoTitulos) b.Recuadro(estilo.x, b.alto - 2, x - estilo.x, 1, 0xFFFFFF, PINCEL_LIMPIO, LadoAbajo);
   return b;
@@ -248,24 +276,26 @@ Banda BandaTitulosLista(const Medidor& medidor, const std::vector<ColumnaLista>&
 Banda BandaFilaLista(const Medidor& medidor, const std::vector<ColumnaLista>& columnas, const EstiloLista& estilo,
                      const std::vector<std::string>& celdas) {
   Banda b;
-  double alto = medidor.Alto(estilo.fuente);
-  size_t lineas = 1;
+  double altoCeldas = medidor.Alto(estilo.fuente);
   double x = estilo.x;
   for (size_t i = 0; i < columnas.size(); ++i) {
     const ColumnaLista& c = columnas[i];
     const std::string& texto = i < celdas.size() ? celdas[i] : std::string();
+    const DatosFuente& fuente = c.fuente ? *c.fuente : estilo.fuente;
+    const double altoLinea = medidor.Alto(fuente);
     std::vector<std::string> partes;
     if (c.ajustar) {
-      partes = PartirEnLineas(medidor, estilo.fuente, texto, c.ancho);
+      partes = PartirEnLineas(medidor, fuente, texto, c.ancho);
     } else {
       std::string primera = texto.substr(0, texto.find('\n'));
-      partes.push_back(RecortarAAncho(medidor, estilo.fuente, primera, c.ancho));
+      partes.push_back(RecortarAAncho(medidor, fuente, primera, c.ancho));
     }
-    lineas = std::max(lineas, partes.size());
-    ElementoInforme& e = b.Texto(x, 1, c.ancho, alto * static_cast<double>(partes.size()), Unir(partes), estilo.fuente);
+    const double altoTexto = altoLinea * static_cast<double>(partes.size());
+    altoCeldas = std::max(altoCeldas, altoTexto);
+    ElementoInforme& e = b.Texto(x, 1, c.ancho, altoTexto, Unir(partes), fuente);
     e.alineacion = c.alineacion;
     x += c.ancho + estilo.separacion;
   }
-  b.alto = alto * static_cast<double>(lineas) + 2;
+  b.alto = altoCeldas + 2;
   return b;
 }

@@ -9,6 +9,7 @@
 // page-header designer). Texts are Windows-1252 bytes, like every text of the model.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,7 +147,8 @@ class Maquetador {
 };
 
 // Splits a text into the lines it takes in a box of that width: at line feeds, then between
-// words; a word wider than the box is cut between characters. An empty text is one empty line.
+// words; a word wider than the box is cut between characters, after a sign (". ~ / - , )")
+// where one falls within the part that fits. An empty text is one empty line.
 std::vector<std::string> PartirEnLineas(const Medidor& medidor, const DatosFuente& fuente, const std::string& texto,
                                         double ancho);
 // The longest start of the text that fits the width (at least one character of a non-empty text).
@@ -159,6 +161,7 @@ struct ColumnaLista {
   double ancho = 0;
   Alineacion alineacion = Alineacion::Izquierda;
   bool ajustar = true;  // word wrap; otherwise the text is cut at the column's edge
+  std::optional<DatosFuente> fuente{};  // of its cells, when not the list's
 };
 struct EstiloLista {
   DatosFuente fuente;         // rows
@@ -166,6 +169,10 @@ struct EstiloLista {
   double x = 0;               // left of the first column in the band
   double separacion = 4;      // blank between columns
   bool lineaBajoTitulos = true;
+  // Titles wrap like the cells (the band as high as the tallest, each title at its bottom),
+  // and a title runs on over the columns after it whose titles are empty; otherwise each
+  // title is cut at its column's edge.
+  bool ajustarTitulos = false;
 };
 Banda BandaTitulosLista(const Medidor& medidor, const std::vector<ColumnaLista>& columnas, const EstiloLista& estilo);
 Banda BandaFilaLista(const Medidor& medidor, const std::vector<ColumnaLista>& columnas, const EstiloLista& estilo,

@@ -67,6 +67,14 @@ class MarcaRegistroNuevo {
   int32_t& campo_;
 };
 
+// A record added or deleted changes the data set: the window's commit is due, and so is a
+// save. (A new row that is typed into only later, a subject name or a line, changes it when
+// it is typed and posted: the window marks that.)
+void MarcarAltaBaja() {
+  AltasBajas = 1;
+  ModificacionDatos = 1;
+}
+
 // No free slot: the new row is dropped and the table goes to its first row.
 void DescartarFila(Tabla& t) {
   t.Cancelar();
@@ -426,7 +434,7 @@ void TDataMod::EntidadNueva(Tabla& t, int tipo) {
   t.Campo("CUAD2").PonerTexto(std::string(200, MARCA_LIBRE));
   if (EnlaceDatos.PreferenciasSiguenFila) EnlaceDatos.PreferenciasSiguenFila(t);
   t.Grabar();
-  AltasBajas = 1;
+  MarcarAltaBaja();
   TablasModificadas = 1;
   LeerRegistroEntidad(t, tipo, slot);
 }
@@ -526,7 +534,7 @@ void TDataMod::TablaAsigDepartNewRecord(Tabla& t) {
   t.Campo("N").PonerEntero(NumeroNuevo);
   t.Campo("ASIG").PonerTexto(".");
   t.Grabar();
-  AltasBajas = 1;
+  MarcarAltaBaja();
   TablasModificadas = 1;
   t.Editar();
 }
@@ -540,7 +548,7 @@ void TDataMod::TablaNomAsgBeforeDelete(Tabla& t) {
   std::memset(&NomAsigs[id], 0, sizeof(TNomAsig));
   NomAsigs[id].Numero = NO_USADO;
   NumNomAsig = Recontar(NomAsigs, MaxNomAsig);
-  AltasBajas = 1;
+  MarcarAltaBaja();
   for (int i = 0; i < NumLineasAsig; ++i) {
     TLineaAsig& l = LineasAsig[i];
     if (l.IdxAsig == id) {
@@ -591,7 +599,7 @@ void TDataMod::BorrarEntidad(Tabla& t, int tipo) {
   VaciarEntidad(arr[id]);
   if (int32_t* ocupacion = OcupacionEntidad(arr, id)) std::fill(ocupacion, ocupacion + CeldasOcupacion(arr), VACIO);
   CuentaEntidad(tipo) = Recontar(arr, CuentaEntidad(tipo));
-  AltasBajas = 1;
+  MarcarAltaBaja();
   TablasModificadas = 1;
   if (!enUso) return;
 
@@ -636,7 +644,7 @@ void TDataMod::TablaAsigBeforeDelete(Tabla& t) {
   VaciarLineaAsig(l);
   std::memset(l.Cuadro, MARCA_LIBRE, sizeof l.Cuadro);
   NumLineasAsig = Recontar(LineasAsig, MaxLineasAsig);
-  AltasBajas = 1;
+  MarcarAltaBaja();
   TablasModificadas = 1;
 }
 
@@ -647,7 +655,7 @@ void TDataMod::TablaAsigProfBeforeDelete(Tabla& t) {
   if (id < 0 || id >= MaxLineasAsigProf) return;
   VaciarLineaAsigProf(LineasAsigProf[id]);
   NumLineasAsigProf = Recontar(LineasAsigProf, MaxLineasAsigProf);
-  AltasBajas = 1;
+  MarcarAltaBaja();
   TablasModificadas = 1;
 }
 
@@ -656,7 +664,7 @@ void TDataMod::TablaAsigDepartBeforeDelete(Tabla& t) {
   if (id < 0 || id >= MaxLineasAsigDepart) return;
   VaciarLineaAsigDepart(LineasAsigDepart[id]);
   NumLineasAsigDepart = Recontar(LineasAsigDepart, MaxLineasAsigDepart);
-  AltasBajas = 1;
+  MarcarAltaBaja();
   TablasModificadas = 1;
 }
 

@@ -208,3 +208,35 @@ TEST_F(Abreviaturas, TheTeacherSummaryListsEachSlotThatNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VistaLineas_, TheLinesPageCombosFilterByEveryFilledText) {
+  const char* grupos[] = {"1A", "1A", "1B", "1A"};
+  for (int i = 0; i < 4; ++i) Linea(i, i == 3 ? "LEN" : "MAT", grupos[i], "P", i == 1 ? "A1" : "A2");
+  LineasAsig[0].NCONFLEX = 12;
+  LineasAsig[1].NCON = 5;
+  EscribirTablaAsig();
+  Tabla& t = DataMod->TablaAsig;
+  auto ids = [&t](const TextosFiltroLineas& textos) {
+    t.EstablecerFiltro(FiltroCombosLineas(textos));
+    t.Filtrar(true);
+    std::set<int32_t> r;
+    for (t.Primero(); !t.Eof(); t.Siguiente()) r.insert(t.Campo("ID").Entero());
+    return r;
+  };
+  EXPECT_TRUE(FiltroCombosLineas({}).Vacio());
+  EXPECT_TRUE(FiltroCombosLineas({" ", "", "  ", "", " "}).Vacio());
+  EXPECT_EQ(ids({"MAT", "", "1A", "", ""}), (std::set<int32_t>{0, 1}));
+  EXPECT_EQ(ids({"MAT", "", "", "A1", ""}), (std::set<int32_t>{1}));
+  EXPECT_EQ(ids({" MAT", "", "", "", ""}), (std::set<int32_t>{}));  // the blank counts
+  EXPECT_EQ(ids({"", "", "", "", "5"}), (std::set<int32_t>{1}));    // typed as the number it is
+  Conexiones[12].Tipo = CONEX_FLEXIBLE;
+  EXPECT_EQ(ids({"MAT", "", "1A", "", "12"}), (std::set<int32_t>{0}));
+  Conexiones[12].Tipo = CONEX_NORMAL;
+  EXPECT_EQ(ids({"", "", "", "", "0"}).size(), 4u);  // no connection: no term
+  EXPECT_EQ(ids({"", "", "", "", "1000"}).size(), 4u);
+  EXPECT_EQ(ids({"", "", "", "", "x"}).size(), 4u);
+}
+
+}  // namespace

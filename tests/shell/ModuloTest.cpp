@@ -8,6 +8,7 @@
 
 #include "ModuloPrueba.h"
 #include "model/Error.h"
+#include "model/Globales.h"
 #include "model/Ocupacion.h"
 
 namespace {
@@ -207,6 +208,7 @@ TEST_F(Eventos, NombreYLineaBorradosLimpianSusReferencias) {
 
   LineasAsig[0].IdxActiv = 0;  // subject 0 as its activity
   LineasAsig[0].Cuadro[5] = 'x';
+  ModificacionDatos = 0;
   l.Primero();
   EXPECT_TRUE(l.Borrar());
   EXPECT_TRUE(l.Borrar());
@@ -214,6 +216,7 @@ TEST_F(Eventos, NombreYLineaBorradosLimpianSusReferencias) {
   EXPECT_EQ(LineasAsig[0].NCON, int16_t(NO_USADO));
   EXPECT_EQ(LineasAsig[0].IdxActiv, NO_USADO);  // not subject 0
   EXPECT_EQ(LineasAsig[0].Cuadro[5], MARCA_LIBRE);
+  EXPECT_EQ(ModificacionDatos, 1) << "the data set changed: closing asks to save it";
   EXPECT_EQ(NumLineasAsig, 0);
 }
 

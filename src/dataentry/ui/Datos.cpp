@@ -25,6 +25,7 @@
 #include "dataentry/TablasLineas.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/RejillasLineas.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/Error.h"
@@ -81,39 +82,6 @@ class Trabajando {
 
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
-}
-
-// Columns of the assignment-line grids.
-std::vector<ColumnaRejilla> ColumnasLineas() {
-  const std::string aula = Traduce("SAula", "Aula");
-  std::vector<ColumnaRejilla> c = {
-      {"N", Traduce("SNum", "N\xBA"), 4},
-      {"ASIG", Traduce("SAsig", "Asig.")},
-      {"GRUP", Traduce("SGrupo", "Grupo")},
-      {"PROF", Traduce("SProf", "Prof.")},
-  };
-  for (int k = 0; k < 5; ++k) c.push_back({"AULA" + std::to_string(k), aula + std::to_string(k + 1)});
-  const std::vector<ColumnaRejilla> resto = {
-      {"ACTIV", Traduce("SActiv", "Activ.")},
-      {"NALUM", Traduce("SNalum", "N\xBA~" "Alum"), 4},
-      {"NHORAS", Traduce("SNHor", "N\xBA~Hor"), 4},
-      {"SESI", Traduce("SSesiones", "Sesiones"), 12},
-      {"TIPO", Traduce("STipo", "Tipo"), 3},
-      {"NCON", Traduce("SConex", "Conex"), 4},
-      {"SESICON", Traduce("SSesiones", "Sesiones") + "~" + Traduce("SConexion", "Conexi\xF3n"), 10},
-      {"NCONFLEX", Traduce("SConex", "Conex") + "~" + Traduce("SFlex", "Flex"), 4},
-      {"NIVELCON", Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "C") + Traduce("SFlex", "Flex"), 4},
-      {"EDIFICIO", Traduce("SEdif", "Edif"), 3},
-  };
-  c.insert(c.end(), resto.begin(), resto.end());
-  for (ColumnaRejilla& col : c) {
-    // The lines grids show the lines as the model holds them: the lines' table is written
-    // from the model and not read back, so they are not typed into here.
-    col.SoloLectura = true;
-    if (col.Campo.rfind("AULA", 0) == 0 && col.Campo != "AULA0") col.Visible = AulasAlter != 0;
-    if (col.Campo == "NCONFLEX" || col.Campo == "NIVELCON") col.Visible = ConexFlex != 0;
-  }
-  return c;
 }
 
 // The fields of a record panel in rows under its navigator: each a label and its field,
@@ -240,6 +208,19 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   seguir(DataMod->TablaProf, [this](CambioTabla c) { DataSourceEntidadDataChange(PROFESOR, c); });
   seguir(DataMod->TablaGrup, [this](CambioTabla c) { DataSourceEntidadDataChange(GRUPO, c); });
   seguir(DataMod->TablaAula, [this](CambioTabla c) { DataSourceEntidadDataChange(AULA, c); });
+  seguir(DataMod->TablaAsig, [this](CambioTabla c) { DataSourceLineasDataChange(DataMod->TablaAsig, c); });
+  seguir(DataMod->TablaAsigEstruct, [this](CambioTabla c) { DataSourceLineasDataChange(DataMod->TablaAsigEstruct, c); });
+  seguir(DataMod->TablaAsigProf, [this](CambioTabla c) { DataSourceAsigProfDataChange(c); });
+  seguir(DataMod->TablaConex, [this](CambioTabla c) { DataSourceConexDataChange(c); });
+  // A new line takes the texts of the lines page's filter combos, and on the connections
+  // page the connection's number where its kind says.
+  auto texto = [](QComboBox* combo) { return [combo] { return ACp1252(combo->currentText()); }; };
+  EnlaceDatos.FiltroAsig = texto(CBAsigFiltro);
+  EnlaceDatos.FiltroProf = texto(CBProfFiltro);
+  EnlaceDatos.FiltroGrup = texto(CBGrupFiltro);
+  EnlaceDatos.FiltroAula = texto(CBAulaFiltro);
+  EnlaceDatos.FiltroConex = texto(CBConexFiltro);
+  EnlaceDatos.EtiquetaFlexible = [this] { return ACp1252(LFlex->text()); };
 
   ConectarCeldas();
   FormCreate();
@@ -253,6 +234,8 @@ TMarcoDatos::~TMarcoDatos() {
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
   EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = nullptr;
+  EnlaceDatos.FiltroAsig = EnlaceDatos.FiltroProf = EnlaceDatos.FiltroGrup = EnlaceDatos.FiltroAula =
+      EnlaceDatos.FiltroConex = EnlaceDatos.EtiquetaFlexible = nullptr;
   EnlaceDatos.PreferenciasSiguenFila = nullptr;
   EnlaceTablas = {};
   if (MarcoDatos == this) MarcoDatos = nullptr;
@@ -293,19 +276,44 @@ void TMarcoDatos::ConstruirPaginas() {
   Draw3D8 = Nombrado(new QFrame(TabAsig), "Draw3D8");
   auto* filtros = new QHBoxLayout(Draw3D8);
   filtros->setContentsMargins(2, 2, 2, 2);
-  for (auto [combo, nombre] : {std::pair{&CBAsigFiltro, "CBAsigFiltro"}, std::pair{&CBProfFiltro, "CBProfFiltro"},
-                               std::pair{&CBGrupFiltro, "CBGrupFiltro"}, std::pair{&CBAulaFiltro, "CBAulaFiltro"},
-                               std::pair{&CBConexFiltro, "CBConexFiltro"}}) {
-    *combo = Nombrado(new QComboBox(Draw3D8), nombre);
-    (*combo)->setEditable(true);
-    filtros->addWidget(*combo);
+  filtros->addWidget(Nombrado(new QLabel("Filtro-->", Draw3D8), "LFiltro"));
+  struct Caja {
+    QComboBox** combo;
+    const char* nombre;
+    const char* etiqueta;
+    const char* texto;
+  };
+  for (const Caja& c : {Caja{&CBAsigFiltro, "CBAsigFiltro", "LAsigFiltro", "Asig:"},
+                        Caja{&CBGrupFiltro, "CBGrupFiltro", "LGrupFiltro", "Grupo:"},
+                        Caja{&CBProfFiltro, "CBProfFiltro", "LProfFiltro", "Prof:"},
+                        Caja{&CBAulaFiltro, "CBAulaFiltro", "LAulaFiltro", "Aula:"},
+                        Caja{&CBConexFiltro, "CBConexFiltro", "LConexFiltro", "Conex:"}}) {
+    QComboBox* combo = *c.combo = Nombrado(new QComboBox(Draw3D8), c.nombre);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumContentsLength(8);
+    auto* etiqueta = Nombrado(new QLabel(c.texto, Draw3D8), c.etiqueta);
+    etiqueta->setBuddy(combo);
+    filtros->addSpacing(8);
+    filtros->addWidget(etiqueta);
+    filtros->addWidget(combo);
+    connect(combo, &QComboBox::editTextChanged, this, [this] { CBFiltroChange(); });
   }
+  filtros->addStretch(1);
   TabAsig->layout()->addWidget(Draw3D8);
   DBGridAsig = NuevaRejilla(TabAsig, "DBGridAsig", dm.TablaAsig);
   TabAsigProf = NuevaPagina("TabAsigProf", "Asig. de prof.");
   DBGridAsigDeProf = NuevaRejilla(TabAsigProf, "DBGridAsigDeProf", dm.TablaAsigProf);
   TabConex = NuevaPagina("TabConex", "Conex.");
+  ConstruirConex();
   DBGridConex = NuevaRejilla(TabConex, "DBGridConex", dm.TablaAsigEstruct);
+  // The grids where rows are typed in: new rows from the keyboard; the lines' number and
+  // sessions columns take only their keys.
+  for (RejillaDatos* r : {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex,
+                          DBGridAsigDeProf})
+    r->PermiteAltas = true;
+  for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
+    r->setItemDelegate(new DelegadoLineas(r));
   TabResPref = NuevaPagina("TabResPref", "Resumen de pref.");
   ConstruirResPref();
   TabComent = NuevaPagina("TabComent", "Coment.");
@@ -424,16 +432,7 @@ void TMarcoDatos::PonerColumnas() {
                                          {"ACTIV", Traduce("SActiv", "Activ."), 5}});
   for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
     r->Modelo()->PonerColumnas(ColumnasLineas());
-  std::vector<ColumnaRejilla> deProf = {{"N", Traduce("SNum", "N\xBA"), 4},
-                                        {"ASIG", Traduce("SAsig", "Asig.")},
-                                        {"NIVEL", Traduce("SNivel", "Nivel")},
-                                        {"CURSO", Traduce("SCurso", "Curso")}};
-  for (int k = 1; k <= 10; ++k) {
-    deProf.push_back({"PR" + std::to_string(k), "PR" + std::to_string(k)});
-    deProf.push_back({"NGR" + std::to_string(k), "NGR" + std::to_string(k), 3});
-  }
-  for (ColumnaRejilla& c : deProf) c.SoloLectura = true;
-  DBGridAsigDeProf->Modelo()->PonerColumnas(deProf);
+  DBGridAsigDeProf->Modelo()->PonerColumnas(ColumnasAsigProf());
   ColumnaRejilla texto{"TEXTO", Traduce("SErrores", "ERRORES:"), 100};
   texto.SoloLectura = true;
   gridErrores->Modelo()->PonerColumnas({texto});
@@ -572,6 +571,7 @@ void TMarcoDatos::FormActivate() {
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
+  else if (p == TabAsig) TabAsigShow();
   MainForm->AjustarPaneles();
 }
 
@@ -634,6 +634,9 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabProfes) TabProfesShow();
   else if (nueva == TabGrupos) TabGruposShow();
   else if (nueva == TabAulas) TabAulasShow();
+  else if (nueva == TabAsig) TabAsigShow();
+  else if (nueva == TabAsigProf) TabAsigProfShow();
+  else if (nueva == TabConex) TabConexShow();
   else if (nueva == TabComent) TabComentShow();
   else if (nueva == TabResPref) TabResPrefShow();
   else RejillaEdicion = nullptr;
@@ -673,6 +676,7 @@ void TMarcoDatos::PageControlChange() {
   else OcultarLaterales(nullptr);
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
+  if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
   if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct)) {
     std::string orden = p == TabAsig ? IndiceAsig : p == TabGrupos ? IndiceLineasGrup : p == TabProfes ? IndiceLineasProf
@@ -698,6 +702,12 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   TDataMod& dm = *DataMod;
   const int32_t errores = HayErrores;
   GuardarEdiciones();
+  // A row still being typed is committed with its page; a new row left untouched goes.
+  for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaAsigProf}) {
+    if (!t->Activa() || !t->EnEdicion()) continue;
+    if (t->Estado() == EstadoTabla::Insertando && !t->Modificado()) t->Cancelar();
+    else t->Grabar();
+  }
   {
     Trabajando trabajando;
     auto ordenar = [](Tabla& t, const std::string& indice) {
@@ -766,6 +776,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
   gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
+  // Findings put right open the generation again, and new ones close it, at once.
+  HabilitarGeneracion();
 }
 
 int32_t TMarcoDatos::ComprobarDatos() {
@@ -910,18 +922,27 @@ void TMarcoDatos::PageControlEnter() {
   MainForm->MostrarHerramientasDatos();
   MainForm->PonerMenu(MainForm->MenuDatos);
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
-  const bool generar = SolucionEnMemoria && !HayErrores;
-  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
-                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
-    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
+  HabilitarGeneracion();
   QWidget* p = PageControl->currentWidget();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabDepart || p == TabAsigProf)
     MostrarVentanaPref();
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
+  else if (p == TabAsig) TabAsigShow();
+  else if (p == TabAsigProf) TabAsigProfShow();
+  else if (p == TabConex) TabConexShow();
   TraducirMarcoDatos();
   MainForm->AjustarPaneles();
+}
+
+// The generation commands run while a set of sessions exists and the checks find nothing.
+void TMarcoDatos::HabilitarGeneracion() {
+  if (!MainForm) return;
+  const bool generar = SolucionEnMemoria && !HayErrores;
+  for (const char* nombre : {"MAsistenteGenerar", "MPonerTodas", "MMover", "MPonerNoColocadas", "MPonerEditada",
+                             "MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
+    if (QAction* item = MainForm->Item(nombre)) item->setEnabled(generar);
 }
 
 void TMarcoDatos::PageControlExit() {
@@ -942,6 +963,12 @@ void TMarcoDatos::TabAsigProfEnter() {
 }
 
 void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton) {
+  // A new row was posted by the data module's event, where the row handlers keep silent:
+  // the page follows it now.
+  if (boton == BotonNavegador::Insertar && navegador != wwDBNavigatorConex) {
+    const int tipo = navegador == wwDBNavigator1 ? PROFESOR : navegador == wwDBNavigator2 ? GRUPO : AULA;
+    DataSourceEntidadDataChange(tipo, CambioTabla::Posicion);
+  }
   if (boton == BotonNavegador::Insertar || boton == BotonNavegador::Borrar) return;  // their own handlers
   if (!TablaEntidad || !TablaEntidad->Activa() || !TablaEntidad->ExisteCampo("ABREV")) return;
   const bool comodin = !TablaEntidad->Vacia() && TablaEntidad->Campo("ABREV").Texto() == "*";
@@ -999,7 +1026,9 @@ void TMarcoDatos::ReabrirLineas() {
 
 void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   Tabla& t = TablaEntidadDe(tipo);
-  if (!PuedeCopiarFila() || !t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  // A row being inserted has no record yet: the data module's new-record event gives it one.
+  if (!PuedeCopiarFila() || !t.Activa() || t.Estado() == EstadoTabla::Insertando || (t.Vacia() && !t.EnEdicion()))
+    return;
   const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (EntidadesPagina != propias) return;
   const int32_t id = t.Campo("ID").Entero();
@@ -1022,8 +1051,15 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, its fields, its shared subjects and its availability.
+  // Another row: its lines, the same teacher, group or room in the solution window (with
+  // "Sincro", while no floating solution window is open), its fields, its shared subjects
+  // and its availability.
   FiltrarLineasEntidad();
+  if (MainForm) {
+    bool flotantes = false;
+    for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
+    if (!flotantes) MainForm->SincronizarSeleccion();
+  }
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
   ActualizarVentanaPref();
@@ -1077,6 +1113,7 @@ void TMarcoDatos::TraducirMarcoDatos() {
       for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
         if (QToolButton* boton = n->Boton(b)) boton->hide();
     if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = true;
+    DBGridNomAsg->PermiteAltas = false;
   }
   dm.Cargando = cargando;
 }
@@ -1094,6 +1131,14 @@ void TMarcoDatos::RecuperarLinea() { AvisoNoDisponible(); }
 void TMarcoDatos::FiltrarAsignaturas() { AvisoNoDisponible(); }
 void TMarcoDatos::MBuscarClick(QObject*) { AvisoNoDisponible(); }
 void TMarcoDatos::MEnviaraDepartClick(QObject*) { AvisoNoDisponible(); }
-void TMarcoDatos::EscribirTablaAsig() { ::EscribirTablaAsig(); }
+// The lines view of the page shown opens again on the table written anew.
+void TMarcoDatos::EscribirTablaAsig() {
+  ::EscribirTablaAsig();
+  if (TablaEdicion == &DataMod->TablaAsigEstruct) {
+    DataMod->TablaAsigEstruct.Abrir();
+    if (TablaEntidad == &DataMod->TablaConex) DataSourceConexDataChange(CambioTabla::Todo);
+    else FiltrarLineasEntidad();
+  }
+}
 void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
 void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }

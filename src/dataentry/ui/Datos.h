@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QFrame;
+class QLabel;
 class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
@@ -93,6 +94,11 @@ class TMarcoDatos : public QWidget {
   QComboBox* CBConexFiltro = nullptr;
   RejillaDatos* DBGridAsig = nullptr;
   RejillaDatos* DBGridAsigDeProf = nullptr;
+  // Connections: the navigator and number of the connection, whose lines the grid shows.
+  QFrame* Draw3D4 = nullptr;
+  NavegadorDatos* wwDBNavigatorConex = nullptr;
+  EditorCampo* wwDBEditNumConex = nullptr;
+  QLabel* LFlex = nullptr;
   RejillaDatos* DBGridConex = nullptr;
   // The preference summary: what to count, the patterns, and the counts.
   QPushButton* BPrefAsig = nullptr;
@@ -140,10 +146,19 @@ class TMarcoDatos : public QWidget {
   void TabProfesShow();
   void TabGruposShow();
   void TabAulasShow();
+  void TabAsigShow();
+  void TabAsigProfShow();
+  void TabConexShow();
   void TabComentShow();
+  // The lines page's filter combos: their texts become the lines table's filter.
+  void FiltroLineas();
+  void CBFiltroChange();
+  // The line columns the general switches leave out are hidden.
+  void OcultarCamposOpcionales();
   // Focus entering and leaving the pages, the error list and the teacher-lines page.
   void PageControlEnter();
   void PageControlExit();
+  void HabilitarGeneracion();
   void gridErroresEnter();
   void TabAsigProfEnter();
   // After a record navigator moved the row.
@@ -221,10 +236,22 @@ class TMarcoDatos : public QWidget {
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
   void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
+  // Row changes of the lines (the lines page, or the lines under a teacher, group, room or
+  // connection), of the teacher lines and of the connections.
+  void DataSourceLineasDataChange(Tabla& tabla, CambioTabla cambio);
+  void DataSourceAsigProfDataChange(CambioTabla cambio);
+  void DataSourceConexDataChange(CambioTabla cambio);
+  void ConstruirConex();
+  void RellenarCombosFiltro();
   bool PuedeCopiarFila() const;
 
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
+  // The line or teacher line being inserted into a table (its record), -1 none: a line
+  // reaches the model when its row is posted, a teacher line given up leaves it again.
+  Tabla* tablaAltaLinea_ = nullptr;
+  int32_t altaLinea_ = -1;
+  int32_t altaAsigProf_ = -1;
   bool cambioDelUsuario_ = false;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
 };

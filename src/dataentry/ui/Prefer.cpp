@@ -700,7 +700,7 @@ void TFormPref::BPegarEnClick() {
     const char* clave;
     const char* titulo;
     Tabla* tabla;
-    std::vector<ColumnaLista> columnas;
+    std::vector<ColumnaEleccion> columnas;
   };
   const std::string abrev = Traduce("SAbrev", "Abrev"), nombre = Traduce("SNombre", "Nombre");
   const Lista lista = tipo == 'p'

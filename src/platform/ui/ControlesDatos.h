@@ -49,6 +49,7 @@ class ComboCampo : public QComboBox {
   ComboCampo(QWidget* padre, const char* nombre, Tabla& tabla, std::string campo, Tabla& lista, std::string campoLista);
   ~ComboCampo() override;
   Tabla& TablaDatos() const { return tabla_; }
+  const std::string& Campo() const { return campo_; }
   void Refrescar();
   bool Guardar();
 

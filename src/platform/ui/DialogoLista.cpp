@@ -11,7 +11,7 @@
 #include "platform/ui/TextoQt.h"
 
 bool ElegirFilas(QWidget* padre, const char* nombre, const std::string& titulo, Tabla& tabla,
-                 const std::vector<ColumnaLista>& columnas, const std::string& campoClave,
+                 const std::vector<ColumnaEleccion>& columnas, const std::string& campoClave,
                  std::vector<std::string>& elegidas) {
   elegidas.clear();
   QDialog dialogo(padre);
@@ -26,7 +26,7 @@ bool ElegirFilas(QWidget* padre, const char* nombre, const std::string& titulo, 
   lista->verticalHeader()->hide();
   lista->setColumnCount(static_cast<int>(columnas.size()));
   QStringList titulos;
-  for (const ColumnaLista& c : columnas) titulos << DesdeCp1252(c.Titulo);
+  for (const ColumnaEleccion& c : columnas) titulos << DesdeCp1252(c.Titulo);
   lista->setHorizontalHeaderLabels(titulos);
   std::vector<std::string> claves;
   if (!tabla.Activa()) tabla.Abrir();

@@ -8,7 +8,8 @@
 class QWidget;
 class Tabla;
 
-struct ColumnaLista {
+// A column of the list (its own name: the report engine has a ColumnaLista of its own).
+struct ColumnaEleccion {
   std::string Campo;
   std::string Titulo;  // Windows-1252
   int Ancho;           // characters
@@ -18,5 +19,5 @@ struct ColumnaLista {
 // values of `campoClave` of the rows selected, in the table's order; false on Cancel.
 // The table's cursor is left where it was.
 bool ElegirFilas(QWidget* padre, const char* nombre, const std::string& titulo, Tabla& tabla,
-                 const std::vector<ColumnaLista>& columnas, const std::string& campoClave,
+                 const std::vector<ColumnaEleccion>& columnas, const std::string& campoClave,
                  std::vector<std::string>& elegidas);

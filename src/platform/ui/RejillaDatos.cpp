@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/TextoQt.h"
@@ -61,6 +62,8 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     // kept, since several rows may hold the same value.
     auto* delegado = const_cast<DelegadoRejilla*>(this);
     connect(combo, &QComboBox::activated, delegado, [delegado, combo](int elegida) {
+      if (combo->property("cerrado").toBool()) return;
+      combo->setProperty("cerrado", true);
       combo->setProperty("eleccion", elegida);
       emit delegado->commitData(combo);
       emit delegado->closeEditor(combo);
@@ -79,11 +82,27 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
   return editor;
 }
 
+// A combo closes once: by the key that ends the edit or by the choice of a row of its list,
+// whichever comes first.
+bool DelegadoRejilla::eventFilter(QObject* editor, QEvent* evento) {
+  if (editor->property("cerrado").toBool()) return true;
+  if (qobject_cast<QComboBox*>(editor) && evento->type() == QEvent::KeyPress) {
+    // Marked before the edit ends: closing the editor takes its focus away, and that must
+    // not end the edit a second time.
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab ||
+        tecla == Qt::Key_Escape)
+      editor->setProperty("cerrado", true);
+  }
+  return QStyledItemDelegate::eventFilter(editor, evento);
+}
+
 void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& indice) const {
   const QString texto = indice.data(Qt::EditRole).toString();
   if (auto* combo = qobject_cast<QComboBox*>(editor)) {
     combo->setCurrentIndex(combo->findText(texto, Qt::MatchExactly));
     combo->setEditText(texto);
+    combo->lineEdit()->selectAll();  // as in a cell: what is typed replaces it
   } else if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
     // The key that opened the editor is typed after this: it replaces the text, as in a cell.
     linea->setText(texto);
@@ -190,12 +209,45 @@ void RejillaDatos::currentChanged(const QModelIndex& actual, const QModelIndex& 
 }
 
 void RejillaDatos::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && modelo_) {
+  if (modelo_ && state() != QAbstractItemView::EditingState && modelo_->TablaDatos().Activa()) {
     Tabla& t = modelo_->TablaDatos();
-    if (t.Activa() && t.EnEdicion()) {
+    const bool sinModificadores = evento->modifiers() == Qt::NoModifier || evento->modifiers() == Qt::KeypadModifier;
+    if (evento->key() == Qt::Key_Escape && t.EnEdicion()) {
       t.Cancelar();
+      return;
+    }
+    const bool nuevaSinTocar = t.Estado() == EstadoTabla::Insertando && !t.Modificado();
+    if (PermiteAltas && sinModificadores) {
+      const bool ultima = modelo_->FilaActual() == modelo_->rowCount() - 1;
+      if (evento->key() == Qt::Key_Insert || (evento->key() == Qt::Key_Down && ultima && !nuevaSinTocar)) {
+        Anadir();
+        return;
+      }
+    }
+    if (evento->key() == Qt::Key_Up && nuevaSinTocar) {
+      t.Cancelar();
+      SeguirCursor(modelo_->FilaActual());
       return;
     }
   }
   QTableView::keyPressEvent(evento);
+}
+
+void RejillaDatos::Anadir() {
+  Tabla& t = modelo_->TablaDatos();
+  const int columna = std::max(0, currentIndex().column());
+  // The row being edited is posted first; a refused post keeps the cursor on it.
+  if (t.EnEdicion() && !t.Grabar()) return;
+  try {
+    t.Anadir();
+  } catch (const ErrorBaseDatos& e) {
+    MensajeDlg(e.what(), ModeloTabla::TituloRechazo, IconoDialogo::Atencion);
+    return;
+  }
+  const int fila = modelo_->FilaActual();
+  if (fila < 0) return;
+  siguiendo_ = true;
+  setCurrentIndex(modelo_->index(fila, columna));
+  scrollTo(currentIndex());
+  siguiendo_ = false;
 }

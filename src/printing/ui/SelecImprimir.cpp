@@ -58,7 +58,8 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
   return b;
 }
 
-// A small picture of a page standing or lying, for the orientation choice.
+}  // namespace
+
 QIcon IconoPagina(bool apaisada) {
   QPixmap dibujo(28, 28);
   dibujo.fill(Qt::transparent);
@@ -70,8 +71,6 @@ QIcon IconoPagina(bool apaisada) {
   for (int y = hoja.top() + 4; y < hoja.bottom() - 2; y += 3) p.drawLine(hoja.left() + 3, y, hoja.right() - 3, y);
   return QIcon(dibujo);
 }
-
-}  // namespace
 
 TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda& celda)
     : QDialog(owner), Vista(vista), Celda(celda) {

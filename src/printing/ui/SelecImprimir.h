@@ -5,6 +5,7 @@
 // stores the options, paper and header layout in the view's layout record; the caller
 // reads the range and paper fields afterwards (LeerTrabajo).
 #include <QDialog>
+#include <QIcon>
 #include <array>
 #include <cstdint>
 
@@ -21,6 +22,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TControlTamano;
+
+// A small picture of a page standing or lying, for the orientation choices.
+QIcon IconoPagina(bool apaisada);
 
 class TFormSelecImprimir : public QDialog {
   Q_OBJECT

@@ -45,6 +45,7 @@
 #include "platform/Rutas.h"
 #include "printing/Informes.h"
 #include "printing/ui/Listas.h"
+#include "printing/ui/SelecAsig.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/acercade.h"
 #include "generation/ui/AsistenteGenerar.h"
@@ -886,7 +887,10 @@ void TMainForm::FilePrint() {
       if (QWidget* p = MarcoSoluc->PageControlOtros->currentWidget()) c.paginaOtros = ACp1252(p->objectName());
   }
   TipoInforme tipo = ElegirInforme(c);
-  ImprimirInforme(tipo, this);
+  ImprimirInforme(tipo, c, this);
+  // The lists of incidents and errors took the data window's side window away.
+  if (tipo == TipoInforme::Listas && (c.incidenciasActiva || c.erroresConFoco) && MarcoDatos)
+    MarcoDatos->MostrarVentanaPref();
 }
 
 void TMainForm::MMarcoDatosClick() {

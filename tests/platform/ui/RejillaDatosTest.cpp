@@ -241,3 +241,31 @@ TEST_F(RejillaPrueba, CampoYNavegadorSobreLaFilaActual) {
   nav.Pulsar(BotonNavegador::Borrar);
   EXPECT_EQ(tabla.NumeroRegistros(), 2);
 }
+
+TEST_F(RejillaPrueba, FilasNuevasConInsertarYConLaFlechaAbajoEnLaUltima) {
+  rejilla->setFocus();
+  rejilla->setCurrentIndex(modelo->index(2, 1));
+  QTest::keyClick(rejilla, Qt::Key_Insert);
+  EXPECT_EQ(modelo->rowCount(), 3) << "a grid that takes no new rows";
+  rejilla->PermiteAltas = true;
+  QTest::keyClick(rejilla, Qt::Key_Down);
+  ASSERT_EQ(tabla.Estado(), EstadoTabla::Insertando);
+  EXPECT_EQ(modelo->rowCount(), 4);
+  EXPECT_EQ(rejilla->currentIndex().row(), 3);
+  EXPECT_EQ(rejilla->currentIndex().column(), 1);
+  QTest::keyClick(rejilla, Qt::Key_Down);  // an untouched new row: no second one
+  EXPECT_EQ(modelo->rowCount(), 4);
+  QTest::keyClick(rejilla, Qt::Key_Up);  // and going up gives it up
+  EXPECT_EQ(tabla.Estado(), EstadoTabla::Navegando);
+  EXPECT_EQ(modelo->rowCount(), 3);
+  EXPECT_EQ(rejilla->currentIndex().row(), 2);
+
+  QTest::keyClick(rejilla, Qt::Key_Insert);
+  Teclear(3, "ABREV", "QUI");
+  QTest::keyClick(rejilla, Qt::Key_Down);  // posted, and a next row begun
+  EXPECT_EQ(otra.NumeroRegistros(), 4);
+  EXPECT_EQ(tabla.Estado(), EstadoTabla::Insertando);
+  QTest::keyClick(rejilla, Qt::Key_Escape);
+  EXPECT_EQ(modelo->rowCount(), 4);
+  EXPECT_EQ(Celda(3, "ABREV"), "QUI");
+}

@@ -116,7 +116,7 @@ TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
     EXPECT_NE(texto.find(dia), std::string::npos) << dia;
 }
 
-TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothingAndOtherPagesAreNotAvailable) {
+TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothing) {
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabAula);
   MarcoSoluc->FormActivate();
   InstalarEjecutorModal([&](QDialog& d) {
@@ -135,13 +135,6 @@ TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothingAndOtherP
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
   EXPECT_FALSE(fs::exists(carpeta_.str() + "/nada.pdf"));
-  // The session lists come later: the command says so.
-  InstalarEjecutorModal(nullptr);
-  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabSinColocar);
-  LimpiarDialogos();
-  MainForm->Item("MImprimir")->trigger();
-  ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].tipo, TipoDialogo::Mensaje);
 }
 
 }  // namespace

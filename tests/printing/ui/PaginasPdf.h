@@ -30,3 +30,19 @@ inline double Tinta(const QImage& pagina) {
   }
   return img.isNull() ? 0 : static_cast<double>(oscuros) / (static_cast<double>(img.width()) * img.height());
 }
+
+// The share of non-white pixels between two heights of the page (fractions of its height).
+inline double TintaEntre(const QImage& pagina, double desde, double hasta) {
+  const int alto = pagina.height();
+  return Tinta(pagina.copy(0, int(desde * alto), pagina.width(), std::max(1, int((hasta - desde) * alto))));
+}
+
+// No ink within `mm` millimetres of the paper's edges of a page drawn at `dpi`.
+inline bool BordesLimpios(const QImage& pagina, int dpi, double mm) {
+  const int borde = int(mm / 25.4 * dpi);
+  const int w = pagina.width(), h = pagina.height();
+  for (const QRect& r : {QRect(0, 0, w, borde), QRect(0, h - borde, w, borde), QRect(0, 0, borde, h),
+                         QRect(w - borde, 0, borde, h)})
+    if (Tinta(pagina.copy(r)) > 0) return false;
+  return true;
+}

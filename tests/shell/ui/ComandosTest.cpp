@@ -157,7 +157,7 @@ TEST_F(Comandos, EveryItemOfBothMenusReachesItsCommandWithoutBlocking) {
 TEST_F(Comandos, CommandsWhoseWindowsComeLaterSaySoAndCloseNothing) {
   CrearFormularios();
   NuevoHorario();
-  for (const char* n : {"MAsistenteEntrarDatos2", "MHorarioAsignat"}) {
+  for (const char* n : {"MAsistenteEntrarDatos2"}) {
     LimpiarDialogos();
     ModificacionDatos = 1;  // no save prompt before the message
     MainForm->Item(n)->trigger();
@@ -298,11 +298,12 @@ TEST_F(Comandos, PrintFollowsTheCurrentWindowAndPage) {
     return textos;
   };
   EXPECT_TRUE(imprimir(MarcoDatos->TabDepart).empty());  // no report for this page
-  // The teachers page asks first; the report itself then says it is not there yet.
+  // The teachers page asks first; the report then asks for its paper.
+  mostrados_.clear();
   std::vector<std::string> textos = imprimir(MarcoDatos->TabProfes);
-  ASSERT_EQ(textos.size(), 2u);
+  ASSERT_EQ(textos.size(), 1u);
   EXPECT_EQ(textos[0], "\xBFIncluir lista de asignaturas?");
-  EXPECT_NE(textos[1].find("disponible"), std::string::npos);
+  EXPECT_EQ(mostrados_, std::vector<QString>{"FormConfImp"});
   // Neither tool panel shown: nothing.
   MainForm->PanelSBDatos->hide();
   MainForm->PanelSBSoluc->hide();

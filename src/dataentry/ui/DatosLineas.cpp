@@ -1,0 +1,273 @@
+// The data-entry window's pages of lines: the lines page with its filter combos, the
+// teacher lines, the connections page, and the row changes that keep the lines, teacher
+// lines and connections of the model in step with what is typed.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "dataentry/CambiosFila.h"
+#include "dataentry/TablasDatos.h"
+#include "dataentry/TablasLineas.h"
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
+#include "model/Claves.h"
+#include "model/Distribucion.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/Modulo.h"
+
+namespace {
+
+constexpr int VISTA_CONEXION = 4;  // the Tag of TablaAsigEstruct on the connections page
+
+std::string TextoCombo(const QComboBox* combo) { return ACp1252(combo->currentText()); }
+
+// The texts of a list view's field, in its order, after an empty first item.
+void RellenarCombo(QComboBox* combo, Tabla& lista, const char* campo) {
+  combo->clear();
+  combo->addItem("");
+  if (!lista.Activa()) lista.Abrir();
+  lista.DeshabilitarControles();
+  const uint32_t marca = lista.Marcador();
+  for (lista.Primero(); !lista.Eof(); lista.Siguiente()) combo->addItem(DesdeCp1252(lista.Campo(campo).Texto()));
+  lista.IrAMarcador(marca);
+  lista.HabilitarControles();
+}
+
+}  // namespace
+
+void TMarcoDatos::ConstruirConex() {
+  TDataMod& dm = *DataMod;
+  Tabla& t = dm.TablaConex;
+  Draw3D4 = new QFrame(TabConex);
+  Draw3D4->setObjectName("Draw3D4");
+  Draw3D4->setFrameShape(QFrame::StyledPanel);
+  Draw3D4->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* fila = new QHBoxLayout(Draw3D4);
+  wwDBNavigatorConex = new NavegadorDatos(Draw3D4, "wwDBNavigatorConex", t,
+                                          {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
+                                           BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo});
+  fila->addWidget(wwDBNavigatorConex);
+  auto* etiqueta = new QLabel(DesdeCp1252(Traduce("SConexion", "Conexi\xF3n")), Draw3D4);
+  etiqueta->setObjectName("LNumConex");
+  fila->addWidget(etiqueta);
+  wwDBEditNumConex = new EditorCampo(Draw3D4, "wwDBEditNumConex", t, "ABREV");
+  wwDBEditNumConex->setReadOnly(true);
+  wwDBEditNumConex->setFixedWidth(wwDBEditNumConex->fontMetrics().averageCharWidth() * 5 + 16);
+  etiqueta->setBuddy(wwDBEditNumConex);
+  fila->addWidget(wwDBEditNumConex);
+  LFlex = new QLabel(Draw3D4);
+  LFlex->setObjectName("LFlex");
+  fila->addWidget(LFlex);
+  fila->addStretch(1);
+  TabConex->layout()->addWidget(Draw3D4);
+}
+
+// ----------------------------------------------------------------------------- set-ups
+
+void TMarcoDatos::OcultarCamposOpcionales() {
+  for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex}) {
+    ModeloTabla* m = r->Modelo();
+    for (const char* campo : {"NCONFLEX", "NIVELCON"})
+      if (!ConexFlex) m->PonerVisible(campo, false);
+    for (const char* campo : {"AULA1", "AULA2", "AULA3", "AULA4"})
+      if (!AulasAlter) m->PonerVisible(campo, false);
+  }
+}
+
+void TMarcoDatos::TabAsigShow() {
+  TDataMod& dm = *DataMod;
+  CrearTablaNivCur(1);
+  if (RejillaEdicion == DBGridAsig) return;
+  const TextosFiltroLineas textos{TextoCombo(CBAsigFiltro), TextoCombo(CBProfFiltro), TextoCombo(CBGrupFiltro),
+                                  TextoCombo(CBAulaFiltro), TextoCombo(CBConexFiltro)};
+  dm.TablaAsigEstruct.Cerrar();
+  dm.TablaAsig.Cerrar();
+  TablaEntidad = nullptr;
+  TablaEdicion = &dm.TablaAsig;
+  dm.TablaAsig.EstablecerIndice("N");
+  dm.TablaAsig.Abrir();
+  OcultarCamposOpcionales();
+  RejillaEdicion = DBGridAsig;
+  if (NumLineasAsig == 0 && dm.TablaAsig.Vacia()) {
+    dm.TablaAsig.Anadir();
+    DBGridAsig->PonerColumnaActual("EDIFICIO");
+  }
+  RellenarCombosFiltro();
+  const std::pair<QComboBox*, const std::string*> combos[] = {{CBAsigFiltro, &textos.Asig},
+                                                              {CBProfFiltro, &textos.Prof},
+                                                              {CBGrupFiltro, &textos.Grup},
+                                                              {CBAulaFiltro, &textos.Aula},
+                                                              {CBConexFiltro, &textos.Conex}};
+  for (auto [combo, texto] : combos) {
+    QSignalBlocker bloqueo(combo);
+    combo->setEditText(DesdeCp1252(*texto));
+  }
+  FiltroLineas();
+  // Numbered in the page's order, then shown by that number: a line being typed stays put.
+  if (!dm.TablaAsig.EnEdicion()) {
+    dm.TablaAsig.EstablecerIndice(IndiceAsig);
+    RenumerarTabla();
+  }
+  if (FormPref) FormPref->hide();
+  DBGridAsig->PonerColumnaActual("EDIFICIO");
+}
+
+void TMarcoDatos::RellenarCombosFiltro() {
+  TDataMod& dm = *DataMod;
+  const std::pair<QComboBox*, Tabla*> listas[] = {{CBAsigFiltro, &dm.TablaNomAsgList},
+                                                  {CBProfFiltro, &dm.TablaProfList},
+                                                  {CBGrupFiltro, &dm.TablaGrupList},
+                                                  {CBAulaFiltro, &dm.TablaAulaList}};
+  for (auto [combo, lista] : listas) {
+    QSignalBlocker bloqueo(combo);
+    RellenarCombo(combo, *lista, "ABREV");
+  }
+  QSignalBlocker bloqueo(CBConexFiltro);
+  CBConexFiltro->clear();
+  CBConexFiltro->addItem("");
+  for (int n = 0; n < MAX_CONEXIONES; ++n)
+    if (Conexiones[n].Lineas()) CBConexFiltro->addItem(QString::asprintf("%03d", n));
+}
+
+void TMarcoDatos::FiltroLineas() {
+  if (!TablaEdicion || !TablaEdicion->Activa()) return;
+  const Filtro filtro = FiltroCombosLineas({TextoCombo(CBAsigFiltro), TextoCombo(CBProfFiltro), TextoCombo(CBGrupFiltro),
+                                            TextoCombo(CBAulaFiltro), TextoCombo(CBConexFiltro)});
+  TablaEdicion->Filtrar(false);
+  if (filtro.Vacio()) return;
+  TablaEdicion->EstablecerFiltro(filtro);
+  TablaEdicion->Filtrar(true);
+}
+
+void TMarcoDatos::CBFiltroChange() {
+  ValidarPagina();
+  if (ErroresEnTablas) return;
+  FiltroLineas();
+  if (!TablaEdicion) return;
+  TablaEdicion->EstablecerIndice(IndiceAsig);
+  RenumerarTabla();
+}
+
+void TMarcoDatos::TabAsigProfShow() {
+  TDataMod& dm = *DataMod;
+  CrearTablaNivCur(2);
+  if (RejillaEdicion == DBGridAsigDeProf) return;
+  if (FormPref) FormPref->hide();
+  ::EscribirTablaAsigProf();
+  TablaEdicion = &dm.TablaAsigProf;
+  TablaEntidad = nullptr;
+  RejillaEdicion = DBGridAsigDeProf;
+  dm.TablaAsigProf.EstablecerIndice(IndiceAsigProf);
+}
+
+void TMarcoDatos::TabConexShow() {
+  TDataMod& dm = *DataMod;
+  if (RejillaEdicion == DBGridConex) return;
+  if (FormPref) FormPref->hide();
+  std::fill(std::begin(EstadoCombinacion), std::end(EstadoCombinacion), 0);
+  dm.TablaAsigEstruct.Abrir();
+  dm.TablaAsigEstruct.Tag = VISTA_CONEXION;
+  TablaEdicion = &dm.TablaAsigEstruct;
+  TablaEntidad = &dm.TablaConex;
+  if (!dm.TablaConex.Activa()) dm.TablaConex.Abrir();
+  OcultarCamposOpcionales();
+  RejillaEdicion = DBGridConex;
+  if (dm.TablaConex.Vacia()) {
+    DBGridConex->setEnabled(false);
+    dm.TablaAsigEstruct.EstablecerFiltro(FiltroLineasDe(VistaLineas::Conexion, "", false));
+    dm.TablaAsigEstruct.Filtrar(true);
+    LFlex->clear();
+    return;
+  }
+  DBGridConex->setEnabled(true);
+  DataSourceConexDataChange(CambioTabla::Posicion);
+  DBGridConex->PonerColumnaActual("EDIFICIO");
+}
+
+// ---------------------------------------------------------------------------- row changes
+
+// A line typed into a grid reaches its model record at once; a new line when its row is
+// posted. The connection the connections page shows has its distribution built anew.
+void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla cambio) {
+  if (!PuedeCopiarFila() || !t.Activa()) return;
+  const bool propia = &t == &DataMod->TablaAsig ? RejillaEdicion == DBGridAsig
+                                                : RejillaEdicion == DBGridAsigProf || RejillaEdicion == DBGridAsigGrup ||
+                                                      RejillaEdicion == DBGridAsigAula || RejillaEdicion == DBGridConex;
+  if (!propia) return;
+  if (t.Estado() == EstadoTabla::Insertando) {
+    tablaAltaLinea_ = &t;
+    altaLinea_ = t.Campo("ID").Entero();
+    return;
+  }
+  // The insert ends with the change of state of its post (the new row current) or of its
+  // cancel; the rows' own notice of a post comes before it, with the old row still current.
+  bool posteada = false;
+  if (tablaAltaLinea_ == &t) {
+    if (cambio != CambioTabla::Estado) return;
+    posteada = !t.Vacia() && t.Campo("ID").Entero() == altaLinea_;
+    tablaAltaLinea_ = nullptr;
+    altaLinea_ = -1;
+  }
+  if (t.Vacia() || (!t.Modificado() && !posteada)) return;
+  ModificacionDatos = 1;
+  AltasBajas = TablasModificadas = 1;
+  LeerRegistroAsig(t, t.Campo("ID").Entero());
+  Tabla& conex = DataMod->TablaConex;
+  if (!conex.Activa() || conex.Vacia()) return;
+  const int n = std::atoi(conex.Campo("ABREV").Texto().c_str());
+  if (!EsConexion(n)) return;
+  ConexionRecalculo = n;
+  AsignaClav();
+  ConexionRecalculo = NO_USADO;
+}
+
+// A teacher line reaches its model record as it is typed; one given up before it was
+// posted leaves it again.
+void TMarcoDatos::DataSourceAsigProfDataChange(CambioTabla cambio) {
+  TDataMod& dm = *DataMod;
+  Tabla& t = dm.TablaAsigProf;
+  if (dm.Cargando || dm.ProcesandoTablas || RejillaEdicion != DBGridAsigDeProf || !t.Activa()) return;
+  if (altaAsigProf_ >= 0 && t.Estado() != EstadoTabla::Insertando && cambio == CambioTabla::Estado) {
+    const bool posteada = !t.Vacia() && t.Campo("ID").Entero() == altaAsigProf_;
+    if (!posteada && altaAsigProf_ < MaxLineasAsigProf && LineasAsigProf[altaAsigProf_].Numero == altaAsigProf_) {
+      VaciarLineaAsigProf(LineasAsigProf[altaAsigProf_]);
+      while (NumLineasAsigProf > 0 && LineasAsigProf[NumLineasAsigProf - 1].Numero == NO_USADO) --NumLineasAsigProf;
+    }
+    altaAsigProf_ = -1;
+  }
+  if (!t.Modificado()) return;
+  ModificacionDatos = 1;
+  AltasBajas = TablasModificadas = 1;
+  const int32_t id = t.Campo("ID").Entero();
+  if (t.Estado() == EstadoTabla::Insertando) altaAsigProf_ = id;
+  LeerRegistroAsigProf(t, id);
+}
+
+// The lines of the connection shown, as flexible or plain connection, numbered as shown.
+void TMarcoDatos::DataSourceConexDataChange(CambioTabla) {
+  TDataMod& dm = *DataMod;
+  Tabla& conex = dm.TablaConex;
+  Tabla& lineas = dm.TablaAsigEstruct;
+  if (RejillaEdicion != DBGridConex || TablaEntidad != &conex || !PuedeCopiarFila()) return;
+  if (!conex.Activa() || conex.Vacia() || !lineas.Activa()) return;
+  const std::string abrev = conex.Campo("ABREV").Texto();
+  const int n = std::atoi(abrev.c_str());
+  const bool flexible = EsConexion(n) && Conexiones[n].Tipo != CONEX_NORMAL;
+  LFlex->setText(flexible ? DesdeCp1252(Traduce("SFlexible", "Flexible")) : QString());
+  lineas.Filtrar(false);
+  lineas.EstablecerFiltro(FiltroLineasDe(VistaLineas::Conexion, abrev, true));
+  lineas.Filtrar(true);
+  lineas.EstablecerIndice(IndiceConex);
+  lineas.Primero();
+  if (!lineas.Vacia()) ::RenumerarTabla(&lineas);
+  AsignaClav();
+}

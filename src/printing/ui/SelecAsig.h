@@ -1,0 +1,28 @@
+#pragma once
+// "Imprimir horario de asignatura": the subject is chosen, and its timetable is laid out
+// and shown in the preview.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TFormSelecAsig : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormSelecAsig(QWidget* owner);
+
+  QLabel* Label1 = nullptr;
+  QComboBox* wwDBLookupCombo1 = nullptr;  // the subjects by abbreviation, with their names
+  QPushButton* BOK = nullptr;
+  QPushButton* BCancelar = nullptr;
+
+  // The abbreviation chosen or typed.
+  std::string Abreviatura() const;
+  // Prints the subject's timetable and closes; a text that is no subject's abbreviation
+  // only closes.
+  void BOKClick();
+};
+
+// The menu's "Horario por asignatura".
+void MostrarSelecAsig(QWidget* owner);

@@ -1,0 +1,388 @@
+// The pages of lines of the data-entry window, driven as a user would: the lines page and
+// its filter combos, the lines under a teacher, room and connection, the teacher lines, and
+// a school entered from nothing through the real pages, generated, saved and opened again.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "VentanaDatosPrueba.h"
+
+#include "dataentry/ui/ParaGen.h"
+#include "model/Busquedas.h"
+#include "model/Claves.h"
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/RejillaDatos.h"
+#include "shell/Modulo.h"
+#include "solutions/ui/soluc.h"
+
+namespace {
+
+class VentanaLineas : public VentanaDatos {
+ protected:
+  // A cell clicked and typed into, ending with Enter: the first key opens its editor.
+  static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
+    ModeloTabla* m = r->Modelo();
+    const QModelIndex i = m->index(fila, m->IndiceColumna(campo));
+    ASSERT_TRUE(i.isValid()) << campo;
+    r->setFocus();
+    r->setCurrentIndex(i);
+    QTest::keyClicks(r, texto.left(1));
+    QWidget* editor = r->indexWidget(i);
+    ASSERT_NE(editor, nullptr) << campo;
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QWidget* destino = combo ? static_cast<QWidget*>(combo->lineEdit()) : editor;
+    Teclear(destino, texto.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  static QString Celda(RejillaDatos* r, int fila, const char* campo) {
+    ModeloTabla* m = r->Modelo();
+    return m->index(fila, m->IndiceColumna(campo)).data().toString();
+  }
+  static int LineasEnUso() {
+    int n = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) n += LineasAsig[i].Numero != NO_USADO;
+    return n;
+  }
+  static int LineasDe(const char* grupo) {
+    int n = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) n += LineasAsig[i].Numero != NO_USADO && LeerCadena(LineasAsig[i].GRUP) == grupo;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabAsig);
+  RejillaDatos* r = v->DBGridAsig;
+  EXPECT_EQ(r->Modelo()->rowCount(), LineasEnUso());
+  EXPECT_GT(v->CBGrupFiltro->count(), NumGrupos);  // an empty item, then every group
+  EXPECT_EQ(v->CBConexFiltro->itemText(1).size(), 3);
+  Capturar("lineas");
+
+  // A group typed into its combo: only its lines, numbered as shown.
+  v->CBGrupFiltro->setFocus();
+  Teclear(v->CBGrupFiltro->lineEdit(), "1ESO-A");
+  const int delGrupo = LineasDe("1ESO-A");
+  ASSERT_GT(delGrupo, 3);
+  ASSERT_EQ(r->Modelo()->rowCount(), delGrupo);
+  for (int f = 0; f < delGrupo; ++f) {
+    EXPECT_EQ(Celda(r, f, "GRUP"), "1ESO-A");
+    EXPECT_EQ(Celda(r, f, "N"), QString::number(f + 1));
+  }
+  Capturar("lineas-filtro");
+
+  // The pupils of the first line typed in: the model has them at once; a letter does not go in.
+  const int32_t id = DataMod->TablaAsig.Campo("ID").Entero();
+  ModificacionDatos = 0;
+  ASSERT_NE(LineasAsig[id].NALUM, 27);
+  TeclearCelda(r, 0, "NALUM", "2x7");
+  EXPECT_EQ(LineasAsig[id].NALUM, 27);
+  EXPECT_EQ(Celda(r, 0, "NALUM"), "27");
+  EXPECT_EQ(ModificacionDatos, 1);
+
+  // Back to every line when the combo is emptied; the texts stay when the page is left.
+  v->CBGrupFiltro->setEditText("");
+  EXPECT_EQ(r->Modelo()->rowCount(), LineasEnUso());
+  v->CBGrupFiltro->setEditText("1ESO-B");
+  Pagina(v->TabNomAsg);
+  Pagina(v->TabAsig);
+  EXPECT_EQ(v->CBGrupFiltro->currentText(), "1ESO-B");
+  EXPECT_EQ(r->Modelo()->rowCount(), LineasDe("1ESO-B"));
+}
+
+// A teacher renamed in its record panel: every line, teacher line and the lines view follow
+// the new abbreviation, quote and all.
+TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabProfes);
+  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "JMH"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "JMH");
+  const int32_t prof = Registro(Profesores, NumProfesores, "JMH");
+  int suyas = 0, ranuras = 0;
+  for (int i = 0; i < NumLineasAsig; ++i) suyas += LineasAsig[i].Numero != NO_USADO && LineasAsig[i].IdxProf == prof;
+  for (int i = 0; i < NumLineasAsigProf; ++i)
+    for (int k = 0; k < MAX_PROF_LINEA; ++k) ranuras += LineasAsigProf[i].Numero != NO_USADO && LeerCadena(LineasAsigProf[i].PR[k]) == "JMH";
+  ASSERT_GT(suyas, 2);
+  EXPECT_EQ(v->DBGridAsigProf->Modelo()->rowCount(), suyas);
+  EXPECT_EQ(v->LBAsigProf->count(), ranuras);
+
+  v->wwDBEditAbrevProf->setFocus();
+  v->wwDBEditAbrevProf->selectAll();
+  Teclear(v->wwDBEditAbrevProf, "O'J");
+  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  EXPECT_STREQ(Profesores[prof].ABREV, "O'J");
+  int ahora = 0, viejas = 0;
+  for (int i = 0; i < NumLineasAsig; ++i) {
+    if (LineasAsig[i].Numero == NO_USADO) continue;
+    ahora += LeerCadena(LineasAsig[i].PROF) == "O'J";
+    viejas += LeerCadena(LineasAsig[i].PROF) == "JMH";
+  }
+  EXPECT_EQ(ahora, suyas);
+  EXPECT_EQ(viejas, 0);
+  RejillaDatos* r = v->DBGridAsigProf;
+  ASSERT_EQ(r->Modelo()->rowCount(), suyas);
+  for (int f = 0; f < suyas; ++f) EXPECT_EQ(Celda(r, f, "PROF"), "O'J");
+  EXPECT_EQ(v->LBAsigProf->count(), ranuras);
+  Capturar("profes-renombrado");
+
+  // On the lines page the filter by that teacher finds them too.
+  Pagina(v->TabAsig);
+  v->CBProfFiltro->setEditText("O'J");
+  EXPECT_EQ(v->DBGridAsig->Modelo()->rowCount(), suyas);
+}
+
+// The connections page shows the lines of the connection its navigator stands on.
+TEST_F(VentanaLineas, LaPaginaDeConexionesMuestraLasLineasDeCadaConexion) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabConex);
+  auto deConexion = [](int n) {
+    int r = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) r += LineasAsig[i].Numero != NO_USADO && LineasAsig[i].NCON == n;
+    return r;
+  };
+  ASSERT_EQ(v->wwDBEditNumConex->text(), "001");
+  RejillaDatos* r = v->DBGridConex;
+  EXPECT_EQ(r->Modelo()->rowCount(), deConexion(1));
+  for (int f = 0; f < r->Modelo()->rowCount(); ++f) EXPECT_EQ(Celda(r, f, "NCON"), "001");
+  Pulsar(v->wwDBNavigatorConex, BotonNavegador::Siguiente);
+  EXPECT_EQ(v->wwDBEditNumConex->text(), "002");
+  EXPECT_EQ(r->Modelo()->rowCount(), deConexion(2));
+  Capturar("conex");
+}
+
+namespace {
+
+// A school typed in from nothing.
+class EscuelaNueva : public VentanaLineas {
+ protected:
+  // A row of the grid typed cell by cell; the down arrow then posts it and begins the next.
+  static void Fila(RejillaDatos* r, const std::vector<std::pair<const char*, QString>>& celdas, bool siguiente) {
+    const int fila = r->Modelo()->FilaActual();
+    for (const auto& [campo, texto] : celdas) TeclearCelda(r, fila, campo, texto);
+    if (siguiente) QTest::keyClick(r, Qt::Key_Down);
+  }
+  // A teacher, group or room added with its navigator, its fields typed in.
+  static void Registro(NavegadorDatos* n, const std::vector<std::pair<EditorCampo*, QString>>& campos) {
+    Pulsar(n, BotonNavegador::Insertar);
+    for (const auto& [campo, valor] : campos) {
+      campo->setFocus();
+      campo->selectAll();
+      Teclear(campo, valor);
+      QTest::keyClick(campo, Qt::Key_Return);
+    }
+  }
+  // The texts of every line in use, in line order, as a file keeps them.
+  static std::vector<std::string> Lineas() {
+    std::vector<std::string> r;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+      const TLineaAsig& l = LineasAsig[i];
+      if (l.Numero == NO_USADO) continue;
+      r.push_back(LeerCadena(l.ASIG) + "|" + LeerCadena(l.GRUP) + "|" + LeerCadena(l.PROF) + "|" + LeerCadena(l.AULA0) +
+                  "|" + LeerCadena(l.NHORAS) + "|" + LeerCadena(l.SESI) + "|" + std::to_string(l.NCON) + "|" +
+                  LeerCadena(l.SESICON));
+    }
+    return r;
+  }
+  static std::vector<int32_t> Posiciones() {
+    std::vector<int32_t> r;
+    for (int i = 0; i <= UltimaSesion; ++i) r.push_back(Sesiones[i].Posicion);
+    return r;
+  }
+};
+
+}  // namespace
+
+// Subjects, teachers, groups, rooms and lines (two optional subjects taught at once in a
+// connection) entered through the real pages; checked, generated into a complete timetable,
+// saved under a name and opened again unchanged.
+TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* p = qobject_cast<TFormParaGen*>(&d)) {
+      p->EdDias->setValue(5);
+      p->EdHoras->setValue(4);
+      p->BOK->click();
+    }
+    return d.result();
+  });
+  MainForm->FileNew();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_TRUE(MarcoDatos);
+  TMarcoDatos* v = MarcoDatos;
+  ASSERT_EQ(HorasDia, 4);
+
+  // Subject names: the page starts on a new row.
+  RejillaDatos* nombres = v->DBGridNomAsg;
+  ASSERT_EQ(nombres->Modelo()->rowCount(), 1);
+  const std::pair<const char*, const char*> asignaturas[] = {
+      {"MAT", "Matemáticas"}, {"LEN", "Lengua"}, {"FRA", "Francés"}, {"ALE", "Alemán"}};
+  for (size_t i = 0; i < std::size(asignaturas); ++i)
+    Fila(nombres, {{"ABREV", asignaturas[i].first}, {"NOMBRE", QString::fromUtf8(asignaturas[i].second)}},
+         i + 1 < std::size(asignaturas));
+  EXPECT_EQ(NumNomAsig, 4);
+  EXPECT_EQ(DesdeCp1252(NomAsigs[2].NOMBRE), QString::fromUtf8("Francés"));
+
+  Pagina(v->TabProfes);
+  for (const char* p : {"PMAT", "PLEN", "PFRA", "PALE"})
+    Registro(v->wwDBNavigator1, {{v->wwDBEditAbrevProf, p}, {v->wwDBEditNomProf, QString(p) + ", Docente"}});
+  Pagina(v->TabGrupos);
+  for (const char* g : {"A", "B"})
+    Registro(v->wwDBNavigator2, {{v->wwDBEditAbrevGrup, QString("1") + g},
+                                 {v->wwDBEditNivelGrup, "1"},
+                                 {v->wwDBEditCursoGrup, "ESO"},
+                                 {v->wwDBEditGrupoGrup, g}});
+  Pagina(v->TabAulas);
+  for (const char* a : {"A1", "A2", "A3"})
+    Registro(v->wwDBNavigator3, {{v->wwDBEditAbrevAula, a}, {v->wwDBEditNomAula, QString("Aula ") + a}});
+  Pagina(v->TabNomAsg);
+  EXPECT_EQ(HayErrores, 0) << (FilasErrores().empty() ? "" : FilasErrores().back().Texto);
+  EXPECT_EQ(NumProfesores, 4);
+  EXPECT_EQ(NumGrupos, 2);
+  EXPECT_EQ(NumAulas, 3);
+  EXPECT_STREQ(Aulas[2].ABREV, "A3");
+
+  // The lines: French and German of group 1A in connection 1, at the same time.
+  Pagina(v->TabAsig);
+  RejillaDatos* r = v->DBGridAsig;
+  ASSERT_EQ(r->Modelo()->rowCount(), 1) << "the page starts on a new line";
+  struct LineaTecleada {
+    const char *asig, *grup, *prof, *aula, *horas, *sesi, *ncon, *sesicon;
+  };
+  const LineaTecleada lineas[] = {
+      {"MAT", "1A", "PMAT", "A1", "3", "111", "", ""},  {"MAT", "1B", "PMAT", "A2", "3", "111", "", ""},
+      {"LEN", "1A", "PLEN", "A1", "2", "11", "", ""},   {"LEN", "1B", "PLEN", "A2", "2", "11", "", ""},
+      {"FRA", "1A", "PFRA", "A1", "2", "11", "1", "11"}, {"ALE", "1A", "PALE", "A3", "2", "11", "1", "11"},
+  };
+  for (size_t i = 0; i < std::size(lineas); ++i) {
+    const LineaTecleada& l = lineas[i];
+    std::vector<std::pair<const char*, QString>> celdas = {{"ASIG", l.asig}, {"GRUP", l.grup}, {"PROF", l.prof},
+                                                           {"AULA0", l.aula}, {"NHORAS", l.horas}, {"SESI", l.sesi}};
+    if (*l.ncon) {
+      celdas.push_back({"NCON", l.ncon});
+      celdas.push_back({"SESICON", l.sesicon});
+    }
+    Fila(r, celdas, i + 1 < std::size(lineas));
+  }
+  Capturar("escuela-lineas");
+  // Leaving the page commits it: no finding, and the connection's number kept as three digits.
+  Pagina(v->TabNomAsg);
+  EXPECT_EQ(HayErrores, 0) << (FilasErrores().empty() ? "" : FilasErrores().back().Texto);
+  const std::vector<std::string> tecleadas = Lineas();
+  ASSERT_EQ(tecleadas.size(), 6u);
+  EXPECT_EQ(tecleadas[4], "FRA|1A|PFRA|A1|2|11|1|11");
+  EXPECT_EQ(tecleadas[5], "ALE|1A|PALE|A3|2|11|1|11");
+  Pagina(v->TabConex);
+  EXPECT_EQ(v->wwDBEditNumConex->text(), "001");
+  EXPECT_EQ(v->DBGridConex->Modelo()->rowCount(), 2);
+
+  // The checks and the generation from the menu: every session placed.
+  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
+      d.show();
+      for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
+      EXPECT_TRUE(PanelGeneracion.Terminada);
+      g->BSalir->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MPonerTodas")->trigger();
+  InstalarEjecutorModal(nullptr);
+  int sesiones = 0, colocadas = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    if (!LineaReal(Sesiones[i])) continue;
+    ++sesiones;
+    colocadas += Sesiones[i].Posicion != -1;
+  }
+  EXPECT_EQ(sesiones, 3 + 3 + 2 + 2 + 2 + 2);
+  EXPECT_EQ(colocadas, sesiones);
+  // The two optional subjects share their hours.
+  std::vector<int32_t> fra, ale;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    if (!LineaReal(Sesiones[i])) continue;
+    if (LeerCadena(LineasAsig[Sesiones[i].Linea].ASIG) == "FRA") fra.push_back(Sesiones[i].Posicion);
+    if (LeerCadena(LineasAsig[Sesiones[i].Linea].ASIG) == "ALE") ale.push_back(Sesiones[i].Posicion);
+  }
+  std::sort(fra.begin(), fra.end());
+  std::sort(ale.begin(), ale.end());
+  EXPECT_EQ(fra, ale);
+  const std::vector<int32_t> posiciones = Posiciones();
+
+  // Saved under a name, opened again: the same lines and the same timetable.
+  const std::string centro = carpeta_.str() + "/nueva.dat";
+  RespuestaDialogo guardar;
+  guardar.boton = BotonOk;
+  guardar.valor = centro;
+  LimpiarDialogos();
+  EncolarRespuesta(guardar);
+  MainForm->Item("MSalvarDatos")->trigger();
+  ASSERT_TRUE(std::filesystem::exists(carpeta_.str() + "/nueva.DAT"));
+  EXPECT_EQ(ModificacionDatos, 0);
+  RespuestaDialogo abrir;
+  abrir.boton = BotonOk;
+  abrir.valor = carpeta_.str() + "/nueva.DAT";
+  EncolarRespuesta(abrir);
+  MainForm->Item("MAbrirDatos")->trigger();
+  EXPECT_EQ(Lineas(), tecleadas);
+  EXPECT_EQ(Posiciones(), posiciones);
+  EXPECT_EQ(NumNomAsig, 4);
+  EXPECT_STREQ(Profesores[3].ABREV, "PALE");
+  ASSERT_TRUE(MarcoDatos);
+  Pagina(MarcoDatos->TabAsig);
+  EXPECT_EQ(MarcoDatos->DBGridAsig->Modelo()->rowCount(), 6);
+}
+
+// With "Sincro" ticked, stepping through the teachers shows each one's timetable below.
+TEST_F(VentanaLineas, ConSincroElHorarioSigueAlProfesor) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  ASSERT_TRUE(MarcoSoluc);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MainForm->CBSincro->setChecked(true);
+  Pagina(v->TabProfes);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_EQ(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text()));
+  MainForm->CBSincro->setChecked(false);
+  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  EXPECT_NE(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text()));
+}
+
+// "Asig. de prof.": a teacher given groups of a shared subject there reaches the model at
+// once, and its page lists the share under its lines.
+TEST_F(VentanaLineas, LasAsignaturasDeProfesorSeTecleanYSeResumen) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  ASSERT_TRUE(ProfIndet) << "the example school leaves teachers open";
+  Pagina(v->TabAsigProf);
+  RejillaDatos* r = v->DBGridAsigDeProf;
+  int enUso = 0;
+  for (int i = 0; i < NumLineasAsigProf; ++i) enUso += LineasAsigProf[i].Numero != NO_USADO;
+  ASSERT_GT(enUso, 0);
+  EXPECT_EQ(r->Modelo()->rowCount(), enUso);
+  const int32_t id = DataMod->TablaAsigProf.Campo("ID").Entero();
+  TeclearCelda(r, 0, "PR1", "EPC");
+  TeclearCelda(r, 0, "NGR1", "2");
+  const TLineaAsigProf& e = LineasAsigProf[id];
+  EXPECT_STREQ(e.PR1, "EPC");
+  EXPECT_EQ(e.IdxProf[0], Registro(Profesores, NumProfesores, "EPC"));
+  EXPECT_EQ(e.NGR1, 2);
+  Capturar("asigprof");
+
+  Pagina(v->TabProfes);
+  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "EPC"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "EPC");
+  ASSERT_GE(v->LBAsigProf->count(), 1);
+  EXPECT_TRUE(v->LBAsigProf->item(0)->text().startsWith(QString("2 grups de ") + DesdeCp1252(e.ASIG)));
+}

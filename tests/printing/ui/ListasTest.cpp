@@ -1,0 +1,233 @@
+// Printing the example school's lists as a user does: the print command on a page of the
+// data-entry or the solution window (or the menu's subject timetable), the paper dialog, the
+// preview and its export to PDF, whose pages are then looked at as pictures: none blank,
+// nothing printed in the margins. With VANTOREL_CAPTURAS set to a folder, the first page of
+// every list is kept there as a picture.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "../../exchange/ui/EjemploAbierto.h"
+#include "PaginasPdf.h"
+#include "dataentry/ui/Datos.h"
+#include "model/Busquedas.h"
+#include "model/Palabras.h"
+#include "generation/TablaInciden.h"
+#include "printing/Listasc.h"
+#include "printing/ui/Listas.h"
+#include "shell/Modulo.h"
+#include "solutions/ui/soluc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ImpresionListas : public EjemploAbierto {
+ protected:
+  void TearDown() override {
+    CuadroPGADatos = nullptr;
+    EjemploAbierto::TearDown();
+  }
+  // Runs `orden` (the print command by default) and answers the paper dialog (landscape
+  // when asked) and the preview, which exports the report to "<nombre>.pdf"; the names of the
+  // windows shown are kept in mostrados_. The pages of the PDF as pictures.
+  std::vector<QImage> Imprimir(const std::string& nombre, bool apaisada = false, const char* orden = "MImprimir",
+                               const std::function<void(QDialog&)>& otro = {}) {
+    const fs::path carpeta = carpeta_.ruta() / nombre;
+    fs::create_directories(carpeta);
+    const std::string pdf = (carpeta / (nombre + ".pdf")).string();
+    mostrados_.clear();
+    InstalarEjecutorModal([&](QDialog& d) {
+      mostrados_.push_back(d.objectName().toStdString());
+      if (d.objectName() == "FormConfImp") {
+        if (apaisada) d.findChild<QRadioButton*>("RGOrienta1")->setChecked(true);
+        d.findChild<QPushButton*>("BOK")->click();
+      } else if (d.objectName() == "FormPrevisualizar") {
+        RespuestaDialogo r;
+        r.boton = BotonOk;
+        r.valor = pdf;
+        EncolarRespuesta(r);
+        d.findChild<QPushButton*>("BExportar")->click();
+        d.findChild<QPushButton*>("BCerrar")->click();
+      } else if (otro) {
+        otro(d);
+      } else {
+        d.reject();  // not expected: shown, and closed
+      }
+      return d.result();
+    });
+    if (orden) MainForm->Item(orden)->trigger();
+    else ImprimirInforme(TipoInforme::Listas, contexto_, MainForm);
+    InstalarEjecutorModal(nullptr);
+    if (!fs::exists(pdf)) return {};
+    std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta.string()), 40);
+    if (const char* capturas = std::getenv("VANTOREL_CAPTURAS"); capturas && !paginas.empty()) {
+      fs::create_directories(carpeta / "nitidas");
+      std::vector<QImage> nitidas =
+          PaginasPdf(QString::fromStdString(pdf), QString::fromStdString((carpeta / "nitidas").string()), 100);
+      if (!nitidas.empty()) nitidas[0].save(QString::fromStdString(std::string(capturas) + "/lista_" + nombre + ".png"));
+    }
+    return paginas;
+  }
+  // Every page holds something under its header (from `bajo` of its height on) and nothing
+  // within 8 mm of the paper's edges.
+  static void Revisar(const std::vector<QImage>& paginas, const std::string& nombre, size_t minimo = 1,
+                      double bajo = 0.15) {
+    ASSERT_GE(paginas.size(), minimo) << nombre;
+    for (size_t i = 0; i < paginas.size(); ++i) {
+      EXPECT_GT(TintaEntre(paginas[i], bajo, 1.0), 0.002) << nombre << " page " << i + 1;
+      EXPECT_TRUE(BordesLimpios(paginas[i], 40, 8)) << nombre << " page " << i + 1;
+    }
+  }
+  void EnDatos(QWidget* pagina) {
+    ASSERT_NE(MarcoDatos, nullptr);
+    MarcoDatos->PonerPagina(pagina);
+    MarcoDatos->PageControlEnter();
+  }
+  void EnSoluc(QWidget* pagina, QWidget* otros = nullptr) {
+    ASSERT_NE(MarcoSoluc, nullptr);
+    MarcoSoluc->PageControl->setCurrentWidget(pagina);
+    if (otros) MarcoSoluc->PageControlOtros->setCurrentWidget(otros);
+    MarcoSoluc->FormActivate();
+  }
+  std::vector<std::string> mostrados_;
+  ContextoImpresion contexto_;  // of a list printed without a menu command
+};
+
+TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEveryPage) {
+  EnDatos(MarcoDatos->TabNomAsg);
+  Revisar(Imprimir("nomasg"), "nomasg");
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp", "FormPrevisualizar"}));
+  EnDatos(MarcoDatos->TabAsig);
+  // 469 lines: many pages, portrait and landscape.
+  Revisar(Imprimir("asig"), "asig", 10);
+  Revisar(Imprimir("asig_apaisada", true), "asig_apaisada", 10);
+  for (auto [pagina, nombre] : {std::pair{MarcoDatos->TabProfes, "prof"}, {MarcoDatos->TabGrupos, "grup"},
+                                {MarcoDatos->TabAulas, "aula"}}) {
+    EnDatos(pagina);
+    RespuestaDialogo no;
+    no.boton = BotonNo;
+    EncolarRespuesta(no);  // "¿Incluir lista de asignaturas?" No: the plain list
+    Revisar(Imprimir(nombre), nombre);
+  }
+  EnDatos(MarcoDatos->TabAsigProf);
+  Revisar(Imprimir("asigprof"), "asigprof");
+  // With the incidents window in front, its incidents.
+  for (int linea = 1; linea <= 40; ++linea)
+    AnadirFilaInciden(DirPrograma, linea,
+                      "El profesor de la l\xEDnea " + std::to_string(linea) +
+                          " no se ha podido determinar: ninguno de los profesores de su asignatura compartida tiene "
+                          "grupos libres ni horas en las que dar la sesi\xF3n sin chocar con otra");
+  contexto_.incidenciasActiva = true;
+  Revisar(Imprimir("incidencias", false, nullptr), "incidencias");
+  // Cancelling the paper dialog shows nothing.
+  EnDatos(MarcoDatos->TabNomAsg);
+  mostrados_.clear();
+  InstalarEjecutorModal([&](QDialog& d) {
+    mostrados_.push_back(d.objectName().toStdString());
+    d.findChild<QPushButton*>("BitBtn1")->click();
+    return d.result();
+  });
+  MainForm->Item("MImprimir")->trigger();
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp"}));
+}
+
+TEST_F(ImpresionListas, TeachersWithTheirSubjectsConnectionsAndPreferenceCount) {
+  EnDatos(MarcoDatos->TabProfes);
+  RespuestaDialogo si;
+  si.boton = BotonSi;
+  EncolarRespuesta(si);
+  // One page per teacher.
+  // (a teacher without lines: its name and the column titles)
+  Revisar(Imprimir("estructura"), "estructura", size_t(NumProfesores), 0.06);
+
+  EnDatos(MarcoDatos->TabConex);
+  Revisar(Imprimir("conexiones"), "conexiones");
+
+  // The preference summary of the teachers, as the page's button counts it.
+  EnDatos(MarcoDatos->TabResPref);
+  MarcoDatos->BPrefProf->click();
+  ASSERT_GT(MarcoDatos->SGResPref->rowCount(), 3);
+  Revisar(Imprimir("recuento"), "recuento");
+}
+
+TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePaper) {
+  VistaPrGrAs = 1;
+  MarcoDatos->PageControl->setTabVisible(MarcoDatos->PageControl->indexOf(MarcoDatos->TabPGA), true);
+  EnDatos(MarcoDatos->TabPGA);
+  // Until the window lays its table out, the command says it is not there yet.
+  LimpiarDialogos();
+  EXPECT_TRUE(Imprimir("sin_cuadro").empty());
+  EXPECT_TRUE(mostrados_.empty());
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  // Teachers against groups, each cell holding the last line of its pair.
+  CuadroPGADatos = [](CuadroPGA& c) {
+    c.Filas = 'P';
+    c.Columnas = 'G';
+    for (int32_t p = 0; p < NumProfesores; ++p) c.OrdenFilas.push_back(p);
+    for (int32_t g = 0; g < NumGrupos; ++g) c.OrdenColumnas.push_back(g);
+    auto celdas = std::make_shared<std::map<std::pair<int, int>, int32_t>>();
+    for (int32_t l = 0; l < NumLineasAsig; ++l) {
+      const TLineaAsig& linea = LineasAsig[l];
+      if (EsIndiceReal(linea.IdxProf) && EsIndiceReal(linea.IdxGrupo))
+        (*celdas)[{linea.IdxProf + 1, linea.IdxGrupo + 1}] = l;
+    }
+    c.Celda = [celdas](int f, int col) {
+      auto it = celdas->find({f, col});
+      return it == celdas->end() ? NO_USADO : it->second;
+    };
+    return true;
+  };
+  // 30 groups do not fit across A4: the groups go on in further slices.
+  Revisar(Imprimir("cuadro"), "cuadro", 2);
+}
+
+TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
+  // Each page fills its report table from the timetable when it is shown.
+  EnSoluc(MarcoSoluc->TabColocadas);
+  EXPECT_EQ(MarcoSoluc->TipoInforme, "colocadas");
+  Revisar(Imprimir("colocadas"), "colocadas", 10);
+  for (auto [pagina, nombre] : {std::pair{MarcoSoluc->TabInfHorProf, "infoprof"}, {MarcoSoluc->TabProfDisp, "profdisp"},
+                                {MarcoSoluc->TabAulasDisp, "aulasdisp"}}) {
+    EnSoluc(MarcoSoluc->TabOtros, pagina);
+    Revisar(Imprimir(nombre), nombre);
+  }
+  // No session is marked in the example school: the user is told, no empty page is shown.
+  EnSoluc(MarcoSoluc->TabOtros, MarcoSoluc->TabMarcadas);
+  EXPECT_EQ(MarcoSoluc->TipoInforme, "marcadas");
+  LimpiarDialogos();
+  EXPECT_TRUE(Imprimir("marcadas").empty());
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp"}));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+}
+
+TEST_F(ImpresionListas, OneSubjectsTimetableFromTheMenu) {
+  const std::string abrev = LeerCadena(NomAsigs[0].ABREV);
+  std::vector<QImage> paginas = Imprimir("asignatura", false, "MHorarioAsignat", [&](QDialog& d) {
+    ASSERT_EQ(d.objectName(), "FormSelecAsig");
+    d.findChild<QComboBox*>("wwDBLookupCombo1")->setEditText(QString::fromLatin1(abrev.c_str()));
+    d.findChild<QPushButton*>("BOK")->click();
+  });
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecAsig", "FormPrevisualizar"}));
+  Revisar(paginas, "asignatura");
+  EXPECT_GT(paginas[0].width(), paginas[0].height());
+  // An abbreviation no subject has closes the dialog and prints nothing.
+  EXPECT_TRUE(Imprimir("ninguna", false, "MHorarioAsignat", [](QDialog& d) {
+                d.findChild<QComboBox*>("wwDBLookupCombo1")->setEditText("NOEXISTE");
+                d.findChild<QPushButton*>("BOK")->click();
+              }).empty());
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecAsig"}));
+}
+
+}  // namespace
