@@ -91,18 +91,6 @@ int32_t RegistroNombrado(TEntidad* entidades, int32_t& cuenta, const char* texto
   return i == INDETERMINADO ? NO_USADO : i;
 }
 
-// The data module's flag raised for the duration of a bulk write.
-class MarcaCargando {
- public:
-  MarcaCargando() : antes_(DataMod->Cargando) { DataMod->Cargando = 1; }
-  ~MarcaCargando() { DataMod->Cargando = antes_; }
-  MarcaCargando(const MarcaCargando&) = delete;
-  MarcaCargando& operator=(const MarcaCargando&) = delete;
-
- private:
-  int32_t antes_;
-};
-
 // Empties a working table and opens it with its controls off.
 void VaciarYAbrir(Tabla& t) {
   t.Cerrar();
@@ -155,6 +143,9 @@ void EscribirLinea(Tabla& t, const TLineaAsig& l, int32_t n) {
 }
 
 }  // namespace
+
+MarcaCargando::MarcaCargando() : antes_(DataMod->Cargando) { DataMod->Cargando = 1; }
+MarcaCargando::~MarcaCargando() { DataMod->Cargando = antes_; }
 
 int SalasLinea(const TLineaAsig& l) {
   int n = 0;

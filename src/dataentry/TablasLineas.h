@@ -15,6 +15,19 @@
 
 class Tabla;
 
+// The data module's flag Cargando raised for the duration of a bulk write (its record events
+// and the window's row handlers stay silent), and put back as it was.
+class MarcaCargando {
+ public:
+  MarcaCargando();
+  ~MarcaCargando();
+  MarcaCargando(const MarcaCargando&) = delete;
+  MarcaCargando& operator=(const MarcaCargando&) = delete;
+
+ private:
+  int32_t antes_;
+};
+
 // The rooms a line names (its non-empty room texts).
 int SalasLinea(const TLineaAsig& linea);
 

@@ -503,6 +503,21 @@ std::string Tabla::TextoVisible(int fila, const std::string& campo) {
   return LeerTextoCampo(almacen_->Campos()[size_t(c)], r->data() + almacen_->Desplazamiento(c));
 }
 
+uint32_t Tabla::MarcadorVisible(int fila) {
+  if (!Activa()) return 0;
+  Reubicar();
+  const auto& v = Vista();
+  return fila >= 0 && size_t(fila) < v.size() ? v[size_t(fila)] : 0;
+}
+
+int Tabla::FilaDeMarcador(uint32_t marcador) {
+  if (!Activa() || !marcador) return -1;
+  Reubicar();
+  const auto& v = Vista();
+  auto it = std::find(v.begin(), v.end(), marcador);
+  return it == v.end() ? -1 : int(it - v.begin());
+}
+
 int Tabla::NumRegistro() {
   if (!Activa() || estado_ == EstadoTabla::Insertando) return -1;
   Reubicar();

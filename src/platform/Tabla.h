@@ -148,6 +148,10 @@ class Tabla {
   // Bookmarks: a row, valid while it exists (0 = none).
   uint32_t Marcador();
   bool IrAMarcador(uint32_t marcador);
+  // The bookmark of visible row `fila` (from 0), read without moving the cursor (0 outside
+  // the rows), and the visible row of a bookmark (-1 when it does not show).
+  uint32_t MarcadorVisible(int fila);
+  int FilaDeMarcador(uint32_t marcador);
 
   // Editing.
   bool Anadir();  // false when the new-record event aborted

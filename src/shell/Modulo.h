@@ -27,6 +27,8 @@ struct EnlaceMarcoDatos {
   std::function<std::string()> EtiquetaFlexible;
   // Row readers into the model slot ID of the current row (they mark the slot used).
   std::function<void(int32_t id)> LeerRegistroProf, LeerRegistroGrup, LeerRegistroAula;
+  // The department lines' row reader (the current row of TablaAsigDepart into line id).
+  std::function<void(int32_t id)> LeerRegistroAsigDepart;
   // The whole lines, Pr/Gr/As and department-lines tables rewritten from the model.
   std::function<void()> EscribirTablaAsig, EscribirTablaAsigProf, EscribirTablaAsigDepart;
   // The preference window follows the new row of a teacher, group or room table.

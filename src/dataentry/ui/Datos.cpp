@@ -23,7 +23,9 @@
 #include "dataentry/CambiosFila.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"
+#include "dataentry/ComandosEdicion.h"
 #include "dataentry/ui/ColorNomAsg.h"
+#include "dataentry/ui/PaginaPGA.h"
 #include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/RejillasLineas.h"
 #include "model/Busquedas.h"
@@ -41,7 +43,9 @@
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
 #include "platform/ui/MemoTexto.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -64,21 +68,6 @@ T* Nombrado(T* widget, const char* nombre) {
 }
 
 QString Tr(const char* clave, const char* porDefecto) { return DesdeCp1252(Traduce(clave, porDefecto)); }
-
-// The hourglass and " - Trabajando . . ." while long work runs.
-class Trabajando {
- public:
-  Trabajando() {
-    if (!MainForm) return;
-    MainForm->PonerCursorEspera(true);
-    MainForm->PonerEstado(Tr("STrabajando", " - Trabajando . . ."));
-  }
-  ~Trabajando() {
-    if (!MainForm) return;
-    MainForm->PonerEstado("");
-    MainForm->PonerCursorEspera(false);
-  }
-};
 
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
@@ -147,6 +136,18 @@ QFrame* PanelRegistro(QWidget* pagina, const char* nombre) {
 
 }  // namespace
 
+Trabajando::Trabajando() {
+  if (!MainForm) return;
+  MainForm->PonerCursorEspera(true);
+  MainForm->PonerEstado(Tr("STrabajando", " - Trabajando . . ."));
+}
+
+Trabajando::~Trabajando() {
+  if (!MainForm) return;
+  MainForm->PonerEstado("");
+  MainForm->PonerCursorEspera(false);
+}
+
 // -------------------------------------------------------------------------- construction
 
 TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
@@ -160,6 +161,8 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   PageControl = Nombrado(new QTabWidget(SplitErrores), "PageControl");
   SplitErrores->addWidget(PageControl);
   ConstruirPaginas();
+  ConstruirMenuEdicion();
+  PrepararRejillas();
   // The main window's splitters size this window freely: its pages are cut, not the panels.
   PageControl->setMinimumSize(60, 40);
   setMinimumSize(80, 40);
@@ -173,7 +176,12 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // Taking the focus is this window's activation; the focus going to another part of the
   // main window (the solution panel) is its deactivation. Dialogs and menus are neither,
   // and the side window docked for this window's pages counts as part of it.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    // The focus going to another window (the find window, a dialog) and coming back from it
+    // is no move within this one: the widget it left here is what it comes back to.
+    if (!ahora || ahora->window() != window()) return;
+    QWidget* antes = ultimoFoco_;
+    ultimoFoco_ = ahora;
     auto dentro = [this](QWidget* w) { return w && (isAncestorOf(w) || (FormPref && FormPref->isAncestorOf(w))); };
     const bool estaba = dentro(antes), esta = dentro(ahora);
     if (esta && !estaba) FormActivate();
@@ -270,8 +278,9 @@ void TMarcoDatos::ConstruirPaginas() {
   DBGridAsigDepart = NuevaRejilla(TabDepart, "DBGridAsigDepart", dm.TablaAsigDepart);
   DBGridProfesDepart = NuevaRejilla(TabDepart, "DBGridProfesDepart", dm.TablaProfList);
   TabPGA = NuevaPagina("TabPGA", "Pr/Gr/As");
-  OvcTablePGA = Nombrado(new QTableWidget(TabPGA), "OvcTablePGA");
-  TabPGA->layout()->addWidget(OvcTablePGA);
+  PaginaPGA = new TPaginaPGA(this, TabPGA);
+  TabPGA->layout()->addWidget(PaginaPGA);
+  OvcTablePGA = PaginaPGA->OvcTablePGA;
   TabAsig = NuevaPagina("TabAsig", "Asignaturas");
   Draw3D8 = Nombrado(new QFrame(TabAsig), "Draw3D8");
   auto* filtros = new QHBoxLayout(Draw3D8);
@@ -537,6 +546,7 @@ void TMarcoDatos::FormCreate() {
 }
 
 void TMarcoDatos::FormDestroy() {
+  DestruirEdicion();
   if (FormPref) {
     delete FormPref;
     FormPref = nullptr;
@@ -638,6 +648,7 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabAsigProf) TabAsigProfShow();
   else if (nueva == TabConex) TabConexShow();
   else if (nueva == TabComent) TabComentShow();
+  else if (nueva == TabPGA) TabPGAShow();
   else if (nueva == TabResPref) TabResPrefShow();
   else RejillaEdicion = nullptr;
   if (usuario) PageControlChange();
@@ -678,17 +689,8 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
-  if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct)) {
-    std::string orden = p == TabAsig ? IndiceAsig : p == TabGrupos ? IndiceLineasGrup : p == TabProfes ? IndiceLineasProf
-                        : p == TabAulas ? IndiceLineasAula : p == TabConex ? IndiceConex : "";
-    auto sufijo = [&](const char* abr, const char* num) {
-      return orden == abr ? std::string("~(abr)") : orden == num ? std::string("~(num)") : std::string();
-    };
-    ModeloTabla* m = RejillaEdicion->Modelo();
-    m->PonerTitulo("PROF", Traduce("SProf", "Prof.") + sufijo("PROF", "PROFN"));
-    m->PonerTitulo("GRUP", Traduce("SGrupo", "Grupo") + sufijo("GRUP", "GRUPN"));
-    m->PonerTitulo("AULA0", Traduce("SAula", "Aula") + (AulasAlter ? "1" : "") + sufijo("AULA0", "AULAN"));
-  }
+  if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct))
+    if (const std::string* orden = TextoOrden(RejillaEdicion)) TitulosOrdenLineas(RejillaEdicion, *orden);
   if (p != TabDepart) DataMod->TablaProfList.Filtrar(false);
   if (MainForm) {
     MainForm->PonerTitulo();
@@ -855,6 +857,7 @@ void TMarcoDatos::TabNomAsgShow() {
   TablaEdicion = &dm.TablaNomAsg;
   TablaEntidad = nullptr;
   RejillaEdicion = DBGridNomAsg;
+  ComandosDePagina();
   if (NumNomAsig == 0 && dm.TablaNomAsg.Activa() && dm.TablaNomAsg.Vacia() && !dm.TablaNomAsg.EnEdicion())
     dm.TablaNomAsg.Anadir();
   DataSourceNomAsgDataChange(CambioTabla::Posicion);
@@ -868,6 +871,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   TDataMod& dm = *DataMod;
   RejillaDatos* rejilla = tipo == PROFESOR ? DBGridAsigProf : tipo == GRUPO ? DBGridAsigGrup : DBGridAsigAula;
   if (RejillaEdicion == rejilla) return;
+  DesactivarEdicion();
   if (tipo == AULA) dm.TablaAsigEstruct.Filtrar(false);
   dm.TablaAsigEstruct.Abrir();
   dm.TablaAsigEstruct.Tag = tipo;
@@ -905,6 +909,7 @@ void TMarcoDatos::TabComentShow() {
   TablaEdicion = nullptr;
   TablaEntidad = nullptr;
   RejillaEdicion = nullptr;
+  DesactivarEdicion();
   OcultarLaterales(nullptr);
   if (MainForm) {
     if (QAction* imprimir = MainForm->Item("MImprimir")) imprimir->setEnabled(false);
@@ -1118,19 +1123,6 @@ void TMarcoDatos::TraducirMarcoDatos() {
   dm.Cargando = cargando;
 }
 
-void TMarcoDatos::OcultarBuscar() {}
-
-// The edit commands act on the table being edited; they come with their own window work.
-void TMarcoDatos::CortarSeleccion() { AvisoNoDisponible(); }
-void TMarcoDatos::CopiarSeleccion() { AvisoNoDisponible(); }
-void TMarcoDatos::PegarSeleccion() { AvisoNoDisponible(); }
-void TMarcoDatos::BorrarSeleccion() { AvisoNoDisponible(); }
-void TMarcoDatos::InsertarLinea() { AvisoNoDisponible(); }
-void TMarcoDatos::SuprimirLinea(int) { AvisoNoDisponible(); }
-void TMarcoDatos::RecuperarLinea() { AvisoNoDisponible(); }
-void TMarcoDatos::FiltrarAsignaturas() { AvisoNoDisponible(); }
-void TMarcoDatos::MBuscarClick(QObject*) { AvisoNoDisponible(); }
-void TMarcoDatos::MEnviaraDepartClick(QObject*) { AvisoNoDisponible(); }
 // The lines view of the page shown opens again on the table written anew.
 void TMarcoDatos::EscribirTablaAsig() {
   ::EscribirTablaAsig();

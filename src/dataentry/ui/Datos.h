@@ -6,17 +6,23 @@
 // Edits reach the model per row as they are typed, each page is committed and checked
 // when it is left (ValidarPagina), and everything is read back before a generation
 // (LeerTablasEnModelo).
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/Filtro.h"
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/RejillaDatos.h"
 
+class Deposito;
+class DialogoFiltro;
+class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
@@ -25,6 +31,8 @@ class QTabWidget;
 class QTableWidget;
 class ModeloTabla;
 class Tabla;
+class TPaginaPGA;
+class TRejillaDibujo;
 struct TEntidad;
 enum class CambioTabla;
 
@@ -85,7 +93,9 @@ class TMarcoDatos : public QWidget {
 
   RejillaDatos* DBGridAsigDepart = nullptr;
   RejillaDatos* DBGridProfesDepart = nullptr;
-  QTableWidget* OvcTablePGA = nullptr;
+  // The Pr/Gr/As page (PaginaPGA.cpp) and its cross table.
+  TPaginaPGA* PaginaPGA = nullptr;
+  TRejillaDibujo* OvcTablePGA = nullptr;
   QFrame* Draw3D8 = nullptr;  // filter bar of the lines page
   QComboBox* CBAsigFiltro = nullptr;
   QComboBox* CBProfFiltro = nullptr;
@@ -185,6 +195,40 @@ class TMarcoDatos : public QWidget {
   void DBGridAsigEstructEnter();
   void DBGridAsigEstructExit();
 
+  // Edit commands (DatosEdicion.cpp). Each lives in the grids' pop-up menu PopupMenu1, the
+  // Pr/Gr/As table's PopupMenu2 (cut, copy, paste, delete), the main window's Editar menu
+  // and, for some, its tool buttons: PonerComando turns all of a command's places on or off.
+  QMenu* PopupMenu1 = nullptr;
+  QAbstractButton* DBGridAsigIButton = nullptr;  // the lines grid's corner: the filter dialog
+  DialogoFiltro* wwFilterDialogAsig = nullptr;
+  void PonerComando(const char* nombre, bool activo);
+  bool ComandoActivo(const char* nombre) const;
+  void DesactivarEdicion();
+  void MSuprimirLineaClick();
+  void MDuplicarLineaClick();
+  void ReplicarLinea(int tipo);
+  // The find window's caption names the grid's current column.
+  void RotularBuscar();
+  // The filter dialog's conditions cleared and the lines table unfiltered by them.
+  void QuitarFiltroDialogo();
+  // The lines combos' filter (empty when every combo is).
+  Filtro FiltroDeCombos() const;
+  // The page set-up's commands: every one off, then those the page allows.
+  void ComandosDePagina();
+  // Entering and leaving the lines page's grid.
+  void DBGridAsigEnter();
+  void DBGridAsigExit();
+  void TabPGAShow();
+
+  // Grid presentation (DatosRejillas.cpp): the sort column's title in red, sorting and
+  // renumbering by a title, the commands of the selected rows.
+  bool DBGridCalcTitleAttributes(const RejillaDatos* rejilla, const std::string& campo) const;
+  void DBGridTitleButtonClick(const std::string& campo);
+  void DBGridMouseDown(RejillaDatos* rejilla);
+  void DBGridKeyUp(RejillaDatos* rejilla);
+  // The titles of the lines grid's teacher, group and room columns for the sort order.
+  void TitulosOrdenLineas(RejillaDatos* rejilla, const std::string& orden);
+
   // Services the main window calls.
   void OcultarBuscar();
   void CortarSeleccion();
@@ -244,6 +288,12 @@ class TMarcoDatos : public QWidget {
   void ConstruirConex();
   void RellenarCombosFiltro();
   bool PuedeCopiarFila() const;
+  void ConstruirMenuEdicion();
+  void DestruirEdicion();
+  void PrepararRejillas();
+  // The sort text of a grid's page; null for a grid without one.
+  std::string* TextoOrden(const RejillaDatos* rejilla) const;
+  void ComandosSeleccion(bool hay);
 
   QWidget* paginaAnterior_ = nullptr;
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
@@ -254,6 +304,18 @@ class TMarcoDatos : public QWidget {
   int32_t altaAsigProf_ = -1;
   bool cambioDelUsuario_ = false;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
+  std::unique_ptr<Deposito> deposito_;
+  QPointer<QWidget> ultimoFoco_;  // the last widget of this window's window to have the focus
+  QPointer<QWidget> rejillaConFoco_;  // the lines grid that has the focus, if one has
+};
+
+// The hourglass and " - Trabajando . . ." in the status line while long work runs.
+class Trabajando {
+ public:
+  Trabajando();
+  ~Trabajando();
+  Trabajando(const Trabajando&) = delete;
+  Trabajando& operator=(const Trabajando&) = delete;
 };
 
 extern TMarcoDatos* MarcoDatos;

@@ -20,6 +20,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -97,6 +98,7 @@ void TMarcoDatos::TabAsigShow() {
   dm.TablaAsig.Abrir();
   OcultarCamposOpcionales();
   RejillaEdicion = DBGridAsig;
+  ComandosDePagina();
   if (NumLineasAsig == 0 && dm.TablaAsig.Vacia()) {
     dm.TablaAsig.Anadir();
     DBGridAsig->PonerColumnaActual("EDIFICIO");
@@ -138,12 +140,24 @@ void TMarcoDatos::RellenarCombosFiltro() {
     if (Conexiones[n].Lineas()) CBConexFiltro->addItem(QString::asprintf("%03d", n));
 }
 
+Filtro TMarcoDatos::FiltroDeCombos() const {
+  return FiltroCombosLineas({TextoCombo(CBAsigFiltro), TextoCombo(CBProfFiltro), TextoCombo(CBGrupFiltro),
+                             TextoCombo(CBAulaFiltro), TextoCombo(CBConexFiltro)});
+}
+
 void TMarcoDatos::FiltroLineas() {
   if (!TablaEdicion || !TablaEdicion->Activa()) return;
-  const Filtro filtro = FiltroCombosLineas({TextoCombo(CBAsigFiltro), TextoCombo(CBProfFiltro), TextoCombo(CBGrupFiltro),
-                                            TextoCombo(CBAulaFiltro), TextoCombo(CBConexFiltro)});
+  const Filtro filtro = FiltroDeCombos();
   TablaEdicion->Filtrar(false);
-  if (filtro.Vacio()) return;
+  if (filtro.Vacio()) {
+    // The filter dialog's conditions, when it holds some, stay the table's filter.
+    if (TablaEdicion == &DataMod->TablaAsig && wwFilterDialogAsig && !wwFilterDialogAsig->Condiciones.empty())
+      wwFilterDialogAsig->Aplicar();
+    return;
+  }
+  // The combos and the filter dialog never filter together.
+  QuitarFiltroDialogo();
+  PonerComando("MFiltro", false);
   TablaEdicion->EstablecerFiltro(filtro);
   TablaEdicion->Filtrar(true);
 }
@@ -166,6 +180,7 @@ void TMarcoDatos::TabAsigProfShow() {
   TablaEdicion = &dm.TablaAsigProf;
   TablaEntidad = nullptr;
   RejillaEdicion = DBGridAsigDeProf;
+  ComandosDePagina();
   dm.TablaAsigProf.EstablecerIndice(IndiceAsigProf);
 }
 
@@ -173,6 +188,7 @@ void TMarcoDatos::TabConexShow() {
   TDataMod& dm = *DataMod;
   if (RejillaEdicion == DBGridConex) return;
   if (FormPref) FormPref->hide();
+  DesactivarEdicion();
   std::fill(std::begin(EstadoCombinacion), std::end(EstadoCombinacion), 0);
   dm.TablaAsigEstruct.Abrir();
   dm.TablaAsigEstruct.Tag = VISTA_CONEXION;

@@ -180,20 +180,6 @@ void TMarcoDatos::ConectarCeldas() {
     conectar(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
   conectar(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
   conectar(DBGridAsigDepart, &TMarcoDatos::DBGridAsigDepartCellChanged);
-  // The lines grids under a teacher, group, room or connection: the line under the cursor
-  // joins the preference window while one of them has the focus.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    if (MarcoDatos != this) return;  // the windows are going
-    auto rejilla = [this](QWidget* w) -> RejillaDatos* {
-      for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
-        if (w && (w == r || r->isAncestorOf(w))) return r;
-      return nullptr;
-    };
-    RejillaDatos *de = rejilla(antes), *a = rejilla(ahora);
-    if (de == a) return;
-    if (de) DBGridAsigEstructExit();
-    if (a) DBGridAsigEstructEnter();
-  });
 }
 
 void TMarcoDatos::DBGridAsigCellChanged() {
@@ -237,7 +223,14 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
   dm.Cargando = 0;
 }
 
-void TMarcoDatos::DBGridAsigEstructEnter() { LineasConFoco = 1; }
+// The line under the cursor joins the preference window while one of these grids has the
+// focus; the grid's own edit commands are on.
+void TMarcoDatos::DBGridAsigEstructEnter() {
+  LineasConFoco = 1;
+  DesactivarEdicion();
+  if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
+  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
+}
 
 // The line stays in the preference window (the focus usually goes there to edit it); the
 // move of the grid's column is made while it still counts as focused, so that its cell
@@ -250,6 +243,10 @@ void TMarcoDatos::DBGridAsigEstructExit() {
   }
   if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
   LineasConFoco = 0;
+  if (!RejillaEdicion) return;
+  RejillaEdicion->VaciarSeleccion();
+  for (const char* orden : {"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "MEnviaraDepart"})
+    PonerComando(orden, false);
 }
 
 // --------------------------------------------------------------- preference summary page

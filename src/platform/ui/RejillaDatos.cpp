@@ -4,8 +4,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
@@ -129,6 +132,20 @@ void DelegadoRejilla::setModelData(QWidget* editor, QAbstractItemModel* m, const
   if (auto* linea = qobject_cast<QLineEdit*>(editor)) modelo->setData(indice, linea->text(), Qt::EditRole);
 }
 
+// Selected rows of the grid paint blue with white text, but for its current cell and the
+// display number.
+void DelegadoRejilla::initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const {
+  QStyledItemDelegate::initStyleOption(opcion, indice);
+  const auto* rejilla = qobject_cast<const RejillaDatos*>(opcion->widget);
+  const ModeloTabla* modelo = ModeloDe(indice);
+  if (!rejilla || !modelo || rejilla->Seleccion().empty() || indice == rejilla->currentIndex()) return;
+  if (modelo->Columnas()[static_cast<size_t>(indice.column())].Campo == "N") return;
+  if (!rejilla->Seleccionada(modelo->TablaDatos().MarcadorVisible(indice.row()))) return;
+  opcion->backgroundBrush = QColor(0, 0, 255);
+  opcion->palette.setColor(QPalette::Text, Qt::white);
+  opcion->palette.setColor(QPalette::HighlightedText, Qt::white);
+}
+
 RejillaDatos::RejillaDatos(QWidget* padre, const char* nombre) : QTableView(padre) {
   setObjectName(nombre);
   setItemDelegate(new DelegadoRejilla(this));
@@ -143,6 +160,14 @@ RejillaDatos::RejillaDatos(QWidget* padre, const char* nombre) : QTableView(padr
   verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QChar(0x25B6)) + 10);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
+  // A title is a button that sorts: it does not select its column.
+  horizontalHeader()->setSectionsClickable(true);
+  disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
+  disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+    if (modelo_ && columna >= 0 && columna < modelo_->columnCount())
+      emit TituloPulsado(QString::fromStdString(modelo_->Columnas()[static_cast<size_t>(columna)].Campo));
+  });
 }
 
 void RejillaDatos::Enlazar(ModeloTabla* modelo) {
@@ -231,6 +256,78 @@ void RejillaDatos::keyPressEvent(QKeyEvent* evento) {
     }
   }
   QTableView::keyPressEvent(evento);
+}
+
+void RejillaDatos::keyReleaseEvent(QKeyEvent* evento) {
+  QTableView::keyReleaseEvent(evento);
+  emit TeclaSoltada(evento->key());
+}
+
+void RejillaDatos::mousePressEvent(QMouseEvent* evento) {
+  QTableView::mousePressEvent(evento);
+  const QModelIndex indice = indexAt(evento->position().toPoint());
+  if (SeleccionFilas && modelo_ && evento->button() == Qt::LeftButton && indice.isValid())
+    SeleccionarConRaton(indice.row(), evento->modifiers());
+  emit RatonPulsado(evento->button());
+}
+
+bool RejillaDatos::Seleccionada(uint32_t marcador) const {
+  return marcador && std::find(seleccion_.begin(), seleccion_.end(), marcador) != seleccion_.end();
+}
+
+void RejillaDatos::Seleccionar(uint32_t marcador) {
+  if (marcador && !Seleccionada(marcador)) seleccion_.push_back(marcador);
+  viewport()->update();
+}
+
+void RejillaDatos::VaciarSeleccion() {
+  if (seleccion_.empty()) return;
+  seleccion_.clear();
+  viewport()->update();
+}
+
+int RejillaDatos::NumeroFila(int fila) const {
+  Tabla& t = modelo_->TablaDatos();
+  return t.ExisteCampo("N") ? std::atoi(t.TextoVisible(fila, "N").c_str()) : 0;
+}
+
+void RejillaDatos::SeleccionarConRaton(int fila, Qt::KeyboardModifiers teclas) {
+  Tabla& t = modelo_->TablaDatos();
+  const uint32_t marca = t.MarcadorVisible(fila);
+  if (!marca) return;
+  if (teclas & Qt::ControlModifier) {
+    auto it = std::find(seleccion_.begin(), seleccion_.end(), marca);
+    if (it != seleccion_.end()) seleccion_.erase(it);
+    else seleccion_.push_back(marca);
+  } else if (teclas & Qt::ShiftModifier) {
+    // From the first selected row forward to the clicked one, or, when that one lies above it,
+    // from the last selected row backward; rows by their display numbers.
+    seleccion_.erase(std::remove_if(seleccion_.begin(), seleccion_.end(),
+                                    [&t](uint32_t m) { return t.FilaDeMarcador(m) < 0; }),
+                     seleccion_.end());
+    if (seleccion_.empty()) return;
+    std::stable_sort(seleccion_.begin(), seleccion_.end(),
+                     [&t](uint32_t a, uint32_t b) { return t.FilaDeMarcador(a) < t.FilaDeMarcador(b); });
+    const int n = NumeroFila(fila);
+    const int primera = t.FilaDeMarcador(seleccion_.front());
+    const int filas = t.NumeroRegistros();
+    if (n >= NumeroFila(primera)) {
+      for (int f = primera; f < filas; ++f) {
+        Seleccionar(t.MarcadorVisible(f));
+        if (NumeroFila(f) >= n) break;
+      }
+    } else {
+      const int ultima = t.FilaDeMarcador(seleccion_.back());
+      if (NumeroFila(ultima) >= n)
+        for (int f = ultima; f >= 0; --f) {
+          Seleccionar(t.MarcadorVisible(f));
+          if (NumeroFila(f) <= n) break;
+        }
+    }
+  } else {
+    seleccion_.clear();
+  }
+  viewport()->update();
 }
 
 void RejillaDatos::Anadir() {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -240,6 +242,59 @@ TEST_F(RejillaPrueba, CampoYNavegadorSobreLaFilaActual) {
   EncolarBoton(BotonSi);
   nav.Pulsar(BotonNavegador::Borrar);
   EXPECT_EQ(tabla.NumeroRegistros(), 2);
+}
+
+TEST_F(RejillaPrueba, CtrlYMayusculasSeleccionanFilasPorSuNumeroYElTituloSePulsa) {
+  for (int n : {4, 5}) {
+    otra.Anadir();
+    otra.Campo("N").PonerEntero(n);
+    otra.Campo("ABREV").PonerTexto("X" + std::to_string(n));
+    otra.Grabar();
+  }
+  tabla.EstablecerIndice("N");
+  rejilla->SeleccionFilas = true;
+  QSignalSpy titulos(rejilla, &RejillaDatos::TituloPulsado);
+  auto pulsar = [&](int fila, Qt::KeyboardModifiers teclas, Qt::MouseButton boton = Qt::LeftButton) {
+    const QRect r = rejilla->visualRect(modelo->index(fila, modelo->IndiceColumna("ABREV")));
+    QTest::mouseClick(rejilla->viewport(), boton, teclas, r.center());
+  };
+  auto filas = [&] {
+    std::vector<int> f;
+    for (uint32_t m : rejilla->Seleccion()) f.push_back(tabla.FilaDeMarcador(m));
+    return f;
+  };
+  pulsar(1, Qt::ShiftModifier);
+  EXPECT_TRUE(rejilla->Seleccion().empty()) << "Shift with nothing selected selects nothing";
+  pulsar(1, Qt::ControlModifier);
+  pulsar(3, Qt::ShiftModifier);
+  EXPECT_EQ(filas(), (std::vector<int>{1, 2, 3}));
+  pulsar(2, Qt::ControlModifier);
+  EXPECT_EQ(filas(), (std::vector<int>{1, 3}));
+  pulsar(0, Qt::ShiftModifier);  // above the first: from the last selected row upward
+  EXPECT_EQ(filas(), (std::vector<int>{1, 3, 2, 0}));
+  pulsar(4, Qt::NoModifier, Qt::RightButton);
+  EXPECT_EQ(rejilla->Seleccion().size(), 4u) << "the right button keeps the selection";
+
+  // A selected row paints blue but in its number and in the current cell.
+  auto color = [&](int fila, const char* campo) {
+    const QRect r = rejilla->visualRect(modelo->index(fila, modelo->IndiceColumna(campo)));
+    return rejilla->viewport()->grab().toImage().pixelColor(r.left() + 2, r.top() + 2);
+  };
+  EXPECT_EQ(color(1, "ABREV"), QColor(0, 0, 255));
+  EXPECT_NE(color(1, "N"), QColor(0, 0, 255));
+  EXPECT_NE(color(4, "ABREV"), QColor(0, 0, 255));
+
+  pulsar(2, Qt::NoModifier);
+  EXPECT_TRUE(rejilla->Seleccion().empty()) << "a plain click empties it";
+  EXPECT_EQ(tabla.NumeroOrden(), 3);
+
+  // A title is a button: the grid says which, and stays on its row.
+  QHeaderView* titulos0 = rejilla->horizontalHeader();
+  QTest::mouseClick(titulos0->viewport(), Qt::LeftButton, {},
+                    QPoint(titulos0->sectionViewportPosition(1) + 5, titulos0->height() / 2));
+  ASSERT_EQ(titulos.size(), 1);
+  EXPECT_EQ(titulos[0][0].toString(), "ABREV");
+  EXPECT_EQ(tabla.NumeroOrden(), 3);
 }
 
 TEST_F(RejillaPrueba, FilasNuevasConInsertarYConLaFlechaAbajoEnLaUltima) {

@@ -17,6 +17,7 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
@@ -41,9 +42,11 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Modulo.h"
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
@@ -204,7 +207,11 @@ std::vector<Entrada> TextosDeLasVentanas() {
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar>(r);
+  {
+    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
+    TextosDe(&filtro, r);
+  }
   {
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     TextosDe(&seleccion, r);
