@@ -10,7 +10,7 @@
 #include "platform/Tabla.h"
 #include "shell/Modulo.h"
 
-TCuadroPGA CuadroPGA;
+TCuadroPGA EstadoPGA;
 
 namespace {
 

@@ -11,7 +11,7 @@
 // lines only: a line created or moved here has new texts but keeps its old resolved
 // references until the data-entry window resolves the keys when the page is left.
 //
-// One instance, CuadroPGA, holds the state of the page; the printed cross table reads it.
+// One instance, EstadoPGA, holds the state of the page; the printed cross table reads it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,7 +112,7 @@ class TCuadroPGA {
   std::vector<int32_t> posNomAsg_, posProf_, posGrup_;
 };
 
-extern TCuadroPGA CuadroPGA;
+extern TCuadroPGA EstadoPGA;
 
 // The first free line record (one with an empty subject) below the capacity, raising the
 // count past it; -1 when every record holds a subject.

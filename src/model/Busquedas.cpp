@@ -166,11 +166,11 @@ int SumaSesiones(const char* texto) {
   return suma;
 }
 
-int SiguienteCombinacion(int8_t* c, int limite, int k) {
+int SiguienteCombinacion(int32_t* c, int limite, int k) {
   if (k <= 0) return 0;  // no index to step
   int i = 0;
   while (i < k - 1 && c[i + 1] == c[i] + 1) i++;
-  for (int j = 0; j < i; j++) c[j] = static_cast<int8_t>(j);
-  c[i] = static_cast<int8_t>(c[i] + 1);
+  for (int j = 0; j < i; j++) c[j] = j;
+  c[i] = c[i] + 1;
   return limite - c[i];
 }

@@ -65,4 +65,4 @@ void OrdenarShell(int n, Comparar comparar, Intercambiar intercambiar) {
 
 // Steps the k ascending indexes of c to the next combination of k out of limite (colexicographic
 // order); returns limite - the raised index, 0 (or less) once past the last combination.
-int SiguienteCombinacion(int8_t* c, int limite, int k);
+int SiguienteCombinacion(int32_t* c, int limite, int k);

@@ -93,6 +93,31 @@ void TamanoRejillaConexion(int32_t s, int32_t& filas, int32_t& columnas) {
     }
 }
 
+TCeldaConexion CeldaMatrizConexion(int32_t conexion, int32_t fila, int32_t columna) {
+  TCeldaConexion c;
+  if (!EsConexion(conexion)) return c;
+  const TConexion& x = Conexiones[conexion];
+  if (fila == x.Filas) {
+    c.Resumen = true;
+    const TCeldaDistrib* r = ObtenerCeldaDistrib(conexion, x.Filas, columna);
+    if (!r) return c;
+    if (r->Unidad == 255) {
+      c.Fondo = GRIS;
+    } else {
+      c.Fondo = r->Unidad % 2 ? BLANCO : NEGRO;
+      const TCeldaDistrib* siguiente = ObtenerCeldaDistrib(conexion, x.Filas, columna + 1);
+      c.Unida = siguiente && siguiente->Unidad == r->Unidad;
+    }
+    return c;
+  }
+  const TCeldaDistrib* celda = ObtenerCeldaDistrib(conexion, fila, columna);
+  if (!LineaConAsig(celda)) return c;
+  ColoresAsig(c, AsigDeLinea(celda->Linea));
+  c.Unida = celda->OrdenUnidad < celda->NumUnidades - 1;
+  c.Colocada = celda->Posicion >= 0;
+  return c;
+}
+
 TCeldaConexion CeldaConexion(int32_t s, int32_t columna, int32_t fila) {
   TCeldaConexion c;
   const TSesion* u = ObtenerSesion(s);
@@ -107,26 +132,8 @@ TCeldaConexion CeldaConexion(int32_t s, int32_t columna, int32_t fila) {
     c.Colocada = unidad.Posicion >= 0;
     return c;
   }
-  if (fila == 0) {
-    c.Resumen = true;
-    const TConexion& x = Conexiones[ConexionMostrada];
-    const TCeldaDistrib* r = ObtenerCeldaDistrib(ConexionMostrada, x.Filas, columna);
-    if (!r) return c;
-    if (r->Unidad == 255) {
-      c.Fondo = GRIS;
-    } else {
-      c.Fondo = r->Unidad % 2 ? BLANCO : NEGRO;
-      const TCeldaDistrib* siguiente = ObtenerCeldaDistrib(ConexionMostrada, x.Filas, columna + 1);
-      c.Unida = siguiente && siguiente->Unidad == r->Unidad;
-    }
-    return c;
-  }
-  const TCeldaDistrib* celda = CeldaDeFila(columna, fila);
-  if (!LineaConAsig(celda)) return c;
-  ColoresAsig(c, AsigDeLinea(celda->Linea));
-  c.Unida = celda->OrdenUnidad < celda->NumUnidades - 1;
-  c.Colocada = celda->Posicion >= 0;
-  return c;
+  // The summary row first, then the rows of the matrix.
+  return CeldaMatrizConexion(ConexionMostrada, fila == 0 ? Conexiones[ConexionMostrada].Filas : fila - 1, columna);
 }
 
 int32_t SesionDeCeldaConexion(int32_t s, int32_t columna, int32_t fila) {

@@ -30,6 +30,8 @@ struct TCeldaConexion {
   bool Colocada = false;       // the placed mark
 };
 TCeldaConexion CeldaConexion(int32_t s, int32_t columna, int32_t fila);
+// The same for a cell of a connection's matrix: row `fila` (Filas: the summary row).
+TCeldaConexion CeldaMatrizConexion(int32_t conexion, int32_t fila, int32_t columna);
 
 // The unit a click on the cell shows; -1 none (the summary row, an empty cell).
 int32_t SesionDeCeldaConexion(int32_t s, int32_t columna, int32_t fila);

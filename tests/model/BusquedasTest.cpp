@@ -134,7 +134,7 @@ TEST(Busquedas, OrdenarShell) {
 }
 
 TEST(Busquedas, SiguienteCombinacion) {
-  int8_t c[2] = {0, 1};
+  int32_t c[2] = {0, 1};
   const int esperados[][3] = {{0, 2, 2}, {1, 2, 3}, {0, 3, 1}, {1, 3, 3}, {2, 3, 2}, {0, 4, 0}};
   for (const auto& e : esperados) {
     int r = SiguienteCombinacion(c, 4, 2);

@@ -286,4 +286,5 @@ void TMarcoDatos::DataSourceConexDataChange(CambioTabla) {
   lineas.Primero();
   if (!lineas.Vacia()) ::RenumerarTabla(&lineas);
   AsignaClav();
+  MostrarVentanaDistriConex();
 }

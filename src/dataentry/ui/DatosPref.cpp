@@ -4,6 +4,7 @@
 // grids, and the page "Resumen de pref." that counts usable and prohibited half hours.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,12 +15,14 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "dataentry/CambiosCelda.h"
 #include "dataentry/Preferencias.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/PaginaPGA.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Globales.h"
@@ -32,6 +35,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
 #include "shell/Modulo.h"
+#include "solutions/ui/DistriConex.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/InfoSesion.h"
 
@@ -50,7 +54,7 @@ T* Nombrado(T* widget, const char* nombre) {
 // ----------------------------------------------------------------------- side windows
 
 void TMarcoDatos::OcultarLaterales(QWidget* salvo) {
-  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg, FormInfoSesion})
+  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormColorNomAsg, FormInfoSesion, FormDistriConex})
     if (w && w != salvo) w->hide();
 }
 
@@ -107,11 +111,28 @@ void TMarcoDatos::MostrarVentanaColorNomAsg() {
   FormColorNomAsg->Muestra->PonerFuente(static_cast<uint32_t>(fuente));
 }
 
-// The connection distribution window docks here on "Conex."; until the solution views give
-// it, the page shows no side window.
+// The connection distribution window docks here on "Conex." and shows the connection of the
+// connections table's current row (a row of another number shows none).
 void TMarcoDatos::MostrarVentanaDistriConex() {
-  if (PageControl->currentWidget() != TabConex) return;
-  OcultarLaterales(nullptr);
+  if (PageControl->currentWidget() != TabConex) {
+    if (FormDistriConex) FormDistriConex->hide();
+    return;
+  }
+  TFormDistriConex* v = CrearFormDistriConex();
+  TraducirForm(v);
+  AcoplarLateral(v);
+  Tabla& t = DataMod->TablaConex;
+  if (!t.Activa() || t.Vacia()) return;
+  const std::string abrev = t.Campo("ABREV").Texto();
+  char* fin = nullptr;
+  const long n = std::strtol(abrev.c_str(), &fin, 10);
+  if (abrev.empty() || fin == abrev.c_str() || n < 1 || n > 999) return;
+  const bool flexible = Conexiones[n].Tipo != CONEX_NORMAL;
+  v->Draw3D8->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{v->BOtra, v->BOtra2, v->CBFijarConex}) w->setVisible(flexible);
+  v->MuestraDeFila();
+  v->MostrarConexion(static_cast<int32_t>(n));
+  AjustarAnchoLateral(v);
 }
 
 void TMarcoDatos::ActualizarVentanaPref() {
@@ -137,7 +158,21 @@ void TMarcoDatos::CargarDatosPref() {
         if (QAction* item = MainForm->Item(nombre)) item->setEnabled(true);
     return CargarLineaPref();
   }
-  if (p == TabPGA) return;  // the cross table's cell gives no line yet
+  if (p == TabPGA) {
+    // The line of the cross table's current cell, with its group, teacher and room.
+    const TLineaAsig* celda = ObtenerLinea(PaginaPGA->LineaActual());
+    if (!celda) return;
+    int linea = -1;
+    for (int i = 0; linea < 0 && i < NumLineasAsig; ++i)
+      if (ObtenerLinea(i)->Numero == celda->Numero) linea = i;
+    if (linea < 0) return;
+    const TLineaAsig& l = *ObtenerLinea(linea);
+    FormPref->PonerLinea(linea, LeerCadena(l.ASIG));
+    FormPref->PonerEntidad(GRUPO, LeerCadena(l.GRUP), true);
+    FormPref->PonerEntidad(PROFESOR, LeerCadena(l.PROF), true);
+    FormPref->PonerEntidad(AULA, LeerCadena(l.AULA0), true);
+    return;
+  }
   if (!TablaEdicion || !TablaEntidad || !TablaEntidad->Activa() || TablaEntidad->Vacia()) return;
   const int tipo = TablaEntidad == &dm.TablaProf ? PROFESOR : TablaEntidad == &dm.TablaGrup ? GRUPO
                    : TablaEntidad == &dm.TablaAula ? AULA : 0;
@@ -221,6 +256,7 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
     }
   }
   dm.Cargando = 0;
+  PedirTotalesDepart();
 }
 
 // The line under the cursor joins the preference window while one of these grids has the

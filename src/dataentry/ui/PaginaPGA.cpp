@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
 
 #include "dataentry/CuadroPGA.h"
 #include "dataentry/ui/Datos.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
+#include "printing/Listasc.h"
 #include "shell/Configuracion.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
@@ -48,6 +51,27 @@ int BotonDeTipo(char tipo) { return tipo == 'P' ? 1 : tipo == 'G' ? 2 : 3; }
 // A number of the line shown in the panel: empty when it is none.
 std::string Numero(int32_t n) { return n >= INDETERMINADO ? std::string() : std::to_string(n); }
 std::string Caracter(char c) { return c ? std::string(1, c) : std::string(); }
+
+// The table as laid out, for the printed list: its axes, lists and a copy of its cells, so
+// that what prints is what the page showed when the command was given.
+bool DarCuadroPGA(CuadroPGA& cuadro) {
+  const TCuadroPGA& e = EstadoPGA;
+  if (e.Filas() == 0 || e.Columnas() == 0) return false;
+  cuadro.Filas = e.TipoFilas;
+  cuadro.Columnas = e.TipoColumnas;
+  cuadro.OrdenFilas = e.Orden(e.TipoFilas);
+  cuadro.OrdenColumnas = e.Orden(e.TipoColumnas);
+  const int filas = e.Filas(), columnas = e.Columnas();
+  auto celdas = std::make_shared<std::vector<int32_t>>();
+  celdas->reserve(static_cast<size_t>(filas) * static_cast<size_t>(columnas));
+  for (int f = 1; f <= filas; ++f)
+    for (int c = 1; c <= columnas; ++c) celdas->push_back(e.Celda(f, c));
+  cuadro.Celda = [celdas, filas, columnas](int f, int c) {
+    if (f < 1 || f > filas || c < 1 || c > columnas) return NO_USADO;
+    return (*celdas)[static_cast<size_t>(f - 1) * static_cast<size_t>(columnas) + static_cast<size_t>(c - 1)];
+  };
+  return true;
+}
 
 }  // namespace
 
@@ -132,30 +156,34 @@ TPaginaPGA::TPaginaPGA(TMarcoDatos* marco, QWidget* padre) : QWidget(padre), mar
           [this](const QPoint& p) { PopupMenu2->popup(OvcTablePGA->mapToGlobal(p)); });
 }
 
+TPaginaPGA::~TPaginaPGA() {
+  if (instalado_) CuadroPGADatos = nullptr;
+}
+
 void TPaginaPGA::ConstruirPanel() {
   TDataMod& dm = *DataMod;
   PanelValoresPGA = new QFrame(this);
   PanelValoresPGA->setObjectName("PanelValoresPGA");
   PanelValoresPGA->setFrameShape(QFrame::StyledPanel);
-  // Two rows of labelled fields, each field as wide as what it holds.
-  auto* filas = new QVBoxLayout(PanelValoresPGA);
-  filas->setContentsMargins(4, 2, 4, 2);
-  filas->setSpacing(2);
-  QHBoxLayout* fila = nullptr;
+  // Two rows of fields, each under its label and as wide as what it holds, so that the panel
+  // fits the data window beside the docked preference window with every label whole.
+  auto* rejilla = new QGridLayout(PanelValoresPGA);
+  rejilla->setContentsMargins(4, 2, 4, 2);
+  rejilla->setHorizontalSpacing(8);
+  rejilla->setVerticalSpacing(0);
+  int fila = 0, columna = 0;
   auto nuevaFila = [&] {
-    if (fila) fila->addStretch(1);
-    fila = new QHBoxLayout;
-    fila->setSpacing(4);
-    filas->addLayout(fila);
+    fila += 2;
+    columna = 0;
   };
   auto poner = [&](const char* etiqueta, const char* texto, QWidget* control, int caracteres) {
     auto* l = new QLabel(Q(texto), PanelValoresPGA);
     l->setObjectName(etiqueta);
     l->setBuddy(control);
     control->setFixedWidth(control->fontMetrics().averageCharWidth() * caracteres + 28);
-    fila->addWidget(l);
-    fila->addWidget(control);
-    fila->addSpacing(8);
+    rejilla->addWidget(l, fila, columna, Qt::AlignLeft | Qt::AlignBottom);
+    rejilla->addWidget(control, fila + 1, columna, Qt::AlignLeft);
+    ++columna;
     control->installEventFilter(this);
   };
   auto combo = [&](const char* nombre, Tabla& lista, std::vector<std::string> campos) {
@@ -197,7 +225,6 @@ void TPaginaPGA::ConstruirPanel() {
       new QRegularExpressionValidator(QRegularExpression(" ?|[0-9]{0,2}"), wwDBComboBoxNivelCon2));
   EdSesicon = edicion("EdSesicon", 14, "[0-9\\x{BD}.()]{0,14}");
 
-  nuevaFila();
   poner("LAsigPGA", "Asignatura:", wwDBLookupComboDlgAsig2, 9);
   poner("LProfPGA", "Profesor:", wwDBLookupComboDlgProf2, 9);
   poner("LGrupPGA", "Grupo:", wwDBLookupComboDlgGrup2, 9);
@@ -213,7 +240,7 @@ void TPaginaPGA::ConstruirPanel() {
   poner("LNConFlexPGA", "N ConFlex", EdNConFlex, 3);
   poner("LNivelConPGA", "Nivel Con", wwDBComboBoxNivelCon2, 2);
   poner("LSesiconPGA", "Sesiones conectadas", EdSesicon, 14);
-  fila->addStretch(1);
+  rejilla->setColumnStretch(rejilla->columnCount(), 1);  // the room left goes after the fields
 }
 
 // ----------------------------------------------------------------------------- showing
@@ -226,7 +253,7 @@ void TPaginaPGA::TabPGAShow() {
   marco_->DesactivarEdicion();
   BProfFilas->setChecked(true);
   BGrupColum->setChecked(true);
-  CuadroPGA.LeerOrdenes();
+  EstadoPGA.LeerOrdenes();
   ConstruirTablaPGA();
   EditandoPanelPGA = true;
 }
@@ -243,23 +270,26 @@ void TPaginaPGA::ConstruirTablaPGA() {
   const char columnas = TipoDeBoton(idColumnas), filas = TipoDeBoton(idFilas);
   ComboDe(columnas)->setEnabled(false);
   ComboDe(filas)->setEnabled(false);
-  CuadroPGA.Construir(filas, columnas);
-  CuadroPGA.TextoCelda.clear();
+  EstadoPGA.Construir(filas, columnas);
+  EstadoPGA.TextoCelda.clear();
+  // The printed cross-table list prints the table this page lays out.
+  CuadroPGADatos = DarCuadroPGA;
+  instalado_ = true;
 
   OvcTablePGA->setFont(FuenteQt(FuenteRejilla));
   const QFontMetrics fm(OvcTablePGA->font());
   const int ancho = fm.horizontalAdvance("OOOOOOOO");
-  OvcTablePGA->PonerDimensiones(CuadroPGA.Columnas() + 1, CuadroPGA.Filas() + 1);
+  OvcTablePGA->PonerDimensiones(EstadoPGA.Columnas() + 1, EstadoPGA.Filas() + 1);
   OvcTablePGA->PonerAnchoColumnas(0, ancho);
   OvcTablePGA->PonerAltoFilas(0, fm.height() + 4);
   OvcTablePGA->show();
   if (!DataMod->TablaAula.Activa()) DataMod->TablaAula.Abrir();
   if (MainForm) MainForm->PonerCursorEspera(false);
 
-  CuadroPGA.ColumnaActual = std::max(OvcTablePGA->Columna(), 1);
-  CuadroPGA.FilaActual = std::max(OvcTablePGA->Fila(), 1);
+  EstadoPGA.ColumnaActual = std::max(OvcTablePGA->Columna(), 1);
+  EstadoPGA.FilaActual = std::max(OvcTablePGA->Fila(), 1);
   Repintar();
-  OvcTablePGAActiveCellChanged(CuadroPGA.FilaActual, CuadroPGA.ColumnaActual);
+  OvcTablePGAActiveCellChanged(EstadoPGA.FilaActual, EstadoPGA.ColumnaActual);
 }
 
 void TPaginaPGA::PintarCelda(QPainter& p, int columna, int fila, const QRect& r) {
@@ -269,10 +299,10 @@ void TPaginaPGA::PintarCelda(QPainter& p, int columna, int fila, const QRect& r)
   if (fila == 0 || columna == 0) {
     fondo = paleta.color(QPalette::Button);
     tinta = paleta.color(QPalette::ButtonText);
-    texto = fila == 0 ? CuadroPGA.AbrevColumna(columna) : CuadroPGA.AbrevFila(fila);
+    texto = fila == 0 ? EstadoPGA.AbrevColumna(columna) : EstadoPGA.AbrevFila(fila);
   } else {
-    texto = CuadroPGA.Texto(fila, columna);
-    const ColoresPGA c = CuadroPGA.Colores(fila, columna);
+    texto = EstadoPGA.Texto(fila, columna);
+    const ColoresPGA c = EstadoPGA.Colores(fila, columna);
     if (!c.Sistema) {
       fondo = ColorQt(c.Fondo);
       tinta = ColorQt(c.Tinta);
@@ -283,7 +313,7 @@ void TPaginaPGA::PintarCelda(QPainter& p, int columna, int fila, const QRect& r)
     p.setPen(tinta);
     p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, DesdeCp1252(texto));
   }
-  if (fila == CuadroPGA.FilaActual && columna == CuadroPGA.ColumnaActual) {
+  if (fila == EstadoPGA.FilaActual && columna == EstadoPGA.ColumnaActual) {
     p.setPen(QPen(paleta.color(QPalette::Highlight), 2));
     p.drawRect(r.adjusted(1, 1, -1, -1));
   }
@@ -295,13 +325,13 @@ ComboConsulta* TPaginaPGA::ComboDe(char tipo) const {
   return tipo == 'P' ? wwDBLookupComboDlgProf2 : tipo == 'G' ? wwDBLookupComboDlgGrup2 : wwDBLookupComboDlgAsig2;
 }
 
-int32_t TPaginaPGA::LineaActual() const { return CuadroPGA.Celda(CuadroPGA.FilaActual, CuadroPGA.ColumnaActual); }
+int32_t TPaginaPGA::LineaActual() const { return EstadoPGA.Celda(EstadoPGA.FilaActual, EstadoPGA.ColumnaActual); }
 
 // ------------------------------------------------------------------------------- panel
 
 void TPaginaPGA::OvcTablePGAActiveCellChanged(int fila, int columna) {
   if (fila < 1 || columna < 1) return;
-  const TLineaAsig* l = ObtenerLinea(CuadroPGA.Celda(fila, columna));
+  const TLineaAsig* l = ObtenerLinea(EstadoPGA.Celda(fila, columna));
   for (QWidget* w : PanelValoresPGA->findChildren<QWidget*>()) w->blockSignals(true);
   auto poner = [](QLineEdit* e, const std::string& t) { e->setText(DesdeCp1252(t)); };
   auto elegir = [](QComboBox* c, const std::string& t) {
@@ -314,8 +344,8 @@ void TPaginaPGA::OvcTablePGAActiveCellChanged(int fila, int columna) {
     for (ComboConsulta* c : {wwDBLookupComboDlgAsig2, wwDBLookupComboDlgProf2, wwDBLookupComboDlgGrup2,
                              wwDBLookupComboDlgAulas2, wwDBLookupComboDlgNomActiv2})
       c->PonerTexto("");
-    ComboDe(CuadroPGA.TipoColumnas)->PonerTexto(CuadroPGA.AbrevColumna(columna));
-    ComboDe(CuadroPGA.TipoFilas)->PonerTexto(CuadroPGA.AbrevFila(fila));
+    ComboDe(EstadoPGA.TipoColumnas)->PonerTexto(EstadoPGA.AbrevColumna(columna));
+    ComboDe(EstadoPGA.TipoFilas)->PonerTexto(EstadoPGA.AbrevFila(fila));
     for (QLineEdit* e : {EdNAlum, EdEdificio, EdNHoras, EdSesion, EdNCon, EdNConFlex, EdSesicon}) e->clear();
     elegir(wwDBComboTipoHora2, "");
     elegir(wwDBComboBoxNivelCon2, "");
@@ -338,9 +368,9 @@ void TPaginaPGA::OvcTablePGAActiveCellChanged(int fila, int columna) {
   for (QWidget* w : PanelValoresPGA->findChildren<QWidget*>()) w->blockSignals(false);
   const bool hay = l != nullptr;
   for (const char* orden : {"MCortar", "MCopiar", "MBorrar", "MEnviaraDepart"}) marco_->PonerComando(orden, hay);
-  marco_->CargarDatosPref();
-  if (CuadroPGA.FilaActual >= 1 && CuadroPGA.ColumnaActual >= 1)
-    OvcTablePGA->PonerCeldaActual(CuadroPGA.ColumnaActual, CuadroPGA.FilaActual);
+  marco_->ActualizarVentanaPref();
+  if (EstadoPGA.FilaActual >= 1 && EstadoPGA.ColumnaActual >= 1)
+    OvcTablePGA->PonerCeldaActual(EstadoPGA.ColumnaActual, EstadoPGA.FilaActual);
   Repintar();
 }
 
@@ -371,7 +401,7 @@ void TPaginaPGA::OvcTablePGADoneEdit(int fila, int columna) {
   v.NConFlex = recortado(EdNConFlex);
   v.NivelCon = recortado(wwDBComboBoxNivelCon2);
   v.SesiCon = TextoDe(EdSesicon);
-  CuadroPGA.VolcarPanel(fila, columna, v);
+  EstadoPGA.VolcarPanel(fila, columna, v);
   Repintar();
 }
 
@@ -390,18 +420,18 @@ void TPaginaPGA::EditValoresPGAEnter(QWidget* control) {
 
 void TPaginaPGA::wwDBLookupComboDlgPGAExit(ComboConsulta* combo) {
   if (TextoDe(combo) != textoAlEntrar_) AltasBajas = TablasModificadas = 1;
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
   if (fila < 1 || columna < 1) return;
-  const char tercero = CuadroPGA.TipoTercero();
+  const char tercero = EstadoPGA.TipoTercero();
   const std::string elegido = ComboDe(tercero)->Texto();
-  if (TLineaAsig* l = ObtenerLinea(CuadroPGA.Celda(fila, columna))) {
+  if (TLineaAsig* l = ObtenerLinea(EstadoPGA.Celda(fila, columna))) {
     char* campo = tercero == 'P' ? l->PROF : tercero == 'G' ? l->GRUP : l->ASIG;
     std::snprintf(campo, sizeof l->PROF, "%s", elegido.c_str());
   } else {
     // The third element is the one chosen in its list (its current record, when nothing is
     // written in its box).
     Tabla& lista = ListaDe(tercero);
-    CuadroPGA.TextoCelda = !elegido.empty() ? elegido
+    EstadoPGA.TextoCelda = !elegido.empty() ? elegido
                            : lista.Activa() && !lista.Vacia() ? lista.Campo("ABREV").Texto()
                                                               : std::string();
   }
@@ -409,7 +439,7 @@ void TPaginaPGA::wwDBLookupComboDlgPGAExit(ComboConsulta* combo) {
 }
 
 void TPaginaPGA::EditValoresPGAExit(QWidget* control) {
-  OvcTablePGADoneEdit(CuadroPGA.FilaActual, CuadroPGA.ColumnaActual);
+  OvcTablePGADoneEdit(EstadoPGA.FilaActual, EstadoPGA.ColumnaActual);
   if (TextoDe(control) != textoAlEntrar_) AltasBajas = TablasModificadas = 1;
 }
 
@@ -434,28 +464,28 @@ bool TPaginaPGA::eventFilter(QObject* objeto, QEvent* evento) {
 // ---------------------------------------------------------------------------- axes
 
 void TPaginaPGA::BFilasPGAClick(char tipo) {
-  if (tipo != CuadroPGA.TipoColumnas) CuadroPGA.TipoFilas = tipo;
-  filas_->button(BotonDeTipo(CuadroPGA.TipoFilas))->setChecked(true);
+  if (tipo != EstadoPGA.TipoColumnas) EstadoPGA.TipoFilas = tipo;
+  filas_->button(BotonDeTipo(EstadoPGA.TipoFilas))->setChecked(true);
   ConstruirTablaPGA();
 }
 
 void TPaginaPGA::BColumPGAClick(char tipo) {
-  if (tipo != CuadroPGA.TipoFilas) CuadroPGA.TipoColumnas = tipo;
-  columnas_->button(BotonDeTipo(CuadroPGA.TipoColumnas))->setChecked(true);
+  if (tipo != EstadoPGA.TipoFilas) EstadoPGA.TipoColumnas = tipo;
+  columnas_->button(BotonDeTipo(EstadoPGA.TipoColumnas))->setChecked(true);
   ConstruirTablaPGA();
 }
 
 void TPaginaPGA::BOtraAsigClick() {
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
   if (fila < 1 || columna < 1) return;
-  CuadroPGA.OtraLinea(fila, columna);
+  EstadoPGA.OtraLinea(fila, columna);
   OvcTablePGAActiveCellChanged(fila, columna);
 }
 
 void TPaginaPGA::BNuevaAsigClick() {
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
-  if (fila < 1 || columna < 1 || CuadroPGA.Celda(fila, columna) == NO_USADO) return;
-  CuadroPGA.NuevaAsig(fila, columna);
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
+  if (fila < 1 || columna < 1 || EstadoPGA.Celda(fila, columna) == NO_USADO) return;
+  EstadoPGA.NuevaAsig(fila, columna);
   OvcTablePGAActiveCellChanged(fila, columna);
 }
 
@@ -466,18 +496,18 @@ void TPaginaPGA::OvcTablePGAMouseDown(QMouseEvent* e) {
   int columna = -1, fila = -1;
   if (EditandoPanelPGA || !OvcTablePGA->CeldaEn(p, columna, fila)) {
     // The grid moved on the press: it goes back to the current cell.
-    if (CuadroPGA.FilaActual >= 1 && CuadroPGA.ColumnaActual >= 1)
-      OvcTablePGA->PonerCeldaActual(CuadroPGA.ColumnaActual, CuadroPGA.FilaActual);
+    if (EstadoPGA.FilaActual >= 1 && EstadoPGA.ColumnaActual >= 1)
+      OvcTablePGA->PonerCeldaActual(EstadoPGA.ColumnaActual, EstadoPGA.FilaActual);
     return;
   }
-  CuadroPGA.FilaActual = FilaOrigenPGA = fila;
-  CuadroPGA.ColumnaActual = ColumnaOrigenPGA = columna;
+  EstadoPGA.FilaActual = FilaOrigenPGA = fila;
+  EstadoPGA.ColumnaActual = ColumnaOrigenPGA = columna;
   ArrastrandoPGA = false;
   OvcTablePGAActiveCellChanged(fila, columna);
   Repintar();
   // A cell cut by the table's edge, or a heading, starts no drag.
   if (fila < 1 || columna < 1 || !OvcTablePGA->CeldaEntera(columna, fila)) return;
-  if (e->button() == Qt::LeftButton && CuadroPGA.Celda(fila, columna) != NO_USADO) {
+  if (e->button() == Qt::LeftButton && EstadoPGA.Celda(fila, columna) != NO_USADO) {
     ArrastrandoPGA = true;
     OvcTablePGA->viewport()->setCursor(Qt::DragMoveCursor);
   }
@@ -494,9 +524,9 @@ void TPaginaPGA::OvcTablePGAMouseUp(QMouseEvent* e) {
   OvcTablePGA->viewport()->setCursor(Qt::ArrowCursor);
   int columna = -1, fila = -1;
   if (!OvcTablePGA->CeldaEn(e->position().toPoint(), columna, fila)) return;
-  CuadroPGA.FilaActual = fila;
-  CuadroPGA.ColumnaActual = columna;
-  if (CuadroPGA.Mover(FilaOrigenPGA, ColumnaOrigenPGA, fila, columna)) ModificacionDatos = 1;
+  EstadoPGA.FilaActual = fila;
+  EstadoPGA.ColumnaActual = columna;
+  if (EstadoPGA.Mover(FilaOrigenPGA, ColumnaOrigenPGA, fila, columna)) ModificacionDatos = 1;
   OvcTablePGAActiveCellChanged(fila, columna);
   Repintar();
 }
@@ -504,24 +534,24 @@ void TPaginaPGA::OvcTablePGAMouseUp(QMouseEvent* e) {
 // --------------------------------------------------------------------------- commands
 
 void TPaginaPGA::CortarCelda() {
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
   if (fila < 1 || columna < 1) return;
-  if (CuadroPGA.Cortar(fila, columna)) marco_->PonerComando("MPegar", true);
+  if (EstadoPGA.Cortar(fila, columna)) marco_->PonerComando("MPegar", true);
   OvcTablePGAActiveCellChanged(fila, columna);
 }
 
 void TPaginaPGA::CopiarCelda() {
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
   if (fila < 1 || columna < 1) return;
-  if (CuadroPGA.Copiar(fila, columna)) marco_->PonerComando("MPegar", true);
+  if (EstadoPGA.Copiar(fila, columna)) marco_->PonerComando("MPegar", true);
 }
 
 void TPaginaPGA::PegarCelda() {
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
-  if (CuadroPGA.Pegar(fila, columna)) OvcTablePGAActiveCellChanged(fila, columna);
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
+  if (EstadoPGA.Pegar(fila, columna)) OvcTablePGAActiveCellChanged(fila, columna);
 }
 
 void TPaginaPGA::BorrarCelda() {
-  const int fila = CuadroPGA.FilaActual, columna = CuadroPGA.ColumnaActual;
-  if (CuadroPGA.Borrar(fila, columna)) OvcTablePGAActiveCellChanged(fila, columna);
+  const int fila = EstadoPGA.FilaActual, columna = EstadoPGA.ColumnaActual;
+  if (EstadoPGA.Borrar(fila, columna)) OvcTablePGAActiveCellChanged(fila, columna);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The page "Pr/Gr/As" of the data-entry window: the assignment lines as a cross table of
-// teachers, groups or subject names (CuadroPGA), with the axes chosen by two button groups
+// teachers, groups or subject names (EstadoPGA), with the axes chosen by two button groups
 // and a panel above the table that shows and edits the line of the current cell. A cell's
 // line is moved to another cell by dragging it with the mouse; "Otra Asig." walks through the
 // lines of a cell's pair and "Nueva Asig." empties the cell for a new line. The page changes
-// the model's lines only; the window writes the lines table when the page is left.
+// the model's lines only; the window writes the lines table when the page is left. Once laid
+// out, the table is what the printed cross-table list prints.
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@ class TPaginaPGA : public QWidget {
   Q_OBJECT
  public:
   TPaginaPGA(TMarcoDatos* marco, QWidget* padre);
+  ~TPaginaPGA() override;
 
   QGroupBox* GBFilas = nullptr;
   QGroupBox* GBColumnas = nullptr;
@@ -105,4 +107,5 @@ class TPaginaPGA : public QWidget {
   QButtonGroup* filas_ = nullptr;
   QButtonGroup* columnas_ = nullptr;
   std::string textoAlEntrar_;
+  bool instalado_ = false;  // this page gives the printed cross table its cells
 };

@@ -32,6 +32,7 @@
 #include "solutions/DistribucionSesion.h"
 #include "solutions/SeleccionCelda.h"
 #include "solutions/ui/BuscarSesion.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/soluc.h"
 
 TFormInfoSesion* FormInfoSesion = nullptr;
@@ -100,6 +101,7 @@ void OcultarVentanasLaterales() {
   if (FormInfoSesion) FormInfoSesion->hide();
   if (FormPref) FormPref->hide();
   if (FormColorNomAsg) FormColorNomAsg->hide();
+  if (FormDistriConex) FormDistriConex->hide();
 }
 
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila) {

@@ -157,7 +157,10 @@ void AjustarRejillaConexion(TRejillaDibujo* rejilla, int32_t s, int lado) {
 }
 
 void PintarCeldaConexion(QPainter& p, const QRect& rect, int32_t s, int32_t columna, int32_t fila, bool completa) {
-  const TCeldaConexion c = CeldaConexion(s, columna, fila);
+  PintarCeldaConexion(p, rect, CeldaConexion(s, columna, fila), completa);
+}
+
+void PintarCeldaConexion(QPainter& p, const QRect& rect, const TCeldaConexion& c, bool completa) {
   QRect caja = rect.adjusted(0, 0, -1, -1);
   if (c.Unida) caja.setRight(caja.right() + 2);  // over the grid line, joining the next column
   p.fillRect(caja, Color(c.Fondo));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "solutions/DistribucionSesion.h"
 #include "solutions/ReasignacionSesion.h"
 #include "solutions/TextosLibresPanel.h"
 
@@ -56,6 +57,8 @@ struct PaginaTextoLibre {
 void AjustarRejillaConexion(TRejillaDibujo* rejilla, int32_t s, int lado);
 // Paints a cell of it; the editor paints no text and no placed mark.
 void PintarCeldaConexion(QPainter& p, const QRect& rect, int32_t s, int32_t columna, int32_t fila, bool completa);
+// Paints a cell described (the connection distribution window's cells too).
+void PintarCeldaConexion(QPainter& p, const QRect& rect, const TCeldaConexion& c, bool completa);
 
 // The data module's lists the look-ups use, opened when they are not.
 void AbrirListasSesion();

@@ -36,6 +36,7 @@
 #include "solutions/DescripcionSesion.h"
 #include "solutions/Estadisticas.h"
 #include "solutions/ui/BuscarEntidad.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/InfoSesion.h"
 
@@ -593,8 +594,10 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   QWidget* otros = PageControlOtros->currentWidget();
   const bool sinPanel = pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf)) ||
                         (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
-  if (FormPref) FormPref->hide();  // the data window's docked windows give way
+  // The data window's docked windows give way.
+  if (FormPref) FormPref->hide();
   if (FormColorNomAsg) FormColorNomAsg->hide();
+  if (FormDistriConex) FormDistriConex->hide();
   if (sinPanel) {
     if (FormInfoSesion) FormInfoSesion->hide();
     return;

@@ -9,12 +9,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "platform/ui/MemoTexto.h"
 #include "platform/ui/TextoQt.h"
 #include "solutions/ComentariosSoluc.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
 namespace {
@@ -31,11 +31,6 @@ std::string SinUltimaLineaVacia(std::string t) {
   if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
   else if (!t.empty() && t.back() == '\n') t.pop_back();
   return t;
-}
-
-// The side windows the data window docks beside the pages do not belong to this page.
-void OcultarVentanasLaterales() {
-  if (FormPref) FormPref->hide();
 }
 
 }  // namespace

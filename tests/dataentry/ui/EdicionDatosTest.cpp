@@ -19,6 +19,7 @@
 #include "dataentry/CuadroPGA.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Buscar.h"
+#include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/PaginaPGA.h"
 #include "model/Busquedas.h"
 #include "platform/Tabla.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/RejillaDibujo.h"
+#include "printing/Listasc.h"
 #include "shell/Modulo.h"
 
 namespace {
@@ -159,6 +161,8 @@ TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
   EXPECT_FALSE(Activo("MRecuperarLinea"));
   const int32_t id = DataMod->TablaAsigEstruct.Campo("ID").Entero();
   const auto linea = Bytes(LineasAsig[id]);
+  const TLineaAsig suprimida = LineasAsig[id];
+  const int enArchivo = FilasDelArchivo(suprimida.ASIG, suprimida.GRUP, suprimida.PROF);
   QTest::keyClick(r, Qt::Key_S, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(r->Modelo()->rowCount(), filas - 1);
@@ -176,6 +180,13 @@ TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
   QApplication::processEvents();
   EXPECT_EQ(r->Modelo()->rowCount(), filas + 1);
   EXPECT_EQ(Iguales(otra).size(), 2u);
+
+  // Leaving the page writes the lines file: the line recovered is in it once more.
+  const TLineaAsig& duplicada = *reinterpret_cast<const TLineaAsig*>(otra.data());
+  const bool mismoTrio = LeerCadena(duplicada.ASIG) == LeerCadena(suprimida.ASIG) &&
+                         LeerCadena(duplicada.GRUP) == LeerCadena(suprimida.GRUP);
+  Pagina(v->TabNomAsg);
+  EXPECT_EQ(FilasDelArchivo(suprimida.ASIG, suprimida.GRUP, suprimida.PROF), enArchivo + (mismoTrio ? 1 : 0));
 }
 
 TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
@@ -312,23 +323,23 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   TRejillaDibujo* t = v->OvcTablePGA;
   EXPECT_TRUE(p->BProfFilas->isChecked());
   EXPECT_TRUE(p->BGrupColum->isChecked());
-  EXPECT_EQ(CuadroPGA.Filas(), NumProfesores);
-  EXPECT_EQ(CuadroPGA.Columnas(), NumGrupos);
+  EXPECT_EQ(EstadoPGA.Filas(), NumProfesores);
+  EXPECT_EQ(EstadoPGA.Columnas(), NumGrupos);
   // A filled cell in sight and an empty one in the same row.
   int fila = -1, desde = -1, hacia = -1;
   for (int f = 1; f <= 6 && desde < 0; ++f) {
     int lleno = -1, vacio = -1;
     for (int c = 1; c <= 6; ++c) {
-      if (CuadroPGA.Celda(f, c) != NO_USADO && lleno < 0) lleno = c;
-      if (CuadroPGA.Celda(f, c) == NO_USADO && CuadroPGA.LineasDelPar(f, c) == 0 && vacio < 0) vacio = c;
+      if (EstadoPGA.Celda(f, c) != NO_USADO && lleno < 0) lleno = c;
+      if (EstadoPGA.Celda(f, c) == NO_USADO && EstadoPGA.LineasDelPar(f, c) == 0 && vacio < 0) vacio = c;
     }
     if (lleno > 0 && vacio > 0) std::tie(fila, desde, hacia) = std::tuple(f, lleno, vacio);
   }
   ASSERT_GT(desde, 0);
   ASSERT_TRUE(t->CeldaEntera(desde, fila) && t->CeldaEntera(hacia, fila)) << "both cells in sight";
-  const int32_t linea = CuadroPGA.Celda(fila, desde);
+  const int32_t linea = EstadoPGA.Celda(fila, desde);
   const std::string asig = LeerCadena(LineasAsig[linea].ASIG), prof = LeerCadena(LineasAsig[linea].PROF);
-  const std::string grupo = CuadroPGA.AbrevColumna(hacia);
+  const std::string grupo = EstadoPGA.AbrevColumna(hacia);
   const QPoint origen = t->RectCelda(desde, fila).center(), destino = t->RectCelda(hacia, fila).center();
   QWidget* vista = t->viewport();
   // The first press after showing the page only ends the panel's edit.
@@ -342,31 +353,48 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   QTest::mouseRelease(vista, Qt::LeftButton, {}, destino);
   QApplication::processEvents();
   EXPECT_FALSE(p->ArrastrandoPGA);
-  const int32_t movida = CuadroPGA.Celda(fila, hacia);
+  const int32_t movida = EstadoPGA.Celda(fila, hacia);
   ASSERT_NE(movida, NO_USADO);
   EXPECT_EQ(LeerCadena(LineasAsig[movida].GRUP), grupo);
   EXPECT_EQ(LeerCadena(LineasAsig[movida].PROF), prof);
   EXPECT_EQ(LeerCadena(LineasAsig[movida].ASIG), asig);
   EXPECT_EQ(LineasAsig[movida].Numero, movida);
-  EXPECT_EQ(CuadroPGA.FilaActual, fila);
-  EXPECT_EQ(CuadroPGA.ColumnaActual, hacia);
+  EXPECT_EQ(EstadoPGA.FilaActual, fila);
+  EXPECT_EQ(EstadoPGA.ColumnaActual, hacia);
   EXPECT_EQ(ModificacionDatos, 1);
+  // The docked preference window shows the line of the current cell.
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  EXPECT_EQ(FormPref->LineaActual, &LineasAsig[movida]);
+  EXPECT_EQ(FormPref->AbrevGrup, grupo);
   Capturar("pgas");
+  // The printed list gets the table as the page shows it.
+  CuadroPGA impreso;
+  ASSERT_TRUE(CuadroPGADatos && CuadroPGADatos(impreso));
+  EXPECT_EQ(std::pair(impreso.Filas, impreso.Columnas), std::pair('P', 'G'));
+  EXPECT_EQ(impreso.OrdenColumnas.size(), static_cast<size_t>(NumGrupos));
+  EXPECT_EQ(impreso.Celda(fila, hacia), movida);
+  EXPECT_EQ(impreso.Celda(fila, desde), EstadoPGA.Celda(fila, desde));
 
   // "Otra Asig." and "Nueva Asig.": an empty cell gets a new line from the panel.
   QTest::mouseClick(p->BNuevaAsig, Qt::LeftButton);
-  EXPECT_EQ(CuadroPGA.Celda(fila, hacia), NO_USADO);
+  EXPECT_EQ(EstadoPGA.Celda(fila, hacia), NO_USADO);
   EXPECT_EQ(p->wwDBLookupComboDlgGrup2->Texto(), grupo);
   p->wwDBLookupComboDlgAsig2->setFocus();
   Teclear(p->wwDBLookupComboDlgAsig2->lineEdit(), DesdeCp1252(asig.c_str()));
   p->EdNHoras->setFocus();
   QApplication::processEvents();
-  const int32_t nueva = CuadroPGA.Celda(fila, hacia);
+  const int32_t nueva = EstadoPGA.Celda(fila, hacia);
   ASSERT_NE(nueva, NO_USADO);
   EXPECT_NE(nueva, movida);
   EXPECT_EQ(LeerCadena(LineasAsig[nueva].GRUP), grupo);
   QTest::mouseClick(p->BOtraAsig, Qt::LeftButton);
-  EXPECT_NE(CuadroPGA.Celda(fila, hacia), nueva) << "the pair's other line";
+  EXPECT_NE(EstadoPGA.Celda(fila, hacia), nueva) << "the pair's other line";
+
+  // Subjects in rows: the printed list follows the axes chosen.
+  QTest::mouseClick(p->BAsigFilas, Qt::LeftButton);
+  ASSERT_TRUE(CuadroPGADatos(impreso));
+  EXPECT_EQ(impreso.Filas, 'A');
+  EXPECT_EQ(impreso.OrdenFilas, EstadoPGA.OrdenNomAsg);
 
   // Leaving the page writes the lines file with the line in its new group.
   Pagina(v->TabNomAsg);

@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 
 #include "../../exchange/ui/EjemploAbierto.h"
 #include "PaginasPdf.h"
@@ -165,29 +164,17 @@ TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePa
   VistaPrGrAs = 1;
   MarcoDatos->PageControl->setTabVisible(MarcoDatos->PageControl->indexOf(MarcoDatos->TabPGA), true);
   EnDatos(MarcoDatos->TabPGA);
-  // Until the window lays its table out, the command says it is not there yet.
+  // Without a table given by the window, the command says it is not there yet.
+  CuadroPGADatos = nullptr;
   LimpiarDialogos();
   EXPECT_TRUE(Imprimir("sin_cuadro").empty());
   EXPECT_TRUE(mostrados_.empty());
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  // Teachers against groups, each cell holding the last line of its pair.
-  CuadroPGADatos = [](CuadroPGA& c) {
-    c.Filas = 'P';
-    c.Columnas = 'G';
-    for (int32_t p = 0; p < NumProfesores; ++p) c.OrdenFilas.push_back(p);
-    for (int32_t g = 0; g < NumGrupos; ++g) c.OrdenColumnas.push_back(g);
-    auto celdas = std::make_shared<std::map<std::pair<int, int>, int32_t>>();
-    for (int32_t l = 0; l < NumLineasAsig; ++l) {
-      const TLineaAsig& linea = LineasAsig[l];
-      if (EsIndiceReal(linea.IdxProf) && EsIndiceReal(linea.IdxGrupo))
-        (*celdas)[{linea.IdxProf + 1, linea.IdxGrupo + 1}] = l;
-    }
-    c.Celda = [celdas](int f, int col) {
-      auto it = celdas->find({f, col});
-      return it == celdas->end() ? NO_USADO : it->second;
-    };
-    return true;
-  };
+  // Shown, the page lays out teachers against groups, each cell holding the last line of its
+  // pair, and gives that table to print.
+  EnDatos(MarcoDatos->TabNomAsg);
+  EnDatos(MarcoDatos->TabPGA);
+  ASSERT_TRUE(CuadroPGADatos);
   // 30 groups do not fit across A4: the groups go on in further slices.
   Revisar(Imprimir("cuadro"), "cuadro", 2);
 }

@@ -42,6 +42,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
@@ -60,7 +61,7 @@
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/Permutar.h"
-#include "solutions/ui/ModifEstructHorario.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/SelecClip.h"
@@ -200,6 +201,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&intercambiar, r);
     TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
     TextosDe(&aula, r);
+    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
+    TextosDe(&busquedaDepart, r);
     TFormSelecClip portapapeles(MainForm, VISTA_PROF);
     TextosDe(&portapapeles, r);
   }
@@ -207,7 +210,7 @@ std::vector<Entrada> TextosDeLasVentanas() {
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
                    TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex>(r);
   {
     DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
     TextosDe(&filtro, r);
