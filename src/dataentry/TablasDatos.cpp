@@ -42,23 +42,6 @@ class Cargando {
   ~Cargando() { DataMod->Cargando = 0; }
 };
 
-// Controls of a table disabled while it is walked, its current row kept.
-class Recorrido {
- public:
-  explicit Recorrido(Tabla& t) : t_(t) {
-    t_.DeshabilitarControles();
-    marca_ = t_.Marcador();
-  }
-  ~Recorrido() {
-    t_.IrAMarcador(marca_);
-    t_.HabilitarControles();
-  }
-
- private:
-  Tabla& t_;
-  uint32_t marca_ = 0;
-};
-
 // A table emptied and refilled with the rows `escribir` appends, silently for its events;
 // its list view, when it has one, is closed meanwhile.
 template <class F>
@@ -361,6 +344,14 @@ void CompletarDepartamentos() {
     t.Grabar();
   }
   t.Cerrar();
+}
+
+void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& indice) {
+  cursor.NombreBaseDatos = tabla.NombreBaseDatos;
+  cursor.NombreTabla = tabla.NombreTabla;
+  cursor.DefIndices = tabla.DefIndices;
+  cursor.EstablecerIndice(indice);
+  cursor.Abrir();
 }
 
 // ---------------------------------------------------------------------------- renumbering

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-class Tabla;
+#include "platform/Tabla.h"
 
 // Sort orders of the data-entry grids: the first field of the index each is shown in.
 extern std::string IndiceNomAsg;      // "ABREV" at start
@@ -59,6 +59,29 @@ void LeerRegistroAula(int32_t id);
 // Every department a teacher names gets its row in Depart.dbf; a teacher without one is
 // given "-", and an empty table gets the row "-".
 void CompletarDepartamentos();
+
+// The controls of a table disabled while it is walked, its current row kept.
+class Recorrido {
+ public:
+  explicit Recorrido(Tabla& t) : t_(t) {
+    t_.DeshabilitarControles();
+    marca_ = t_.Marcador();
+  }
+  ~Recorrido() {
+    t_.IrAMarcador(marca_);
+    t_.HabilitarControles();
+  }
+  Recorrido(const Recorrido&) = delete;
+  Recorrido& operator=(const Recorrido&) = delete;
+
+ private:
+  Tabla& t_;
+  uint32_t marca_ = 0;
+};
+
+// Opens `cursor` on the file of the component `tabla` in the index `indice`: a cursor of
+// its own, so that no view of that table moves while it is walked.
+void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& indice);
 
 // Gives the rows of the table N = 1, 2, 3 ... in the order it shows them (its index and
 // filter as they are), through the scratch field N2; the table ends on its index "N".

@@ -20,7 +20,7 @@ std::string SinBlancos(const std::string& t) {
 }  // namespace
 
 Documento MaquetarListaConexiones(Tabla& conex, Tabla& asig, const ImpresionLista& impresion, const Medidor& medidor) {
-  ListaInforme lista = NuevaLista(impresion, Traduce("SConexiones", "Conexi\xF3nes"));
+  ListaInforme lista = NuevaLista(impresion, Traduce("SConexiones", "Conexiones"));
   lista.Cabecera.Situar(74, 65, 73, 87, 86, 341, 606);
   const DatosFuente arial8{"Arial", 8, 0, 0};
   lista.Estilo.fuente = lista.Estilo.fuenteTitulos = arial8;

@@ -524,7 +524,23 @@ void TDataMod::TablaAsigProfNewRecord(Tabla& t) {
 
 void TDataMod::TablaAsigDepartNewRecord(Tabla& t) {
   if (Cargando) return;
-  int slot = SlotLibre(LineasAsigDepart, MaxLineasAsigDepart);
+  // A row not yet given a subject holds its slot in the table only: the slot is not free
+  // for another row, of whichever department.
+  std::vector<bool> enTabla(static_cast<size_t>(std::max(MaxLineasAsigDepart, 0)), false);
+  {
+    Tabla filas;
+    filas.NombreBaseDatos = t.NombreBaseDatos;
+    filas.NombreTabla = t.NombreTabla;
+    filas.DefIndices = t.DefIndices;
+    filas.Abrir();
+    for (filas.Primero(); !filas.Eof(); filas.Siguiente()) {
+      const int32_t id = filas.Campo("ID").Entero();
+      if (id >= 0 && id < MaxLineasAsigDepart) enTabla[static_cast<size_t>(id)] = true;
+    }
+  }
+  int slot = -1;
+  for (int i = 0; i < MaxLineasAsigDepart && slot < 0 && LineasAsigDepart; ++i)
+    if (LineasAsigDepart[i].Numero == NO_USADO && !enTabla[static_cast<size_t>(i)]) slot = i;
   if (slot < 0) return DescartarFila(t);
   MarcaRegistroNuevo marca(RegistroNuevo, 1);
   if (NumeroNuevo < 1) NumeroNuevo = t.NumeroRegistros() + 1;

@@ -426,7 +426,7 @@ TEST_F(ListasInformes, EachConnectionListsTheLinesLinkedByTheFieldOfItsKind) {
         t == "MUS" || t == "PLA")
       orden.push_back(t);
   // Each line shows its connection fields too.
-  EXPECT_EQ(orden, (std::vector<std::string>{"Conexi\xF3nes", "Conexi\xF3n n\xBA:", "001", "FRA", "001", "ALE", "001",
+  EXPECT_EQ(orden, (std::vector<std::string>{"Conexiones", "Conexi\xF3n n\xBA:", "001", "FRA", "001", "ALE", "001",
                                              "Conexi\xF3n flexible n\xBA:", "002", "PLA", "002",
                                              "Conexi\xF3n n\xBA:", "003"}));
   EstructuraTabla vacia = EstructuraConex();

@@ -22,6 +22,7 @@
 
 #include "dataentry/CambiosFila.h"
 #include "dataentry/TablasDatos.h"
+#include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"
 #include "dataentry/ComandosEdicion.h"
 #include "dataentry/ui/ColorNomAsg.h"
@@ -229,6 +230,9 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceDatos.FiltroAula = texto(CBAulaFiltro);
   EnlaceDatos.FiltroConex = texto(CBConexFiltro);
   EnlaceDatos.EtiquetaFlexible = [this] { return ACp1252(LFlex->text()); };
+  seguir(DataMod->TablaDepart, [this](CambioTabla c) { DataSourceDepartDataChange(c); });
+  seguir(DataMod->TablaAsigDepart, [this](CambioTabla c) { DataSourceAsigDepartDataChange(c); });
+  EnlaceDatos.EscribirTablaAsigDepart = [this] { EscribirTablaAsigDepart(); };
 
   ConectarCeldas();
   FormCreate();
@@ -241,7 +245,7 @@ TMarcoDatos::~TMarcoDatos() {
   FormDestroy();
   for (auto [tabla, id] : suscripciones_) tabla->Desuscribir(id);
   EnlaceDatos.LeerRegistroProf = EnlaceDatos.LeerRegistroGrup = EnlaceDatos.LeerRegistroAula = nullptr;
-  EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = nullptr;
+  EnlaceDatos.EscribirTablaAsig = EnlaceDatos.EscribirTablaAsigProf = EnlaceDatos.EscribirTablaAsigDepart = nullptr;
   EnlaceDatos.FiltroAsig = EnlaceDatos.FiltroProf = EnlaceDatos.FiltroGrup = EnlaceDatos.FiltroAula =
       EnlaceDatos.FiltroConex = EnlaceDatos.EtiquetaFlexible = nullptr;
   EnlaceDatos.PreferenciasSiguenFila = nullptr;
@@ -275,8 +279,7 @@ void TMarcoDatos::ConstruirPaginas() {
   TabAulas = NuevaPagina("TabAulas", "Aulas");
   ConstruirAulas();
   TabDepart = NuevaPagina("TabDepart", "Depart.");
-  DBGridAsigDepart = NuevaRejilla(TabDepart, "DBGridAsigDepart", dm.TablaAsigDepart);
-  DBGridProfesDepart = NuevaRejilla(TabDepart, "DBGridProfesDepart", dm.TablaProfList);
+  ConstruirDepart();
   TabPGA = NuevaPagina("TabPGA", "Pr/Gr/As");
   PaginaPGA = new TPaginaPGA(this, TabPGA);
   TabPGA->layout()->addWidget(PaginaPGA);
@@ -412,10 +415,11 @@ void TMarcoDatos::ConstruirAulas() {
   DBGridAsigAula = NuevaRejilla(TabAulas, "DBGridAsigAula", dm.TablaAsigEstruct);
 }
 
-// Column titles from the language, and the columns the general switches show.
+// The columns of every grid, those the general switches leave out hidden; their titles from
+// the window's table of titles, in the language now open.
 void TMarcoDatos::PonerColumnas() {
   TDataMod& dm = *DataMod;
-  ColumnaRejilla denivel{"DENIVEL", Traduce("SDeNivel", "de Nivel")}, decurso{"DECURSO", Traduce("SDeCurso", "de Curso")};
+  ColumnaRejilla denivel{"DENIVEL"}, decurso{"DECURSO"};
   for (ColumnaRejilla* c : {&denivel, &decurso}) {
     c->TablaBusqueda = &dm.TablaNivCur;
     c->CamposMostrados = {"NIVEL", "CURSO"};
@@ -429,25 +433,19 @@ void TMarcoDatos::PonerColumnas() {
   decurso.AlCerrar = [](Tabla& nivcur, Tabla& nomasg, bool modificado) {
     if (modificado) nomasg.Campo("DENIVEL").PonerTexto(nivcur.Campo("NIVEL").Texto());
   };
-  ColumnaRejilla numero{"N", Traduce("SNum", "N\xBA"), 4};
+  ColumnaRejilla numero{"N", "", 4};
   numero.SoloLectura = true;
-  DBGridNomAsg->Modelo()->PonerColumnas({numero,
-                                         {"ABREV", Traduce("SAbrev", "Abrev")},
-                                         {"ABREV8", Traduce("SAbrevLarga", "Abrev.larga")},
-                                         {"NOMBRE", Traduce("SNombre", "Nombre"), 40},
-                                         {"POND", Traduce("SPond", "Pond."), 5},
-                                         denivel,
-                                         decurso,
-                                         {"ACTIV", Traduce("SActiv", "Activ."), 5}});
+  DBGridNomAsg->Modelo()->PonerColumnas(
+      {numero, {"ABREV"}, {"ABREV8"}, {"NOMBRE", "", 40}, {"POND", "", 5}, denivel, decurso, {"ACTIV", "", 5}});
   for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig, DBGridConex})
     r->Modelo()->PonerColumnas(ColumnasLineas());
   DBGridAsigDeProf->Modelo()->PonerColumnas(ColumnasAsigProf());
-  ColumnaRejilla texto{"TEXTO", Traduce("SErrores", "ERRORES:"), 100};
-  texto.SoloLectura = true;
+  DBGridAsigDepart->Modelo()->PonerColumnas(ColumnasDepart());
+  ColumnaRejilla texto{"TEXTO", "", 100}, profesor{"NOMBRE", "", 40};
+  texto.SoloLectura = profesor.SoloLectura = true;
   gridErrores->Modelo()->PonerColumnas({texto});
-  ColumnaRejilla profesor{"NOMBRE", Traduce("SProfe", "Profesor"), 40};
-  profesor.SoloLectura = true;
   DBGridProfesDepart->Modelo()->PonerColumnas({profesor});
+  TitularRejillas();
 }
 
 // ---------------------------------------------------------------------------- life cycle
@@ -476,7 +474,8 @@ void TMarcoDatos::FormCreate() {
     });
     if (MainForm == nullptr || MainForm->Tag == 0) {
       for (void (*escribir)() : {::EscribirTablaNomAsg, ::EscribirTablaProf, ::EscribirTablaGrup, ::EscribirTablaAula,
-                                 ::EscribirTablaConex, ::EscribirTablaAsig, ::EscribirTablaAsigProf})
+                                 ::EscribirTablaConex, ::EscribirTablaAsig, ::EscribirTablaAsigProf,
+                                 ::EscribirTablaAsigDepart})
         paso(escribir);
     } else {
       for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaNomAsgList, &dm.TablaProf, &dm.TablaProfList, &dm.TablaGrup,
@@ -513,6 +512,7 @@ void TMarcoDatos::FormCreate() {
       ClavesPendientes = 1;
       AsignaClav();
       paso(::EscribirTablaAsig);
+      paso(::LeerTablaAsigDepart);
     }
     for (Tabla* t : {&dm.TablaDepart, &dm.TablaErrores}) paso([t] { t->Abrir(); });
     paso(VolcarTablasAbiertas);  // the files on disk hold what was written, for the converters and exports
@@ -648,6 +648,7 @@ void TMarcoDatos::CambioDePagina(int) {
   else if (nueva == TabAsigProf) TabAsigProfShow();
   else if (nueva == TabConex) TabConexShow();
   else if (nueva == TabComent) TabComentShow();
+  else if (nueva == TabDepart) TabDepartShow();
   else if (nueva == TabPGA) TabPGAShow();
   else if (nueva == TabResPref) TabResPrefShow();
   else RejillaEdicion = nullptr;
@@ -753,9 +754,11 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       lineas(IndiceAsig);
       comprobarLineas(true);
     } else if (p == TabDepart) {
+      if (dm.TablaAsigDepart.Activa() && dm.TablaAsigDepart.Modificado()) dm.TablaAsigDepart.Grabar();
       ordenar(dm.TablaAsigDepart, IndiceAsigDepart);
       TablaEdicion = &dm.TablaAsigDepart;
       RenumerarTabla();
+      LeerTablaAsigDepart();
     } else if (p == TabAsigProf) {
       if (dm.TablaAsigProf.Activa() && dm.TablaAsigProf.Modificado()) dm.TablaAsigProf.Grabar();
       ordenar(dm.TablaAsigProf, IndiceAsigProf);
@@ -838,6 +841,8 @@ void TMarcoDatos::LeerTablasEnModelo() {
     LeerTablaAsig();
     TablaEdicion = &dm.TablaAsigProf;
     LeerTablaAsigProf();
+    TablaEdicion = &dm.TablaAsigDepart;
+    LeerTablaAsigDepart();
     std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
     const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
     std::memcpy(ComentarioDatos, texto.data(), texto.size());
@@ -937,6 +942,7 @@ void TMarcoDatos::PageControlEnter() {
   else if (p == TabAsig) TabAsigShow();
   else if (p == TabAsigProf) TabAsigProfShow();
   else if (p == TabConex) TabConexShow();
+  else if (p == TabDepart) TabDepartShow();
   TraducirMarcoDatos();
   MainForm->AjustarPaneles();
 }
@@ -1101,26 +1107,6 @@ void TMarcoDatos::RenumerarTabla() {
   if (!TablaEdicion) return;
   Trabajando trabajando;
   ::RenumerarTabla(TablaEdicion);
-}
-
-void TMarcoDatos::TraducirMarcoDatos() {
-  TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.Cargando;
-  dm.Cargando = 1;
-  PonerColumnas();
-  PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
-  PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
-  LBAsigProf->setVisible(ProfIndet != 0);
-  if (NoNuevosNombres) {
-    for (QWidget* w : std::initializer_list<QWidget*>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula})
-      w->setEnabled(false);
-    for (NavegadorDatos* n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
-      for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
-        if (QToolButton* boton = n->Boton(b)) boton->hide();
-    if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = true;
-    DBGridNomAsg->PermiteAltas = false;
-  }
-  dm.Cargando = cargando;
 }
 
 // The lines view of the page shown opens again on the table written anew.

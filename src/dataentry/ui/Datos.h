@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Filtro.h"
 #include "platform/ui/ControlesDatos.h"
+#include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 
 class Deposito;
@@ -29,7 +31,6 @@ class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
-class ModeloTabla;
 class Tabla;
 class TPaginaPGA;
 class TRejillaDibujo;
@@ -91,6 +92,22 @@ class TMarcoDatos : public QWidget {
   NavegadorDatos* wwDBNavigator3 = nullptr;
   RejillaDatos* DBGridAsigAula = nullptr;
 
+  // Departments: the department shown with its figures, its lines and its teachers.
+  QFrame* Draw3D7 = nullptr;
+  NavegadorDatos* wwDBNavigator4 = nullptr;
+  QLabel* LDepartDepart = nullptr;
+  QLabel* LDepartDepart2 = nullptr;
+  QLabel* LNumProfDepart = nullptr;
+  QLabel* LNumProfDepart2 = nullptr;
+  QLabel* LTotalHorasDepart = nullptr;
+  QLabel* LTotalHorasDepart2 = nullptr;
+  QPushButton* BCrearAsignaturas = nullptr;
+  QPushButton* BReconstruirDepart = nullptr;
+  QPushButton* BExportarDepart = nullptr;
+  QPushButton* BImportarDepart = nullptr;
+  QPushButton* BMarcarDepart = nullptr;
+  QPushButton* BDesmarcarDepart = nullptr;
+  QSplitter* SplitDepart = nullptr;
   RejillaDatos* DBGridAsigDepart = nullptr;
   RejillaDatos* DBGridProfesDepart = nullptr;
   // The Pr/Gr/As page (PaginaPGA.cpp) and its cross table.
@@ -160,6 +177,7 @@ class TMarcoDatos : public QWidget {
   void TabAsigProfShow();
   void TabConexShow();
   void TabComentShow();
+  void TabDepartShow();
   // The lines page's filter combos: their texts become the lines table's filter.
   void FiltroLineas();
   void CBFiltroChange();
@@ -198,6 +216,20 @@ class TMarcoDatos : public QWidget {
   void DBGridAsigEstructEnter();
   void DBGridAsigEstructExit();
 
+  // The department page: its figures, its buttons, the department search, the line grid
+  // taking and losing the focus.
+  void MostrarTotalesDepart();
+  void PedirTotalesDepart();
+  void BCrearAsignaturasClick();
+  void BReconstruirDepartClick();
+  void BExportarDepartClick();
+  void BImportarDepartClick();
+  void BMarcarDepartClick();
+  void BDesmarcarDepartClick();
+  bool BuscarDepartamento();
+  void DBGridAsigDepartEnter();
+  void DBGridAsigDepartExit();
+  void EscribirTablaAsigDepart();
   // Edit commands (DatosEdicion.cpp). Each lives in the grids' pop-up menu PopupMenu1, the
   // Pr/Gr/As table's PopupMenu2 (cut, copy, paste, delete), the main window's Editar menu
   // and, for some, its tool buttons: PonerComando turns all of a command's places on or off.
@@ -250,6 +282,8 @@ class TMarcoDatos : public QWidget {
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
   void RenumerarTabla();
+  // The window's texts from the language file and the general switches applied: pages,
+  // line columns and the lock on names.
   void TraducirMarcoDatos();
 
  protected:
@@ -290,6 +324,18 @@ class TMarcoDatos : public QWidget {
   void ConstruirConex();
   void RellenarCombosFiltro();
   bool PuedeCopiarFila() const;
+  // Every grid's column titles from the one table of titles.
+  void TitularRejillas();
+  void AplicarBloqueoNombres();
+  void ConstruirDepart();
+  std::string DepartamentoMostrado() const;
+  void FiltrarDepart();
+  void EmpezarIntercambio();
+  void DataSourceDepartDataChange(CambioTabla cambio);
+  void DataSourceAsigDepartDataChange(CambioTabla cambio);
+  // Department lines gathered from the assignment lines (all of the department's teachers
+  // with `nombre` empty, else the lines `elegidas` into department `nombre`).
+  void ReconstruirLineasDepart(const std::string& nombre, const std::vector<int32_t>& elegidas);
   void ConstruirMenuEdicion();
   void DestruirEdicion();
   void PrepararRejillas();
@@ -306,6 +352,8 @@ class TMarcoDatos : public QWidget {
   int32_t altaAsigProf_ = -1;
   bool cambioDelUsuario_ = false;
   std::vector<std::pair<Tabla*, int>> suscripciones_;
+  std::string departamentoFiltrado_;  // the department whose lines the page shows
+  bool totalesPendientes_ = false;    // the department's figures wait to be worked out again
   std::unique_ptr<Deposito> deposito_;
   QPointer<QWidget> ultimoFoco_;  // the last widget of this window's window to have the focus
   QPointer<QWidget> rejillaConFoco_;  // the lines grid that has the focus, if one has

@@ -386,6 +386,4 @@ void TMarcoDatos::DestruirEdicion() {
   FormBuscar = nullptr;
 }
 
-void TMarcoDatos::MEnviaraDepartClick(QObject*) { AvisoNoDisponible(); }
-
 void TMarcoDatos::TabPGAShow() { PaginaPGA->TabPGAShow(); }

@@ -256,6 +256,7 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
     }
   }
   dm.Cargando = 0;
+  PedirTotalesDepart();
 }
 
 // The line under the cursor joins the preference window while one of these grids has the

@@ -5,13 +5,14 @@
 
 #include "dataentry/TablasLineas.h"
 #include "model/Modelo.h"
-#include "model/Traduccion.h"
+#include "model/Registros.h"
 #include "platform/Tabla.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 
 namespace {
 
+// A look-up column: the rows of `lista` by their abbreviation.
 ColumnaRejilla Busqueda(ColumnaRejilla c, Tabla& lista, std::vector<std::string> mostrados) {
   c.TablaBusqueda = &lista;
   c.CampoBusqueda = "ABREV";
@@ -20,15 +21,15 @@ ColumnaRejilla Busqueda(ColumnaRejilla c, Tabla& lista, std::vector<std::string>
 }
 
 ColumnaRejilla Numero() {
-  ColumnaRejilla n{"N", Traduce("SNum", "N\xBA"), 4};
+  ColumnaRejilla n{"N", "", 4};
   n.SoloLectura = true;
   return n;
 }
 
-// A level or course of the teacher lines, chosen from the level/course list: the chosen
-// row's other half fills its column.
-ColumnaRejilla NivelCurso(const char* campo, const char* clave, const char* porDefecto, const char* otro) {
-  ColumnaRejilla c{campo, Traduce(clave, porDefecto)};
+// A level or course chosen from the level/course list: the chosen row's other half fills
+// its column.
+ColumnaRejilla NivelCurso(const char* campo, const char* otro) {
+  ColumnaRejilla c{campo};
   c.TablaBusqueda = &DataMod->TablaNivCur;
   c.CampoBusqueda = campo;
   c.CamposMostrados = {"NIVEL", "CURSO"};
@@ -39,33 +40,26 @@ ColumnaRejilla NivelCurso(const char* campo, const char* clave, const char* porD
   return c;
 }
 
+const std::vector<std::string> kAsignatura = {"ABREV", "ABREV8", "NOMBRE"}, kEntidad = {"ABREV", "NOMBRE"};
+
 }  // namespace
 
 std::vector<ColumnaRejilla> ColumnasLineas() {
   TDataMod& dm = *DataMod;
-  const std::vector<std::string> asignatura = {"ABREV", "ABREV8", "NOMBRE"}, entidad = {"ABREV", "NOMBRE"};
-  const std::string aula = Traduce("SAula", "Aula");
-  std::vector<ColumnaRejilla> c = {Numero(),
-                                   Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, asignatura),
-                                   Busqueda({"GRUP", Traduce("SGrupo", "Grupo")}, dm.TablaGrupList, {"ABREV"}),
-                                   Busqueda({"PROF", Traduce("SProf", "Prof.")}, dm.TablaProfList, entidad)};
+  std::vector<ColumnaRejilla> c = {Numero(), Busqueda({"ASIG"}, dm.TablaNomAsgList, kAsignatura),
+                                   Busqueda({"GRUP"}, dm.TablaGrupList, {"ABREV"}),
+                                   Busqueda({"PROF"}, dm.TablaProfList, kEntidad)};
   for (int k = 0; k < 5; ++k) {
-    ColumnaRejilla sala = Busqueda({"AULA" + std::to_string(k), aula + std::to_string(k + 1)}, dm.TablaAulaList, entidad);
+    ColumnaRejilla sala = Busqueda({"AULA" + std::to_string(k)}, dm.TablaAulaList, kEntidad);
     sala.Visible = k == 0 || AulasAlter;
     c.push_back(sala);
   }
-  const std::string conex = Traduce("SConex", "Conex"), flex = Traduce("SFlex", "Flex");
   std::vector<ColumnaRejilla> resto = {
-      {"EDIFICIO", Traduce("SEdif", "Edif"), 3},
-      Busqueda({"ACTIV", Traduce("SActiv", "Activ.")}, dm.TablaNomAsgList, asignatura),
-      {"NALUM", Traduce("SNalum", "N\xBA~" "Alum"), 4},
-      {"NHORAS", Traduce("SNHor", "N\xBA~Hor"), 4},
-      {"SESI", Traduce("SSesiones", "Sesiones"), 12},
-      {"TIPO", Traduce("STipo", "Tipo"), 3},
-      {"NCON", conex, 4},
-      {"SESICON", Traduce("SSesiones", "Sesiones") + "~" + Traduce("SConexion", "Conexi\xF3n"), 10},
-      {"NCONFLEX", conex + "~" + flex, 4},
-      {"NIVELCON", Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "C") + flex, 4},
+      {"EDIFICIO", "", 3}, Busqueda({"ACTIV"}, dm.TablaNomAsgList, kAsignatura),
+      {"NALUM", "", 4},    {"NHORAS", "", 4},
+      {"SESI", "", 12},    {"TIPO", "", 3},
+      {"NCON", "", 4},     {"SESICON", "", 10},
+      {"NCONFLEX", "", 4}, {"NIVELCON", "", 4},
   };
   for (ColumnaRejilla& col : resto)
     if (col.Campo == "NCONFLEX" || col.Campo == "NIVELCON") col.Visible = ConexFlex != 0;
@@ -75,13 +69,36 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
 
 std::vector<ColumnaRejilla> ColumnasAsigProf() {
   TDataMod& dm = *DataMod;
-  std::vector<ColumnaRejilla> c = {
-      Numero(), Busqueda({"ASIG", Traduce("SAsig", "Asig.")}, dm.TablaNomAsgList, {"ABREV", "ABREV8", "NOMBRE"}),
-      NivelCurso("NIVEL", "SNivel", "Nivel", "CURSO"), NivelCurso("CURSO", "SCurso", "Curso", "NIVEL")};
-  const std::string prof = Traduce("SProf", "Prof.");
-  for (int k = 1; k <= 10; ++k) {
-    c.push_back(Busqueda({"PR" + std::to_string(k), prof + std::to_string(k)}, dm.TablaProfList, {"ABREV", "NOMBRE"}));
-    c.push_back({"NGR" + std::to_string(k), "NGr", 3});
+  std::vector<ColumnaRejilla> c = {Numero(), Busqueda({"ASIG"}, dm.TablaNomAsgList, kAsignatura),
+                                   NivelCurso("NIVEL", "CURSO"), NivelCurso("CURSO", "NIVEL")};
+  for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
+    c.push_back(Busqueda({"PR" + std::to_string(k)}, dm.TablaProfList, kEntidad));
+    c.push_back({"NGR" + std::to_string(k), "", 3});
+  }
+  return c;
+}
+
+std::vector<ColumnaRejilla> ColumnasDepart() {
+  TDataMod& dm = *DataMod;
+  ColumnaRejilla horas{"THORAS", "", 6};
+  horas.SoloLectura = true;
+  std::vector<ColumnaRejilla> c = {Numero(),
+                                   {"MARCA"},
+                                   Busqueda({"ASIG"}, dm.TablaNomAsgList, kAsignatura),
+                                   NivelCurso("NIVEL", "CURSO"),
+                                   NivelCurso("CURSO", "NIVEL"),
+                                   {"NHORAS", "", 4},
+                                   {"SESI", "", 10},
+                                   {"TIPO", "", 3},
+                                   {"NGRUPOS", "", 5},
+                                   horas,
+                                   {"GRUPOS", "", 16},
+                                   {"PROFINDET"}};
+  for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
+    const std::string n = std::to_string(k);
+    c.push_back(Busqueda({"PR" + n}, dm.TablaProfList, kEntidad));
+    c.push_back({"NGR" + n, "", 3});
+    c.push_back({"GR" + n, "", 8});
   }
   return c;
 }

@@ -42,6 +42,7 @@ struct ColumnaRejilla {
   Tabla* TablaBusqueda = nullptr;
   std::string CampoBusqueda;
   std::vector<std::string> CamposMostrados;
+  std::string TituloBusqueda;  // the caption of the list (Windows-1252), shown as the combo's hint
   // After a choice in the combo: the look-up table stands on the chosen row, the edited
   // table on the edited row; `modificado` when the value chosen differs from the old one.
   std::function<void(Tabla& busqueda, Tabla& edicion, bool modificado)> AlCerrar;

@@ -49,6 +49,7 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
   if (c.TablaBusqueda) {
     auto* combo = new QComboBox(padre);
     combo->setObjectName("ComboBusqueda");
+    combo->setToolTip(DesdeCp1252(c.TituloBusqueda));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setModel(ListaBusqueda(c, combo));

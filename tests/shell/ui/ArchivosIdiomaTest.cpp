@@ -42,6 +42,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
@@ -200,6 +201,8 @@ std::vector<Entrada> TextosDeLasVentanas() {
     TextosDe(&intercambiar, r);
     TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
     TextosDe(&aula, r);
+    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
+    TextosDe(&busquedaDepart, r);
     TFormSelecClip portapapeles(MainForm, VISTA_PROF);
     TextosDe(&portapapeles, r);
   }

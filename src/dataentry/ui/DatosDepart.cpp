@@ -1,0 +1,349 @@
+// The department page of the data-entry window: one department at a time with its figures,
+// its lines and its teachers; the buttons that make assignment lines from its lines and
+// gather them back, exchange it with the companion planner and switch its lines on and off.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "dataentry/IntercambioDepart.h"
+#include "dataentry/LineasDepart.h"
+#include "dataentry/TablasDatos.h"
+#include "dataentry/TablasDepart.h"
+#include "dataentry/TitulosDatos.h"
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Dialogos.h"
+#include "platform/Tabla.h"
+#include "platform/ui/DialogoBusqueda.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/Modulo.h"
+#include "shell/ui/Main.h"
+#include "solutions/ui/InfoSesion.h"
+
+namespace {
+
+template <class T>
+T* Nombrado(T* widget, const char* nombre) {
+  widget->setObjectName(nombre);
+  return widget;
+}
+
+// The items of the edit menus the line grid turns on and off, in the window's menu and the
+// main window's (the same actions).
+void HabilitarItems(std::initializer_list<const char*> nombres, bool habilitado) {
+  if (!MainForm) return;
+  for (const char* n : nombres) {
+    if (QAction* item = MainForm->Item(n)) item->setEnabled(habilitado);
+    if (auto* boton = MainForm->findChild<QWidget*>(n)) boton->setEnabled(habilitado);
+  }
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------- construction
+
+void TMarcoDatos::ConstruirDepart() {
+  TDataMod& dm = *DataMod;
+  Draw3D7 = Nombrado(new QFrame(TabDepart), "Draw3D7");
+  Draw3D7->setFrameShape(QFrame::StyledPanel);
+  Draw3D7->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto* capas = new QVBoxLayout(Draw3D7);
+  capas->setSpacing(4);
+  auto* arriba = new QHBoxLayout;
+  wwDBNavigator4 = new NavegadorDatos(Draw3D7, "wwDBNavigator4", dm.TablaDepart,
+                                      {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
+                                       BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
+                                       BotonNavegador::Buscar});
+  wwDBNavigator4->AlBuscar = [this] { BuscarDepartamento(); };
+  arriba->addWidget(wwDBNavigator4);
+  auto cifra = [&](QLabel*& etiqueta, const char* nombre, const char* texto, QLabel*& valor, const char* nombreValor,
+                   const char* inicial) {
+    etiqueta = Nombrado(new QLabel(DesdeCp1252(texto), Draw3D7), nombre);
+    valor = Nombrado(new QLabel(inicial, Draw3D7), nombreValor);
+    valor->setProperty("textoVariable", true);  // filled by the page, never by a language file
+    QFont negrita = valor->font();
+    negrita.setBold(true);
+    valor->setFont(negrita);
+    arriba->addSpacing(16);
+    arriba->addWidget(etiqueta);
+    arriba->addWidget(valor);
+  };
+  cifra(LDepartDepart, "LDepartDepart", "Departamento:", LDepartDepart2, "LDepartDepart2", "");
+  cifra(LNumProfDepart, "LNumProfDepart", "N\xBA de profesores:", LNumProfDepart2, "LNumProfDepart2", "0");
+  cifra(LTotalHorasDepart, "LTotalHorasDepart", "Total horas:", LTotalHorasDepart2, "LTotalHorasDepart2", "0");
+  arriba->addStretch(1);
+  capas->addLayout(arriba);
+  auto* botones = new QHBoxLayout;
+  auto boton = [&](const char* nombre, const char* texto, void (TMarcoDatos::*clic)()) {
+    auto* b = Nombrado(new QPushButton(DesdeCp1252(texto), Draw3D7), nombre);
+    connect(b, &QPushButton::clicked, this, clic);
+    botones->addWidget(b);
+    return b;
+  };
+  BCrearAsignaturas = boton("BCrearAsignaturas", "Crear Asignaturas desde aqu\xED", &TMarcoDatos::BCrearAsignaturasClick);
+  BReconstruirDepart =
+      boton("BReconstruirDepart", "Reconstruir l\xEDneas desde Asignaturas", &TMarcoDatos::BReconstruirDepartClick);
+  BExportarDepart = boton("BExportarDepart", "Exportar hacia VantorDep", &TMarcoDatos::BExportarDepartClick);
+  BImportarDepart = boton("BImportarDepart", "Importar desde VantorDep", &TMarcoDatos::BImportarDepartClick);
+  botones->addSpacing(16);
+  BMarcarDepart = boton("BMarcarDepart", "Activar todas", &TMarcoDatos::BMarcarDepartClick);
+  BDesmarcarDepart = boton("BDesmarcarDepart", "Desactivar todas", &TMarcoDatos::BDesmarcarDepartClick);
+  botones->addStretch(1);
+  capas->addLayout(botones);
+  TabDepart->layout()->addWidget(Draw3D7);
+
+  SplitDepart = Nombrado(new QSplitter(Qt::Horizontal, TabDepart), "SplitDepart");
+  DBGridAsigDepart = NuevaRejilla(nullptr, "DBGridAsigDepart", dm.TablaAsigDepart);
+  DBGridProfesDepart = NuevaRejilla(nullptr, "DBGridProfesDepart", dm.TablaProfList);
+  SplitDepart->addWidget(DBGridAsigDepart);
+  SplitDepart->addWidget(DBGridProfesDepart);
+  SplitDepart->setStretchFactor(0, 4);
+  SplitDepart->setStretchFactor(1, 1);
+  TabDepart->layout()->addWidget(SplitDepart);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    auto enRejilla = [this](QWidget* w) { return w && (w == DBGridAsigDepart || DBGridAsigDepart->isAncestorOf(w)); };
+    if (enRejilla(ahora) && !enRejilla(antes)) DBGridAsigDepartEnter();
+    if (enRejilla(antes) && !enRejilla(ahora)) DBGridAsigDepartExit();
+  });
+}
+
+// ---------------------------------------------------------------------------- the page
+
+std::string TMarcoDatos::DepartamentoMostrado() const {
+  Tabla& t = DataMod->TablaDepart;
+  return t.Activa() && !t.Vacia() ? t.Campo("DEP").Texto() : std::string();
+}
+
+void TMarcoDatos::TabDepartShow() {
+  TDataMod& dm = *DataMod;
+  if (RejillaEdicion == DBGridAsigDepart) return;
+  Tabla& depart = dm.TablaDepart;
+  depart.Abrir();
+  if (depart.Vacia()) {
+    depart.Anadir();
+    depart.Campo("DEP").PonerTexto("-");
+    depart.Grabar();
+  }
+  HabilitarItems({"MCortar", "MCopiar", "MPegar", "MBorrar", "MInsertar", "MSuprimirLinea", "MRecuperarLinea",
+                  "MDuplicarLinea", "MEnviaraDepart", "SpeedButtonCorta", "SpeedButtonCopia", "SpeedButtonPega"},
+                 false);
+  if (FormPref) FormPref->hide();
+  if (FormInfoSesion) FormInfoSesion->hide();
+  CrearTablaNivCur(2);
+  RejillaEdicion = DBGridAsigDepart;
+  EntidadesPagina = nullptr;
+  DBGridAsigDepart->PonerColumnaActual("NHORAS");
+  {
+    const int32_t antes = dm.ProcesandoTablas;
+    dm.ProcesandoTablas = 1;
+    dm.TablaAsigDepart.Abrir();
+    TablaEdicion = &dm.TablaAsigDepart;
+    TablaEntidad = &depart;
+    dm.TablaAsigDepart.Primero();
+    // The placeholder "-" is not shown while real departments exist.
+    depart.Primero();
+    if (DepartamentoMostrado() == "-" && depart.NumeroRegistros() > 1) depart.Siguiente();
+    DBGridAsigDepart->setEnabled(true);
+    dm.TablaAsigDepart.EstablecerIndice(IndiceAsigDepart);
+    FiltrarDepart();
+    dm.ProcesandoTablas = antes;
+  }
+}
+
+// The lines and the teachers of the department shown, its lines numbered as shown, its
+// figures; a department without lines gets its first row to type into.
+void TMarcoDatos::FiltrarDepart() {
+  TDataMod& dm = *DataMod;
+  const std::string dep = DepartamentoMostrado();
+  departamentoFiltrado_ = dep;
+  Tabla& lineas = dm.TablaAsigDepart;
+  if (lineas.EnEdicion() && lineas.Modificado()) lineas.Grabar();
+  lineas.Filtrar(false);
+  lineas.EstablecerFiltro(Filtro::Igual("DEPART", dep));
+  lineas.Filtrar(true);
+  if (!lineas.Vacia()) ::RenumerarTabla(&lineas);
+  lineas.EstablecerIndice(IndiceAsigDepart);
+  Tabla& profes = dm.TablaProfList;
+  profes.Cerrar();
+  profes.Filtrar(false);
+  profes.EstablecerFiltro(Filtro::Igual("DEPART", dep));
+  profes.Filtrar(true);
+  profes.Abrir();
+  MostrarTotalesDepart();
+  if (lineas.Vacia()) {
+    const int32_t antes = dm.ProcesandoTablas;
+    dm.ProcesandoTablas = 0;
+    dm.NumeroNuevo = 0;
+    lineas.Editar();  // the new-row event gives it its slot and posts it
+    dm.ProcesandoTablas = antes;
+  }
+}
+
+void TMarcoDatos::MostrarTotalesDepart() {
+  totalesPendientes_ = false;
+  const std::string dep = DepartamentoMostrado();
+  const TotalesDepartamento t = CalcularTotalesDepart(dep);
+  LDepartDepart2->setText(DesdeCp1252(dep));
+  LNumProfDepart2->setText(QString::number(t.Profesores));
+  LTotalHorasDepart2->setText(QLocale().toString(static_cast<double>(t.Horas), 'g', 15));
+}
+
+void TMarcoDatos::DataSourceDepartDataChange(CambioTabla cambio) {
+  const TDataMod& dm = *DataMod;
+  if (cambio == CambioTabla::Campo || dm.Cargando || dm.ProcesandoTablas || RejillaEdicion != DBGridAsigDepart ||
+      !dm.TablaDepart.Activa() || DataMod->TablaDepart.Vacia())
+    return;
+  if (DepartamentoMostrado() != departamentoFiltrado_) FiltrarDepart();
+}
+
+// A typed field reaches its line at once; the figures follow once the row is posted.
+void TMarcoDatos::DataSourceAsigDepartDataChange(CambioTabla cambio) {
+  Tabla& t = DataMod->TablaAsigDepart;
+  if (RejillaEdicion != DBGridAsigDepart || !t.Activa() || !PuedeCopiarFila()) return;
+  if (cambio == CambioTabla::Campo && t.EnEdicion() && t.Modificado()) {
+    ModificacionDatos = 1;
+    AltasBajas = TablasModificadas = 1;
+    LeerRegistroAsigDepart(t.Campo("ID").Entero());
+    return;
+  }
+  if (cambio == CambioTabla::Datos) PedirTotalesDepart();
+}
+
+// The figures are worked out again once the event that changed a row has run its course.
+void TMarcoDatos::PedirTotalesDepart() {
+  if (totalesPendientes_ || RejillaEdicion != DBGridAsigDepart) return;
+  totalesPendientes_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (totalesPendientes_ && RejillaEdicion == DBGridAsigDepart) MostrarTotalesDepart();
+    totalesPendientes_ = false;
+  });
+}
+
+// After the department lines' table was written anew: the page shows it again.
+void TMarcoDatos::EscribirTablaAsigDepart() {
+  ::EscribirTablaAsigDepart();
+  if (RejillaEdicion == DBGridAsigDepart) FiltrarDepart();
+}
+
+bool TMarcoDatos::BuscarDepartamento() {
+  Tabla& depart = DataMod->TablaDepart;
+  depart.Abrir();
+  TDialogoBusqueda dialogo(this, "wwSearchDialogDepart", depart,
+                           {{"DEP", Traduce("SDepartamento", "Departamento")}}, TituloLista("Depart"));
+  TraducirForm(&dialogo);
+  dialogo.setWindowTitle(DesdeCp1252(TituloLista("Depart")));
+  return EjecutarModal(dialogo) == 1;
+}
+
+// ------------------------------------------------------------------------------ buttons
+
+void TMarcoDatos::BCrearAsignaturasClick() {
+  GuardarEdiciones();
+  LeerTablaAsigDepart();
+  const std::string dep = DepartamentoMostrado();
+  if (MainForm) MainForm->VaciarErrores();
+  else VaciarTablaErrores();
+  const ResultadoCrearDepart r = CrearAsignaturasDepart(dep);
+  if (MainForm) MainForm->AjustarPaneles();
+  if (r.Errores) {
+    gridErrores->setEnabled(true);
+    gridErrores->viewport()->update();
+    return;
+  }
+  if (!r.LineasNuevas && !r.LineasCambiadas && !r.LineasProf) return;
+  AltasBajas = TablasModificadas = 1;
+  EscribirTablaAsig();
+  EscribirTablaAsigProf();
+  MensajeDlg(Traduce("SProcesoFin", "Proceso terminado"), TituloInformacion, IconoDialogo::Informacion);
+}
+
+// The gathered lines, and a word about every one that could not be recorded.
+void TMarcoDatos::ReconstruirLineasDepart(const std::string& nombre, const std::vector<int32_t>& elegidas) {
+  GuardarEdiciones();
+  LeerTablaAsigDepart();
+  const ResultadoReconstruir r = ::ReconstruirLineasDepart(nombre, DepartamentoMostrado(), elegidas);
+  AltasBajas = TablasModificadas = 1;
+  EscribirTablaAsigDepart();
+  if (r.Avisos.empty()) return;
+  if (MainForm) MainForm->VaciarErrores();
+  else VaciarTablaErrores();
+  for (const std::string& aviso : r.Avisos) AnadirError(aviso.c_str(), TABLA_DEPART, -1, -1);
+  if (MainForm) MainForm->AjustarPaneles();
+  MensajeDlg(FormatearTexto(Traduce("SDepartNoRecogidas", "%d l\xEDneas no se han podido recoger del todo: vea la lista."),
+                            {static_cast<int>(r.Avisos.size())}),
+             TituloAtencion, IconoDialogo::Atencion);
+}
+
+void TMarcoDatos::BReconstruirDepartClick() { ReconstruirLineasDepart("", {}); }
+
+void TMarcoDatos::MEnviaraDepartClick(QObject*) {
+  TDataMod& dm = *DataMod;
+  const bool lineas = RejillaEdicion && (RejillaEdicion == DBGridAsig || RejillaEdicion == DBGridAsigProf ||
+                                         RejillaEdicion == DBGridAsigGrup || RejillaEdicion == DBGridAsigAula ||
+                                         RejillaEdicion == DBGridConex);
+  // The rows selected, by their lines in the order they were selected, before the dialog
+  // moves anything; rows no longer shown are left out.
+  std::vector<int32_t> elegidas;
+  if (lineas && TablaEdicion && TablaEdicion->Activa()) {
+    for (uint32_t marcador : RejillaEdicion->Seleccion()) {
+      const int fila = TablaEdicion->FilaDeMarcador(marcador);
+      if (fila >= 0 && elegidas.size() < 1000) elegidas.push_back(std::atoi(TablaEdicion->TextoVisible(fila, "ID").c_str()));
+    }
+  }
+  if (!BuscarDepartamento()) return;
+  const std::string dep = dm.TablaDepart.Campo("DEP").Texto();
+  ReconstruirLineasDepart(dep, elegidas);
+}
+
+// The exchange with the companion planner starts from an empty error list.
+void TMarcoDatos::BExportarDepartClick() {
+  EmpezarIntercambio();
+  ExportarDepartamento(DepartamentoMostrado());
+}
+
+void TMarcoDatos::BImportarDepartClick() {
+  EmpezarIntercambio();
+  ImportarDepartamento(DepartamentoMostrado());
+  DBGridAsigDepart->viewport()->update();
+}
+
+void TMarcoDatos::EmpezarIntercambio() {
+  GuardarEdiciones();
+  if (!MainForm) return;
+  MainForm->VaciarErrores();
+  MainForm->AjustarPaneles();
+}
+
+void TMarcoDatos::BMarcarDepartClick() { MarcarLineasDepart(true); }
+void TMarcoDatos::BDesmarcarDepartClick() { MarcarLineasDepart(false); }
+
+// Focus on the line grid: its edit commands. Leaving it: the commands of a selection.
+void TMarcoDatos::DBGridAsigDepartEnter() {
+  if (TablaEdicion && TablaEdicion->Activa() && TablaEdicion->Vacia()) TablaEdicion->Editar();
+  HabilitarItems({"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}, true);
+}
+
+void TMarcoDatos::DBGridAsigDepartExit() {
+  if (RejillaEdicion) {
+    RejillaEdicion->clearSelection();
+    RejillaEdicion->viewport()->update();
+  }
+  HabilitarItems({"MPegar", "MCortar", "MCopiar", "SpeedButtonPega", "SpeedButtonCorta", "SpeedButtonCopia",
+                  "MRecuperarLinea", "MEnviaraDepart"},
+                 false);
+}

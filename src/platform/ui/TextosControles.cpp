@@ -1,0 +1,3 @@
+#include "platform/ui/TextosControles.h"
+
+TextosControlesDatos TextosControles;

@@ -1,0 +1,145 @@
+// The department page over the example school, driven as a user would: a department chosen
+// with the navigator, its lines gathered from the timetable's lines, switched on and made
+// into lines again, typed into, exchanged with the companion planner and kept on saving.
+#include <QLabel>
+#include <QLocale>
+#include <cstring>
+
+#include "VentanaDatosPrueba.h"
+#include "dataentry/IntercambioDepart.h"
+#include "platform/ui/DialogoBusqueda.h"
+#include "platform/ui/ModeloTabla.h"
+#include "shell/Modulo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PaginaDepart : public VentanaDatos {
+ protected:
+  static void Clic(QPushButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  static void Carpeta(const fs::path& carpeta) {
+    RespuestaDialogo r;
+    r.boton = BotonOk;
+    r.valor = carpeta.string();
+    EncolarRespuesta(r);
+  }
+  static std::string UltimoMensaje() {
+    for (auto it = PeticionesHechas().rbegin(); it != PeticionesHechas().rend(); ++it)
+      if (it->tipo == TipoDialogo::Mensaje) return it->texto;
+    return "";
+  }
+  static std::string Departamento() { return ACp1252(MarcoDatos->LDepartDepart2->text()); }
+  // The department lines of department `dep` in the model.
+  static int LineasDe(const std::string& dep) {
+    int n = 0;
+    for (int s = 0; s < MaxLineasAsigDepart; ++s)
+      n += LineasAsigDepart[s].Numero != NO_USADO && LeerCadena(LineasAsigDepart[s].DEPART) == dep;
+    return n;
+  }
+  static int TeachersOf(const std::string& dep) {
+    int n = 0;
+    for (int p = 0; p < NumProfesores; ++p)
+      n += Profesores[p].Numero != NO_USADO && LeerCadena(Profesores[p].DEPART) == dep;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabDepart);
+  // The first real department is shown, with its teachers.
+  const std::string primero = Departamento();
+  EXPECT_NE(primero, "-");
+  EXPECT_EQ(v->LNumProfDepart2->text().toInt(), TeachersOf(primero));
+  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(primero));
+  QTest::mouseClick(v->wwDBNavigator4->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+  const std::string dep = Departamento();
+  EXPECT_NE(dep, primero);
+  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(dep));
+
+  // Gathered from the lines of the department's teachers, inactive; then all switched on.
+  Clic(v->BReconstruirDepart);
+  const int lineas = LineasDe(dep);
+  ASSERT_GT(lineas, 0);
+  ModeloTabla* m = v->DBGridAsigDepart->Modelo();
+  EXPECT_EQ(m->rowCount(), lineas);
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("N")), "1");
+  EXPECT_GT(QLocale().toDouble(v->LTotalHorasDepart2->text()), 0);
+  Clic(v->BMarcarDepart);
+  for (int s = 0; s < MaxLineasAsigDepart; ++s) {
+    if (LineasAsigDepart[s].Numero != NO_USADO && LeerCadena(LineasAsigDepart[s].DEPART) == dep) {
+      EXPECT_EQ(LineasAsigDepart[s].MARCA, 1);
+    }
+  }
+  Capturar("departamento");
+
+  // Made into lines again: the lines they came from, unchanged.
+  const int32_t antes = NumLineasAsig;
+  Clic(v->BCrearAsignaturas);
+  EXPECT_EQ(UltimoMensaje(), "Proceso terminado");
+  EXPECT_EQ(HayErrores, 0);
+  EXPECT_EQ(NumLineasAsig, antes);
+
+  // A value typed into the grid reaches its line at once.
+  const int fila = 0;
+  const int32_t id = std::atoi(DataMod->TablaAsigDepart.TextoVisible(fila, "ID").c_str());
+  ASSERT_TRUE(m->setData(m->index(fila, m->IndiceColumna("SESI")), "21", Qt::EditRole));
+  EXPECT_STREQ(LineasAsigDepart[id].SESI, "21");
+
+  // Saved and opened again: the department's lines are there.
+  MainForm->Item("MSalvarDatos")->trigger();
+  Abrir("MAbrirDatos");
+  EXPECT_EQ(LineasDe(dep), lineas);
+  EXPECT_STREQ(LineasAsigDepart[id].SESI, "21");
+}
+
+TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabDepart);
+  // The navigator's search: typing part of a name chooses the department.
+  QString titulo;
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto* busqueda = qobject_cast<TDialogoBusqueda*>(&d);
+    if (!busqueda) return 2;
+    titulo = d.windowTitle();
+    QTest::keyClicks(busqueda->EdBuscar, "mat");
+    busqueda->BOK->click();
+    return d.result();
+  });
+  QTest::mouseClick(v->wwDBNavigator4->Boton(BotonNavegador::Buscar), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(titulo, "Buscar departamento");
+  EXPECT_EQ(Departamento(), "Matem\xE1ticas");
+  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf("Matem\xE1ticas"));
+  Clic(v->BReconstruirDepart);
+  Clic(v->BMarcarDepart);
+
+  // Out to a folder and back: the department's lines and teachers' grids as they were.
+  const fs::path carpeta = carpeta_.ruta() / "planificacion";
+  fs::create_directories(carpeta);
+  Carpeta(carpeta);
+  Clic(v->BExportarDepart);
+  EXPECT_EQ(UltimoMensaje(), "Proceso terminado");
+  EXPECT_TRUE(fs::exists(carpeta / "asigdeprof.dbf"));
+  const std::vector<TLineaAsigDepart> lineas(LineasAsigDepart, LineasAsigDepart + MaxLineasAsigDepart);
+  std::vector<std::string> cuadros;
+  for (int p = 0; p < NumProfesores; ++p) cuadros.emplace_back(Profesores[p].Cuadro, CASILLAS_SEMANA);
+  Carpeta(carpeta);
+  Clic(v->BImportarDepart);
+  EXPECT_EQ(UltimoMensaje(), "Proceso terminado");
+  for (int s = 0; s < MaxLineasAsigDepart; ++s)
+    ASSERT_EQ(std::memcmp(&lineas[s], &LineasAsigDepart[s], sizeof lineas[s]), 0) << s;
+  for (int p = 0; p < NumProfesores; ++p) EXPECT_EQ(std::string(Profesores[p].Cuadro, CASILLAS_SEMANA), cuadros[p]);
+  // The import's dialog cancelled: nothing at all.
+  LimpiarDialogos();
+  Clic(v->BImportarDepart);
+  EXPECT_EQ(UltimoMensaje(), "");
+}

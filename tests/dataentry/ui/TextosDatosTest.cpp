@@ -1,0 +1,123 @@
+// The data-entry window in the language chosen: every page's grids walked in Spanish and in
+// English, no column title left in Spanish; and the general switches showing and hiding
+// pages and line columns, and the lock on names, as the window is entered.
+#include <QComboBox>
+#include <QListWidget>
+#include <map>
+
+#include "VentanaDatosPrueba.h"
+#include "model/Traduccion.h"
+#include "platform/ui/TextosControles.h"
+#include "shell/ui/Idioma2.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Titulos = std::map<std::pair<QString, std::string>, std::string>;
+
+class TextosDatos : public VentanaDatos {
+ protected:
+  void SetUp() override {
+    VentanaDatos::SetUp();
+    for (const char* f : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
+      fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
+  }
+  void TearDown() override {
+    VentanaDatos::TearDown();
+    CerrarArchivoIdioma();
+    Idioma = "Castellano";
+  }
+
+  // "Cambio de idioma": the language chosen in its dialog, which is then closed.
+  static void CambiarIdioma(const char* idioma) {
+    InstalarEjecutorModal([idioma](QDialog& d) {
+      if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
+        combo->setCurrentIndex(combo->findText(idioma));
+        static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
+        d.findChild<QPushButton*>("BSalir")->click();
+      }
+      return d.result();
+    });
+    MainForm->MCambioIdiomaClick();
+    InstalarEjecutorModal(nullptr);
+  }
+  // Every page shown in turn, with every switch on; the titles of every column of every grid.
+  Titulos Recorrer() {
+    VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = 1;
+    MarcoDatos->TraducirMarcoDatos();
+    Titulos r;
+    QTabWidget* paginas = MarcoDatos->PageControl;
+    for (int i = 0; i < paginas->count(); ++i) {
+      if (!paginas->isTabVisible(i)) continue;
+      Pagina(paginas->widget(i));
+      for (RejillaDatos* rejilla : MarcoDatos->findChildren<RejillaDatos*>())
+        for (const ColumnaRejilla& c : rejilla->Modelo()->Columnas())
+          r[{rejilla->objectName(), c.Campo}] = c.Titulo;
+    }
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(TextosDatos, InEnglishNoColumnTitleIsLeftInSpanish) {
+  Abrir("MAbrirDatos0");
+  const Titulos castellano = Recorrer();
+  CambiarIdioma("ingles");
+  const Titulos ingles = Recorrer();
+  ASSERT_EQ(ingles.size(), castellano.size());
+  ASSERT_GT(ingles.size(), 150u) << "the grids of every page";
+  for (const auto& [columna, titulo] : castellano) {
+    const bool letras = std::any_of(titulo.begin(), titulo.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (!letras) continue;
+    EXPECT_NE(ingles.at(columna), titulo) << columna.first.toStdString() << "." << columna.second << " stays \""
+                                          << titulo << "\"";
+  }
+  // The department page's own texts, the look-up lists' captions and the controls' dialogs.
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabDepart);
+  EXPECT_EQ(v->BCrearAsignaturas->text(), "Make Subjects from here");
+  EXPECT_EQ(v->LNumProfDepart->text(), "No. of teachers:");
+  EXPECT_EQ(ingles.at({"DBGridAsigDepart", "GRUPOS"}), "Groups~(comma separated)");
+  EXPECT_EQ(v->DBGridAsigDepart->Modelo()->Columna("PR3")->TituloBusqueda, "List of teachers");
+  EXPECT_EQ(v->DBGridNomAsg->Modelo()->Columna("N")->Ancho, 4);
+  EXPECT_EQ(TextosControles.BuscarPor, "Search &by");
+  EXPECT_EQ(v->wwDBNavigator1->PreguntaBorrar, "Delete the current record?");
+  QTest::mouseClick(v->BReconstruirDepart, Qt::LeftButton);
+  Capturar("ingles");
+}
+
+TEST_F(TextosDatos, TheGeneralSwitchesShowAndHidePagesColumnsAndNames) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  QTabWidget* paginas = v->PageControl;
+  ModeloTabla* lineas = v->DBGridAsig->Modelo();
+  auto visible = [&](const char* campo) { return lineas->Columna(campo)->Visible; };
+  VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = NoNuevosNombres = 0;
+  v->TraducirMarcoDatos();
+  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(v->TabPGA)));
+  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(v->TabAsigProf)));
+  EXPECT_TRUE(v->LBAsigProf->isHidden());
+  for (const char* campo : {"NCONFLEX", "NIVELCON", "AULA1", "AULA4"}) EXPECT_FALSE(visible(campo)) << campo;
+  EXPECT_EQ(lineas->Columna("AULA0")->Titulo, "Aula1") << "the grids number the first room all the same";
+  // Switched on, and the window entered again: all of it back.
+  VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = 1;
+  v->TraducirMarcoDatos();
+  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(v->TabPGA)));
+  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(v->TabAsigProf)));
+  for (const char* campo : {"NCONFLEX", "NIVELCON", "AULA1", "AULA4"}) EXPECT_TRUE(visible(campo)) << campo;
+  EXPECT_EQ(lineas->Columna("NIVELCON")->Titulo, "Nivel~CFlex");
+
+  // The lock on names, and lifted again.
+  NoNuevosNombres = 1;
+  v->TraducirMarcoDatos();
+  EXPECT_TRUE(v->DBGridNomAsg->Modelo()->Columna("ABREV")->SoloLectura);
+  EXPECT_TRUE(v->wwDBNavigator2->Boton(BotonNavegador::Insertar)->isHidden());
+  EXPECT_FALSE(v->wwDBEditAbrevGrup->isEnabled());
+  NoNuevosNombres = 0;
+  v->TraducirMarcoDatos();
+  EXPECT_FALSE(v->DBGridNomAsg->Modelo()->Columna("ABREV")->SoloLectura);
+  EXPECT_FALSE(v->wwDBNavigator2->Boton(BotonNavegador::Insertar)->isHidden());
+  EXPECT_TRUE(v->wwDBEditAbrevGrup->isEnabled());
+}
