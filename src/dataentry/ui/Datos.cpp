@@ -1020,6 +1020,16 @@ void TMarcoDatos::DataSourceNomAsgDataChange(CambioTabla cambio) {
   const bool registro = id >= 0 && id < MaxNomAsig && NomAsigs[id].Numero == id;
   const std::string anterior = registro ? LeerCadena(NomAsigs[id].ABREV) : "";
   if (t.Estado() == EstadoTabla::Insertando) altaNomAsg_ = id;
+  // A subject name that a line has as its activity stays an activity.
+  if (cambio == CambioTabla::Campo && registro && NomAsigs[id].ACTIV != 0 && t.Campo("ACTIV").Entero() == 0) {
+    bool usada = false;
+    for (int32_t i = 0; i < NumLineasAsig && !usada; ++i) usada = ObtenerLinea(i)->IdxActiv == id;
+    if (usada) {
+      t.Campo("ACTIV").PonerEntero(1);
+      MensajeDlg("Actividad usada, no se puede desactivar", TituloAtencion, IconoDialogo::Advertencia);
+      return;
+    }
+  }
   LeerRegistroNomAsg(id);
   if (cambio == CambioTabla::Campo) {
     TablasModificadas = 1;

@@ -2,10 +2,13 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <memory>
 
 #include "dataentry/TablasLineas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Registros.h"
+#include "model/Traduccion.h"
 #include "platform/Tabla.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -42,11 +45,59 @@ ColumnaRejilla NivelCurso(const char* campo, const char* otro) {
 
 const std::vector<std::string> kAsignatura = {"ABREV", "ABREV8", "NOMBRE"}, kEntidad = {"ABREV", "NOMBRE"};
 
+// The level and course of a group, from the groups' look-up list (its position kept).
+void NivelCursoDeGrupo(const std::string& grupo, std::string& nivel, std::string& curso) {
+  Tabla& grupos = DataMod->TablaGrupList;
+  if (!grupos.Activa()) return;
+  const uint32_t marca = grupos.Marcador();
+  if (grupos.BuscarClave({grupo})) {
+    nivel = grupos.Campo("NIVEL").Texto();
+    curso = grupos.Campo("CURSO").Texto();
+  }
+  grupos.IrAMarcador(marca);
+}
+
+// The subject look-up lists every subject name. With a group on the edited row (the lines;
+// the teacher and department lines name none), "Todo" lists them all again and
+// "Niv<-->NivCur" narrows the list, pressed in turn, to the subjects of the group's level
+// with its course or with none, and to those of exactly its level and course.
+Filtro AbrirAsignaturas(Tabla& edicion, std::vector<ColumnaRejilla::BotonBusqueda>& botones) {
+  DataMod->TablaNomAsgList.Filtrar(false);
+  const std::string grupo = edicion.ExisteCampo("GRUP") ? SinBlancos(edicion.Campo("GRUP").Texto()) : "";
+  if (grupo.empty()) return {};
+  auto vuelta = std::make_shared<int>(0);
+  botones.push_back({Traduce("STodo", "Todo"), [vuelta] {
+                       *vuelta = 0;
+                       return Filtro();
+                     }});
+  botones.push_back({Traduce("SNivCur", "Niv<-->NivCur"), [vuelta, grupo] {
+                       std::string nivel, curso;
+                       NivelCursoDeGrupo(grupo, nivel, curso);
+                       const Filtro deNivel = Filtro::Igual("DENIVEL", nivel);
+                       const Filtro filtro = *vuelta == 0
+                                                 ? deNivel && (Filtro::Igual("DECURSO", "") || Filtro::Igual("DECURSO", curso))
+                                                 : deNivel && Filtro::Igual("DECURSO", curso);
+                       *vuelta = 1 - *vuelta;
+                       return filtro;
+                     }});
+  return {};
+}
+
+// The activity look-up lists only the subject names marked as activities.
+Filtro AbrirActividades(Tabla&, std::vector<ColumnaRejilla::BotonBusqueda>&) { return Filtro::Igual("ACTIV", "1"); }
+
+// A look-up column of subject names, listing what `abrir` chooses.
+ColumnaRejilla Nombres(const char* campo, decltype(ColumnaRejilla::AlAbrir) abrir) {
+  ColumnaRejilla c = Busqueda({campo}, DataMod->TablaNomAsgList, kAsignatura);
+  c.AlAbrir = std::move(abrir);
+  return c;
+}
+
 }  // namespace
 
 std::vector<ColumnaRejilla> ColumnasLineas() {
   TDataMod& dm = *DataMod;
-  std::vector<ColumnaRejilla> c = {Numero(), Busqueda({"ASIG"}, dm.TablaNomAsgList, kAsignatura),
+  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", AbrirAsignaturas),
                                    Busqueda({"GRUP"}, dm.TablaGrupList, {"ABREV"}),
                                    Busqueda({"PROF"}, dm.TablaProfList, kEntidad)};
   for (int k = 0; k < 5; ++k) {
@@ -55,7 +106,7 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
     c.push_back(sala);
   }
   std::vector<ColumnaRejilla> resto = {
-      {"EDIFICIO", "", 3}, Busqueda({"ACTIV"}, dm.TablaNomAsgList, kAsignatura),
+      {"EDIFICIO", "", 3}, Nombres("ACTIV", AbrirActividades),
       {"NALUM", "", 4},    {"NHORAS", "", 4},
       {"SESI", "", 12},    {"TIPO", "", 3},
       {"NCON", "", 4},     {"SESICON", "", 10},
@@ -69,7 +120,7 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
 
 std::vector<ColumnaRejilla> ColumnasAsigProf() {
   TDataMod& dm = *DataMod;
-  std::vector<ColumnaRejilla> c = {Numero(), Busqueda({"ASIG"}, dm.TablaNomAsgList, kAsignatura),
+  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", AbrirAsignaturas),
                                    NivelCurso("NIVEL", "CURSO"), NivelCurso("CURSO", "NIVEL")};
   for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
     c.push_back(Busqueda({"PR" + std::to_string(k)}, dm.TablaProfList, kEntidad));
@@ -84,7 +135,7 @@ std::vector<ColumnaRejilla> ColumnasDepart() {
   horas.SoloLectura = true;
   std::vector<ColumnaRejilla> c = {Numero(),
                                    {"MARCA"},
-                                   Busqueda({"ASIG"}, dm.TablaNomAsgList, kAsignatura),
+                                   Nombres("ASIG", AbrirAsignaturas),
                                    NivelCurso("NIVEL", "CURSO"),
                                    NivelCurso("CURSO", "NIVEL"),
                                    {"NHORAS", "", 4},

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Filtro.h"
+
 class Tabla;
 enum class CambioTabla;
 
@@ -46,6 +48,14 @@ struct ColumnaRejilla {
   // After a choice in the combo: the look-up table stands on the chosen row, the edited
   // table on the edited row; `modificado` when the value chosen differs from the old one.
   std::function<void(Tabla& busqueda, Tabla& edicion, bool modificado)> AlCerrar;
+  // Chosen as the combo opens, over the edited table's current row: the rows of
+  // TablaBusqueda it lists (every row for an empty filter), and buttons shown beside it, each
+  // giving, when pressed, the rows to list instead.
+  struct BotonBusqueda {
+    std::string Texto;  // Windows-1252
+    std::function<Filtro()> Filtrar;
+  };
+  std::function<Filtro(Tabla& edicion, std::vector<BotonBusqueda>& botones)> AlAbrir;
 };
 
 class ModeloTabla : public QAbstractTableModel {

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QToolButton>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,8 +21,9 @@ namespace {
 
 const ModeloTabla* ModeloDe(const QModelIndex& indice) { return qobject_cast<const ModeloTabla*>(indice.model()); }
 
-// Every row of the look-up table, its bookmark kept with the value.
-QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, QObject* padre) {
+// The rows of the look-up table that `filtro` lets through (every row when it is empty), each
+// bookmark kept with its value; the table's own filter is left as it was.
+QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, QObject* padre, const Filtro& filtro = {}) {
   auto* lista = new QStandardItemModel(padre);
   Tabla& t = *c.TablaBusqueda;
   if (!t.Activa()) return lista;
@@ -29,11 +32,21 @@ QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, QObject* padre) {
     if (m != c.CampoBusqueda) campos.push_back(m);
   t.DeshabilitarControles();
   const uint32_t marca = t.Marcador();
+  const Filtro propio = t.FiltroActual();
+  const bool filtrada = t.Filtrado();
+  if (!filtro.Vacio()) {
+    t.EstablecerFiltro(filtro);
+    t.Filtrar(true);
+  }
   for (t.Primero(); !t.Eof(); t.Siguiente()) {
     QList<QStandardItem*> fila;
     for (const std::string& campo : campos) fila.append(new QStandardItem(DesdeCp1252(t.Campo(campo).Texto())));
     fila[0]->setData(QVariant::fromValue(t.Marcador()), Qt::UserRole);
     lista->appendRow(fila);
+  }
+  if (!filtro.Vacio()) {
+    t.EstablecerFiltro(propio);
+    t.Filtrar(filtrada);
   }
   t.IrAMarcador(marca);
   t.HabilitarControles();
@@ -52,7 +65,9 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     combo->setToolTip(DesdeCp1252(c.TituloBusqueda));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setModel(ListaBusqueda(c, combo));
+    std::vector<ColumnaRejilla::BotonBusqueda> botones;
+    const Filtro filtro = c.AlAbrir ? c.AlAbrir(modelo->TablaDatos(), botones) : Filtro();
+    combo->setModel(ListaBusqueda(c, combo, filtro));
     auto* vista = new QTableView(combo);
     vista->horizontalHeader()->hide();
     vista->verticalHeader()->hide();
@@ -62,6 +77,7 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     vista->resizeColumnsToContents();
     vista->setMinimumWidth(vista->horizontalHeader()->length() + 24);
     combo->lineEdit()->setMaxLength(modelo->AnchoCampo(indice.column()));
+    PonerBotones(combo, c, botones);
     // A choice from the list closes the combo and is stored at once; the row chosen is
     // kept, since several rows may hold the same value.
     auto* delegado = const_cast<DelegadoRejilla*>(this);
@@ -99,6 +115,52 @@ bool DelegadoRejilla::eventFilter(QObject* editor, QEvent* evento) {
       editor->setProperty("cerrado", true);
   }
   return QStyledItemDelegate::eventFilter(editor, evento);
+}
+
+// The buttons beside an open look-up combo, inside its right end before the arrow: they take
+// no focus, so the edit stays open while the list is read again with the rows a button gives.
+void DelegadoRejilla::PonerBotones(QComboBox* combo, const ColumnaRejilla& c,
+                                   const std::vector<ColumnaRejilla::BotonBusqueda>& botones) const {
+  int ancho = 0;
+  for (const ColumnaRejilla::BotonBusqueda& b : botones) {
+    if (b.Texto.empty()) continue;
+    auto* boton = new QToolButton(combo);
+    boton->setObjectName("BotonBusqueda");
+    boton->setText(DesdeCp1252(b.Texto));
+    boton->setFocusPolicy(Qt::NoFocus);
+    boton->setAutoRaise(true);
+    connect(boton, &QToolButton::clicked, combo, [combo, c, filtrar = b.Filtrar] {
+      const QString texto = combo->currentText();
+      combo->setModel(ListaBusqueda(c, combo, filtrar ? filtrar() : Filtro()));  // the old list goes with it
+      combo->setEditText(texto);
+      combo->showPopup();
+    });
+    ancho += boton->sizeHint().width();
+  }
+  if (ancho) combo->setProperty("anchoBotones", ancho);
+}
+
+// A combo with buttons is widened by them, so the cell's text keeps its room.
+void DelegadoRejilla::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opcion,
+                                          const QModelIndex& indice) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, opcion, indice);
+  auto* combo = qobject_cast<QComboBox*>(editor);
+  const int ancho = combo ? combo->property("anchoBotones").toInt() : 0;
+  if (!ancho) return;
+  combo->resize(combo->width() + ancho, combo->height());
+  QStyleOptionComboBox opciones;
+  opciones.initFrom(combo);
+  opciones.editable = true;
+  const QRect flecha = combo->style()->subControlRect(QStyle::CC_ComboBox, &opciones, QStyle::SC_ComboBoxArrow, combo);
+  int x = flecha.left();
+  const QList<QToolButton*> botones = combo->findChildren<QToolButton*>("BotonBusqueda", Qt::FindDirectChildrenOnly);
+  for (auto it = botones.rbegin(); it != botones.rend(); ++it) {
+    const int w = (*it)->sizeHint().width();
+    x -= w;
+    (*it)->setGeometry(x, 1, w, combo->height() - 2);
+    (*it)->raise();
+  }
+  combo->lineEdit()->setTextMargins(0, 0, ancho, 0);
 }
 
 void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& indice) const {

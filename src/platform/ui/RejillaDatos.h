@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
-class ModeloTabla;
+#include "platform/ui/ModeloTabla.h"
+
+class QComboBox;
 
 class DelegadoRejilla : public QStyledItemDelegate {
   Q_OBJECT
@@ -28,7 +30,11 @@ class DelegadoRejilla : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
   void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
   bool eventFilter(QObject* editor, QEvent* evento) override;
+
+ private:
+  void PonerBotones(QComboBox* combo, const ColumnaRejilla& c, const std::vector<ColumnaRejilla::BotonBusqueda>& botones) const;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override;

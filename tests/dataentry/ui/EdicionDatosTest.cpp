@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -399,4 +400,96 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   // Leaving the page writes the lines file with the line in its new group.
   Pagina(v->TabNomAsg);
   EXPECT_GE(FilasDelArchivo(asig, grupo, prof), 2);
+}
+
+TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
+  // Subject names of a group's level: one of its course, one of no course, one of another;
+  // the first name an activity.
+  Pagina(v->TabNomAsg);
+  RejillaDatos* n = v->DBGridNomAsg;
+  ModeloTabla* mn = n->Modelo();
+  const int32_t g = Registro(Grupos, NumGrupos, "1ESO-B");
+  ASSERT_GE(g, 0);
+  const QString nivel = DesdeCp1252(LeerCadena(Grupos[g].NIVEL)), curso = DesdeCp1252(LeerCadena(Grupos[g].CURSO));
+  ASSERT_FALSE(nivel.isEmpty());
+  const std::tuple<int, QString, QString> niveles[] = {{1, nivel, curso}, {2, nivel, ""}, {3, nivel, "9"}};
+  for (const auto& [fila, de, decurso] : niveles) {
+    mn->setData(mn->index(fila, mn->IndiceColumna("DENIVEL")), de, Qt::EditRole);
+    mn->setData(mn->index(fila, mn->IndiceColumna("DECURSO")), decurso, Qt::EditRole);
+    DataMod->TablaNomAsg.Grabar();
+  }
+  const QModelIndex activ = mn->index(0, mn->IndiceColumna("ACTIV"));
+  mn->setData(activ, Qt::Checked, Qt::CheckStateRole);
+  DataMod->TablaNomAsg.Grabar();
+  auto abrev = [&](int fila) { return Celda(n, fila, "ABREV"); };
+  const QString actividad = abrev(0);
+
+  Pagina(v->TabAsig);
+  RejillaDatos* r = v->DBGridAsig;
+  ModeloTabla* m = r->Modelo();
+  int fila = -1;
+  for (int f = 0; f < m->rowCount() && fila < 0; ++f)
+    if (Celda(r, f, "GRUP") == "1ESO-B") fila = f;
+  ASSERT_GE(fila, 0);
+  auto abrir = [&](const char* campo) {
+    const QModelIndex i = m->index(fila, m->IndiceColumna(campo));
+    r->setCurrentIndex(i);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the editor closed before
+    r->setFocus();
+    r->edit(i);
+    auto* c = r->findChild<QComboBox*>("ComboBusqueda");
+    return c;
+  };
+  auto lista = [](QComboBox* c) {
+    std::vector<QString> r;
+    for (int i = 0; i < c->count(); ++i) r.push_back(c->itemText(i));
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  auto ordenadas = [](std::vector<QString> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  // The subject look-up: every name, then the level's with its course or none, then exactly
+  // its level and course, and every name again.
+  QComboBox* combo = abrir("ASIG");
+  ASSERT_NE(combo, nullptr);
+  const int todas = combo->count();
+  EXPECT_EQ(todas, mn->rowCount());
+  QToolButton *todo = nullptr, *nivCur = nullptr;
+  for (QToolButton* b : combo->findChildren<QToolButton*>("BotonBusqueda")) {
+    EXPECT_TRUE(b->isVisible());
+    (b->text() == "Todo" ? todo : nivCur) = b;
+  }
+  ASSERT_TRUE(todo && nivCur);
+  EXPECT_EQ(nivCur->text(), "Niv<-->NivCur");
+  QTest::mouseClick(nivCur, Qt::LeftButton);
+  EXPECT_EQ(lista(combo), ordenadas({abrev(1), abrev(2)}));
+  QTest::mouseClick(nivCur, Qt::LeftButton);
+  EXPECT_EQ(lista(combo), std::vector<QString>{abrev(1)});
+  QTest::mouseClick(todo, Qt::LeftButton);
+  EXPECT_EQ(combo->count(), todas);
+  Capturar("lista_asignaturas");
+  QTest::keyClick(combo, Qt::Key_Escape);
+  QApplication::processEvents();
+
+  // The activity look-up: only the activities; the one chosen goes into the line.
+  combo = abrir("ACTIV");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(lista(combo), std::vector<QString>{actividad});
+  EXPECT_TRUE(combo->findChildren<QToolButton*>("BotonBusqueda").empty());
+  combo->setCurrentIndex(0);
+  emit combo->activated(0);
+  QApplication::processEvents();
+  EXPECT_EQ(Celda(r, fila, "ACTIV"), actividad);
+
+  // Leaving the page resolves the line's activity: the name can no longer stop being one.
+  Pagina(v->TabNomAsg);
+  LimpiarDialogos();
+  mn->setData(activ, Qt::Unchecked, Qt::CheckStateRole);
+  QApplication::processEvents();
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Actividad usada, no se puede desactivar");
+  EXPECT_EQ(activ.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(NomAsigs[BuscaAsignatura(ACp1252(actividad).c_str(), -1)].ACTIV, 1);
 }
