@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -43,16 +44,6 @@ T* Nombrado(T* widget, const char* nombre) {
   return widget;
 }
 
-// The items of the edit menus the line grid turns on and off, in the window's menu and the
-// main window's (the same actions).
-void HabilitarItems(std::initializer_list<const char*> nombres, bool habilitado) {
-  if (!MainForm) return;
-  for (const char* n : nombres) {
-    if (QAction* item = MainForm->Item(n)) item->setEnabled(habilitado);
-    if (auto* boton = MainForm->findChild<QWidget*>(n)) boton->setEnabled(habilitado);
-  }
-}
-
 }  // namespace
 
 // -------------------------------------------------------------------------- construction
@@ -68,7 +59,7 @@ void TMarcoDatos::ConstruirDepart() {
   wwDBNavigator4 = new NavegadorDatos(Draw3D7, "wwDBNavigator4", dm.TablaDepart,
                                       {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
                                        BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
-                                       BotonNavegador::Buscar});
+                                       BotonNavegador::GuardarMarca, BotonNavegador::IrAMarca, BotonNavegador::Buscar});
   wwDBNavigator4->AlBuscar = [this] { BuscarDepartamento(); };
   arriba->addWidget(wwDBNavigator4);
   auto cifra = [&](QLabel*& etiqueta, const char* nombre, const char* texto, QLabel*& valor, const char* nombreValor,
@@ -88,22 +79,27 @@ void TMarcoDatos::ConstruirDepart() {
   cifra(LTotalHorasDepart, "LTotalHorasDepart", "Total horas:", LTotalHorasDepart2, "LTotalHorasDepart2", "0");
   arriba->addStretch(1);
   capas->addLayout(arriba);
-  auto* botones = new QHBoxLayout;
-  auto boton = [&](const char* nombre, const char* texto, void (TMarcoDatos::*clic)()) {
+  // Two rows of buttons, so that their texts fit a narrow window in any language: the
+  // lines' work above, the exchange below, each with its switch at the right.
+  auto* botones = new QGridLayout;
+  botones->setHorizontalSpacing(6);
+  botones->setVerticalSpacing(2);
+  auto boton = [&](const char* nombre, const char* texto, void (TMarcoDatos::*clic)(), int fila, int columna) {
     auto* b = Nombrado(new QPushButton(DesdeCp1252(texto), Draw3D7), nombre);
     connect(b, &QPushButton::clicked, this, clic);
-    botones->addWidget(b);
+    botones->addWidget(b, fila, columna);
     return b;
   };
-  BCrearAsignaturas = boton("BCrearAsignaturas", "Crear Asignaturas desde aqu\xED", &TMarcoDatos::BCrearAsignaturasClick);
-  BReconstruirDepart =
-      boton("BReconstruirDepart", "Reconstruir l\xEDneas desde Asignaturas", &TMarcoDatos::BReconstruirDepartClick);
-  BExportarDepart = boton("BExportarDepart", "Exportar hacia VantorDep", &TMarcoDatos::BExportarDepartClick);
-  BImportarDepart = boton("BImportarDepart", "Importar desde VantorDep", &TMarcoDatos::BImportarDepartClick);
-  botones->addSpacing(16);
-  BMarcarDepart = boton("BMarcarDepart", "Activar todas", &TMarcoDatos::BMarcarDepartClick);
-  BDesmarcarDepart = boton("BDesmarcarDepart", "Desactivar todas", &TMarcoDatos::BDesmarcarDepartClick);
-  botones->addStretch(1);
+  BCrearAsignaturas =
+      boton("BCrearAsignaturas", "Crear Asignaturas desde aqu\xED", &TMarcoDatos::BCrearAsignaturasClick, 0, 0);
+  BReconstruirDepart = boton("BReconstruirDepart", "Reconstruir l\xEDneas desde Asignaturas",
+                             &TMarcoDatos::BReconstruirDepartClick, 0, 1);
+  BExportarDepart = boton("BExportarDepart", "Exportar hacia VantorDep", &TMarcoDatos::BExportarDepartClick, 1, 0);
+  BImportarDepart = boton("BImportarDepart", "Importar desde VantorDep", &TMarcoDatos::BImportarDepartClick, 1, 1);
+  botones->setColumnMinimumWidth(2, 16);
+  BMarcarDepart = boton("BMarcarDepart", "Activar todas", &TMarcoDatos::BMarcarDepartClick, 0, 3);
+  BDesmarcarDepart = boton("BDesmarcarDepart", "Desactivar todas", &TMarcoDatos::BDesmarcarDepartClick, 1, 3);
+  botones->setColumnStretch(4, 1);
   capas->addLayout(botones);
   TabDepart->layout()->addWidget(Draw3D7);
 
@@ -139,9 +135,7 @@ void TMarcoDatos::TabDepartShow() {
     depart.Campo("DEP").PonerTexto("-");
     depart.Grabar();
   }
-  HabilitarItems({"MCortar", "MCopiar", "MPegar", "MBorrar", "MInsertar", "MSuprimirLinea", "MRecuperarLinea",
-                  "MDuplicarLinea", "MEnviaraDepart", "SpeedButtonCorta", "SpeedButtonCopia", "SpeedButtonPega"},
-                 false);
+  DesactivarEdicion();
   if (FormPref) FormPref->hide();
   if (FormInfoSesion) FormInfoSesion->hide();
   CrearTablaNivCur(2);
@@ -335,15 +329,10 @@ void TMarcoDatos::BDesmarcarDepartClick() { MarcarLineasDepart(false); }
 // Focus on the line grid: its edit commands. Leaving it: the commands of a selection.
 void TMarcoDatos::DBGridAsigDepartEnter() {
   if (TablaEdicion && TablaEdicion->Activa() && TablaEdicion->Vacia()) TablaEdicion->Editar();
-  HabilitarItems({"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}, true);
+  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
 }
 
 void TMarcoDatos::DBGridAsigDepartExit() {
-  if (RejillaEdicion) {
-    RejillaEdicion->clearSelection();
-    RejillaEdicion->viewport()->update();
-  }
-  HabilitarItems({"MPegar", "MCortar", "MCopiar", "SpeedButtonPega", "SpeedButtonCorta", "SpeedButtonCopia",
-                  "MRecuperarLinea", "MEnviaraDepart"},
-                 false);
+  if (RejillaEdicion) RejillaEdicion->VaciarSeleccion();
+  for (const char* orden : {"MPegar", "MCortar", "MCopiar", "MRecuperarLinea", "MEnviaraDepart"}) PonerComando(orden, false);
 }

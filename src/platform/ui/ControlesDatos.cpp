@@ -240,6 +240,8 @@ const DatosBoton kBotones[] = {
     {BotonNavegador::Ultimo, "Last", QStyle::SP_MediaSkipForward, "\xDAltimo"},
     {BotonNavegador::Insertar, "Insert", QStyle::SP_FileDialogNewFolder, "Insertar"},
     {BotonNavegador::Borrar, "Delete", QStyle::SP_DialogDiscardButton, "Borrar"},
+    {BotonNavegador::GuardarMarca, "SaveBookmark", QStyle::SP_DialogSaveButton, "Guardar marca"},
+    {BotonNavegador::IrAMarca, "RestoreBookmark", QStyle::SP_DialogApplyButton, "Ir a la marca"},
     {BotonNavegador::Buscar, "SearchDialog", QStyle::SP_FileDialogContentsView, "Buscar"},
 };
 
@@ -306,12 +308,17 @@ void NavegadorDatos::Pulsar(BotonNavegador boton) {
             break;
           tabla_.Borrar();
           break;
+        case BotonNavegador::GuardarMarca: marca_ = tabla_.Vacia() ? 0 : tabla_.Marcador(); break;
+        case BotonNavegador::IrAMarca:
+          if (marca_ && !tabla_.IrAMarcador(marca_)) marca_ = 0;  // the row is gone
+          break;
         default: break;
       }
     } catch (const ErrorBaseDatos& e) {
       MensajeDlg(e.what(), ModeloTabla::TituloRechazo, IconoDialogo::Atencion);
     }
   }
+  Refrescar();
   if (AlPulsar) AlPulsar(boton);
 }
 
@@ -329,7 +336,9 @@ void NavegadorDatos::Refrescar() {
       case BotonNavegador::Siguiente:
       case BotonNavegador::AdelanteDiez:
       case BotonNavegador::Ultimo: habilitado = activa && (k < n || editando); break;
-      case BotonNavegador::Borrar: habilitado = n > 0; break;
+      case BotonNavegador::Borrar:
+      case BotonNavegador::GuardarMarca: habilitado = n > 0; break;
+      case BotonNavegador::IrAMarca: habilitado = activa && marca_ != 0; break;
       default: break;
     }
     boton->setEnabled(habilitado);

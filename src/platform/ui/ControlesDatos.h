@@ -96,11 +96,24 @@ class ComboConsulta : public QComboBox {
   std::vector<std::string> campos_;
 };
 
-enum class BotonNavegador { Primero, AtrasDiez, Anterior, Siguiente, AdelanteDiez, Ultimo, Insertar, Borrar, Buscar };
+enum class BotonNavegador {
+  Primero,
+  AtrasDiez,
+  Anterior,
+  Siguiente,
+  AdelanteDiez,
+  Ultimo,
+  Insertar,
+  Borrar,
+  GuardarMarca,
+  IrAMarca,
+  Buscar
+};
 
 // The record navigator. Its buttons are named after the navigator: "<name>First",
 // "<name>PriorPage", "<name>Prior", "<name>Next", "<name>NextPage", "<name>Last",
-// "<name>Insert", "<name>Delete", "<name>SearchDialog".
+// "<name>Insert", "<name>Delete", "<name>SaveBookmark", "<name>RestoreBookmark",
+// "<name>SearchDialog". The bookmark buttons keep one row to come back to.
 class NavegadorDatos : public QWidget {
   Q_OBJECT
  public:
@@ -123,4 +136,5 @@ class NavegadorDatos : public QWidget {
   Tabla& tabla_;
   int suscripcion_ = 0;
   std::map<BotonNavegador, QToolButton*> botones_;
+  uint32_t marca_ = 0;  // the row kept by GuardarMarca (0 = none)
 };

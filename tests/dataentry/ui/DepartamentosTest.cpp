@@ -63,6 +63,15 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
   const std::string dep = Departamento();
   EXPECT_NE(dep, primero);
   EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(dep));
+  // The navigator's bookmark brings the department back from the last one.
+  NavegadorDatos* nav = v->wwDBNavigator4;
+  EXPECT_FALSE(nav->Boton(BotonNavegador::IrAMarca)->isEnabled()) << "no bookmark yet";
+  QTest::mouseClick(nav->Boton(BotonNavegador::GuardarMarca), Qt::LeftButton);
+  QTest::mouseClick(nav->Boton(BotonNavegador::Ultimo), Qt::LeftButton);
+  EXPECT_NE(Departamento(), dep);
+  QTest::mouseClick(nav->Boton(BotonNavegador::IrAMarca), Qt::LeftButton);
+  EXPECT_EQ(Departamento(), dep);
+  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(dep));
 
   // Gathered from the lines of the department's teachers, inactive; then all switched on.
   Clic(v->BReconstruirDepart);
@@ -142,4 +151,76 @@ TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
   LimpiarDialogos();
   Clic(v->BImportarDepart);
   EXPECT_EQ(UltimoMensaje(), "");
+}
+
+TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  QApplication::setActiveWindow(MainForm);
+  Pagina(v->TabAsig);
+  RejillaDatos* r = v->DBGridAsig;
+  ModeloTabla* m = r->Modelo();
+  auto clic = [&](int fila, Qt::KeyboardModifiers teclas) {
+    const QModelIndex i = m->index(fila, m->IndiceColumna("ASIG"));
+    r->scrollTo(i);
+    QTest::mouseClick(r->viewport(), Qt::LeftButton, teclas, r->visualRect(i).center());
+    QApplication::processEvents();
+  };
+  clic(3, Qt::ControlModifier);
+  clic(1, Qt::ControlModifier);
+  ASSERT_EQ(r->Seleccion().size(), 2u);
+  QAction* enviar = MainForm->Item("MEnviaraDepart");
+  ASSERT_TRUE(enviar->isEnabled());
+  std::vector<int32_t> ids;
+  for (int fila : {3, 1}) ids.push_back(std::atoi(DataMod->TablaAsig.TextoVisible(fila, "ID").c_str()));
+  const std::vector<TLineaAsigDepart> antes(LineasAsigDepart, LineasAsigDepart + MaxLineasAsigDepart);
+
+  // The department search cancelled: nothing is sent.
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* c = d.findChild<QPushButton*>("BCancelar")) c->click();
+    return d.result();
+  });
+  enviar->trigger();
+  QApplication::processEvents();
+  for (int s = 0; s < MaxLineasAsigDepart; ++s)
+    ASSERT_EQ(std::memcmp(&antes[s], &LineasAsigDepart[s], sizeof antes[s]), 0) << s;
+
+  // A department chosen: each line selected is a group of a department line of it, with its
+  // teacher, whatever department the teacher belongs to.
+  const std::string dep = "Matem\xE1ticas";
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* busqueda = qobject_cast<TDialogoBusqueda*>(&d);
+    if (!busqueda) return 2;
+    QTest::keyClicks(busqueda->EdBuscar, "mat");
+    busqueda->BOK->click();
+    return d.result();
+  });
+  enviar->trigger();
+  QApplication::processEvents();
+  for (int32_t id : ids) {
+    const TLineaAsig& l = LineasAsig[id];
+    SCOPED_TRACE(LeerCadena(l.ASIG) + " " + LeerCadena(l.GRUP));
+    const TEntidad& g = Grupos[l.IdxGrupo];
+    bool hallada = false;
+    for (int s = 0; s < MaxLineasAsigDepart && !hallada; ++s) {
+      const TLineaAsigDepart& d = LineasAsigDepart[s];
+      hallada = d.Numero != NO_USADO && LeerCadena(d.DEPART) == dep && LeerCadena(d.ASIG) == LeerCadena(l.ASIG) &&
+                LeerCadena(d.NIVEL) == LeerCadena(g.NIVEL) && LeerCadena(d.CURSO) == LeerCadena(g.CURSO) &&
+                LeerCadena(d.SESI) == LeerCadena(l.SESI) &&
+                LeerCadena(d.GRUPOS).find(LeerCadena(g.GRUPO)) != std::string::npos;
+      if (hallada) {
+        EXPECT_EQ(d.MARCA, 0) << "sent lines start inactive";
+        const std::string profes = LeerCadena(d.PR1) + LeerCadena(d.PR2) + LeerCadena(d.PR3);
+        EXPECT_NE(profes.find(LeerCadena(l.PROF)), std::string::npos);
+      }
+    }
+    EXPECT_TRUE(hallada);
+  }
+  // The department page opens on its first department; found again, it shows them.
+  Pagina(v->TabDepart);
+  QTest::mouseClick(v->wwDBNavigator4->Boton(BotonNavegador::Buscar), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Departamento(), dep);
+  EXPECT_EQ(v->DBGridAsigDepart->Modelo()->rowCount(), LineasDe(dep));
+  Capturar("enviadas");
 }
