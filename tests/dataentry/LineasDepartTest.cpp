@@ -260,18 +260,56 @@ TEST_F(LineasDepart, OneLinePerGroupAndTeacherAndTheOpenTeachersShared) {
   }
 }
 
+// Short of assignment-line slots (one left for two lines) or of teacher-line slots: nothing
+// at all is made, not even the lines that had room, and the list says which and how many.
 TEST_F(LineasDepart, WithNoSlotLeftNothingIsMadeAndTheListSaysWhy) {
-  Valida(0).PROFINDET = 1;
-  for (int i = 0; i < MaxLineasAsigProf; ++i) {
-    LineasAsigProf[i].Numero = i;
-    LineasAsigProf[i].IdxAsig = 1;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> llenar;
+    const char* hallazgo;
+  };
+  const std::vector<Caso> casos = {
+      {"assignment lines",
+       [] {
+         for (int i = 1; i < MaxLineasAsig; ++i) {
+           LineasAsig[i].Numero = i;
+           PonerCadena(LineasAsig[i].ASIG, "LEN");
+           LineasAsig[i].IdxAsig = 1;
+           LineasAsig[i].IdxGrupo = 4;
+         }
+         NumLineasAsig = MaxLineasAsig;
+       },
+       "No caben las asignaturas: hacen falta 2 l\xEDneas y quedan 1 libres"},
+      {"teacher lines",
+       [] {
+         Valida(0).PROFINDET = 1;
+         for (int i = 0; i < MaxLineasAsigProf; ++i) {
+           LineasAsigProf[i].Numero = i;
+           LineasAsigProf[i].IdxAsig = 1;
+         }
+         NumLineasAsigProf = MaxLineasAsigProf;
+       },
+       "No caben los profesores compartidos: hacen falta 1 l\xEDneas Pr/Gr/As y quedan 0 libres"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    VaciarTablaErrores();
+    HayErrores = 0;
+    Valida(0);
+    c.llenar();
+    const int antes = LineasEnUso();
+    const ResultadoCrearDepart r = CrearAsignaturasDepart("MAT");
+    EXPECT_TRUE(r.Errores);
+    EXPECT_EQ(LineasEnUso(), antes);
+    EXPECT_STREQ(LineasAsig[0].ASIG, "") << "the one free slot stays free";
+    ASSERT_EQ(FilasErrores().size(), 3u);
+    EXPECT_EQ(FilasErrores()[1].Texto, c.hallazgo);
+    EXPECT_EQ(FilasErrores().back().Texto, "Hay errores. No se han creado las asignaturas.");
+    for (int i = 0; i < MaxLineasAsig; ++i) LineasAsig[i].Numero = NO_USADO, LineasAsig[i].ASIG[0] = '\0';
+    NumLineasAsig = 0;
+    for (int i = 0; i < MaxLineasAsigProf; ++i) LineasAsigProf[i].Numero = NO_USADO;
+    NumLineasAsigProf = 0;
   }
-  NumLineasAsigProf = MaxLineasAsigProf;
-  const ResultadoCrearDepart r = CrearAsignaturasDepart("MAT");
-  EXPECT_TRUE(r.Errores);
-  EXPECT_EQ(LineasEnUso(), 0) << "not even the assignment lines that had room";
-  ASSERT_EQ(FilasErrores().size(), 3u);
-  EXPECT_EQ(FilasErrores()[1].Texto.substr(0, 37), "No caben los profesores compartidos: ");
 }
 
 TEST_F(LineasDepart, RebuiltFromTheLinesOfTheDepartmentsTeachers) {
