@@ -107,6 +107,27 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
   Abrir("MAbrirDatos");
   EXPECT_EQ(LineasDe(dep), lineas);
   EXPECT_STREQ(LineasAsigDepart[id].SESI, "21");
+
+  // A teacher of the line renamed on the teachers' page: the department's grid follows.
+  v = MarcoDatos;
+  const std::string viejo = LeerCadena(LineasAsigDepart[id].PR[0]);
+  Pagina(v->TabProfes);
+  for (int i = 0; i < 80 && ACp1252(v->wwDBEditAbrevProf->text()) != viejo; ++i)
+    Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(ACp1252(v->wwDBEditAbrevProf->text()), viejo);
+  v->wwDBEditAbrevProf->setFocus();
+  v->wwDBEditAbrevProf->selectAll();
+  Teclear(v->wwDBEditAbrevProf, "Z'Z");
+  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  Pagina(v->TabDepart);
+  Pulsar(v->wwDBNavigator4, BotonNavegador::Siguiente);
+  ASSERT_EQ(Departamento(), dep);
+  Tabla& t = DataMod->TablaAsigDepart;
+  int donde = -1;
+  for (int f = 0; f < v->DBGridAsigDepart->Modelo()->rowCount(); ++f)
+    if (std::atoi(t.TextoVisible(f, "ID").c_str()) == id) donde = f;
+  ASSERT_GE(donde, 0);
+  EXPECT_EQ(t.TextoVisible(donde, "PR1"), "Z'Z");
 }
 
 TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
