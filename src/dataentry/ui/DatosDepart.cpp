@@ -20,7 +20,6 @@
 #include "dataentry/TablasDepart.h"
 #include "dataentry/TitulosDatos.h"
 #include "dataentry/ui/Datos.h"
-#include "dataentry/ui/Prefer.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -34,7 +33,6 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
-#include "solutions/ui/InfoSesion.h"
 
 namespace {
 
@@ -136,8 +134,7 @@ void TMarcoDatos::TabDepartShow() {
     depart.Grabar();
   }
   DesactivarEdicion();
-  if (FormPref) FormPref->hide();
-  if (FormInfoSesion) FormInfoSesion->hide();
+  OcultarLaterales(nullptr);
   CrearTablaNivCur(2);
   RejillaEdicion = DBGridAsigDepart;
   EntidadesPagina = nullptr;

@@ -7,6 +7,7 @@
 
 #include "VentanaDatosPrueba.h"
 #include "dataentry/IntercambioDepart.h"
+#include "dataentry/ui/Prefer.h"
 #include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/ModeloTabla.h"
 #include "shell/Modulo.h"
@@ -119,7 +120,9 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
   v->wwDBEditAbrevProf->selectAll();
   Teclear(v->wwDBEditAbrevProf, "Z'Z");
   QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  ASSERT_TRUE(FormPref && FormPref->isVisible()) << "docked beside the teachers";
   Pagina(v->TabDepart);
+  EXPECT_TRUE(FormPref->isHidden()) << "the department page has no side window";
   Pulsar(v->wwDBNavigator4, BotonNavegador::Siguiente);
   ASSERT_EQ(Departamento(), dep);
   Tabla& t = DataMod->TablaAsigDepart;
