@@ -161,7 +161,7 @@ TEST_F(IntercambioDepart, ExportedAndImportedBackTheDepartmentIsTheSame) {
   EXPECT_EQ(Mensaje(), "No hay datos de este departamento.");
 }
 
-TEST_F(IntercambioDepart, CancellingOrAFolderOfItsOwnChangesNothing) {
+TEST_F(IntercambioDepart, CancellingOrAFolderOfItsOwnChangesNothingAndAFailedCopyIsNamed) {
   ImportarDepartamento("MAT");  // the folder dialog dismissed
   ExportarDepartamento("MAT");
   EXPECT_TRUE(fs::is_empty(CarpetaDepartamentos()));
@@ -173,6 +173,17 @@ TEST_F(IntercambioDepart, CancellingOrAFolderOfItsOwnChangesNothing) {
   Carpeta(Destino());
   ImportarDepartamento("MAT");
   EXPECT_EQ(Mensaje(), "No hay datos para importar");
+
+  // A destination that cannot take one of the tables: the message names it instead of
+  // "Proceso terminado"; the others are written.
+  const fs::path ocupada = dir.ruta() / "ocupada";
+  fs::create_directories(ocupada / "profe.dbf" / "dentro");
+  Carpeta(ocupada);
+  ExportarDepartamento("MAT");
+  EXPECT_EQ(Mensaje().rfind("No se han podido escribir estos archivos:", 0), 0u) << Mensaje();
+  EXPECT_NE(Mensaje().find("profe.dbf"), std::string::npos);
+  EXPECT_EQ(Mensaje().find("asigdeprof.dbf"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(ocupada / "asigdeprof.dbf"));
 }
 
 // Each case spoils an exported folder: the import refuses it with a message naming what is
