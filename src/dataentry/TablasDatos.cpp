@@ -349,7 +349,9 @@ void CompletarDepartamentos() {
 void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& indice) {
   cursor.NombreBaseDatos = tabla.NombreBaseDatos;
   cursor.NombreTabla = tabla.NombreTabla;
+  cursor.DefCampos = tabla.DefCampos;
   cursor.DefIndices = tabla.DefIndices;
+  cursor.Nombre = tabla.Nombre;
   cursor.EstablecerIndice(indice);
   cursor.Abrir();
 }

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "model/Traduccion.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Tabla.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
@@ -77,6 +79,36 @@ MuestraColor::MuestraColor(QWidget* padre, const char* forma, const char* formaS
 void MuestraColor::PonerFondo(uint32_t color, int32_t estilo) {
   Forma->PonerPincel(color, estilo);
   FormaSolida->PonerPincel(color, 0);
+}
+
+void MuestraColor::MostrarFila(Tabla& t) {
+  if (!t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  int32_t fondo = static_cast<int32_t>(Forma->Color());
+  int32_t fuente = static_cast<int32_t>(ColorDeQt(Etiqueta->palette().color(QPalette::WindowText)));
+  LeerColorTexto(t.Campo("COLORFONDO").Texto(), fondo);
+  LeerColorTexto(t.Campo("COLORFUENT").Texto(), fuente);
+  PonerFondo(static_cast<uint32_t>(fondo), t.Campo("ESTILOFOND").Entero());
+  PonerFuente(static_cast<uint32_t>(fuente));
+}
+
+void ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra) {
+  if (!t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+  TFormColor color(owner);
+  TraducirForm(&color);
+  color.setWindowTitle(DesdeCp1252(Traduce("SColorAsigHor", "Color de la asignatura en el horario")));
+  LeerColorTexto(t.Campo("COLORFONDO").Texto(), color.ColorFondo);
+  color.EstiloFondo = t.Campo("ESTILOFOND").Entero();
+  LeerColorTexto(t.Campo("COLORFUENT").Texto(), color.ColorFuente);
+  if (EjecutarModal(color) != 1) return;
+  if (muestra) {
+    muestra->PonerFondo(static_cast<uint32_t>(color.ColorFondo), color.EstiloFondo);
+    muestra->PonerFuente(static_cast<uint32_t>(color.ColorFuente));
+  }
+  t.Editar();
+  t.Campo("COLORFONDO").PonerTexto(std::to_string(color.ColorFondo));
+  t.Campo("ESTILOFOND").PonerEntero(color.EstiloFondo);
+  t.Campo("COLORFUENT").PonerTexto(std::to_string(color.ColorFuente));
+  t.Grabar();
 }
 
 void MuestraColor::PonerFuente(uint32_t color) {

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class Tabla;
 
 // A half of the sample: white, covered by a colour in a brush.
 class FormaColor : public QWidget {
@@ -44,6 +45,9 @@ class MuestraColor : public QWidget {
   QLabel* EtiquetaSolida = nullptr;
   void PonerFondo(uint32_t color, int32_t estilo);
   void PonerFuente(uint32_t color);
+  // The colours of the current row of a subject-name table (COLORFONDO, ESTILOFOND,
+  // COLORFUENT); an empty colour text leaves the sample's colour as it was.
+  void MostrarFila(Tabla& t);
 };
 
 // The colours offered in both lists, as 0x00BBGGRR values.
@@ -81,6 +85,11 @@ class TFormColor : public QDialog {
  private:
   void PonerMuestra();
 };
+
+// The colour dialog "Color de la asignatura en el horario" over the current row of a
+// subject-name table; on OK the row takes the colours chosen (posted) and the sample, when
+// there is one, shows them. Nothing for a table without a row.
+void ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra);
 
 // A colour value kept as decimal text in the tables; `valor` unchanged when the text is empty.
 void LeerColorTexto(const std::string& texto, int32_t& valor);

@@ -173,6 +173,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   SplitErrores->setStretchFactor(0, 1);
   SplitErrores->setStretchFactor(1, 0);
   SplitErrores->setSizes({1, 0});  // the error list shows only while the checks find errors
+  ConstruirOrdenYAltas();
 
   // Taking the focus is this window's activation; the focus going to another part of the
   // main window (the solution panel) is its deactivation. Dialogs and menus are neither,
@@ -640,19 +641,24 @@ void TMarcoDatos::CambioDePagina(int) {
   const bool usuario = cambioDelUsuario_;
   cambioDelUsuario_ = false;
   if (usuario && anterior && anterior != nueva) PageControlChanging(anterior);
-  if (nueva == TabNomAsg) TabNomAsgShow();
-  else if (nueva == TabProfes) TabProfesShow();
-  else if (nueva == TabGrupos) TabGruposShow();
-  else if (nueva == TabAulas) TabAulasShow();
-  else if (nueva == TabAsig) TabAsigShow();
-  else if (nueva == TabAsigProf) TabAsigProfShow();
-  else if (nueva == TabConex) TabConexShow();
-  else if (nueva == TabComent) TabComentShow();
-  else if (nueva == TabDepart) TabDepartShow();
-  else if (nueva == TabPGA) TabPGAShow();
-  else if (nueva == TabResPref) TabResPrefShow();
-  else RejillaEdicion = nullptr;
+  MontarPagina();
   if (usuario) PageControlChange();
+}
+
+void TMarcoDatos::MontarPagina() {
+  QWidget* p = PageControl->currentWidget();
+  if (p == TabNomAsg) TabNomAsgShow();
+  else if (p == TabProfes) TabProfesShow();
+  else if (p == TabGrupos) TabGruposShow();
+  else if (p == TabAulas) TabAulasShow();
+  else if (p == TabAsig) TabAsigShow();
+  else if (p == TabAsigProf) TabAsigProfShow();
+  else if (p == TabConex) TabConexShow();
+  else if (p == TabComent) TabComentShow();
+  else if (p == TabDepart) TabDepartShow();
+  else if (p == TabPGA) TabPGAShow();
+  else if (p == TabResPref) TabResPrefShow();
+  else RejillaEdicion = nullptr;
 }
 
 void TMarcoDatos::PageControlChanging(QWidget* anterior) {

@@ -28,6 +28,7 @@ class QMenu;
 class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
@@ -147,6 +148,9 @@ class TMarcoDatos : public QWidget {
   Tabla* TablaEntidad = nullptr;
   TEntidad* EntidadesPagina = nullptr;
   int32_t Traducido = 0;
+  // 1 while the data-entry wizard shows one page at a time: the general switches then show
+  // none of the pages they govern.
+  int32_t PaginasOcultas = 0;
   // 1 while a lines grid under a teacher, group, room or connection has the focus.
   int32_t LineasConFoco = 0;
   // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
@@ -168,6 +172,9 @@ class TMarcoDatos : public QWidget {
   void PageControlChanging(QWidget* anterior);
   void PageControlChange();
   void ValidarPagina();
+  // The set-up of the page shown, run again (a new data set's first row comes back after
+  // the table was renumbered).
+  void MontarPagina();
   // Set-ups of the pages.
   void TabNomAsgShow();
   void TabProfesShow();
@@ -191,6 +198,34 @@ class TMarcoDatos : public QWidget {
   void TabAsigProfEnter();
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
+
+  // Around the grids (DatosNavegacion.cpp): the jump from a finding of the error list to
+  // its page, row and column; the sort buttons of the teachers', groups' and rooms' panels;
+  // the focus after their insert buttons; the buttons of the add dialogs; the departments
+  // named on the teachers' page.
+  QPushButton* BNumProf = nullptr;
+  QPushButton* BAbrevProf = nullptr;
+  QPushButton* BNombreProf = nullptr;
+  QPushButton* BDepartProf = nullptr;
+  QPushButton* BNumGrup = nullptr;
+  QPushButton* BAbrevGrup = nullptr;
+  QPushButton* BGrupGrup = nullptr;
+  QPushButton* BNumAula = nullptr;
+  QPushButton* BNomAula = nullptr;
+  QPushButton* BAbrevAula = nullptr;
+  QPushButton* BEdifAula = nullptr;
+  QPushButton* BAnadirProfes = nullptr;
+  QPushButton* BAnadirAulas = nullptr;
+  QPushButton* BAnadirGrupo = nullptr;
+  void gridErroresDblClick();
+  void wwDBNavigator1InsertClick();
+  void wwNavButton7Click();
+  void wwNavButton21Click();
+  void BAnadirProfesClick();
+  void BAnadirAulasClick();
+  void BAnadirGrupoClick();
+  void DataSourcesUpdateData(Tabla& tabla);
+  void FormResize();
 
   // The side windows docked beside the pages (DatosPref.cpp): the preference window on the
   // teachers', groups', rooms', lines' and Pr/Gr/As pages, loaded with the current row; the
@@ -298,6 +333,9 @@ class TMarcoDatos : public QWidget {
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
+  void ConstruirOrdenYAltas();
+  // The sort buttons: the page's entity tables in the order of `indice`.
+  void OrdenarEntidad(int tipo, const std::string& indice);
   void ConstruirResPref();
   void ConectarCeldas();
   // Hides the side windows docked for the pages, but `salvo`.

@@ -100,15 +100,7 @@ void TMarcoDatos::MostrarVentanaColorNomAsg() {
   if (!isVisible()) return;
   if (!FormColorNomAsg) FormColorNomAsg = new TFormColorNomAsg(MainForm ? MainForm->PanelInfo : nullptr);
   AcoplarLateral(FormColorNomAsg);
-  Tabla& t = DataMod->TablaNomAsg;
-  if (!t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
-  // An empty colour text leaves the sample's colour as it was.
-  int32_t fondo = static_cast<int32_t>(FormColorNomAsg->Muestra->Forma->Color());
-  int32_t fuente = static_cast<int32_t>(ColorDeQt(FormColorNomAsg->Muestra->Etiqueta->palette().color(QPalette::WindowText)));
-  LeerColorTexto(t.Campo("COLORFONDO").Texto(), fondo);
-  LeerColorTexto(t.Campo("COLORFUENT").Texto(), fuente);
-  FormColorNomAsg->Muestra->PonerFondo(static_cast<uint32_t>(fondo), t.Campo("ESTILOFOND").Entero());
-  FormColorNomAsg->Muestra->PonerFuente(static_cast<uint32_t>(fuente));
+  FormColorNomAsg->Muestra->MostrarFila(DataMod->TablaNomAsg);
 }
 
 // The connection distribution window docks here on "Conex." and shows the connection of the

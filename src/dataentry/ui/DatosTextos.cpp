@@ -90,8 +90,10 @@ void TMarcoDatos::TraducirMarcoDatos() {
   const int32_t cargando = dm.Cargando;
   dm.Cargando = 1;
   PonerColumnas();  // laid out again: titles from the language, the line columns the switches show
-  PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
-  PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
+  if (!PaginasOcultas) {
+    PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
+    PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
+  }
   LBAsigProf->setVisible(ProfIndet != 0);
   OcultarCamposOpcionales();
   AplicarBloqueoNombres();

@@ -142,11 +142,16 @@ bool ModeloTabla::EsCasilla(int columna) const {
 }
 
 std::string ModeloTabla::Texto(int fila, int columna) const {
-  if (CampoDe(columna) < 0 || fila < 0 || fila >= filas_) return "";
-  const std::string& campo = columnas_[static_cast<size_t>(columna)].Campo;
+  if (fila < 0 || fila >= filas_ || columna < 0 || static_cast<size_t>(columna) >= columnas_.size()) return "";
   Tabla& t = *tabla_;
-  if (t.Estado() == EstadoTabla::Insertando && fila == t.NumeroRegistros()) return t.Campo(campo).Texto();
-  return t.TextoVisible(fila, campo);
+  // The row being inserted is read from the edit buffer, the others as shown.
+  auto leer = [&t, fila](const std::string& campo) {
+    if (t.Estado() == EstadoTabla::Insertando && fila == t.NumeroRegistros()) return t.Campo(campo).Texto();
+    return t.TextoVisible(fila, campo);
+  };
+  if (const auto& calculada = columnas_[static_cast<size_t>(columna)].Calculada) return calculada(leer);
+  if (CampoDe(columna) < 0) return "";
+  return leer(columnas_[static_cast<size_t>(columna)].Campo);
 }
 
 int ModeloTabla::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_; }
@@ -214,7 +219,7 @@ Qt::ItemFlags ModeloTabla::flags(const QModelIndex& indice) const {
   if (!indice.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const ColumnaRejilla& c = columnas_[static_cast<size_t>(indice.column())];
-  if (c.SoloLectura) return f;
+  if (c.SoloLectura || c.Calculada) return f;
   return f | (EsCasilla(indice.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 

@@ -48,6 +48,9 @@ struct ColumnaRejilla {
   // After a choice in the combo: the look-up table stands on the chosen row, the edited
   // table on the edited row; `modificado` when the value chosen differs from the old one.
   std::function<void(Tabla& busqueda, Tabla& edicion, bool modificado)> AlCerrar;
+  // A column that shows a text the program works out from the row's fields (a name looked
+  // up by the row's key) instead of a field; never edited. `campo` reads a field of the row.
+  std::function<std::string(const std::function<std::string(const std::string& campo)>& campo)> Calculada;
   // Chosen as the combo opens, over the edited table's current row: the rows of
   // TablaBusqueda it lists (every row for an empty filter), and buttons shown beside it, each
   // giving, when pressed, the rows to list instead.

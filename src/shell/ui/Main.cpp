@@ -34,6 +34,7 @@
 
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Planti.h"
 #include "exchange/ui/AsistenteExportar.h"
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
@@ -1009,22 +1010,16 @@ void TMainForm::MSalvarhorarioenlanubeClick() { MostrarNube(this, 1); }
 void TMainForm::MAbrirhorariodesdelanubeClick() { MostrarNube(this, 2); }
 void TMainForm::MAbrirhorariodesdelanube0Click() { MostrarNube(this, 2); }
 
+// The data-entry wizard works on the data-entry window: from the start menu on a new data
+// set, from the data menu on the one open.
 void TMainForm::MAsistenteEntrarDatos1Click() {
-  if (!AsistenteEntrarDatosDisponible()) {
-    AvisoNoDisponible();  // before the new data set, which would close what is open
-    return;
-  }
   FileNew();
-  AbrirAsistenteEntrarDatos(this);
+  if (MarcoDatos) AbrirAsistenteEntrarDatos(this);
 }
 
 void TMainForm::MAsistenteEntrarDatos2Click() {
-  if (!AsistenteEntrarDatosDisponible()) {
-    AvisoNoDisponible();
-    return;
-  }
   if (!MarcoDatos) FileNew();
-  AbrirAsistenteEntrarDatos(this);
+  if (MarcoDatos) AbrirAsistenteEntrarDatos(this);
 }
 
 void TMainForm::MAsistenteCombinarHorarios1Click() { CombinarConAsistente(); }
@@ -1063,8 +1058,7 @@ void TMainForm::MExportarClick() { ExportarSolucion(this); }
 void TMainForm::MHorarioAsignatClick() { MostrarSelecAsig(this); }
 void TMainForm::MExportaraAsistelClick() { MostrarExportarAsistel(this); }
 void TMainForm::MCambioIdiomaClick() { MostrarCambioIdioma(this); }
-// The templates window comes with the data-entry work.
-void TMainForm::MConfigurarplantillas0Click() { AvisoNoDisponible(); }
+void TMainForm::MConfigurarplantillas0Click() { MostrarMarcoPlanti(this); }
 
 // The help file is read by the system's viewer; without it the user is told where it
 // should be.

@@ -25,22 +25,6 @@ namespace {
 
 class VentanaLineas : public VentanaDatos {
  protected:
-  // A cell clicked and typed into, ending with Enter: the first key opens its editor.
-  static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
-    ModeloTabla* m = r->Modelo();
-    const QModelIndex i = m->index(fila, m->IndiceColumna(campo));
-    ASSERT_TRUE(i.isValid()) << campo;
-    r->setFocus();
-    r->setCurrentIndex(i);
-    QTest::keyClicks(r, texto.left(1));
-    QWidget* editor = r->indexWidget(i);
-    ASSERT_NE(editor, nullptr) << campo;
-    auto* combo = qobject_cast<QComboBox*>(editor);
-    QWidget* destino = combo ? static_cast<QWidget*>(combo->lineEdit()) : editor;
-    Teclear(destino, texto.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-  }
   static QString Celda(RejillaDatos* r, int fila, const char* campo) {
     ModeloTabla* m = r->Modelo();
     return m->index(fila, m->IndiceColumna(campo)).data().toString();
@@ -167,22 +151,6 @@ namespace {
 // A school typed in from nothing.
 class EscuelaNueva : public VentanaLineas {
  protected:
-  // A row of the grid typed cell by cell; the down arrow then posts it and begins the next.
-  static void Fila(RejillaDatos* r, const std::vector<std::pair<const char*, QString>>& celdas, bool siguiente) {
-    const int fila = r->Modelo()->FilaActual();
-    for (const auto& [campo, texto] : celdas) TeclearCelda(r, fila, campo, texto);
-    if (siguiente) QTest::keyClick(r, Qt::Key_Down);
-  }
-  // A teacher, group or room added with its navigator, its fields typed in.
-  static void Registro(NavegadorDatos* n, const std::vector<std::pair<EditorCampo*, QString>>& campos) {
-    Pulsar(n, BotonNavegador::Insertar);
-    for (const auto& [campo, valor] : campos) {
-      campo->setFocus();
-      campo->selectAll();
-      Teclear(campo, valor);
-      QTest::keyClick(campo, Qt::Key_Return);
-    }
-  }
   // The texts of every line in use, in line order, as a file keeps them.
   static std::vector<std::string> Lineas() {
     std::vector<std::string> r;
@@ -208,14 +176,7 @@ class EscuelaNueva : public VentanaLineas {
 // connection) entered through the real pages; checked, generated into a complete timetable,
 // saved under a name and opened again unchanged.
 TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
-  InstalarEjecutorModal([](QDialog& d) {
-    if (auto* p = qobject_cast<TFormParaGen*>(&d)) {
-      p->EdDias->setValue(5);
-      p->EdHoras->setValue(4);
-      p->BOK->click();
-    }
-    return d.result();
-  });
+  ParametrosEscuelaPequena();
   MainForm->FileNew();
   InstalarEjecutorModal(nullptr);
   ASSERT_TRUE(MarcoDatos);
@@ -223,28 +184,17 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   ASSERT_EQ(HorasDia, 4);
 
   // Subject names: the page starts on a new row.
-  RejillaDatos* nombres = v->DBGridNomAsg;
-  ASSERT_EQ(nombres->Modelo()->rowCount(), 1);
-  const std::pair<const char*, const char*> asignaturas[] = {
-      {"MAT", "Matemáticas"}, {"LEN", "Lengua"}, {"FRA", "Francés"}, {"ALE", "Alemán"}};
-  for (size_t i = 0; i < std::size(asignaturas); ++i)
-    Fila(nombres, {{"ABREV", asignaturas[i].first}, {"NOMBRE", QString::fromUtf8(asignaturas[i].second)}},
-         i + 1 < std::size(asignaturas));
+  ASSERT_EQ(v->DBGridNomAsg->Modelo()->rowCount(), 1);
+  TeclearAsignaturas(v);
   EXPECT_EQ(NumNomAsig, 4);
   EXPECT_EQ(DesdeCp1252(NomAsigs[2].NOMBRE), QString::fromUtf8("Francés"));
 
   Pagina(v->TabProfes);
-  for (const char* p : {"PMAT", "PLEN", "PFRA", "PALE"})
-    Registro(v->wwDBNavigator1, {{v->wwDBEditAbrevProf, p}, {v->wwDBEditNomProf, QString(p) + ", Docente"}});
+  TeclearProfesores(v);
   Pagina(v->TabGrupos);
-  for (const char* g : {"A", "B"})
-    Registro(v->wwDBNavigator2, {{v->wwDBEditAbrevGrup, QString("1") + g},
-                                 {v->wwDBEditNivelGrup, "1"},
-                                 {v->wwDBEditCursoGrup, "ESO"},
-                                 {v->wwDBEditGrupoGrup, g}});
+  TeclearGrupos(v);
   Pagina(v->TabAulas);
-  for (const char* a : {"A1", "A2", "A3"})
-    Registro(v->wwDBNavigator3, {{v->wwDBEditAbrevAula, a}, {v->wwDBEditNomAula, QString("Aula ") + a}});
+  TeclearAulas(v);
   Pagina(v->TabNomAsg);
   EXPECT_EQ(HayErrores, 0) << (FilasErrores().empty() ? "" : FilasErrores().back().Texto);
   EXPECT_EQ(NumProfesores, 4);
@@ -254,26 +204,8 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
 
   // The lines: French and German of group 1A in connection 1, at the same time.
   Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
-  ASSERT_EQ(r->Modelo()->rowCount(), 1) << "the page starts on a new line";
-  struct LineaTecleada {
-    const char *asig, *grup, *prof, *aula, *horas, *sesi, *ncon, *sesicon;
-  };
-  const LineaTecleada lineas[] = {
-      {"MAT", "1A", "PMAT", "A1", "3", "111", "", ""},  {"MAT", "1B", "PMAT", "A2", "3", "111", "", ""},
-      {"LEN", "1A", "PLEN", "A1", "2", "11", "", ""},   {"LEN", "1B", "PLEN", "A2", "2", "11", "", ""},
-      {"FRA", "1A", "PFRA", "A1", "2", "11", "1", "11"}, {"ALE", "1A", "PALE", "A3", "2", "11", "1", "11"},
-  };
-  for (size_t i = 0; i < std::size(lineas); ++i) {
-    const LineaTecleada& l = lineas[i];
-    std::vector<std::pair<const char*, QString>> celdas = {{"ASIG", l.asig}, {"GRUP", l.grup}, {"PROF", l.prof},
-                                                           {"AULA0", l.aula}, {"NHORAS", l.horas}, {"SESI", l.sesi}};
-    if (*l.ncon) {
-      celdas.push_back({"NCON", l.ncon});
-      celdas.push_back({"SESICON", l.sesicon});
-    }
-    Fila(r, celdas, i + 1 < std::size(lineas));
-  }
+  ASSERT_EQ(v->DBGridAsig->Modelo()->rowCount(), 1) << "the page starts on a new line";
+  TeclearLineas(v);
   Capturar("escuela-lineas");
   // Leaving the page commits it: no finding, and the connection's number kept as three digits.
   Pagina(v->TabNomAsg);
@@ -299,13 +231,8 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   });
   MainForm->Item("MPonerTodas")->trigger();
   InstalarEjecutorModal(nullptr);
-  int sesiones = 0, colocadas = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) {
-    if (!LineaReal(Sesiones[i])) continue;
-    ++sesiones;
-    colocadas += Sesiones[i].Posicion != -1;
-  }
-  EXPECT_EQ(sesiones, 3 + 3 + 2 + 2 + 2 + 2);
+  const auto [sesiones, colocadas] = SesionesYColocadas();
+  EXPECT_EQ(sesiones, kSesionesEscuelaPequena);
   EXPECT_EQ(colocadas, sesiones);
   // The two optional subjects share their hours.
   std::vector<int32_t> fra, ale;

@@ -1,13 +1,15 @@
 #pragma once
 // The program over the example school in a fresh program folder, for the tests that drive
 // the data-entry window and its side windows as a user would: "Abrir", a click on a page's
-// tab, keys typed into a field, a navigator's button.
+// tab, keys typed into a field or a grid's row, a navigator's button.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,8 +18,11 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/ParaGen.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/ui/generar.h"
@@ -27,6 +32,8 @@
 #include "model/Modelo.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ui/Main.h"
@@ -111,6 +118,105 @@ class VentanaDatos : public ProgramaPrueba {
     });
     MainForm->Item("MPonerTodas")->trigger();
     InstalarEjecutorModal(nullptr);
+  }
+  // A cell clicked and typed into, ending with Enter: the first key opens its editor.
+  static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
+    ModeloTabla* m = r->Modelo();
+    const QModelIndex i = m->index(fila, m->IndiceColumna(campo));
+    ASSERT_TRUE(i.isValid()) << campo;
+    r->setFocus();
+    r->setCurrentIndex(i);
+    QTest::keyClicks(r, texto.left(1));
+    QWidget* editor = r->indexWidget(i);
+    ASSERT_NE(editor, nullptr) << campo;
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QWidget* destino = combo ? static_cast<QWidget*>(combo->lineEdit()) : editor;
+    Teclear(destino, texto.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  // A row of the grid typed cell by cell; the down arrow then posts it and begins the next.
+  static void Fila(RejillaDatos* r, const std::vector<std::pair<const char*, QString>>& celdas, bool siguiente) {
+    const int fila = r->Modelo()->FilaActual();
+    for (const auto& [campo, texto] : celdas) TeclearCelda(r, fila, campo, texto);
+    if (siguiente) QTest::keyClick(r, Qt::Key_Down);
+  }
+  // A teacher, group or room added with its navigator, its fields typed in.
+  static void Registro(NavegadorDatos* n, const std::vector<std::pair<EditorCampo*, QString>>& campos) {
+    Pulsar(n, BotonNavegador::Insertar);
+    for (const auto& [campo, valor] : campos) {
+      campo->setFocus();
+      campo->selectAll();
+      Teclear(campo, valor);
+      QTest::keyClick(campo, Qt::Key_Return);
+    }
+  }
+  // A small school typed in as a user types it, each part on its page (the caller shows the
+  // page): four subjects, four teachers, two groups, three rooms, and six lines, French and
+  // German of group 1A taught at once in connection 1. The general parameters asked for by
+  // a new data set: five days of four hours.
+  static constexpr int kSesionesEscuelaPequena = 3 + 3 + 2 + 2 + 2 + 2;
+  static void ParametrosEscuelaPequena() {
+    InstalarEjecutorModal([](QDialog& d) {
+      if (auto* p = qobject_cast<TFormParaGen*>(&d)) {
+        p->EdDias->setValue(5);
+        p->EdHoras->setValue(4);
+        p->BOK->click();
+      }
+      return d.result();
+    });
+  }
+  static void TeclearAsignaturas(TMarcoDatos* v) {
+    const std::pair<const char*, const char*> asignaturas[] = {
+        {"MAT", "Matemáticas"}, {"LEN", "Lengua"}, {"FRA", "Francés"}, {"ALE", "Alemán"}};
+    for (size_t i = 0; i < std::size(asignaturas); ++i)
+      Fila(v->DBGridNomAsg, {{"ABREV", asignaturas[i].first}, {"NOMBRE", QString::fromUtf8(asignaturas[i].second)}},
+           i + 1 < std::size(asignaturas));
+  }
+  static void TeclearProfesores(TMarcoDatos* v) {
+    for (const char* p : {"PMAT", "PLEN", "PFRA", "PALE"})
+      Registro(v->wwDBNavigator1, {{v->wwDBEditAbrevProf, p}, {v->wwDBEditNomProf, QString(p) + ", Docente"}});
+  }
+  static void TeclearGrupos(TMarcoDatos* v) {
+    for (const char* g : {"A", "B"})
+      Registro(v->wwDBNavigator2, {{v->wwDBEditAbrevGrup, QString("1") + g},
+                                   {v->wwDBEditNivelGrup, "1"},
+                                   {v->wwDBEditCursoGrup, "ESO"},
+                                   {v->wwDBEditGrupoGrup, g}});
+  }
+  static void TeclearAulas(TMarcoDatos* v) {
+    for (const char* a : {"A1", "A2", "A3"})
+      Registro(v->wwDBNavigator3, {{v->wwDBEditAbrevAula, a}, {v->wwDBEditNomAula, QString("Aula ") + a}});
+  }
+  static void TeclearLineas(TMarcoDatos* v) {
+    struct LineaTecleada {
+      const char *asig, *grup, *prof, *aula, *horas, *sesi, *ncon, *sesicon;
+    };
+    const LineaTecleada lineas[] = {
+        {"MAT", "1A", "PMAT", "A1", "3", "111", "", ""},  {"MAT", "1B", "PMAT", "A2", "3", "111", "", ""},
+        {"LEN", "1A", "PLEN", "A1", "2", "11", "", ""},   {"LEN", "1B", "PLEN", "A2", "2", "11", "", ""},
+        {"FRA", "1A", "PFRA", "A1", "2", "11", "1", "11"}, {"ALE", "1A", "PALE", "A3", "2", "11", "1", "11"},
+    };
+    for (size_t i = 0; i < std::size(lineas); ++i) {
+      const LineaTecleada& l = lineas[i];
+      std::vector<std::pair<const char*, QString>> celdas = {{"ASIG", l.asig}, {"GRUP", l.grup}, {"PROF", l.prof},
+                                                             {"AULA0", l.aula}, {"NHORAS", l.horas}, {"SESI", l.sesi}};
+      if (*l.ncon) {
+        celdas.push_back({"NCON", l.ncon});
+        celdas.push_back({"SESICON", l.sesicon});
+      }
+      Fila(v->DBGridAsig, celdas, i + 1 < std::size(lineas));
+    }
+  }
+  // The sessions of the lines, and how many of them have a place.
+  static std::pair<int, int> SesionesYColocadas() {
+    int sesiones = 0, colocadas = 0;
+    for (int32_t i = 0; i <= UltimaSesion; ++i) {
+      if (!LineaReal(Sesiones[i])) continue;
+      ++sesiones;
+      colocadas += Sesiones[i].Posicion != -1;
+    }
+    return {sesiones, colocadas};
   }
   static int32_t Registro(TEntidad* arr, int32_t& cuenta, const QString& abrev) {
     CuentaBusqueda = &cuenta;

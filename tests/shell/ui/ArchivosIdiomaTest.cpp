@@ -17,11 +17,15 @@
 #include <regex>
 #include <sstream>
 
+#include "dataentry/ui/AnadirAulas.h"
+#include "dataentry/ui/AnadirGrupo.h"
+#include "dataentry/ui/AnadirProfes.h"
 #include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
+#include "dataentry/ui/Planti.h"
 #include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/PreferAsist.h"
 #include "exchange/ui/AsistenteExportar.h"
@@ -208,9 +212,10 @@ std::vector<Entrada> TextosDeLasVentanas() {
   }
   TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
                    TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
                    TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex>(r);
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
+                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti>(r);
   {
     DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
     TextosDe(&filtro, r);

@@ -154,18 +154,9 @@ TEST_F(Comandos, EveryItemOfBothMenusReachesItsCommandWithoutBlocking) {
   EXPECT_FALSE(MainForm->isVisible());
 }
 
-TEST_F(Comandos, CommandsWhoseWindowsComeLaterSaySoAndCloseNothing) {
+TEST_F(Comandos, HelpWithoutItsFileSaysWhereItShouldBe) {
   CrearFormularios();
   NuevoHorario();
-  for (const char* n : {"MAsistenteEntrarDatos2"}) {
-    LimpiarDialogos();
-    ModificacionDatos = 1;  // no save prompt before the message
-    MainForm->Item(n)->trigger();
-    ASSERT_EQ(PeticionesHechas().size(), 1u) << n;
-    EXPECT_NE(PeticionesHechas()[0].texto.find("disponible"), std::string::npos) << n;
-    EXPECT_TRUE(MarcoDatos) << n;  // the data set stays open
-  }
-  // Help without its file says where it should be.
   LimpiarDialogos();
   MainForm->Item("MContenidos")->trigger();
   ASSERT_EQ(PeticionesHechas().size(), 1u);

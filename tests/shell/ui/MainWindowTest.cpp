@@ -296,14 +296,16 @@ TEST_F(VentanaPrincipal, ToolBarPanelsHoldTheirButtonsWithHints) {
     EXPECT_NE(MainForm->findChild<QWidget*>(nombre), nullptr) << nombre;
 }
 
-TEST_F(VentanaPrincipal, CommandsOfLaterWorkSayTheyAreNotAvailable) {
-  for (const char* nombre : {"MConfigurarplantillas0"}) {
-    LimpiarDialogos();
-    MainForm->Item(nombre)->trigger();
-    ASSERT_EQ(PeticionesHechas().size(), 1u) << nombre;
-    EXPECT_EQ(PeticionesHechas()[0].titulo, TituloInformacion);
-    EXPECT_NE(PeticionesHechas()[0].texto.find("disponible"), std::string::npos);
-  }
+TEST_F(VentanaPrincipal, StartMenuTemplatesAndDataCommandsOutOfPlace) {
+  // The start menu's templates command shows the templates window, modal.
+  QString mostrada;
+  InstalarEjecutorModal([&](QDialog& d) {
+    mostrada = d.objectName();
+    return 2;
+  });
+  MainForm->Item("MConfigurarplantillas0")->trigger();
+  InstalarEjecutorModal(nullptr);
+  EXPECT_EQ(mostrada, "MarcoPlanti");
   // A data-entry command without the data-entry window current does nothing at all.
   LimpiarDialogos();
   MainForm->Item("MCortar")->trigger();

@@ -1,0 +1,359 @@
+// The data-entry window around its grids: the jump from a finding of the error list to its
+// page, row and column; the sort buttons and the add buttons of the teachers', groups' and
+// rooms' panels; the focus after their insert buttons; the departments named on the
+// teachers' page; the height of the error list.
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "dataentry/AnadirEntidades.h"
+#include "dataentry/TablasDatos.h"
+#include "dataentry/TablasLineas.h"
+#include "dataentry/ui/AnadirAulas.h"
+#include "dataentry/ui/AnadirGrupo.h"
+#include "dataentry/ui/AnadirProfes.h"
+#include "dataentry/ui/Datos.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "model/ui/TraducirForm.h"
+#include "platform/Tabla.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextoQt.h"
+#include "shell/Modulo.h"
+#include "shell/ui/Main.h"
+#include "solutions/ui/soluc.h"
+
+namespace {
+
+enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
+
+// The fields a finding's column code names, by table: the field at place ITEM + 1 (the
+// checks' codes: subject names 0 abbreviation, 2 weight; lines 0 subject, 1 group, 2 teacher,
+// 3 rooms, 4 hours, 5 sessions, 6 type, 8 connection; teacher lines 0 subject, 1 level,
+// 2 course; department lines 1 level, 2 course, 5 hours, 6 sessions, 7 groups, 9 groups
+// named, 10 teachers).
+const std::vector<std::string>* CamposDeTabla(const std::string& tabla) {
+  static const std::map<std::string, std::vector<std::string>> campos = {
+      {"NOMASG", {"N", "ABREV", "NOMBRE", "POND"}},
+      {"ASIG", {"N", "ASIG", "GRUP", "PROF", "AULA0", "NHORAS", "SESI", "TIPO", "SESICON", "NCON"}},
+      {"ASIGPROF", {"N", "ASIG", "NIVEL", "CURSO"}},
+      {"DEPART",
+       {"N", "ASIG", "NIVEL", "CURSO", "MARCA", "TIPO", "NHORAS", "SESI", "NGRUPOS", "THORAS", "GRUPOS", "PR1"}},
+  };
+  auto it = campos.find(tabla);
+  return it == campos.end() ? nullptr : &it->second;
+}
+
+// Row `linea` of the table in its present order; past the last row, the last.
+void IrALinea(Tabla& t, int32_t linea) {
+  t.Abrir();
+  const int filas = t.NumeroRegistros();
+  if (filas == 0) return;
+  t.IrAFila(std::clamp(linea, 0, filas - 1));
+}
+
+// Keeps the window's hooks on the data module's tables for the window's life, and tells it
+// when it is resized.
+class EnganchesMarcoDatos : public QObject {
+ public:
+  EnganchesMarcoDatos(TMarcoDatos* marco) : QObject(marco), marco_(marco) {
+    marco->installEventFilter(this);
+    // Before a post of the tables the window edits (a hook set before this one goes on).
+    TDataMod& dm = *DataMod;
+    for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaProf, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaGrup, &dm.TablaAula,
+                     &dm.TablaAsigProf}) {
+      anteriores_.push_back({t, t->AntesDeGrabar});
+      t->AntesDeGrabar = [this, t, previo = t->AntesDeGrabar](Tabla& tabla) {
+        if (previo) previo(tabla);
+        marco_->DataSourcesUpdateData(*t);
+      };
+    }
+  }
+  ~EnganchesMarcoDatos() override {
+    for (auto& [t, anterior] : anteriores_) t->AntesDeGrabar = anterior;
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == marco_ && evento->type() == QEvent::Resize) marco_->FormResize();
+    return false;
+  }
+
+ private:
+  TMarcoDatos* marco_;
+  std::vector<std::pair<Tabla*, std::function<void(Tabla&)>>> anteriores_;
+};
+
+QPushButton* Boton(QWidget* padre, QHBoxLayout* fila, const char* nombre, const char* texto) {
+  auto* b = new QPushButton(DesdeCp1252(texto), padre);
+  b->setObjectName(nombre);
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::TabFocus);
+  fila->addWidget(b);
+  return b;
+}
+
+}  // namespace
+
+// The sort buttons and the add button under each panel's fields.
+void TMarcoDatos::ConstruirOrdenYAltas() {
+  struct Orden {
+    QPushButton** boton;
+    const char* nombre;
+    const char* texto;
+    const char* indice;
+  };
+  auto fila = [this](QFrame* panel, int tipo, std::initializer_list<Orden> ordenes, QPushButton*& anadir,
+                     const char* nombre, const char* texto) {
+    auto* capas = new QHBoxLayout;
+    capas->setSpacing(4);
+    capas->addWidget(new QLabel(DesdeCp1252(Traduce("SOrdenar", "Ordenar:")), panel));
+    for (const Orden& o : ordenes) {
+      QPushButton* b = *o.boton = Boton(panel, capas, o.nombre, o.texto);
+      const std::string indice = o.indice;
+      connect(b, &QPushButton::clicked, this, [this, tipo, indice] { OrdenarEntidad(tipo, indice); });
+    }
+    capas->addStretch(1);
+    anadir = Boton(panel, capas, nombre, texto);
+    static_cast<QBoxLayout*>(panel->layout())->addLayout(capas);
+  };
+  fila(Draw3D1, PROFESOR,
+       {{&BNumProf, "BNumProf", "N\xFAmero", "N"},
+        {&BAbrevProf, "BAbrevProf", "Abrev.", "ABREV"},
+        {&BNombreProf, "BNombreProf", "Nombre", "NOMBRE"},
+        {&BDepartProf, "BDepartProf", "Depart.", "DEPART"}},
+       BAnadirProfes, "BAnadirProfes", "A\xF1" "adir profesores (desde plantilla)");
+  fila(Draw3D2, GRUPO,
+       {{&BNumGrup, "BNumGrup", "N\xFAmero", "N"},
+        {&BAbrevGrup, "BAbrevGrup", "Abrev.", "ABREV"},
+        {&BGrupGrup, "BGrupGrup", "Grupo", "TNCG"}},
+       BAnadirGrupo, "BAnadirGrupo", "A\xF1" "adir Grupo (desde plantilla)");
+  fila(Draw3D3, AULA,
+       {{&BNumAula, "BNumAula", "N\xFAmero", "N"},
+        {&BNomAula, "BNomAula", "Nombre", "NOMBRE"},
+        {&BAbrevAula, "BAbrevAula", "Abrev.", "ABREV"},
+        {&BEdifAula, "BEdifAula", "Edificio", "EDIFICIO"}},
+       BAnadirAulas, "BAnadirAulas", "A\xF1" "adir aulas (desde plantilla)");
+  connect(BAnadirProfes, &QPushButton::clicked, this, &TMarcoDatos::BAnadirProfesClick);
+  connect(BAnadirAulas, &QPushButton::clicked, this, &TMarcoDatos::BAnadirAulasClick);
+  connect(BAnadirGrupo, &QPushButton::clicked, this, &TMarcoDatos::BAnadirGrupoClick);
+  connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
+
+  // The insert buttons: the navigator inserts, then the focus goes to the number.
+  auto tras = [](NavegadorDatos* n, std::function<void()> despues) {
+    n->AlPulsar = [previo = n->AlPulsar, despues](BotonNavegador b) {
+      if (previo) previo(b);
+      if (b == BotonNavegador::Insertar) despues();
+    };
+  };
+  tras(wwDBNavigator1, [this] { wwDBNavigator1InsertClick(); });
+  tras(wwDBNavigator2, [this] { wwNavButton7Click(); });
+  tras(wwDBNavigator3, [this] { wwNavButton21Click(); });
+  new EnganchesMarcoDatos(this);
+}
+
+// ------------------------------------------------------------------------- error list
+
+void TMarcoDatos::gridErroresDblClick() {
+  TDataMod& dm = *DataMod;
+  Tabla& errores = dm.TablaErrores;
+  if (!errores.Activa() || errores.Vacia()) return;
+  const std::string tabla = SinBlancos(errores.Campo("TABLA").Texto());
+  const int32_t linea = errores.Campo("LINEA").Entero();
+  const int32_t item = errores.Campo("ITEM").Entero();
+  auto mostrar = [this](QWidget* pagina) {
+    if (!PaginasOcultas) PageControl->setTabVisible(PageControl->indexOf(pagina), true);
+    PonerPagina(pagina);
+  };
+  // The field of the column the finding names, when it names one.
+  auto columna = [&](RejillaDatos* rejilla) {
+    const std::vector<std::string>* campos = CamposDeTabla(tabla);
+    if (campos && item + 1 >= 1 && static_cast<size_t>(item + 1) < campos->size())
+      rejilla->PonerColumnaActual((*campos)[static_cast<size_t>(item + 1)]);
+  };
+  auto entidad = [&](QWidget* pagina, Tabla& t) {
+    mostrar(pagina);
+    t.EstablecerIndice("N");
+    IrALinea(t, linea);
+  };
+  if (tabla == "NOMASG") {
+    mostrar(TabNomAsg);
+    IrALinea(dm.TablaNomAsg, linea);
+    columna(DBGridNomAsg);
+  } else if (tabla == "ASIG") {
+    // The row counts every line in the lines page's order: no filter hides any.
+    if (PageControl->currentWidget() != TabAsig) {
+      for (QComboBox* combo : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro})
+        combo->setEditText("");
+      Tabla& lineas = dm.TablaAsig;
+      lineas.Abrir();
+      lineas.Filtrar(false);
+      lineas.EstablecerFiltro({});
+      lineas.EstablecerIndice(IndiceAsig);
+      ::RenumerarTabla(&lineas);
+      lineas.EstablecerIndice(IndiceAsig);
+    }
+    mostrar(TabAsig);
+    IrALinea(dm.TablaAsig, linea);
+    columna(DBGridAsig);
+  } else if (tabla == "ASIGPROF") {
+    mostrar(TabAsigProf);
+    IrALinea(dm.TablaAsigProf, linea);
+    columna(DBGridAsigDeProf);
+  } else if (tabla == "GRUPOS") {
+    entidad(TabGrupos, dm.TablaGrup);
+  } else if (tabla == "PROFES") {
+    entidad(TabProfes, dm.TablaProf);
+  } else if (tabla == "AULAS") {
+    entidad(TabAulas, dm.TablaAula);
+  } else if (tabla == "DEPART") {
+    mostrar(TabDepart);
+    IrALinea(dm.TablaAsigDepart, linea);
+    columna(DBGridAsigDepart);
+  }
+  MostrarVentanaPref();
+  if (RejillaEdicion && PageControl->currentWidget()->isAncestorOf(RejillaEdicion)) RejillaEdicion->setFocus();
+  else if (QWidget* p = PageControl->currentWidget(); p == TabNomAsg) DBGridNomAsg->setFocus();
+}
+
+// ------------------------------------------------------------------------ sort buttons
+
+// The entity tables of the page (the window's, the look-up list, the add dialog's scratch
+// twin, the active solution window's) in the order of the index; the display numbers stay,
+// and the findings are made again, counting rows in the new order.
+void TMarcoDatos::OrdenarEntidad(int tipo, const std::string& indice) {
+  TDataMod& dm = *DataMod;
+  GuardarEdiciones();
+  Tabla* tablas[3][3] = {{&dm.TablaProf, &dm.TablaProfList, &dm.TablaProfTemp},
+                         {&dm.TablaGrup, &dm.TablaGrupList, &dm.TablaGrupTemp},
+                         {&dm.TablaAula, &dm.TablaAulaList, &dm.TablaAulaTemp}};
+  dm.Sincronizando = 1;
+  for (Tabla* t : tablas[tipo - 1]) t->EstablecerIndice(indice);
+  if (MarcoSoluc && MainForm) {
+    Tabla& soluc = tipo == PROFESOR ? MarcoSoluc->TablaProf : tipo == GRUPO ? MarcoSoluc->TablaGrup : MarcoSoluc->TablaAula;
+    soluc.EstablecerIndice(indice);
+  }
+  dm.Sincronizando = 0;
+  if (MainForm) MainForm->VaciarErrores();
+  if (tipo == PROFESOR) LeerTablaProf();
+  else if (tipo == GRUPO) LeerTablaGrup();
+  else LeerTablaAula();
+  if (MainForm) MainForm->AjustarPaneles();
+  MostrarVentanaPref();
+  Tabla& t = *tablas[tipo - 1][0];
+  const bool comodin = t.Activa() && !t.Vacia() && t.Campo("ABREV").Texto() == "*";
+  if (tipo == PROFESOR && t.Activa() && !t.Vacia() && !comodin) wwDBEditNumProf->setFocus();
+  else if (tipo == GRUPO) wwDBEditNumGrup->setFocus();
+  else if (tipo == AULA && t.Activa() && !t.Vacia() && !comodin) wwDBEditNumAula->setFocus();
+}
+
+// ----------------------------------------------------------------------- insert buttons
+
+void TMarcoDatos::wwDBNavigator1InsertClick() {
+  if (wwDBEditAbrevProf->text() != "*") wwDBEditNumProf->setFocus();
+}
+void TMarcoDatos::wwNavButton7Click() { wwDBEditNumGrup->setFocus(); }
+void TMarcoDatos::wwNavButton21Click() {
+  if (wwDBEditAbrevAula->text() != "*") wwDBEditNumAula->setFocus();
+}
+
+// -------------------------------------------------------------------------- add dialogs
+
+// Each add dialog writes the working tables; whatever button closed it, the model reads
+// them back and the data set counts as changed.
+void TMarcoDatos::BAnadirProfesClick() {
+  TDataMod& dm = *DataMod;
+  GuardarEdiciones();
+  dm.TablaProf.DeshabilitarControles();
+  LeerTablaProf();
+  {
+    TFormAnadirProfes dialogo(this);
+    TraducirForm(&dialogo);
+    EjecutarModal(dialogo);
+  }
+  dm.TablaProf.HabilitarControles();
+  ModificacionDatos = 1;
+  AltasBajas = TablasModificadas = 1;
+  LeerTablaProf();
+  CompletarDepartamentos();
+}
+
+void TMarcoDatos::BAnadirAulasClick() {
+  TDataMod& dm = *DataMod;
+  GuardarEdiciones();
+  dm.TablaAula.DeshabilitarControles();
+  {
+    TFormAnadirAulas dialogo(this);
+    TraducirForm(&dialogo);
+    EjecutarModal(dialogo);
+  }
+  dm.TablaAula.HabilitarControles();
+  ModificacionDatos = 1;
+  AltasBajas = TablasModificadas = 1;
+  LeerTablaAula();
+}
+
+void TMarcoDatos::BAnadirGrupoClick() {
+  TDataMod& dm = *DataMod;
+  GuardarEdiciones();
+  // The dialog writes groups, lines and subject names: the window's views of them wait.
+  std::initializer_list<Tabla*> vistas = {&dm.TablaGrup, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaNomAsg};
+  for (Tabla* t : vistas) t->DeshabilitarControles();
+  {
+    TFormAnadirGrupo dialogo(this);
+    TraducirForm(&dialogo);
+    EjecutarModal(dialogo);
+  }
+  for (Tabla* t : vistas) t->HabilitarControles();
+  ModificacionDatos = 1;
+  AltasBajas = TablasModificadas = 1;
+  LeerTablaNomAsg();
+  dm.TablaAsig.EstablecerIndice("N");
+  LeerTablaAsig();
+  LeerTablaGrup();
+  if (TablaEdicion == &dm.TablaAsigEstruct) {
+    dm.TablaAsigEstruct.Abrir();
+    FiltrarLineasEntidad();
+  }
+}
+
+// --------------------------------------------------------------------- before a post
+
+// Every post marks the data set changed; on the teachers' page the teacher's department is
+// made sure of: none becomes "-", and a new one joins the departments table.
+void TMarcoDatos::DataSourcesUpdateData(Tabla& tabla) {
+  TDataMod& dm = *DataMod;
+  if (dm.Cargando) return;
+  if (TablaEdicion && TablaEdicion->Modificado()) {
+    ModificacionDatos = 1;
+    TablasModificadas = 1;
+  }
+  if (PageControl->currentWidget() != TabProfes || &tabla != &dm.TablaProf) return;
+  if (tabla.Campo("ABREV").Texto() == "*") return;  // the open teacher is no teacher
+  std::string departamento = SinBlancos(tabla.Campo("DEPART").Texto());
+  if (departamento.empty()) {
+    departamento = "-";
+    tabla.Campo("DEPART").PonerTexto(departamento);
+  }
+  AsegurarDepartamento(departamento);
+}
+
+// ------------------------------------------------------------------------- error list height
+
+void TMarcoDatos::FormResize() {
+  if (MarcoDatos != this) return;
+  const int alto = height();
+  if (HayErrores) {
+    if (PosicionSplitErrores() > alto - 50) PonerPosicionSplitErrores(alto - 150);
+  } else {
+    PonerPosicionSplitErrores(alto);
+  }
+}
