@@ -10,6 +10,7 @@
 #include "generation/Evaluacion.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
+#include "model/IndiceAnillos.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -23,14 +24,21 @@ const char* SiNo(int8_t nivel) { return nivel != 0 ? "S" : "N"; }
 
 // Every attempt starts clean: no session carries the search mark, and no negative cell is
 // left in the first layer of the rooms. The whole model is swept at the first attempt of a
-// search; later attempts of the same search only clear the flags it set itself, which is the
-// same, since nothing else sets a flag or a negative cell meanwhile.
+// run, again after the session stack changed, and outside a run at the first attempt of each
+// search; other attempts only clear the flags the search set itself, which is the same, since
+// within a run nothing else sets a flag or a negative cell.
 bool barridoPendiente = true;
+uint32_t versionBarrida = 0;  // of the ring index when the model was last swept
+
+void BarrerSiHaceFalta() {
+  if (!IndiceAnillosActivo() || VersionIndiceAnillos() != versionBarrida) barridoPendiente = true;
+}
 
 void LimpiarParaIntento() {
   QuitarSenales();
   if (!barridoPendiente) return;
   barridoPendiente = false;
+  versionBarrida = VersionIndiceAnillos();
   for (int32_t i = 0; i <= UltimaSesion; ++i) Sesiones[i].Marcas &= SES_FIJA | SES_MARCADA;
   const int32_t casillas = CasillasUsadas();
   for (int32_t a = 0; a < NumAulas; ++a) {
@@ -65,12 +73,14 @@ bool ModoUnaSesion() { return ModoGeneracion == "PonerEditada" || ModoGeneracion
 
 }  // namespace
 
+void BarrerAlEmpezarEjecucion() { barridoPendiente = true; }
+
 int ColocaSegunModo(int32_t s, int32_t anterior) {
   return GeneracionAvanzada ? ColocaAvanzada(s, anterior) : Coloca(s, anterior);
 }
 
 int Coloca(int32_t s, int32_t anterior) {
-  barridoPendiente = true;
+  BarrerSiHaceFalta();
   for (int8_t P = NivelPonderacionIni; P >= NivelPonderacionFin; --P)
     for (int8_t A = NivelAlternanciaIni; A >= NivelAlternanciaFin; --A)
       for (int8_t C = NivelContiguidadIni; C >= NivelContiguidadFin; --C)
@@ -95,7 +105,7 @@ int Coloca(int32_t s, int32_t anterior) {
 }
 
 int ColocaAvanzada(int32_t s, int32_t anterior) {
-  barridoPendiente = true;
+  BarrerSiHaceFalta();
   EvaluarSolucion();
   LimpiarCambios(0);
   RaizBusqueda = nullptr;

@@ -311,7 +311,8 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       if (pos < 0) continue;
       int32_t lista[MAX_DESPLAZADAS];
       ++ContadoresBusqueda.Evaluaciones;
-      int32_t v = EvaluarPosicion(anillo, pos, P, A, C, R, lista);
+      int32_t v = L == 0 ? EvaluarPosicionSinDesplazar(anillo, pos, P, A, C, R, lista)
+                         : EvaluarPosicion(anillo, pos, P, A, C, R, lista);
       if (v >= 1 && v <= 10) {
         EncontradaEnArbol = 0;
         for (int e = 0; e < 10 && !EncontradaEnArbol; ++e)

@@ -378,13 +378,48 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
   return CuentaDesplazadas(lista);
 }
 
-int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
-  int32_t motivo;
-  return EvaluarPosicionConMotivo(s, pos, P, A, C, R, lista, motivo);
+namespace {
+
+// Whether the evaluation of s's ring changes nothing but its list and work tables whatever it
+// answers: no member would choose a room or record an incident, and a refusal would find no
+// chosen room to clear. Then an answer known not to be 0 may be given at once.
+bool SinEfectosFueraDeLaLista(int32_t s) {
+  bool sin = true;
+  RecorrerAnillo(s, [&](int32_t mi) {
+    const TSesion& m = Ses(mi);
+    if (!LineaReal(m)) return true;
+    if ((m.Aula == INDETERMINADO && m.AulaElegida == NO_USADO) || (!GeneracionAvanzada && m.AulaElegida != NO_USADO) ||
+        (m.Prof == INDETERMINADO && m.ProfElegido == NO_USADO))
+      sin = false;
+    return sin;
+  });
+  return sin;
 }
 
-int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista,
-                                 int32_t& motivo) {
+// Whether a member's group or teacher already has a session over the member's cells: the
+// collision rule then lists that session's ring or refuses, so the answer cannot be 0.
+bool ChoqueDirecto(int32_t s, int32_t pos) {
+  const int32_t u = UnidadSesion();
+  bool choque = false;
+  auto ocupado = [](const int32_t* o, int32_t desde, int32_t hasta) {
+    for (int32_t i = desde; i < hasta; ++i)
+      if (o[i] >= 0) return true;
+    return false;
+  };
+  RecorrerAnillo(s, [&](int32_t mi) {
+    const TSesion& m = Ses(mi);
+    if (!LineaReal(m)) return true;
+    const int32_t mp = pos + (m.Desfase + m.OrdenUnidad) * u, fin = mp + Tramo(m);
+    if (mp < 0 || fin > CASILLAS_SEMANA) return true;
+    const int32_t g = GrupoDe(m), t = ProfDe(m);
+    choque = (Real(g) && ocupado(OcupGrupo(g), mp, fin)) || (Real(t) && ocupado(OcupProf(t), mp, fin));
+    return !choque;
+  });
+  return choque;
+}
+
+int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista, int32_t& motivo,
+                bool soloLibre) {
   motivo = MOTIVO_FUERA_DE_SEMANA;
   if (pos == -1) return EVALUACION_IMPOSIBLE;
   for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
@@ -429,6 +464,13 @@ int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int
     }
   }
 
+  // Where only a free position matters, a ring in the way ends the evaluation when nothing
+  // else would change.
+  const bool parar = soloLibre && SinEfectosFueraDeLaLista(s);
+  if (parar && ChoqueDirecto(s, pos)) {
+    motivo = MOTIVO_DEMASIADAS;
+    return EVALUACION_IMPOSIBLE;
+  }
   motivo = 0;
   RecorrerAnillo(s, [&](int32_t mi) {
     TSesion& m = Ses(mi);
@@ -437,6 +479,7 @@ int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int
     else {
       int32_t c = ComprobarColisiones(mi, pos, lista, R);
       if (c == COLISION_EQUIVALENTE || c >= 10) motivo = c >= COLISION_EQUIVALENTE ? c : MOTIVO_DEMASIADAS;
+      else if (parar && c > 0) motivo = MOTIVO_DEMASIADAS;
       else if (ComprobarPonderacion(mi, pos, P) == 0) motivo = MOTIVO_PONDERACION;
       else if (ComprobarContiguidad(mi, pos, C) == 0) motivo = MOTIVO_CONTIGUIDAD;
       else if (ComprobarPreferencias(mi, pos, R) == 0) motivo = MOTIVO_PREFERENCIAS;
@@ -453,6 +496,23 @@ int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int
     return EVALUACION_IMPOSIBLE;
   }
   return CuentaDesplazadas(lista);
+}
+
+}  // namespace
+
+int32_t EvaluarPosicion(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
+  int32_t motivo;
+  return Evaluar(s, pos, P, A, C, R, lista, motivo, false);
+}
+
+int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista,
+                                 int32_t& motivo) {
+  return Evaluar(s, pos, P, A, C, R, lista, motivo, false);
+}
+
+int32_t EvaluarPosicionSinDesplazar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
+  int32_t motivo;
+  return Evaluar(s, pos, P, A, C, R, lista, motivo, true);
 }
 
 char* ResumenSesion(int32_t mi, char* texto) {

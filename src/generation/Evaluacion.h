@@ -19,6 +19,12 @@ constexpr int32_t COLISION_SIN_PROFESOR = 36;
 // way; EVALUACION_IMPOSIBLE refused. P, A, C, R: ponderation, alternation, contiguity and
 // preference levels; the teacher level is NivelProfesorActual.
 int32_t EvaluarPosicion(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista);
+// The same where only 0 matters (the last level of the search, which moves no ring): a
+// position that a ring would have to leave may be refused at once, without the rest of the
+// rules, when the whole evaluation would have changed nothing else (no room chosen, no
+// incident, no chosen room cleared). The list then need not name every ring in the way.
+int32_t EvaluarPosicionSinDesplazar(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R,
+                                    int32_t* lista);
 // The same, telling which rule refused (0 when none did): a COLISION_ code or a MOTIVO_ code.
 constexpr int32_t MOTIVO_FUERA_DE_SEMANA = 1;     // no position, or one outside the week
 constexpr int32_t MOTIVO_ALTERNANCIA = 2;

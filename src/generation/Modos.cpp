@@ -306,7 +306,10 @@ void BGenerarClick() {
   // Lines, rooms and rings stay as they are while the run works: what the search asks of them
   // is kept meanwhile.
   struct Caches {
-    Caches() { ActivarCachesBusqueda(true); }
+    Caches() {
+      ActivarCachesBusqueda(true);
+      BarrerAlEmpezarEjecucion();
+    }
     ~Caches() { ActivarCachesBusqueda(false); }
   } caches;
   InstanteFallo = 0;

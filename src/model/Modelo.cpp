@@ -1,5 +1,6 @@
 #include "model/Modelo.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -46,12 +47,18 @@ int32_t LimiteBloque[MAX_BLOQUES] = {0, 12, -1, -1, -1, -1, -1, -1, -1, -1};
 uint8_t DatosAbiertos, SolucionEnMemoria, SolucionModificada;
 int32_t SesionCopiada = -1, TextoCopiado = -1, SesionEditada = -1, TextoEditado = -1;
 
+namespace ocupacion_modelo {
+int32_t* grupos;
+int32_t* profesores;
+int32_t* aulas;
+int32_t usadosGrupos, usadosProfesores, usadosAulas;
+}  // namespace ocupacion_modelo
+
 namespace {
 
-// The occupancy arrays of one kind live in one block, record i at i x cells.
-int32_t* OcupGrupos;
-int32_t* OcupProfesores;
-int32_t* OcupAulas;
+using ocupacion_modelo::aulas;
+using ocupacion_modelo::grupos;
+using ocupacion_modelo::profesores;
 
 // Live pointers of the two connection tables ([0] Conexiones, [1] ConexionesPrevias).
 int32_t* LineasVivas[2][MAX_CONEXIONES];
@@ -100,9 +107,14 @@ void VaciarOcupacion(int32_t* ocupacion, int n, int celdas) {
   std::memset(ocupacion, 0xFF, sizeof(int32_t) * static_cast<size_t>(n) * celdas);
 }
 
-void LimpiarEntidades(TEntidad* arr, int n, int32_t* ocupacion, int celdas) {
-  for (int i = 0; i < n; i++) VaciarEntidad(arr[i]);
-  VaciarOcupacion(ocupacion, n, celdas);
+// Every occupancy block becomes free: the records handed out since the last time (those
+// beyond are still free).
+void VaciarOcupaciones() {
+  using namespace ocupacion_modelo;
+  VaciarOcupacion(profesores, std::min(usadosProfesores, MaxProfesores), CASILLAS_SEMANA);
+  VaciarOcupacion(grupos, std::min(usadosGrupos, MaxGrupos), CASILLAS_SEMANA);
+  VaciarOcupacion(aulas, std::min(usadosAulas, MaxAulas), CASILLAS_SEMANA * CAPAS_AULA);
+  usadosProfesores = usadosGrupos = usadosAulas = 0;
 }
 
 bool EnUso(int32_t idx, const TEntidad* arr, int max) {
@@ -148,10 +160,6 @@ TCeldaDistrib*& TConexion::Celdas() const {
   return ninguna;
 }
 
-int32_t* OcupacionGrupo(int i) { return OcupGrupos + i * CASILLAS_SEMANA; }
-int32_t* OcupacionProfesor(int i) { return OcupProfesores + i * CASILLAS_SEMANA; }
-int32_t* OcupacionAula(int i) { return OcupAulas + i * CASILLAS_SEMANA * CAPAS_AULA; }
-
 int32_t* OcupacionEntidad(const TEntidad* arr, int i) {
   if (arr == Grupos) return OcupacionGrupo(i);
   if (arr == Profesores) return OcupacionProfesor(i);
@@ -189,11 +197,11 @@ int ReservarModelo() {
             (LineasAsigProf = Reservar<TLineaAsigProf>(MaxLineasAsigProf)) &&
             (LineasAsigDepart = Reservar<TLineaAsigDepart>(MaxLineasAsigDepart)) &&
             (NomAsigs = Reservar<TNomAsig>(MaxNomAsig)) && (Profesores = Reservar<TEntidad>(MaxProfesores)) &&
-            (OcupProfesores = Reservar<int32_t>(static_cast<size_t>(MaxProfesores) * CASILLAS_SEMANA)) &&
+            (profesores = Reservar<int32_t>(static_cast<size_t>(MaxProfesores) * CASILLAS_SEMANA)) &&
             (Grupos = Reservar<TEntidad>(MaxGrupos)) &&
-            (OcupGrupos = Reservar<int32_t>(static_cast<size_t>(MaxGrupos) * CASILLAS_SEMANA)) &&
+            (grupos = Reservar<int32_t>(static_cast<size_t>(MaxGrupos) * CASILLAS_SEMANA)) &&
             (Aulas = Reservar<TEntidad>(MaxAulas)) &&
-            (OcupAulas = Reservar<int32_t>(static_cast<size_t>(MaxAulas) * CASILLAS_SEMANA * CAPAS_AULA)) &&
+            (aulas = Reservar<int32_t>(static_cast<size_t>(MaxAulas) * CASILLAS_SEMANA * CAPAS_AULA)) &&
             (TextosLibres = Reservar<TTextoLibre>(MaxTextos)) &&
             (ComentarioSolucion = Reservar<char>(TAM_COMENTARIO_DATOS)) &&
             (ComentarioDatos = Reservar<char>(TAM_COMENTARIO_DATOS)) &&
@@ -206,6 +214,10 @@ int ReservarModelo() {
     LiberarModelo();
     return 0;
   }
+  // New blocks hold zeros, not free cells: the first clearing covers them whole.
+  ocupacion_modelo::usadosGrupos = MaxGrupos;
+  ocupacion_modelo::usadosProfesores = MaxProfesores;
+  ocupacion_modelo::usadosAulas = MaxAulas;
   NumDias = 5;
   HorasDia = 6;
   Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
@@ -222,11 +234,11 @@ void LiberarModelo() {
   Liberar(LineasAsigProf);
   Liberar(LineasAsigDepart);
   Liberar(NomAsigs);
-  Liberar(OcupProfesores);
+  Liberar(profesores);
   Liberar(Profesores);
-  Liberar(OcupGrupos);
+  Liberar(grupos);
   Liberar(Grupos);
-  Liberar(OcupAulas);
+  Liberar(aulas);
   Liberar(Aulas);
   Liberar(TextosLibres);
   Liberar(ComentarioSolucion);
@@ -269,9 +281,10 @@ void LimpiarModelo() {
   std::memset(NomAsigs, 0, sizeof(TNomAsig) * MaxNomAsig);
   for (int i = 0; i < MaxNomAsig; i++) NomAsigs[i].Numero = NO_USADO;
 
-  LimpiarEntidades(Profesores, MaxProfesores, OcupProfesores, CASILLAS_SEMANA);
-  LimpiarEntidades(Grupos, MaxGrupos, OcupGrupos, CASILLAS_SEMANA);
-  LimpiarEntidades(Aulas, MaxAulas, OcupAulas, CASILLAS_SEMANA * CAPAS_AULA);
+  for (int i = 0; i < MaxProfesores; i++) VaciarEntidad(Profesores[i]);
+  for (int i = 0; i < MaxGrupos; i++) VaciarEntidad(Grupos[i]);
+  for (int i = 0; i < MaxAulas; i++) VaciarEntidad(Aulas[i]);
+  VaciarOcupaciones();
 
   for (int i = 0; i < MaxLineasAsigProf; i++) VaciarLineaAsigProf(LineasAsigProf[i]);
   for (int i = 0; i < MaxLineasAsigDepart; i++) VaciarLineaAsigDepart(LineasAsigDepart[i]);
@@ -304,9 +317,7 @@ void LimpiarModelo() {
 void LimpiarSesiones(int conTextos) {
   if (Sesiones == nullptr) return;
   InvalidarIndiceAnillos();
-  VaciarOcupacion(OcupProfesores, MaxProfesores, CASILLAS_SEMANA);
-  VaciarOcupacion(OcupGrupos, MaxGrupos, CASILLAS_SEMANA);
-  VaciarOcupacion(OcupAulas, MaxAulas, CASILLAS_SEMANA * CAPAS_AULA);
+  VaciarOcupaciones();
 
   TSesion plantilla{};
   plantilla.Linea = plantilla.Asig = plantilla.Grupo = plantilla.Prof = NO_USADO;

@@ -42,11 +42,34 @@ extern TLineaAux* LineasAux;
 extern TAlternativa Alternativas[MAX_ALTERNATIVAS + 2];
 extern int32_t NumAlternativas;
 
+namespace ocupacion_modelo {
+// The occupancy blocks of each kind (record i at i x its cells) and, for each, one more than
+// the highest record handed out since the block was last cleared. Every cell is reached
+// through the accessors below, so the records from that mark on are still clear, and
+// clearing the sessions clears only the records below it (not the whole capacity).
+extern int32_t* grupos;
+extern int32_t* profesores;
+extern int32_t* aulas;
+extern int32_t usadosGrupos, usadosProfesores, usadosAulas;
+}  // namespace ocupacion_modelo
+
 // Occupancy arrays by entity index: 280 cells for a group or teacher, CAPAS_AULA x 280 for a
 // room (layer k at k x 280). The index must be below the capacity.
-int32_t* OcupacionGrupo(int i);
-int32_t* OcupacionProfesor(int i);
-int32_t* OcupacionAula(int i);
+inline int32_t* OcupacionGrupo(int i) {
+  using namespace ocupacion_modelo;
+  if (i >= usadosGrupos) usadosGrupos = i + 1;
+  return grupos + i * CASILLAS_SEMANA;
+}
+inline int32_t* OcupacionProfesor(int i) {
+  using namespace ocupacion_modelo;
+  if (i >= usadosProfesores) usadosProfesores = i + 1;
+  return profesores + i * CASILLAS_SEMANA;
+}
+inline int32_t* OcupacionAula(int i) {
+  using namespace ocupacion_modelo;
+  if (i >= usadosAulas) usadosAulas = i + 1;
+  return aulas + i * CASILLAS_SEMANA * CAPAS_AULA;
+}
 // The same by entity array (Grupos, Profesores or Aulas); null for any other pointer.
 int32_t* OcupacionEntidad(const TEntidad* arr, int i);
 // Cells of the occupancy array of one record of that kind (280 or 2800).

@@ -1,5 +1,7 @@
 // The evaluation of a position on hand-made timetables: a position that fits, one that
 // needs a named ring to make way, and one refused for each reason.
+#include <vector>
+
 #include "EscuelaPrueba.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Evaluacion.h"
@@ -278,6 +280,57 @@ TEST_F(Evaluacion, LaSalaYaElegidaPorLaLineaSeEncuentraConYSinCacheDeLaEjecucion
     EXPECT_EQ(AulaEvaluacion[lab1].Carga, 7) << "cache " << cache;  // loads left alone
   }
   ActivarCacheAulas(false);
+}
+
+}  // namespace
+
+namespace {
+
+// Where only a free position matters the evaluation may stop at the first ring in the way, but
+// it must find the same free positions and leave the chosen rooms and the incidents as the
+// whole evaluation does: rings that meet others, an open-room ring whose room was chosen
+// before (a refusal clears it, a listing keeps it), an open-room ring still to choose, and an
+// open-teacher ring never chosen.
+TEST_F(Evaluacion, SinDesplazarHallaLasMismasPosicionesLibresYDejaLoMismo) {
+  MediasHoras = 1;
+  Profesores[p1].MAXHDIA = 3;
+  const int lab1 = Aula("LAB1");
+  const int lab2 = Aula("LAB2");
+  Poner(Sesion(Linea(len, g2, p1, a2), 2), 2);
+  Poner(Sesion(Linea(len, g1, p2, a1), 2), 13);
+  Poner(Sesion(Linea(len, g2, p2, lab1), 2), 24);
+  const int fija = Sesion(Linea(len, g2, p2, a2), 2);
+  Poner(fija, 30);
+  Sesiones[fija].Marcas = Sesiones[fija + 1].Marcas = SES_FIJA;
+  const int llano = Sesion(Linea(mat, g1, p1, a1), 2);
+  const int elegida = Sesion(Linea(mat, g2, p2, INDETERMINADO, {"LAB*"}), 2);
+  const int abierta = Sesion(Linea(mat, g1, p2, INDETERMINADO, {"LAB*"}));
+  const int sinProf = Sesion(Linea(mat, g2, INDETERMINADO, a1));
+  RecorridoEnCurso = 1;
+  auto elegidas = [] {
+    std::vector<int32_t> v;
+    for (int32_t s = 0; s <= UltimaSesion; ++s) v.push_back(Sesiones[s].AulaElegida);
+    return v;
+  };
+  auto reponer = [](const std::vector<int32_t>& v) {
+    for (int32_t q = 0; q <= UltimaSesion; ++q) Sesiones[q].AulaElegida = v[static_cast<size_t>(q)];
+  };
+  Sesiones[elegida].AulaElegida = Sesiones[elegida + 1].AulaElegida = lab2;
+  const auto antes = elegidas();
+  for (const int s : {llano, elegida, abierta, sinProf})
+    for (int32_t pos = 0; pos < NumDias * HorasDia * 2; ++pos) {
+      reponer(antes);
+      VaciarIncidencias();
+      const int32_t entera = EvaluarPosicion(s, pos, 0, 0, 0, 0, lista);
+      const auto trasEntera = elegidas();
+      const size_t incidencias = Incidencias().size();
+      reponer(antes);
+      VaciarIncidencias();
+      const int32_t hoja = EvaluarPosicionSinDesplazar(s, pos, 0, 0, 0, 0, lista);
+      EXPECT_EQ(hoja == 0, entera == 0) << "ring " << s << " at " << pos;
+      EXPECT_EQ(elegidas(), trasEntera) << "ring " << s << " at " << pos;
+      EXPECT_EQ(Incidencias().size(), incidencias) << "ring " << s << " at " << pos;
+    }
 }
 
 }  // namespace

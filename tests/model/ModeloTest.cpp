@@ -108,6 +108,28 @@ TEST_F(ModeloPrueba, LimpiarSesionesConYSinTextos) {
   EXPECT_EQ(TextosLibres[4].Prof, NO_USADO);
 }
 
+// Clearing the sessions clears only the occupancy records handed out since the last clearing:
+// a cell written through any of the ways to reach it is free afterwards, twice in a row.
+TEST_F(ModeloPrueba, LimpiarSesionesVaciaCadaCeldaEscrita) {
+  auto vacias = [] {
+    for (TEntidad* arr : {Grupos, Profesores, Aulas})
+      for (int i = 0; i < CapacidadEntidades(arr); i++) {
+        const int32_t* o = OcupacionEntidad(arr, i);
+        for (int k = 0; k < CeldasOcupacion(arr); k++)
+          if (o[k] != -1) return false;
+      }
+    return true;
+  };
+  for (int vuelta = 0; vuelta < 2; vuelta++) {
+    OcupacionAula(999)[CASILLAS_SEMANA * CAPAS_AULA - 1] = 7;
+    OcupacionEntidad(Profesores, 500 + vuelta)[0] = 1;
+    Grupos[999].Ocupacion()[279] = 2;
+    OcupacionGrupo(3)[10] = 3;
+    LimpiarSesiones(0);
+    EXPECT_TRUE(vacias()) << "vuelta " << vuelta;
+  }
+}
+
 TEST(Modelo, PaletaYColorPorDefecto) {
   ASSERT_EQ(ReservarModelo(), 1);
   EXPECT_EQ(PaletaColores[0], 0xFF2020);
