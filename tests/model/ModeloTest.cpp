@@ -81,7 +81,8 @@ TEST_F(ModeloPrueba, LimpiarSesionesConYSinTextos) {
   TextosLibres[4].Casilla = 12;
   std::strcpy(TextosLibres[4].Textos[0], "Tutoria");
   Sesiones[0].Posicion = 3;
-  Sesiones[19999].Marcas = SES_FIJA;
+  Sesiones[19999].Marcas = SES_FIJA;  // the last record of the capacity, written as a file read does
+  SesionesEscritasHasta(20000);
   OcupacionGrupo(2)[3] = 0;
   LineasAsigProf[5].CuentaGrupos[9] = 3;
   UltimaSesion = 0;
