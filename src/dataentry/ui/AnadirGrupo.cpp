@@ -153,7 +153,7 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget* owner) : QDialog(owner) {
   derecha->addWidget(wwDBGridGrupos, 1);
   listas->addLayout(derecha, 1, 3);
   listas->setColumnStretch(2, 3);
-  listas->setColumnStretch(3, 2);
+  listas->setColumnStretch(3, 3);
   resize(1000, 560);
 
   connect(cbPlantillas, &QComboBox::activated, this, &TFormAnadirGrupo::cbPlantillasChange);

@@ -22,6 +22,7 @@
 #include "dataentry/ui/AnadirGrupo.h"
 #include "dataentry/ui/AnadirProfes.h"
 #include "dataentry/ui/Datos.h"
+#include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/ui/TraducirForm.h"
@@ -60,6 +61,64 @@ void IrALinea(Tabla& t, int32_t linea) {
   const int filas = t.NumeroRegistros();
   if (filas == 0) return;
   t.IrAFila(std::clamp(linea, 0, filas - 1));
+}
+
+// The record a finding names. The checks count rows in the order of the page they ran for
+// (the lines in the teachers' page's order when that page is left, say) and keep each
+// record's count in the model; the record whose count gives row `linea` is the one meant,
+// whatever order its grid shows now. -1 when no single record has it (counts gone stale).
+int32_t RegistroDeLaFila(const std::string& tabla, int32_t linea) {
+  if (linea < 0) return -1;
+  int32_t hallado = -1;
+  auto mirar = [&](int32_t id, int32_t numero, bool comodin) {
+    if (FilaMostrada(numero, comodin) != linea) return true;
+    if (hallado >= 0) return false;  // two records claim the row
+    hallado = id;
+    return true;
+  };
+  auto entidades = [&](const TEntidad* arr, int32_t n, const int32_t* filas, bool comodin) {
+    for (int32_t i = 0; i < n && i < int32_t(std::size(LineaProf)); ++i)
+      if (arr[i].Numero != NO_USADO && !mirar(i, filas[i], comodin)) return false;
+    return true;
+  };
+  bool unico = true;
+  if (tabla == TABLA_ASIG && LineasAux) {
+    for (int32_t i = 0; i < NumLineasAsig && unico; ++i)
+      if (LineasAsig[i].Numero != NO_USADO) unico = mirar(i, LineasAux[i].FilaTabla, false);
+  } else if (tabla == TABLA_NOMASG) {
+    for (int32_t i = 0; i < NumNomAsig && i < int32_t(std::size(LineaNomAsg)) && unico; ++i)
+      if (NomAsigs[i].Numero != NO_USADO) unico = mirar(i, LineaNomAsg[i], false);
+  } else if (tabla == TABLA_ASIGPROF) {
+    for (int32_t i = 0; i < NumLineasAsigProf && i < int32_t(std::size(LineaAsigProf)) && unico; ++i)
+      if (LineasAsigProf[i].Numero != NO_USADO) unico = mirar(i, LineaAsigProf[i], false);
+  } else if (tabla == TABLA_PROFES) {
+    unico = entidades(Profesores, NumProfesores, LineaProf, ProfIndet != 0);
+  } else if (tabla == TABLA_GRUPOS) {
+    unico = entidades(Grupos, NumGrupos, LineaGrup, false);
+  } else if (tabla == TABLA_AULAS) {
+    unico = entidades(Aulas, NumAulas, LineaAula, AulaIndet != 0 || AulasAlter != 0);
+  }
+  return unico ? hallado : -1;
+}
+
+// The row of record `id` in the table's present order and filter; false when it shows none.
+bool IrARegistro(Tabla& t, int32_t id) {
+  t.Abrir();
+  if (id < 0) return false;
+  t.DeshabilitarControles();
+  bool hallado = false;
+  for (t.Primero(); !t.Eof(); t.Siguiente())
+    if (t.Campo("ID").Entero() == id) {
+      hallado = true;
+      break;
+    }
+  t.HabilitarControles();
+  return hallado;
+}
+
+// The finding's record when it is known and shown, else row `linea`.
+void IrAlHallazgo(Tabla& t, int32_t id, int32_t linea) {
+  if (!IrARegistro(t, id)) IrALinea(t, linea);
 }
 
 // Keeps the window's hooks on the data module's tables for the window's life, and tells it
@@ -179,18 +238,21 @@ void TMarcoDatos::gridErroresDblClick() {
     if (campos && item + 1 >= 1 && static_cast<size_t>(item + 1) < campos->size())
       rejilla->PonerColumnaActual((*campos)[static_cast<size_t>(item + 1)]);
   };
+  // Known before any table moves: renumbering the lines below rewrites their counts.
+  const int32_t id = RegistroDeLaFila(tabla, linea);
   auto entidad = [&](QWidget* pagina, Tabla& t) {
     mostrar(pagina);
     t.EstablecerIndice("N");
-    IrALinea(t, linea);
+    IrAlHallazgo(t, id, linea);
   };
   if (tabla == "NOMASG") {
     mostrar(TabNomAsg);
-    IrALinea(dm.TablaNomAsg, linea);
+    IrAlHallazgo(dm.TablaNomAsg, id, linea);
     columna(DBGridNomAsg);
   } else if (tabla == "ASIG") {
-    // The row counts every line in the lines page's order: no filter hides any.
-    if (PageControl->currentWidget() != TabAsig) {
+    // Coming from another page, or to a line the filter hides, every line is shown in the
+    // lines page's order.
+    if (PageControl->currentWidget() != TabAsig || (id >= 0 && !IrARegistro(dm.TablaAsig, id))) {
       for (QComboBox* combo : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro})
         combo->setEditText("");
       Tabla& lineas = dm.TablaAsig;
@@ -202,11 +264,11 @@ void TMarcoDatos::gridErroresDblClick() {
       lineas.EstablecerIndice(IndiceAsig);
     }
     mostrar(TabAsig);
-    IrALinea(dm.TablaAsig, linea);
+    IrAlHallazgo(dm.TablaAsig, id, linea);
     columna(DBGridAsig);
   } else if (tabla == "ASIGPROF") {
     mostrar(TabAsigProf);
-    IrALinea(dm.TablaAsigProf, linea);
+    IrAlHallazgo(dm.TablaAsigProf, id, linea);
     columna(DBGridAsigDeProf);
   } else if (tabla == "GRUPOS") {
     entidad(TabGrupos, dm.TablaGrup);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <filesystem>
 
 #include "VentanaDatosPrueba.h"
+#include "dataentry/TablasDatos.h"
 #include "dataentry/ui/AnadirAulas.h"
 #include "dataentry/ui/AnadirGrupo.h"
 #include "dataentry/ui/AnadirProfes.h"
@@ -26,6 +28,7 @@
 #include "dataentry/ui/Planti.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/ModeloTabla.h"
@@ -81,6 +84,30 @@ class AltasVentana : public VentanaDatos {
       QApplication::processEvents();
       w->grab().save(QString::fromLocal8Bit(prefijo) + nombre + ".png");
     }
+  }
+  // A double click on the first finding of the error list whose text holds `texto`.
+  static void DobleClicEnHallazgo(const QString& texto) {
+    RejillaDatos* lista = MarcoDatos->gridErrores;
+    ModeloTabla* errores = lista->Modelo();
+    int fila = -1;
+    for (int r = 0; r < errores->rowCount() && fila < 0; ++r)
+      if (errores->index(r, 0).data().toString().contains(texto)) fila = r;
+    ASSERT_GE(fila, 0) << texto.toStdString();
+    ASSERT_TRUE(lista->isVisible());
+    lista->scrollTo(errores->index(fila, 0));
+    const QRect celda = lista->visualRect(errores->index(fila, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+  }
+  // The lines page on the line of the unknown teacher XX99, its teacher's cell current.
+  static void EnLaLineaDelFallo() {
+    TMarcoDatos* v = MarcoDatos;
+    EXPECT_EQ(v->PageControl->currentWidget(), v->TabAsig);
+    EXPECT_EQ(v->DBGridAsig->CampoActual(), "PROF");
+    Tabla& t = DataMod->TablaAsig;
+    EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
+    EXPECT_EQ(t.Campo("GRUP").Texto(), "E3F");
+    EXPECT_EQ(v->DBGridAsig->currentIndex().row(), v->DBGridAsig->Modelo()->FilaActual());
   }
   // A cell of a data grid typed into: the cell chosen with the mouse, the text typed, Enter.
   static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
@@ -189,22 +216,22 @@ TEST_F(AltasVentana, BloqueDeProfesoresGrupoDePlantillaYSaltoAlFallo) {
   // shows the lines page on that line's teacher.
   Pagina(v->TabAsig);
   Pagina(v->TabProfes);  // the jump comes from any page
-  ModeloTabla* errores = v->gridErrores->Modelo();
-  int fila = -1;
-  for (int r = 0; r < errores->rowCount() && fila < 0; ++r)
-    if (errores->index(r, 0).data().toString().startsWith("Profesor desconocido")) fila = r;
-  ASSERT_GE(fila, 0);
-  ASSERT_TRUE(v->gridErrores->isVisible());
-  const QRect celda = v->gridErrores->visualRect(errores->index(fila, 0));
-  QTest::mouseClick(v->gridErrores->viewport(), Qt::LeftButton, {}, celda.center());
-  QTest::mouseDClick(v->gridErrores->viewport(), Qt::LeftButton, {}, celda.center());
-  EXPECT_EQ(v->PageControl->currentWidget(), v->TabAsig);
-  EXPECT_EQ(v->DBGridAsig->CampoActual(), "PROF");
-  Tabla& t = DataMod->TablaAsig;
-  EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
-  EXPECT_EQ(t.Campo("GRUP").Texto(), "E3F");
-  EXPECT_EQ(v->DBGridAsig->currentIndex().row(), v->DBGridAsig->Modelo()->FilaActual());
+  DobleClicEnHallazgo("Profesor desconocido");
+  EnLaLineaDelFallo();
   Capturar("salto-al-fallo");
+
+  // The teachers' page lists lines by group after a click on that title, and leaving it
+  // checks the lines counted in that order: the jump still lands on the faulty line.
+  Pagina(v->TabProfes);
+  RejillaDatos* suyas = v->DBGridAsigProf;
+  QHeaderView* titulos = suyas->horizontalHeader();
+  const int grup = suyas->Modelo()->IndiceColumna("GRUP");
+  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                    QPoint(titulos->sectionViewportPosition(grup) + 4, titulos->height() / 2));
+  EXPECT_EQ(IndiceLineasProf, "GRUP");
+  Pagina(v->TabGrupos);
+  DobleClicEnHallazgo("Profesor desconocido");
+  EnLaLineaDelFallo();
 }
 
 
@@ -304,6 +331,16 @@ TEST_F(AltasVentana, AulasEnBloqueYOrdenPorNombre) {
       [](QDialog& d) {
         auto& f = dynamic_cast<TFormAnadirAulas&>(d);
         EXPECT_EQ(f.EdAbrevEmpieza->text(), "Au");
+        // A prefix that leaves no room for a number in the abbreviation adds nothing, and says so.
+        const int filas = DataMod->TablaAulaTemp.NumeroRegistros();
+        f.EdAbrevEmpieza->setText("LABORATOR");
+        LimpiarDialogos();
+        EncolarBoton(BotonOk);
+        QTest::mouseClick(f.BAnadirBloque, Qt::LeftButton);
+        ASSERT_EQ(PeticionesHechas().size(), 1u);
+        EXPECT_NE(PeticionesHechas()[0].texto.find("No quedan abreviaturas libres"), std::string::npos);
+        EXPECT_EQ(DataMod->TablaAulaTemp.NumeroRegistros(), filas);
+        f.EdAbrevEmpieza->setText("Au");
         QTest::keyClicks(f.EdEdificio, "B");
         f.EdMaxAlumAula->selectAll();
         QTest::keyClicks(f.EdMaxAlumAula, "25");

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "generation/Azar.h"
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
@@ -41,11 +42,15 @@ namespace {
 class VistasSolucion : public EjemploEnVentana {
  protected:
   // "Nueva solución" (the solution thrown away, nothing saved), then a whole generation run
-  // through the run dialog (no checks asked for).
+  // through the run dialog (no checks asked for), on a fixed seed so that every run of the
+  // test meets the same timetable.
   static void GenerarDeNuevo() {
     EncolarBoton(BotonSi);  // throw the solution away (the example is not modified: nothing to save)
     MainForm->NuevaSolucClick();
     InstalarEjecutorModal([](QDialog& d) {
+      // On this seed the unit picked below is the second of two equal units of its line: the
+      // reorganization when the solution window is shown again gives its placement to the first.
+      SembrarAzarCon(5010);
       // The run goes until its first ring finds no place under the dialog's conditions.
       d.findChild<QPushButton*>("BGenerar")->click();
       d.findChild<QPushButton*>("BSalir")->click();
@@ -99,7 +104,9 @@ TEST_F(VistasSolucion, TrasGenerarCadaVistaMuestraLaSesionEnSuCelda) {
   EXPECT_GT(colocadas, 400);
   const int32_t s = SesionColocada();
   ASSERT_GE(s, 0);
-  const TSesion& u = Sesiones[s];
+  // A copy: showing the views reorganizes the sessions, which keeps every placement but may
+  // give it to another unit of the same line. What each view must show is the placement.
+  const TSesion u = Sesiones[s];
   const std::string asig = LeerCadena(NomAsigs[u.Asig].ABREV);
   const int32_t prof = ProfEfectivo(u), grupo = GrupoEfectivo(u), aula = AulaEfectivo(u);
   const std::string abrevProf = LeerCadena(Profesores[prof].ABREV);
