@@ -313,6 +313,8 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       ++ContadoresBusqueda.Evaluaciones;
       int32_t v = L == 0 ? EvaluarPosicionSinDesplazar(anillo, pos, P, A, C, R, lista)
                          : EvaluarPosicion(anillo, pos, P, A, C, R, lista);
+      // The evaluation lets Parar and Saltar in: once either is pressed nothing more is placed.
+      if (EstadoGeneracion != GEN_EN_MARCHA) break;
       if (v >= 1 && v <= 10) {
         EncontradaEnArbol = 0;
         for (int e = 0; e < 10 && !EncontradaEnArbol; ++e)

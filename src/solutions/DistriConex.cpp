@@ -205,6 +205,9 @@ void TDistribConex::Fijar(bool fijada) {
 
 bool TDistribConex::QuitarColocadas() {
   if (!HayConexion()) return false;
+  // The timetable may have changed by hand since the connection was shown: what is placed
+  // is asked about as it is now.
+  if (!SeguirMatriz()) MarcarSesiones();
   const TConexion& con = Conexiones[ConexionDistrib];
   bool colocadas = false;
   for (int32_t r = 0; r < con.Filas && !colocadas; ++r)

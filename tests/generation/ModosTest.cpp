@@ -109,6 +109,27 @@ TEST_F(Modos, PararTerminaElRecorridoConLasRejillasAlDiaYGenerarLoReanuda) {
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
 
+// A stop seen while a position is evaluated places nothing more: the ring in hand stays
+// unplaced, as the panel counted it, whatever moment of the walk Parar falls on.
+TEST_F(Modos, PararNoColocaElAnilloEnCursoYElPanelCuentaLoQueQueda) {
+  Colegio();
+  for (int parada : {1, 2, 3, 5, 8, 13, 21, 40}) {
+    SolucionModificada = 0;  // the last stop's timetable is not to be saved
+    IniciarModo("PonerTodas");
+    CrearEjecucion();
+    int bombeos = 0;
+    InstalarBombeo([&] {
+      if (++bombeos == parada) BPararClick();
+    });
+    BGenerarClick();
+    ASSERT_EQ(EstadoGeneracion, GEN_PARADA) << parada;
+    EXPECT_EQ(Sesiones[UltimaSesionTratada].Posicion, -1) << parada;
+    EXPECT_EQ(PanelGeneracion.labSinColSes, std::to_string(NoColocadas())) << parada;
+    EXPECT_EQ(ComprobarOcupacion(), "") << parada;
+    InstalarBombeo(nullptr);
+  }
+}
+
 TEST_F(Modos, ElLimiteDeTiempoPorSesionSaltaLaSesionYSigue) {
   Colegio();
   Lento();

@@ -171,3 +171,4 @@ TEST_F(VentanaDistrib, LaConexionRehechaDetrasDeLaVentana) {
   EXPECT_EQ(Fila(6, 1, 3), "..b");
   for (int k = 0; k < 3; ++k) EXPECT_EQ(CeldaEn(6, 2, k).Linea, NO_USADO) << k;  // the summary row holds no line
 }
+

@@ -423,6 +423,9 @@ void TMainForm::ConstruirBarra() {
   PanelSBGuardar = panel("PanelSBGuardar");
   PanelSBSoluc = panel("PanelSBSoluc");
   capas->addStretch(1);
+  // The shown panels together are wider than a small screen: the row asks the window for no
+  // width of its own, and what does not fit is cut at the right edge.
+  fila->setMinimumWidth(1);
   SpeedBarInicio->addWidget(fila);
 
   auto conectar = [this](QToolButton* boton, Manejador m) { connect(boton, &QToolButton::clicked, this, m); };
@@ -570,16 +573,18 @@ QAction* TMainForm::Item(const QString& nombre) const {
   return nullptr;
 }
 
+// The panel going away is hidden before the other shows: showing one lays the window out
+// at once, and both together would not fit.
 void TMainForm::MostrarHerramientasDatos() {
+  PanelSBSoluc->hide();
   PanelSBGuardar->show();
   PanelSBDatos->show();
-  PanelSBSoluc->hide();
 }
 
 void TMainForm::MostrarHerramientasSoluc() {
+  PanelSBDatos->hide();
   PanelSBGuardar->show();
   PanelSBSoluc->show();
-  PanelSBDatos->hide();
 }
 
 // The panels' own visibility decides, also while the main window itself is hidden.
@@ -779,6 +784,8 @@ void TMainForm::FileNew() {
   HayErrores = 0;
   LimpiarModelo();
   LimpiarSesiones(1);
+  // No timetable yet: the parameters offer the days and hours, also after another data set.
+  SolucionEnMemoria = 0;
   NumDias = 5;
   HorasDia = 6;
   Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;

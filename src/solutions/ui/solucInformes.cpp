@@ -115,7 +115,9 @@ RejillaDatos* TMarcoSoluc::NuevaRejillaInforme(QWidget* pagina, const char* nomb
     connect(modelo, &ModeloTabla::FilaActualCambiada, this, [this, tabla] {
       if (!RellenandoInforme && TablaPaginaInforme() == tabla) MostrarInfoFilaInforme();
     });
-    connect(qApp, &QApplication::focusChanged, rejilla, [this, rejilla](QWidget*, QWidget* ahora) {
+    // Heard by the window, not the grid: the window's destructor stops every focus handler
+    // of its own before its pages go.
+    connect(qApp, &QApplication::focusChanged, this, [this, rejilla](QWidget*, QWidget* ahora) {
       if (ahora == rejilla) MostrarInfoFilaInforme();
     });
     connect(rejilla, &QAbstractItemView::doubleClicked, this, [this] { MEditar2Click(); });

@@ -315,6 +315,7 @@ TEST_F(VentanaPrincipal, StartMenuTemplatesAndDataCommandsOutOfPlace) {
 TEST_F(VentanaPrincipal, NewDataSetOpensTheWindowsEvenWhenParametersAreCancelled) {
   NumDias = 7;
   HorasDia = 9;
+  MainForm->resize(1024, 700);  // the program shows it maximised
   MainForm->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
   TMarcoDatos* deArranque = MarcoDatos;
@@ -345,6 +346,26 @@ TEST_F(VentanaPrincipal, NewDataSetOpensTheWindowsEvenWhenParametersAreCancelled
   EXPECT_EQ(MainForm->windowTitle(),
             DesdeCp1252("Vantorel  " + Minusculas(ConstruirRuta(DirPrograma, "anonimo"))));
   EXPECT_EQ(MainForm->AnchoPanelInfoActual(), MainForm->width() - 500);
+}
+
+// A new data set has no timetable yet: its days and hours are typed in the parameters, also
+// when another data set (with its solution) was open before.
+TEST_F(VentanaPrincipal, ANewDataSetAfterAnotherStillChoosesItsWeek) {
+  NuevoHorario();
+  ASSERT_EQ(SolucionEnMemoria, 1);
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* dialogo = static_cast<TFormParaGen*>(&d);
+    EXPECT_TRUE(dialogo->EdDias->isEnabled());
+    EXPECT_TRUE(dialogo->EdHoras->isEnabled());
+    dialogo->EdDias->setValue(6);
+    dialogo->EdHoras->setValue(8);
+    d.findChild<QPushButton*>("BOK")->click();
+    return d.result();
+  });
+  MainForm->FileNew();
+  EXPECT_EQ(NumDias, 6);
+  EXPECT_EQ(HorasDia, 8);
+  EXPECT_EQ(SolucionEnMemoria, 1);
 }
 
 TEST_F(VentanaPrincipal, NewDataSetTakesItsFolderFromTheIniFile) {
@@ -597,6 +618,25 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   LimpiarDialogos();
   MainForm->EditCut();
   EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+// The tool bar with every panel shown is wider than a small screen: switching between the
+// data and solution tools must never push the window past the width it was given.
+TEST_F(VentanaPrincipal, SwitchingToolPanelsNeverWidensTheWindow) {
+  MainForm->resize(1024, 700);
+  MainForm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  NuevoHorario();
+  for (int i = 0; i < 2; ++i) {
+    MarcoSoluc->DrawGridProf->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(MainForm->PanelSBSoluc->isHidden());
+    EXPECT_EQ(MainForm->width(), 1024);
+    MarcoDatos->DBGridNomAsg->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(MainForm->PanelSBDatos->isHidden());
+    EXPECT_EQ(MainForm->width(), 1024);
+  }
 }
 
 TEST_F(VentanaPrincipal, ClosingRightAfterStartAsksNothing) {

@@ -27,6 +27,9 @@
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
+#include "model/Ocupacion.h"
+#include "model/Regenerar.h"
+#include "model/Claves.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
@@ -66,7 +69,8 @@ class VentanaDistribucion : public EjemploEnVentana {
   }
   static int32_t ColocadasDe(int32_t n) {
     int32_t r = 0;
-    for (int32_t s = 0; s <= UltimaSesion; ++s) r += Sesiones[s].Conexion == n && LineaReal(Sesiones[s]) && Sesiones[s].Posicion >= 0;
+    for (int32_t s = 0; s <= UltimaSesion; ++s)
+      r += (Sesiones[s].Conexion == n || Sesiones[s].ConexionFlex == n) && LineaReal(Sesiones[s]) && Sesiones[s].Posicion >= 0;
     return r;
   }
 };
@@ -173,6 +177,10 @@ class VentanaDistribucionFlexible : public VentanaDistribucion {
       lineas_.push_back(i);
       ++elegidas;
     }
+    // The timetable rebuilt over the new connection, as the next regeneration does.
+    ClavesPendientes = 1;
+    AsignaClav();
+    Regenerar();
     EXPECT_EQ(EscribirArchivoDatos(ejemplo_), 1);
     AbrirEjemplo();
     MostrarConexion(n);
@@ -188,6 +196,21 @@ class VentanaDistribucionFlexible : public VentanaDistribucion {
       r += l == lineas_.end() ? '.' : static_cast<char>('a' + (l - lineas_.begin()));
     }
     return r;
+  }
+  // The hour at slot p made free for the units of a session's ring: what their teachers,
+  // groups and rooms have there is taken out.
+  static void LiberarHora(int32_t sesion, int32_t p) {
+    int32_t m = sesion;
+    do {
+      if (LineaReal(Sesiones[m])) {
+        const TLineaAsig& x = LineasAsig[Sesiones[m].Linea];
+        for (int32_t q : {p, p + 1})
+          for (int32_t* ocupacion : {OcupacionProfesor(x.IdxProf), OcupacionGrupo(x.IdxGrupo),
+                                     x.IdxAula == NO_USADO ? nullptr : OcupacionAula(x.IdxAula)})
+            if (ocupacion && ocupacion[q] >= 0) DescolocarSesiones(ocupacion[q]);
+      }
+      m = Sesiones[m].Siguiente;
+    } while (m != sesion && m >= 0);
   }
   // A block dragged with the mouse from one grid cell to another.
   static void Arrastrar(TRejillaDibujo* rejilla, QPoint desde, QPoint hasta) {
@@ -217,7 +240,22 @@ TEST_F(VentanaDistribucionFlexible, SeRecombinaSeArrastraYSeFija) {
   EXPECT_EQ(v->Estado.Celda(0, 2, false).Texto, "1");
   EXPECT_EQ(v->Estado.Celda(0, 3, false).Texto, "2");
 
-  // Built again from its first arrangement, its placed sessions taken out.
+  // Built again from its first arrangement (nothing of it is placed: nothing to ask).
+  LimpiarDialogos();
+  QTest::mouseClick(v->BActDistribSes, Qt::LeftButton);
+  EXPECT_TRUE(PeticionesHechas().empty());
+  // A session of the connection placed in the timetable while the window shows it (at the
+  // first hour of the week, made free for it): the window asks before it takes it out.
+  int32_t sesion = 0;
+  while (sesion <= UltimaSesion && Sesiones[sesion].Linea != lineas_[0]) ++sesion;
+  ASSERT_LE(sesion, UltimaSesion);
+  LiberarHora(sesion, 0);
+  ColocarSesiones(sesion, 0);
+  ASSERT_GT(ColocadasDe(n), 0);
+  EncolarBoton(BotonNo);
+  QTest::mouseClick(v->BActDistribSes, Qt::LeftButton);
+  EXPECT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_GT(ColocadasDe(n), 0);
   EncolarBoton(BotonSi);
   QTest::mouseClick(v->BActDistribSes, Qt::LeftButton);
   EXPECT_EQ(ColocadasDe(n), 0);

@@ -115,6 +115,26 @@ TEST_F(InformesVentana, ComandosDeLaListaDeNoColocadas) {
   SolucionEnMemoria = 1;
 }
 
+// A window freed while one of its lists has the focus (closing a data set, leaving the
+// program): the focus leaves the list as the window goes, and what the window does when it
+// loses the focus must not run on a window half gone.
+TEST_F(InformesVentana, LiberarLaVentanaConElFocoEnUnaLista) {
+  for (QWidget* TMarcoSoluc::*paginaDe : {&TMarcoSoluc::TabSinColocar, &TMarcoSoluc::TabFijas}) {
+    QWidget* pagina = v->*paginaDe;
+    Mostrar(pagina);
+    QWidget* lista = pagina->findChild<RejillaDatos*>();
+    lista->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(lista->hasFocus()) << ACp1252(pagina->objectName());
+    delete v;
+    EXPECT_EQ(MarcoSoluc, nullptr);
+    MainForm->CerrarFormularios();
+    MainForm->NuevaVentanaSoluc();
+    v = MarcoSoluc;
+    ASSERT_NE(v, nullptr);
+  }
+}
+
 TEST_F(InformesVentana, ProfesoresYAulasSegunLaSemanaDelHorario) {
   Mostrar(v->TabInfHorProf);
   EXPECT_EQ(v->TipoInforme, "infoprof");
