@@ -76,8 +76,6 @@ std::string RecortarRespuesta(const std::string& respuesta) {
   return respuesta.substr(inicio, fin - inicio);
 }
 
-bool FilaEsProfesor(Tabla& profes) { return profes.Campo("ID").Entero() < MaxProfesores; }
-
 std::string XmlAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& marcas, const std::string& curso,
                        const std::string& clave, int& enviados) {
   // The lines of each teacher, in the table's order: one walk over the lines for all teachers.
@@ -92,7 +90,7 @@ std::string XmlAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& 
   enviados = 0;
   for (profes.Primero(); !profes.Eof(); profes.Siguiente()) {
     const size_t registro = static_cast<size_t>(profes.NumRegistro() - 1);
-    if (!FilaEsProfesor(profes) || (registro < marcas.size() && marcas[registro] == 0)) continue;
+    if (registro < marcas.size() && marcas[registro] == 0) continue;
     ++enviados;
     const std::string abrev = profes.Campo("ABREV").Texto();
     xml += "<profe>";

@@ -27,10 +27,6 @@ bool IdentificadorAsistelValido(const std::string& id);
 // from both ends.
 std::string RecortarRespuesta(const std::string& respuesta);
 
-// Whether the current row of the teachers table is a teacher: the row "*" of the open teacher
-// (an ID at or beyond the model's capacity) is not, and is neither offered nor sent.
-bool FilaEsProfesor(Tabla& profes);
-
 // The XML file: every marked teacher of `profes` (the teachers table, in its order; the mark
 // of a row is marcas[record number - 1], a row beyond the marks counts as marked) with its
 // subject lines from `asigs` (the lines table, in its order), then every placed session unit

@@ -47,9 +47,9 @@ class ExportarAsistelPrueba : public ::testing::Test {
 
     AbrirTablaCreandola(profes, EstructuraProf(), programa.str(), "TProfes");
     AbrirTablaCreandola(asigs, EstructuraAsig(), programa.str(), "TAsigs");
-    FilaProfesor(0, "ANA", "Ana \x80 & <Luis>");
-    FilaProfesor(1, "BEA", "Bea");
-    FilaProfesor(INDETERMINADO, "*", "");  // the open teacher's row: not a teacher to send
+    FilaProfesor("ANA", "Ana \x80 & <Luis>");
+    FilaProfesor("BEA", "Bea");
+    FilaProfesor("*", "");
     FilaLinea("MAT", "1A", "ANA");
     FilaLinea("LEN", "", "ANA");  // no group: not a subject of the teacher
     FilaLinea("XYZ", "1B", "ANA");
@@ -86,9 +86,8 @@ class ExportarAsistelPrueba : public ::testing::Test {
     s.Posicion = posicion;
     s.Unidad = unidad;
   }
-  void FilaProfesor(int32_t id, const char* abrev, const char* nombre) {
+  void FilaProfesor(const char* abrev, const char* nombre) {
     profes.Anadir();
-    profes.Campo("ID").PonerEntero(id);
     profes.Campo("ABREV").PonerTexto(abrev);
     profes.Campo("NOMBRE").PonerTexto(nombre);
     profes.Grabar();
@@ -111,6 +110,8 @@ const char* const kXmlEsperado =
     "<ndias>5</ndias><nhoras>6</nhoras><curso>2014/15</curso>"
     "<asigprof><idgrup>1A</idgrup><idasig>MAT</idasig><texto>Matem\xE1ticas</texto></asigprof>"
     "<asigprof><idgrup>1B</idgrup><idasig>XYZ</idasig><texto>XYZ</texto></asigprof></profe>"
+    "<profe><idprof>*</idprof><nombre></nombre><clave>12345</clave>"
+    "<ndias>5</ndias><nhoras>6</nhoras><curso>2014/15</curso></profe>"
     "<sesion><idprof>ANA</idprof><idgrup>1A</idgrup><idasig>MAT</idasig><idaula>A1</idaula>"
     "<dia>2</dia><hora>3.5</hora><dura>0.5</dura></sesion>"
     "<sesion><idprof>BEA</idprof><idgrup></idgrup><idasig>MAT</idasig><idaula></idaula>"
@@ -123,10 +124,9 @@ const char* const kXmlEsperado =
 
 TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaPuntoDecimal) {
   int enviados = 0;
-  // The marks follow the record numbers: the second teacher is not sent, and the open
-  // teacher's row "*" never is, marked or not.
+  // The marks follow the record numbers: the second teacher is not sent.
   EXPECT_EQ(XmlAsistel(profes, asigs, {1, 0, 1}, "2014/15", "12345", enviados), kXmlEsperado);
-  EXPECT_EQ(enviados, 1);
+  EXPECT_EQ(enviados, 2);
 
   std::string vacio = XmlAsistel(profes, asigs, {0, 0, 0}, "2014", "1", enviados);
   EXPECT_EQ(enviados, 0);
@@ -181,7 +181,7 @@ TEST_F(ExportarAsistelServidores, EnviaElArchivoYAvisaConLaRespuesta) {
             "POST /clz14/fhactiv.php?idcentrovl=678\n"
             "POST /clz14/fhexporta.php?idcentrofh=FH678&curso=2014%2F15\n");
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado 1 profesores.\nSe han modificado Importados (2014/15)");
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado 2 profesores.\nSe han modificado Importados (2014/15)");
 }
 
 // Every failure is told, and the steps after it are not taken.

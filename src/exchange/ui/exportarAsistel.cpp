@@ -101,7 +101,6 @@ void TFormExportarAsistel::FormCreate() {
   rellenando_ = true;
   gridProfes->setRowCount(0);
   for (TProfes->Primero(); !TProfes->Eof(); TProfes->Siguiente()) {
-    if (!FilaEsProfesor(*TProfes)) continue;
     const int fila = gridProfes->rowCount();
     gridProfes->insertRow(fila);
     auto celda = [&](int columna, const QString& texto) {
