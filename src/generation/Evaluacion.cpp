@@ -533,7 +533,9 @@ char* ResumenSesion(int32_t mi, char* texto) {
   char numero[32];
   int32_t span = Tramo(m);
   if (span > 0) {
-    std::snprintf(numero, sizeof numero, "%1.1f", span / 2.0);
+    // Hours with one decimal (a span counts half hours), without the cost of float formatting:
+    // this runs for every ring the progress panel shows.
+    std::snprintf(numero, sizeof numero, "%d.%d", span / 2, span % 2 * 5);
     poner(44, numero);
   }
   if (m.Tipo != 0) {

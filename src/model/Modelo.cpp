@@ -1,6 +1,7 @@
 #include "model/Modelo.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -65,6 +66,8 @@ int32_t* LineasVivas[2][MAX_CONEXIONES];
 TCeldaDistrib* CeldasVivas[2][MAX_CONEXIONES];
 
 int FalloReservaEn;  // test seam: countdown to a failing allocation
+// One past the highest session written beyond UltimaSesion since the last clearing.
+int32_t sesionesEscritas;
 
 template <typename T>
 T* Reservar(size_t n) {
@@ -218,6 +221,7 @@ int ReservarModelo() {
   ocupacion_modelo::usadosGrupos = MaxGrupos;
   ocupacion_modelo::usadosProfesores = MaxProfesores;
   ocupacion_modelo::usadosAulas = MaxAulas;
+  sesionesEscritas = MaxSesiones;
   NumDias = 5;
   HorasDia = 6;
   Corte1 = Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
@@ -314,6 +318,8 @@ void LimpiarModelo() {
   // NumLineasAsigDepart is kept: the department lines are cleared and recounted by their own page.
 }
 
+void SesionesEscritasHasta(int32_t n) { sesionesEscritas = std::max(sesionesEscritas, n); }
+
 void LimpiarSesiones(int conTextos) {
   if (Sesiones == nullptr) return;
   InvalidarIndiceAnillos();
@@ -328,7 +334,14 @@ void LimpiarSesiones(int conTextos) {
   plantilla.OrdenUnidad = 0;
   plantilla.NumUnidades = 1;
   plantilla.GrupoUnidades = static_cast<int16_t>(NO_USADO);
-  for (int i = 0; i < MaxSesiones; i++) Sesiones[i] = plantilla;
+  // Sessions beyond the highest one written since the last clearing still hold the template.
+  const int32_t hasta = std::min(MaxSesiones, std::max(sesionesEscritas, UltimaSesion + 1));
+  for (int i = 0; i < hasta; i++) Sesiones[i] = plantilla;
+#ifndef NDEBUG
+  for (int i = hasta; i < MaxSesiones; i++)
+    assert(std::memcmp(&Sesiones[i], &plantilla, sizeof plantilla) == 0 && "session written past the mark");
+#endif
+  sesionesEscritas = 0;
   UltimaSesion = 0;
 
   for (int i = 0; i < MaxLineasAsigProf; i++) std::memset(LineasAsigProf[i].CuentaGrupos, 0, MAX_PROF_LINEA);

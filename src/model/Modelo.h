@@ -110,6 +110,9 @@ int ReservarModelo();  // 1 when every array is allocated; 0 after releasing wha
 void LiberarModelo();
 void LimpiarModelo();
 void LimpiarSesiones(int conTextos);
+// Whoever writes sessions beyond UltimaSesion (a file read, the stacking before it sets the
+// count) says how far it wrote, so that LimpiarSesiones clears only what may be in use.
+void SesionesEscritasHasta(int32_t n);
 void LimpiarLineasAux();
 
 // A free group, teacher or room record: all zeros, its number NO_USADO and its grid free.

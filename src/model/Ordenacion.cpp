@@ -261,6 +261,7 @@ int Apila() {
     return 0;
   }
   int32_t n = Apilar(true);
+  SesionesEscritasHasta(n);
   UltimaSesion = n - 1;
   LiberarOrdenLineas();
   LimpiarOcupacion();

@@ -597,6 +597,7 @@ void InstalarImagenDatos(ImagenDatos& img) {
   InstalarConexiones(img);
   if (!img.comentarioDatos.empty()) std::memcpy(ComentarioDatos, img.comentarioDatos.data(), TAM_COMENTARIO_DATOS);
 
+  SesionesEscritasHasta(static_cast<int32_t>(img.sesiones.size()));
   Copiar(Sesiones, img.sesiones);
   RecolocarSesiones();
   if (!img.comentarioSolucion.empty())

@@ -261,6 +261,7 @@ int AbrirSolucion(const std::string& ruta) {
 
   ArchivoSolucion = MayusculasCp1252(ruta);
   LimpiarSesiones(1);
+  SesionesEscritasHasta(static_cast<int32_t>(img.sesiones.size()));
   std::memcpy(static_cast<void*>(Sesiones), img.sesiones.data(), img.sesiones.size() * sizeof(TSesion));
   UltimaSesion = ultima;
   ColocarSesionesLeidas();

@@ -81,7 +81,8 @@ TEST_F(ModeloPrueba, LimpiarSesionesConYSinTextos) {
   TextosLibres[4].Casilla = 12;
   std::strcpy(TextosLibres[4].Textos[0], "Tutoria");
   Sesiones[0].Posicion = 3;
-  Sesiones[19999].Marcas = SES_FIJA;
+  Sesiones[19999].Marcas = SES_FIJA;  // the last record of the capacity, written as a file read does
+  SesionesEscritasHasta(20000);
   OcupacionGrupo(2)[3] = 0;
   LineasAsigProf[5].CuentaGrupos[9] = 3;
   UltimaSesion = 0;
@@ -106,6 +107,25 @@ TEST_F(ModeloPrueba, LimpiarSesionesConYSinTextos) {
   for (int i = 0; i < MaxTextos; i++) ASSERT_EQ(TextosLibres[i].Casilla, -1);
   EXPECT_EQ(TextosLibres[4].Textos[0][0], 0);
   EXPECT_EQ(TextosLibres[4].Prof, NO_USADO);
+}
+
+// Clearing reaches every session in use: up to the session count, and beyond it as far as a
+// writer (a file read, the stacking) said it wrote.
+TEST_F(ModeloPrueba, LimpiarSesionesAlcanzaLasEscritasTrasLaCuenta) {
+  struct Caso {
+    int32_t ultima, escrita, marca;
+  } casos[] = {{10, 10, 0}, {10, 300, 301}, {0, 19999, 20000}, {500, 200, 0}};
+  for (const Caso& c : casos) {
+    LimpiarSesiones(0);
+    Sesiones[c.escrita].Linea = 4;
+    Sesiones[c.escrita].Posicion = 7;
+    if (c.marca > 0) SesionesEscritasHasta(c.marca);
+    UltimaSesion = c.ultima;
+    LimpiarSesiones(0);
+    EXPECT_EQ(Sesiones[c.escrita].Linea, NO_USADO) << c.escrita;
+    EXPECT_EQ(Sesiones[c.escrita].Posicion, 0) << c.escrita;
+    EXPECT_EQ(UltimaSesion, 0);
+  }
 }
 
 // Clearing the sessions clears only the occupancy records handed out since the last clearing:
