@@ -222,6 +222,18 @@ int32_t LocalizarSesion(int32_t inicio) {
   return hallada;
 }
 
+bool HayNombresSesion() {
+  return TextosSesion.Asig[0] || TextosSesion.Grupo[0] || TextosSesion.Prof[0] || TextosSesion.Aula[0];
+}
+
+int32_t SesionTrasLaDescrita(int32_t actual) {
+  int32_t s = actual < 0 ? 0 : actual;
+  const int32_t f = LocalizarSesion(s);
+  if (f >= 0) s = f;
+  if (const TSesion* u = ObtenerSesion(s)) s = u->Siguiente;
+  return s;
+}
+
 int32_t UbicacionSesion(int32_t a) {
   const TSesion* s = ObtenerSesion(a);
   if (!s) return a;

@@ -51,6 +51,11 @@ int32_t ValidarNombres(int32_t& asig, int32_t& grupo, int32_t& prof, int32_t& au
 // The session unit that the typed names, length and type describe, searched round from
 // `inicio` (from 0: an unplaced one first); -1 after saying none exists.
 int32_t LocalizarSesion(int32_t inicio);
+// True when TextosSesion names a subject, group, teacher or room.
+bool HayNombresSesion();
+// After a search: the unit following the one the typed names describe, looked for from
+// `actual` (from 0 when none is current); `actual` (or 0) followed when none is found.
+int32_t SesionTrasLaDescrita(int32_t actual);
 // The next first unit after a of the same subject, group and teacher; -1 none.
 int32_t UbicacionSesion(int32_t a);
 

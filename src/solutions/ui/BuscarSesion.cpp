@@ -142,10 +142,10 @@ void TFormBuscarSesion::PasarATextosSesion() const {
   Poner(TextosSesion.Tipo, wwDBComboBoxTipo->currentText(), 1);
 }
 
-int32_t BuscarSesion(QWidget* owner, int32_t inicio) {
+bool PedirBusquedaSesion(QWidget* owner) {
   TFormBuscarSesion dialogo(owner);
   TraducirForm(&dialogo);
-  if (EjecutarModal(dialogo) != 1) return -1;
+  if (EjecutarModal(dialogo) != 1) return false;
   dialogo.PasarATextosSesion();
-  return LocalizarSesion(inicio);
+  return true;
 }

@@ -35,6 +35,6 @@ class TFormBuscarSesion : public QDialog {
 
 extern TFormBuscarSesion* FormBuscarSesion;
 
-// Shows the search; after OK the session is looked for from `inicio` (LocalizarSesion):
-// its index, or -1 when cancelled or none matches.
-int32_t BuscarSesion(QWidget* owner, int32_t inicio);
+// Shows the search; after OK its texts are in TextosSesion and the answer is true, false when
+// cancelled. The caller looks the session up (SesionTrasLaDescrita).
+bool PedirBusquedaSesion(QWidget* owner);

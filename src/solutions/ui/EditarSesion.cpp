@@ -417,7 +417,7 @@ void TFormEditarSesion1::DataSourceAsigEditSesDataChange() {
 
 void TFormEditarSesion1::BOtraSesionClick() {
   if (!AplicarReasignacionEditor()) return;
-  if (!TextosSesion.Asig[0] && !TextosSesion.Grupo[0] && !TextosSesion.Prof[0] && !TextosSesion.Aula[0]) return;
+  if (!HayNombresSesion()) return;
   const int32_t inicio = SesionActual < 0 ? 0 : SesionActual;
   const int32_t f = LocalizarSesion(inicio);
   if (f >= 0) SesionActual = f;
@@ -428,18 +428,10 @@ void TFormEditarSesion1::BOtraSesionClick() {
 }
 
 void TFormEditarSesion1::BOtraAsigClick() {
-  {
-    TFormBuscarSesion dialogo(this);
-    TraducirForm(&dialogo);
-    if (EjecutarModal(dialogo) != 1) return;
-    dialogo.PasarATextosSesion();
-  }
+  if (!PedirBusquedaSesion(this)) return;
   if (!AplicarReasignacionEditor()) return;
-  if (!TextosSesion.Asig[0] && !TextosSesion.Grupo[0] && !TextosSesion.Prof[0] && !TextosSesion.Aula[0]) return;
-  if (SesionActual < 0) SesionActual = 0;
-  const int32_t f = LocalizarSesion(SesionActual);
-  if (f >= 0) SesionActual = f;
-  if (const TSesion* s = ObtenerSesion(SesionActual)) SesionActual = s->Siguiente;
+  if (!HayNombresSesion()) return;
+  SesionActual = SesionTrasLaDescrita(SesionActual);
   MostrarDescripcionSesion();
   SesionCopiada = SesionActual;
   CargarEditorSesion();

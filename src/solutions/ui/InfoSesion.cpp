@@ -428,19 +428,10 @@ void TFormInfoSesion::BDisgregarClick() {
 }
 
 void TFormInfoSesion::BBuscaSesionClick() {
-  {
-    TFormBuscarSesion dialogo(this);
-    TraducirForm(&dialogo);
-    if (EjecutarModal(dialogo) != 1) return;
-    dialogo.PasarATextosSesion();
-  }
+  if (!PedirBusquedaSesion(this)) return;
   if (!AplicarReasignacionPanel()) return;
-  if (!TextosSesion.Asig[0] && !TextosSesion.Grupo[0] && !TextosSesion.Prof[0] && !TextosSesion.Aula[0]) return;
-  if (SesionActual < 0) SesionActual = 0;
-  const int32_t f = LocalizarSesion(SesionActual);
-  if (f >= 0) SesionActual = f;
-  const TSesion* s = ObtenerSesion(SesionActual);
-  if (s) SesionActual = s->Siguiente;
+  if (!HayNombresSesion()) return;
+  SesionActual = SesionTrasLaDescrita(SesionActual);
   SesionEditada = SesionCopiada = SesionActual;
   MostrarPanelSesion();
 }

@@ -230,7 +230,8 @@ TEST_F(VistasSolucion, LaBusquedaDeSesionHallaLaQueSeTeclea) {
     b.BOK->click();
     return d.result();
   });
-  const int32_t hallada = BuscarSesion(MainForm, 0);
+  ASSERT_TRUE(PedirBusquedaSesion(MainForm));
+  const int32_t hallada = LocalizarSesion(0);
   ASSERT_GE(hallada, 0);
   EXPECT_EQ(Sesiones[hallada].Asig, u.Asig);
   EXPECT_EQ(Sesiones[hallada].Grupo, u.Grupo);
@@ -238,7 +239,7 @@ TEST_F(VistasSolucion, LaBusquedaDeSesionHallaLaQueSeTeclea) {
   EXPECT_STREQ(TextosSesion.Asig, asig.c_str());
   // Cancelled: nothing is looked for.
   InstalarEjecutorModal([](QDialog& d) { return d.findChild<QPushButton*>("BCancelar")->click(), d.result(); });
-  EXPECT_EQ(BuscarSesion(MainForm, 0), -1);
+  EXPECT_FALSE(PedirBusquedaSesion(MainForm));
 }
 
 }  // namespace
