@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     return coherente ? 0 : 1;
   }
   Resultado r = Ejecutar(archivo, semilla);
-  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.3f s  intentos %lld  evaluaciones %lld  "
+  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.4f s  intentos %lld  evaluaciones %lld  "
               "desplazamientos %lld  reanudaciones %lld  ocupacion %s  huella %016llx\n",
               archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu,
               static_cast<long long>(r.contadores.Intentos), static_cast<long long>(r.contadores.Evaluaciones),

@@ -69,11 +69,37 @@ int Intento(int32_t s, int32_t anterior, int p, int8_t P, int8_t A, int8_t C, in
   return r;
 }
 
+// The run banners, translated at their first showing in each run (the panel shows one after
+// every ring).
+struct Rotulo {
+  const char* clave;
+  const char* texto;
+  std::string traducido;
+  bool tomado = false;
+};
+Rotulo rotulos[] = {
+    {"SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n", {}},
+    {"SRepasando2", "*\\n * *   R E P A S A N D O   2  * *\\n", {}},
+    {"SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n", {}},
+    {"Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n", {}},
+};
+
+const std::string& RotuloDe(Rotulo& r) {
+  if (!r.tomado) {
+    r.traducido = Traduce(r.clave, r.texto);
+    r.tomado = true;
+  }
+  return r.traducido;
+}
+
 bool ModoUnaSesion() { return ModoGeneracion == "PonerEditada" || ModoGeneracion == "MoverEditada"; }
 
 }  // namespace
 
-void BarrerAlEmpezarEjecucion() { barridoPendiente = true; }
+void BarrerAlEmpezarEjecucion() {
+  barridoPendiente = true;
+  for (Rotulo& r : rotulos) r.tomado = false;
+}
 
 int ColocaSegunModo(int32_t s, int32_t anterior) {
   return GeneracionAvanzada ? ColocaAvanzada(s, anterior) : Coloca(s, anterior);
@@ -163,23 +189,17 @@ void MostrarProgreso(int32_t s) {
   if (ModoGeneracion == "PonerTodas" && FaseRepaso == 0) {
     // The walk of a new timetable: the s sessions below the ring in hand are still to come,
     // and the ring itself is unplaced. (A review walks a timetable that is mostly placed.)
-    n = std::max(s, 0);
-    for (int32_t i = std::max(s, 0); i <= UltimaSesion; ++i) {
-      const TSesion& x = Sesiones[i];
-      if (LineaReal(x) && x.Posicion == -1) ++n;
-    }
+    n = std::max(s, 0) + ContarNoColocadasDesde(s);
   } else {
     n = ContarNoColocadas();
   }
   PanelGeneracion.labSinColSes = std::to_string(n);
-  std::string banner;
-  if (FaseRepaso == 1) banner = Traduce("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n");
-  else if (FaseRepaso == 2) banner = Traduce("SRepasando2", "*\\n * *   R E P A S A N D O   2  * *\\n");
-  else if (EnRegeneracion == 1) banner = Traduce("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n");
-  else banner = Traduce("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n");
+  const std::string& banner = RotuloDe(rotulos[FaseRepaso == 1 ? 0 : FaseRepaso == 2 ? 1 : EnRegeneracion == 1 ? 2 : 3]);
   char resumen[60] = {};
   if (s >= 0 && s <= UltimaSesion) ResumenSesion(s, resumen);
-  PanelGeneracion.labTextoGen = banner + "* " + resumen + "  *\n*";
+  std::string& texto = PanelGeneracion.labTextoGen;
+  texto.assign(banner);
+  texto.append("* ").append(resumen).append("  *\n*");
   RepintarPanel();
 }
 

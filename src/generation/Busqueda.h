@@ -11,7 +11,8 @@ int ColocaSegunModo(int32_t sesion, int32_t posicionAnterior);
 // 1 placed (or the search was abandoned: the driver reads the run state), 0 not placed.
 int Coloca(int32_t sesion, int32_t posicionAnterior);
 int ColocaAvanzada(int32_t sesion, int32_t posicionAnterior);
-// A run begins: its first search sweeps the whole model clean of search marks.
+// A run begins: its first search sweeps the whole model clean of search marks, and the
+// banners are translated again.
 void BarrerAlEmpezarEjecucion();
 // Counters and banner of the run dialog for the ring in hand.
 void MostrarProgreso(int32_t sesion);

@@ -146,10 +146,7 @@ const char* MarcasLinea(int32_t l) {
   if (!LineaValida(l)) return nullptr;
   bool nueva;
   char* c = lineas.Hueco(l, LineasARecorrer(), nueva);
-  if (c && nueva) {
-    const int32_t semana = CasillasUsadas();
-    for (int32_t k = 0; k < semana; ++k) c[k] = MarcaLineaConCodigo(LineasAsig[l].Cuadro, LineasAsig[l].CodigoPref, k);
-  }
+  if (c && nueva) MarcasLineaConCodigo(LineasAsig[l].Cuadro, LineasAsig[l].CodigoPref, c);
   return c;
 }
 
@@ -326,9 +323,6 @@ const char* MarcasEntidad(const TEntidad* arr, int32_t e) {
   if (!r) return nullptr;
   bool nueva;
   char* c = r->Hueco(e, CuentaDe(arr), nueva);
-  if (c && nueva) {
-    const int32_t semana = CasillasUsadas();
-    for (int32_t k = 0; k < semana; ++k) c[k] = MarcaExpandida(arr[e].Cuadro, arr[e].CodigoPref, k, true);
-  }
+  if (c && nueva) MarcasExpandidas(arr[e].Cuadro, arr[e].CodigoPref, true, c);
   return c;
 }

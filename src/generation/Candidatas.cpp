@@ -39,6 +39,24 @@ void Ofrecer(int32_t dia, int32_t h, int32_t largo, char* cuadro, char marca, in
   cuadro[c] = 0;
 }
 
+// Which of the offered marks a day's cells hold.
+struct Marcas {
+  bool o = false, libre = false, a = false, d = false, p = false, x = false;
+};
+Marcas MarcasDelDia(const char* dia, int32_t D) {
+  Marcas m;
+  for (int32_t h = 0; h < D; ++h) switch (dia[h]) {
+      case 'o': m.o = true; break;
+      case '.': m.libre = true; break;
+      case 'a': m.a = true; break;
+      case 'd': m.d = true; break;
+      case 'p': m.p = true; break;
+      case 'x': m.x = true; break;
+      default: break;
+    }
+  return m;
+}
+
 }  // namespace
 
 int CabeEnDia(int32_t mi, int32_t h) { return h + LargoEnDia(Ses(mi)) <= CasillasDia() ? 1 : 0; }
@@ -68,11 +86,11 @@ int32_t DiaInicial(int32_t s) {
   return resultado;
 }
 
-void PosicionesCandidatas(int32_t s, int32_t* lista) {
+int32_t PosicionesCandidatas(int32_t s, int32_t* lista) {
   const int32_t D = CasillasDia(), semana = CasillasUsadas();
   for (int32_t i = 0; i < semana; ++i) lista[i] = -1;
   const TSesion& cabeza = Ses(s);
-  if (!LineaReal(cabeza)) return;
+  if (!LineaReal(cabeza)) return 0;
   char cuadro[CASILLAS_SEMANA];
   if (const char* guardada = RejillaCandidatas(cabeza.Linea)) {
     std::memcpy(cuadro, guardada, sizeof cuadro);
@@ -96,20 +114,30 @@ void PosicionesCandidatas(int32_t s, int32_t* lista) {
   auto anadir = [&](int32_t dia, int32_t h, char marca) { Ofrecer(dia, h, largo, cuadro, marca, lista, cuenta); };
 
   auto visitarDia = [&](int32_t dia) {
-    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'o');
+    // A mark the day does not hold offers nothing: its walk is left out (most days hold
+    // only free half hours). The random start of the free walk is drawn all the same.
+    const Marcas hay = MarcasDelDia(cuadro + dia * D, D);
+    if (hay.o)
+      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'o');
     int32_t r = NumeroAzar(D);
     if (r & 1) --r;
-    for (int32_t h = r; h < D + r; h += paso) anadir(dia, h % D, '.');
-    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'a');
+    if (hay.libre)
+      for (int32_t h = r; h < D + r; h += paso) anadir(dia, h % D, '.');
+    if (hay.a)
+      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'a');
     // The end marks are walked down on the same grid of starts as the others.
     int32_t ultimo = D - u;
     ultimo -= ultimo % paso;
-    for (int32_t h = ultimo; h >= 0; h -= paso) anadir(dia, h, 'd');
-    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'p');
-    for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'x');
+    if (hay.d)
+      for (int32_t h = ultimo; h >= 0; h -= paso) anadir(dia, h, 'd');
+    if (hay.p)
+      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'p');
+    if (hay.x)
+      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'x');
   };
 
   for (int32_t x = d0; x < 2 * NumDias + d0; x += 2) visitarDia(x % NumDias);
   if (NumDias % 2 == 0)
     for (int32_t x = d0 + 1; x < 2 * NumDias + d0 + 1; x += 2) visitarDia(x % NumDias);
+  return cuenta;
 }

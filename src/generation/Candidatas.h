@@ -6,8 +6,8 @@
 #include <cstdint>
 
 // Fills `lista` (NumDias x HorasDia x 2 entries) with the positions for the ring of
-// `sesion`, followed by -1 entries.
-void PosicionesCandidatas(int32_t sesion, int32_t* lista);
+// `sesion`, followed by -1 entries; returns how many positions it holds.
+int32_t PosicionesCandidatas(int32_t sesion, int32_t* lista);
 // The day from which the scan starts: the teacher's least loaded day from a random start.
 int32_t DiaInicial(int32_t sesion);
 // Offers half hour h of `dia` when the grid holds `marca` there; the cell is then spent.

@@ -285,7 +285,6 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
   if (EstadoGeneracion == GEN_PARADA && SesionCursor != CURSOR_ABORTADO) SesionCursor = CURSOR_ABORTADO;
   bool satisfecho[NODOS_POR_TABLA];
   for (bool& b : satisfecho) b = true;
-  const int32_t total = CasillasUsadas();
   int32_t candidatas[CASILLAS_SEMANA];
   MemoriaBusqueda += MemoriaCandidatas();
   const bool avanzada = GeneracionAvanzada != 0;
@@ -299,12 +298,12 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
     }
     if (nodo.Sesion == -1) continue;
     const int32_t anillo = nodo.Sesion;
-    PosicionesCandidatas(anillo, candidatas);
-    for (int32_t k = 0; k < total; ++k)
+    const int32_t cuenta = PosicionesCandidatas(anillo, candidatas);
+    for (int32_t k = 0; k < cuenta; ++k)
       if (candidatas[k] == nodo.PosicionAnterior) candidatas[k] = -1;
 
     satisfecho[j] = false;
-    for (int32_t k = 0; k < total; ++k) {
+    for (int32_t k = 0; k < cuenta; ++k) {
       VigilarTiempoSesion();
       if (EstadoGeneracion != GEN_EN_MARCHA) break;
       const int32_t pos = candidatas[k];

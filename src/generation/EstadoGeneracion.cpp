@@ -1,5 +1,7 @@
 #include "generation/EstadoGeneracion.h"
 
+#include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <filesystem>
 
@@ -8,6 +10,7 @@
 #include "generation/CachesBusqueda.h"
 #include "generation/Modos.h"
 #include "model/Globales.h"
+#include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 #include "platform/Bombeo.h"
 #include "shell/ArchivoDatos.h"
@@ -240,13 +243,21 @@ void LeerCondiciones() {
   if (MostrarCambios == 1) GeneracionAvanzada = 1;
 }
 
-int32_t ContarNoColocadas() {
-  int32_t n = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) {
-    const TSesion& s = Sesiones[i];
-    if (LineaReal(s) && s.Posicion == -1) ++n;
-  }
-  return n;
+int32_t ContarNoColocadas() { return ContarNoColocadasDesde(0); }
+
+int32_t ContarNoColocadasDesde(int32_t desde) {
+  auto contar = [desde] {
+    int32_t n = 0;
+    for (int32_t i = std::max(desde, 0); i <= UltimaSesion; ++i) {
+      const TSesion& s = Sesiones[i];
+      if (LineaReal(s) && s.Posicion == -1) ++n;
+    }
+    return n;
+  };
+  // The progress panel asks after every ring: during a run the count is kept.
+  const int32_t guardada = NoColocadasDesde(desde);
+  assert(guardada < 0 || guardada == contar());
+  return guardada >= 0 ? guardada : contar();
 }
 
 void TerminarGeneracion() {

@@ -137,5 +137,6 @@ void TerminarGeneracion();
 void MostrarBotonesEnMarcha();
 void MostrarBotonesEnEspera();
 
-// Unplaced sessions with a real line.
+// Unplaced sessions with a real line; the second from session s up to UltimaSesion.
 int32_t ContarNoColocadas();
+int32_t ContarNoColocadasDesde(int32_t s);

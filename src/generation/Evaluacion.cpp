@@ -1,7 +1,7 @@
 #include "generation/Evaluacion.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -530,12 +530,21 @@ char* ResumenSesion(int32_t mi, char* texto) {
   if (Real(g) && g < MaxGrupos) poner(11, Grupos[g].ABREV);
   if (Real(t) && t < MaxProfesores) poner(22, Profesores[t].ABREV);
   if (Real(r) && r < MaxAulas) poner(33, Aulas[r].ABREV);
+  // Numbers written by hand, not through printf: this runs for every ring the progress panel
+  // shows.
   char numero[32];
+  auto entero = [&numero](int32_t v, char* desde) {
+    char* fin = std::to_chars(desde, numero + sizeof numero - 1, v).ptr;
+    *fin = '\0';
+    return fin;
+  };
   int32_t span = Tramo(m);
   if (span > 0) {
-    // Hours with one decimal (a span counts half hours), without the cost of float formatting:
-    // this runs for every ring the progress panel shows.
-    std::snprintf(numero, sizeof numero, "%d.%d", span / 2, span % 2 * 5);
+    // Hours with one decimal (a span counts half hours).
+    char* fin = entero(span / 2, numero);
+    fin[0] = '.';
+    fin[1] = static_cast<char>('0' + span % 2 * 5);
+    fin[2] = '\0';
     poner(44, numero);
   }
   if (m.Tipo != 0) {
@@ -544,7 +553,7 @@ char* ResumenSesion(int32_t mi, char* texto) {
   }
   int32_t con = m.ConexionFlex != NO_USADO ? m.ConexionFlex : (m.Conexion != NO_USADO ? m.Conexion : -1);
   if (con >= 0) {
-    std::snprintf(numero, sizeof numero, "%d", con);
+    entero(con, numero);
     poner(53, numero);
   }
   return texto;

@@ -1,6 +1,7 @@
 #include "generation/Reglas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "generation/Ajustes.h"
@@ -92,6 +93,32 @@ char AplicarCodigoEn(char destino, const char* codigo, int32_t casilla) {
 
 char MarcaLineaConCodigo(const char* cuadro, const char* codigo, int32_t casilla) {
   return AplicarCodigoEn(cuadro[casilla], codigo, casilla);
+}
+
+namespace {
+bool CodigoVacio(const char* codigo) {
+  for (int i = 0; i < 10; ++i)
+    if (codigo[4 * i] != 0) return false;
+  return true;
+}
+}  // namespace
+
+void MarcasLineaConCodigo(const char* cuadro, const char* codigo, char* destino) {
+  const int32_t semana = CasillasUsadas();
+  if (CodigoVacio(codigo)) {
+    for (int32_t k = 0; k < semana; ++k) destino[k] = MezclarMarca(cuadro[k], '.');
+    return;
+  }
+  for (int32_t k = 0; k < semana; ++k) destino[k] = MarcaLineaConCodigo(cuadro, codigo, k);
+}
+
+void MarcasExpandidas(const char* cuadro, const char* codigo, bool conAD, char* destino) {
+  const int32_t semana = CasillasUsadas();
+  if (!codigo || CodigoVacio(codigo)) {
+    std::memcpy(destino, cuadro, static_cast<size_t>(std::max(semana, 0)));
+    return;
+  }
+  for (int32_t k = 0; k < semana; ++k) destino[k] = MarcaExpandida(cuadro, codigo, k, conAD);
 }
 
 int ComprobarPonderacion(int32_t mi, int32_t pos, int8_t P) {

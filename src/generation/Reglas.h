@@ -19,5 +19,8 @@ int ComprobarLimitesProfesor(int32_t profesor, int32_t miembro, int32_t posicion
 // need no 280-mark buffer per evaluation.
 char MarcaExpandida(const char* cuadro, const char* codigo, int32_t casilla, bool conAD);
 char MarcaLineaConCodigo(const char* cuadro, const char* codigo, int32_t casilla);
+// The two above for every cell of the week at once, into `destino`.
+void MarcasExpandidas(const char* cuadro, const char* codigo, bool conAD, char* destino);
+void MarcasLineaConCodigo(const char* cuadro, const char* codigo, char* destino);
 // The mark a slot holding `destino` takes when a code is applied over it in mode 0.
 char AplicarCodigoEn(char destino, const char* codigo, int32_t casilla);

@@ -1,5 +1,7 @@
 #include "model/CodigosPref.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -188,9 +190,36 @@ void ExpandirCodigo(char* cuadro, const char* codigo, int conAD) {
   }
 }
 
+namespace {
+
+// Whether the first n cells of a grid all hold the free mark.
+bool TodoLibre(const char* cuadro, int n) {
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, cuadro + k, 8);
+    if (w != 0x0101010101010101ull * static_cast<unsigned char>(MARCA_LIBRE)) return false;
+  }
+  for (; k < n; k++)
+    if (cuadro[k] != MARCA_LIBRE) return false;
+  return true;
+}
+
+}  // namespace
+
 void MezclarRejilla(char* destino, const char* origen, int modo) {
   if (modo < 0 || modo > 2) return;
   const int n = CasillasRejilla();
+  if (TodoLibre(origen, n)) {
+    // Most grids and codes leave every cell free: that only lifts what stands below the free
+    // mark, and in mode 1 nothing.
+    if (modo == 1) return;
+    for (int k = 0; k < n; k++) {
+      unsigned char& d = reinterpret_cast<unsigned char&>(destino[k]);
+      d = std::max(d, static_cast<unsigned char>(MARCA_LIBRE));
+    }
+    return;
+  }
   for (int k = 0; k < n; k++) {
     const char o = origen[k];
     char& d = destino[k];

@@ -23,6 +23,21 @@ struct Indice {
   std::vector<int32_t> miembros;    // the members of every ring, ring after ring, in ring order
 } indice;
 
+// One bit per session of the stack, set while it has a real line and no position.
+struct SinColocar {
+  bool hecho = false;
+  int32_t ultima = -1;
+  std::vector<uint64_t> bits;
+  bool Lee(int32_t s) const { return (bits[static_cast<size_t>(s) / 64] >> (s % 64)) & 1; }
+  void Pon(int32_t s, bool sin) {
+    const uint64_t bit = 1ull << (s % 64);
+    uint64_t& w = bits[static_cast<size_t>(s) / 64];
+    w = sin ? w | bit : w & ~bit;
+  }
+} sinColocar;
+
+bool SinPosicion(const TSesion& u) { return LineaReal(u) && u.Posicion == -1; }
+
 // Room loads: -1 not known.
 std::vector<int32_t> cargas;
 // Changes of each teacher's occupancy.
@@ -122,6 +137,7 @@ bool IndiceAnillosActivo() { return activo; }
 
 void InvalidarIndiceAnillos() {
   indice = Indice{};
+  sinColocar.hecho = false;
   indice_anillos::numeros = nullptr;
   indice_anillos::cabezas = nullptr;
   cargas.clear();
@@ -175,4 +191,26 @@ void ProfesorModificado(int32_t t) {
 
 uint32_t VersionProfesor(int32_t t) {
   return t >= 0 && static_cast<size_t>(t) < versionesProfesor.size() ? versionesProfesor[static_cast<size_t>(t)] : 0;
+}
+
+int32_t NoColocadasDesde(int32_t s) {
+  if (!activo || UltimaSesion >= MaxSesiones) return -1;
+  SinColocar& k = sinColocar;
+  if (!k.hecho || k.ultima != UltimaSesion) {
+    k.bits.assign(static_cast<size_t>(UltimaSesion + 1 + 63) / 64, 0);
+    for (int32_t i = 0; i <= UltimaSesion; ++i)
+      if (SinPosicion(Sesiones[i])) k.Pon(i, true);
+    k.hecho = true;
+    k.ultima = UltimaSesion;
+  }
+  if (s < 0) s = 0;
+  int32_t n = 0;
+  for (; s <= UltimaSesion && s % 64 != 0; ++s) n += k.Lee(s);
+  for (size_t w = static_cast<size_t>(s) / 64; w < k.bits.size(); ++w) n += __builtin_popcountll(k.bits[w]);
+  return n;
+}
+
+void PosicionModificada(int32_t s) {
+  if (sinColocar.hecho && s >= 0 && s <= sinColocar.ultima && sinColocar.ultima == UltimaSesion)
+    sinColocar.Pon(s, SinPosicion(Sesiones[s]));
 }

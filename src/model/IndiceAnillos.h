@@ -80,6 +80,11 @@ int32_t MiembrosAnilloIndice(int32_t s);
 int32_t CargaSemanalAula(int32_t r);
 // The occupancy of room r changed (placing and removing tell it).
 void AulaModificada(int32_t r);
+// Sessions with a real line left unplaced from s up to UltimaSesion, kept while the index is
+// on (placing and removing keep it); -1 when it is off.
+int32_t NoColocadasDesde(int32_t s);
+// Session s was placed or removed.
+void PosicionModificada(int32_t s);
 // The same for a teacher: every change of its occupancy by placing or removing raises its
 // count, so that what is kept about a teacher's days can tell when to count again (any other
 // change of the occupancy invalidates the index).

@@ -201,6 +201,7 @@ int ColocarSesion(TSesion* u, int indice, int inicio, bool primero) {
   const int h = CasillasDia();
   const int desde = inicio + (u->Desfase + u->OrdenUnidad) * UnidadSesion();
   u->Posicion = desde;
+  PosicionModificada(indice);
 
   const int32_t g = GrupoEfectivo(*u), p = ProfEfectivo(*u), a = AulaEfectivo(*u);
   int32_t* og = g != NO_USADO ? OcupacionGrupo(g) : nullptr;
@@ -256,6 +257,7 @@ int DescolocarSesion(TSesion* u, int indice, int posicion) {
   u->Posicion = -1;
   u->Marcas = 0;
   if (!IndiceSesion(indice)) return posicion;
+  PosicionModificada(indice);
   // Every entity the unit may have stood in is cleaned of the ring, not only the effective one:
   // a reassignment or a freed record since the placing must not leave cells behind.
   auto quitar = [u](int desde, int hasta, auto delAnillo) {
