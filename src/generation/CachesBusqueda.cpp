@@ -37,6 +37,8 @@ struct Rejillas {
 };
 
 Rejillas candidatas, lineas, grupos, profesores, aulas;
+// Per line, the candidate plans by (step, length).
+std::vector<std::vector<std::pair<int32_t, std::vector<int16_t>>>> planes;
 uint32_t version = 0;  // of the model's ring index when the grids were made
 
 // What is kept of each ring of the index, made at the first question after the stack changed.
@@ -86,6 +88,7 @@ size_t SlotsDia() { return static_cast<size_t>(NumProfesores) * static_cast<size
 
 void VaciarRejillas() {
   for (Rejillas* r : {&candidatas, &lineas, &grupos, &profesores, &aulas}) r->Vaciar();
+  planes.clear();
   anillos = Anillos{};
   horasDia.clear();
   horasDiaVersion.clear();
@@ -140,6 +143,16 @@ const char* RejillaCandidatas(int32_t l) {
     RejillaLinea(&LineasAsig[l], c, 1);
   }
   return c;
+}
+
+std::vector<int16_t>* PlanCandidatas(int32_t l, int32_t paso, int32_t largo) {
+  if (!LineaValida(l) || l >= LineasARecorrer()) return nullptr;
+  if (planes.size() != static_cast<size_t>(LineasARecorrer())) planes.assign(static_cast<size_t>(LineasARecorrer()), {});
+  const int32_t clave = paso * 1000 + largo;
+  auto& dePlanes = planes[static_cast<size_t>(l)];
+  for (auto& [c, plan] : dePlanes)
+    if (c == clave) return &plan;
+  return &dePlanes.emplace_back(clave, std::vector<int16_t>{}).second;
 }
 
 const char* MarcasLinea(int32_t l) {

@@ -7,6 +7,7 @@
 // check's cache, ActivarCacheAulas). Those answers are kept from the start of a run to its
 // end, and built again after the stack changes.
 #include <cstdint>
+#include <vector>
 
 #include "model/Registros.h"
 
@@ -27,6 +28,10 @@ const char* MarcasLinea(int32_t linea);
 // a group's, teacher's or room's grid with its code expanded, 'a', 'd', 'o' included
 // (MarcaExpandida at every half hour of the week).
 const char* MarcasEntidad(const TEntidad* arr, int32_t e);
+
+// The kept plan of a line's candidate half hours for rings of that step and length, which
+// PosicionesCandidatas fills at its first use (empty until then); null while nothing is kept.
+std::vector<int16_t>* PlanCandidatas(int32_t linea, int32_t paso, int32_t largo);
 
 // By session, a bit mask of the (subject, planned group) pairs of the members of its ring
 // (empty cells of a connection included): a pair whose bit (BitPar) is clear has no member to

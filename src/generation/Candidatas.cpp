@@ -1,7 +1,9 @@
 #include "generation/Candidatas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "generation/Azar.h"
 #include "generation/CachesBusqueda.h"
@@ -45,7 +47,14 @@ struct Marcas {
 };
 Marcas MarcasDelDia(const char* dia, int32_t D) {
   Marcas m;
-  for (int32_t h = 0; h < D; ++h) switch (dia[h]) {
+  int32_t h = 0;
+  // Free half hours eight at a time while they last.
+  for (uint64_t w; h + 8 <= D; h += 8) {
+    std::memcpy(&w, dia + h, 8);
+    if (w != 0x0101010101010101ull * static_cast<unsigned char>('.')) break;
+    m.libre = true;
+  }
+  for (; h < D; ++h) switch (dia[h]) {
       case 'o': m.o = true; break;
       case '.': m.libre = true; break;
       case 'a': m.a = true; break;
@@ -55,6 +64,103 @@ Marcas MarcasDelDia(const char* dia, int32_t D) {
       default: break;
     }
   return m;
+}
+
+// One day of the walk over the grid: obligatory half hours, free ones from a random even
+// start, beginning marks, end marks from the day's end down, avoided, prohibited; each mark
+// on the grid of starts `paso`, and only where the ring fits before the day ends. A half hour
+// taken is cleared, so that a day visited twice offers nothing more. The random start is
+// drawn at every visit.
+void RecorrerDia(char* cuadro, int32_t dia, int32_t paso, int32_t largo, int32_t* lista, int32_t& cuenta,
+                 int32_t* tramos = nullptr) {
+  const int32_t D = CasillasDia();
+  char* fila = cuadro + dia * D;
+  // As Ofrecer, on the day's row; each mark's walk ends a stretch of the list.
+  auto anadir = [&](int32_t h, char marca) {
+    if (fila[h] != marca) return;
+    if (h + largo <= D) lista[cuenta++] = dia * D + h;
+    fila[h] = 0;
+  };
+  int32_t tramo = 0;
+  auto cerrarTramo = [&] {
+    if (tramos) tramos[tramo++] = cuenta;
+  };
+  // A mark the day does not hold offers nothing: its walk is left out (most days hold
+  // only free half hours).
+  const Marcas hay = MarcasDelDia(fila, D);
+  if (hay.o)
+    for (int32_t h = 0; h < D; h += paso) anadir(h, 'o');
+  cerrarTramo();
+  int32_t r = tramos ? 0 : NumeroAzar(D);
+  if (r & 1) --r;
+  if (hay.libre) {
+    // From r to the end of the day, then on from its start.
+    int32_t h = r;
+    for (; h < D; h += paso) anadir(h, '.');
+    for (; h < D + r; h += paso) anadir(h - D, '.');
+  }
+  cerrarTramo();
+  if (hay.a)
+    for (int32_t h = 0; h < D; h += paso) anadir(h, 'a');
+  // The end marks are walked down on the same grid of starts as the others.
+  int32_t ultimo = D - UnidadSesion();
+  ultimo -= ultimo % paso;
+  if (hay.d)
+    for (int32_t h = ultimo; h >= 0; h -= paso) anadir(h, 'd');
+  if (hay.p)
+    for (int32_t h = 0; h < D; h += paso) anadir(h, 'p');
+  if (hay.x)
+    for (int32_t h = 0; h < D; h += paso) anadir(h, 'x');
+  cerrarTramo();
+}
+
+// The plan of a line's grid: per day, the half hours each walk of RecorrerDia offers, the free
+// ones from the start of the day. The days' blocks follow NumDias offsets; a block holds the
+// counts of its three stretches (obligatory, free, the rest), then the half hours.
+void TrazarPlan(char* cuadro, int32_t paso, int32_t largo, std::vector<int16_t>& plan) {
+  const int32_t D = CasillasDia();
+  plan.assign(static_cast<size_t>(NumDias), 0);
+  int32_t lista[CASILLAS_SEMANA];
+  for (int32_t dia = 0; dia < NumDias; ++dia) {
+    int32_t cuenta = 0, tramos[3];
+    RecorrerDia(cuadro, dia, paso, largo, lista, cuenta, tramos);
+    plan[static_cast<size_t>(dia)] = static_cast<int16_t>(plan.size());
+    plan.push_back(static_cast<int16_t>(tramos[0]));
+    plan.push_back(static_cast<int16_t>(tramos[1] - tramos[0]));
+    plan.push_back(static_cast<int16_t>(tramos[2] - tramos[1]));
+    for (int32_t k = 0; k < cuenta; ++k) plan.push_back(static_cast<int16_t>(lista[k] - dia * D));
+  }
+}
+
+// One visit of a day by its plan, as RecorrerDia would make it: the first visit offers the
+// day's half hours, the free ones turned to begin at the random start; a later visit offers
+// nothing. The random start is drawn at every visit all the same.
+void SeguirPlan(const std::vector<int16_t>& plan, int32_t dia, bool primera, int32_t* lista, int32_t& cuenta) {
+  const int32_t D = CasillasDia();
+  int32_t r = 0;
+  auto sortear = [&] {
+    r = NumeroAzar(D);
+    if (r & 1) --r;
+  };
+  if (!primera) {
+    sortear();
+    return;
+  }
+  const int32_t base = dia * D;
+  const int16_t* bloque = plan.data() + plan[static_cast<size_t>(dia)];
+  const int16_t* h = bloque + 3;
+  auto poner = [&](const int16_t* desde, int32_t n) {
+    for (int32_t k = 0; k < n; ++k) lista[cuenta++] = base + desde[k];
+  };
+  poner(h, bloque[0]);
+  h += bloque[0];
+  sortear();
+  int32_t k = 0;
+  while (k < bloque[1] && h[k] < r) ++k;
+  poner(h + k, bloque[1] - k);
+  poner(h, k);
+  h += bloque[1];
+  poner(h, bloque[2]);
 }
 
 }  // namespace
@@ -87,53 +193,42 @@ int32_t DiaInicial(int32_t s) {
 }
 
 int32_t PosicionesCandidatas(int32_t s, int32_t* lista) {
-  const int32_t D = CasillasDia(), semana = CasillasUsadas();
+  const int32_t semana = CasillasUsadas();
   for (int32_t i = 0; i < semana; ++i) lista[i] = -1;
   const TSesion& cabeza = Ses(s);
   if (!LineaReal(cabeza)) return 0;
-  char cuadro[CASILLAS_SEMANA];
-  if (const char* guardada = RejillaCandidatas(cabeza.Linea)) {
-    std::memcpy(cuadro, guardada, sizeof cuadro);
-  } else {
-    std::memset(cuadro, '.', sizeof cuadro);
-    TLineaAsig* linea = &LineasAsig[cabeza.Linea];
-    RejillaLinea(linea, cuadro, 0);
-    RejillaLinea(linea, cuadro, 1);
-  }
+  const char* guardada = RejillaCandidatas(cabeza.Linea);
 
   int32_t d0 = DiaInicial(s);
   const TLineaAux* aux = ObtenerLineaAux(cabeza.Linea);
   int32_t sesiones = aux ? aux->SesionesAsigGrupo : 0;
   if ((NumDias == 3 && sesiones == 2) || (NumDias == 5 && sesiones == 3) || (NumDias == 7 && sesiones == 4)) d0 = 0;
 
-  const int32_t u = UnidadSesion();
   const int32_t tramo = Tramo(cabeza);
   const int32_t paso = MediasHoras == 0 ? 2 : ((SesionesMitadHora || (tramo & 1)) ? 1 : 2);
   int32_t cuenta = 0;
   const int32_t largo = LargoAnillo(s);  // the ring is walked once, not at every half hour
-  auto anadir = [&](int32_t dia, int32_t h, char marca) { Ofrecer(dia, h, largo, cuadro, marca, lista, cuenta); };
 
+  // During a run the walk of the line's grid is made once, into a plan, and then followed.
+  std::vector<int16_t>* plan = guardada ? PlanCandidatas(cabeza.Linea, paso, largo) : nullptr;
+  char cuadro[CASILLAS_SEMANA];
+  if (!plan || plan->empty()) {
+    if (guardada) {
+      std::memcpy(cuadro, guardada, sizeof cuadro);
+    } else {
+      std::memset(cuadro, '.', sizeof cuadro);
+      TLineaAsig* linea = &LineasAsig[cabeza.Linea];
+      RejillaLinea(linea, cuadro, 0);
+      RejillaLinea(linea, cuadro, 1);
+    }
+    if (plan) TrazarPlan(cuadro, paso, largo, *plan);
+  }
+  uint32_t vistos = 0;
   auto visitarDia = [&](int32_t dia) {
-    // A mark the day does not hold offers nothing: its walk is left out (most days hold
-    // only free half hours). The random start of the free walk is drawn all the same.
-    const Marcas hay = MarcasDelDia(cuadro + dia * D, D);
-    if (hay.o)
-      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'o');
-    int32_t r = NumeroAzar(D);
-    if (r & 1) --r;
-    if (hay.libre)
-      for (int32_t h = r; h < D + r; h += paso) anadir(dia, h % D, '.');
-    if (hay.a)
-      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'a');
-    // The end marks are walked down on the same grid of starts as the others.
-    int32_t ultimo = D - u;
-    ultimo -= ultimo % paso;
-    if (hay.d)
-      for (int32_t h = ultimo; h >= 0; h -= paso) anadir(dia, h, 'd');
-    if (hay.p)
-      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'p');
-    if (hay.x)
-      for (int32_t h = 0; h < D; h += paso) anadir(dia, h, 'x');
+    const bool primera = (vistos >> dia & 1) == 0;
+    vistos |= 1u << dia;
+    if (plan) SeguirPlan(*plan, dia, primera, lista, cuenta);
+    else RecorrerDia(cuadro, dia, paso, largo, lista, cuenta);
   };
 
   for (int32_t x = d0; x < 2 * NumDias + d0; x += 2) visitarDia(x % NumDias);

@@ -303,6 +303,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       if (candidatas[k] == nodo.PosicionAnterior) candidatas[k] = -1;
 
     satisfecho[j] = false;
+    TSerieSinDesplazar serie;
     for (int32_t k = 0; k < cuenta; ++k) {
       VigilarTiempoSesion();
       if (EstadoGeneracion != GEN_EN_MARCHA) break;
@@ -310,7 +311,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       if (pos < 0) continue;
       int32_t lista[MAX_DESPLAZADAS];
       ++ContadoresBusqueda.Evaluaciones;
-      int32_t v = L == 0 ? EvaluarPosicionSinDesplazar(anillo, pos, P, A, C, R, lista)
+      int32_t v = L == 0 ? EvaluarPosicionSinDesplazar(anillo, pos, P, A, C, R, lista, serie)
                          : EvaluarPosicion(anillo, pos, P, A, C, R, lista);
       // The evaluation lets Parar and Saltar in: once either is pressed nothing more is placed.
       if (EstadoGeneracion != GEN_EN_MARCHA) break;

@@ -419,7 +419,7 @@ bool ChoqueDirecto(int32_t s, int32_t pos) {
 }
 
 int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista, int32_t& motivo,
-                bool soloLibre) {
+                bool soloLibre, TSerieSinDesplazar* serie = nullptr) {
   motivo = MOTIVO_FUERA_DE_SEMANA;
   if (pos == -1) return EVALUACION_IMPOSIBLE;
   for (int i = 0; i < MAX_DESPLAZADAS; ++i) lista[i] = -1;
@@ -430,6 +430,16 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
   for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
   // Stop, Skip and the run's clock reach a search in progress here.
   Bombear();
+
+  // Within a series, what the last evaluation did up to its refusal stands as it left it: the
+  // rooms and pupils of the ring's teachers, and a ring that changes nothing outside its list.
+  if (serie && serie->preparada && serie->anillo == s) {
+    if (ChoqueDirecto(s, pos)) {
+      motivo = MOTIVO_DEMASIADAS;
+      return EVALUACION_IMPOSIBLE;
+    }
+    serie->preparada = false;  // what follows may change the ring
+  }
 
   if (RecorridoEnCurso == 1) {
     // Members that share a teacher and a block take the room a planned member brings (a ring
@@ -469,6 +479,7 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
   const bool parar = soloLibre && SinEfectosFueraDeLaLista(s);
   if (parar && ChoqueDirecto(s, pos)) {
     motivo = MOTIVO_DEMASIADAS;
+    if (serie) *serie = {s, true};
     return EVALUACION_IMPOSIBLE;
   }
   motivo = 0;
@@ -513,6 +524,12 @@ int32_t EvaluarPosicionConMotivo(int32_t s, int32_t pos, int8_t P, int8_t A, int
 int32_t EvaluarPosicionSinDesplazar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista) {
   int32_t motivo;
   return Evaluar(s, pos, P, A, C, R, lista, motivo, true);
+}
+
+int32_t EvaluarPosicionSinDesplazar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista,
+                                    TSerieSinDesplazar& serie) {
+  int32_t motivo;
+  return Evaluar(s, pos, P, A, C, R, lista, motivo, true, &serie);
 }
 
 char* ResumenSesion(int32_t mi, char* texto) {

@@ -25,6 +25,16 @@ int32_t EvaluarPosicion(int32_t sesion, int32_t posicion, int8_t P, int8_t A, in
 // incident, no chosen room cleared). The list then need not name every ring in the way.
 int32_t EvaluarPosicionSinDesplazar(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R,
                                     int32_t* lista);
+// A series of such evaluations of one ring, one position after another, with nothing else
+// happening in between (the last level's walk of its candidates). After an evaluation that
+// refused at the first ring in the way, the next ones of the series know that the work before
+// that test would only be done again alike, and go to the test at once.
+struct TSerieSinDesplazar {
+  int32_t anillo = -1;
+  bool preparada = false;
+};
+int32_t EvaluarPosicionSinDesplazar(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R,
+                                    int32_t* lista, TSerieSinDesplazar& serie);
 // The same, telling which rule refused (0 when none did): a COLISION_ code or a MOTIVO_ code.
 constexpr int32_t MOTIVO_FUERA_DE_SEMANA = 1;     // no position, or one outside the week
 constexpr int32_t MOTIVO_ALTERNANCIA = 2;

@@ -6,12 +6,13 @@ namespace indice_anillos {
 const int32_t* numeros = nullptr;
 const int32_t* cabezas = nullptr;
 int32_t ultima = -1;
+uint32_t version = 0;
 }  // namespace indice_anillos
 
 namespace {
 
 bool activo = false;
-uint32_t version = 0;
+using indice_anillos::version;
 
 // Rings of the stack: built at the first question after a change.
 struct Indice {
@@ -144,7 +145,6 @@ void InvalidarIndiceAnillos() {
   ++version;
 }
 
-uint32_t VersionIndiceAnillos() { return version; }
 
 int32_t MiembrosDeAnillo(int32_t numero, const int32_t** miembros) {
   if (!Vigente() || numero < 0 || numero + 1 >= static_cast<int32_t>(indice.inicio.size())) {
@@ -206,7 +206,8 @@ int32_t NoColocadasDesde(int32_t s) {
   if (s < 0) s = 0;
   int32_t n = 0;
   for (; s <= UltimaSesion && s % 64 != 0; ++s) n += k.Lee(s);
-  for (size_t w = static_cast<size_t>(s) / 64; w < k.bits.size(); ++w) n += __builtin_popcountll(k.bits[w]);
+  if (s <= UltimaSesion)  // from a word's first bit on, whole words
+    for (size_t w = static_cast<size_t>(s) / 64; w < k.bits.size(); ++w) n += __builtin_popcountll(k.bits[w]);
   return n;
 }
 

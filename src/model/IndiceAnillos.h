@@ -23,7 +23,10 @@ bool IndiceAnillosActivo();
 // so too): what was kept is built again at next use.
 void InvalidarIndiceAnillos();
 // Counts the invalidations, so that what others keep about the stack can be dropped with it.
-uint32_t VersionIndiceAnillos();
+namespace indice_anillos {
+extern uint32_t version;
+}
+inline uint32_t VersionIndiceAnillos() { return indice_anillos::version; }
 // Keeps nothing while it lives (for work that rewrites the rings as it goes), then turns the
 // keeping back to what it was, with nothing kept.
 struct PausaIndiceAnillos {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EscuelaPrueba.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Candidatas.h"
 
 namespace {
@@ -145,6 +146,33 @@ TEST_F(Candidatas, UnaSemillaRepiteLasListas) {
   EXPECT_EQ(Listar(s), primera);
   EXPECT_EQ(Listar(s), segunda);
   EXPECT_NE(primera, segunda);  // the free half hours start elsewhere each time
+}
+
+// During a run the walk of a line's grid is kept as a plan: the same lists, draw for draw,
+// with every mark, both steps, an odd and an even number of days (visited twice), rings of
+// one and two hours, a day that the teacher's loads make start elsewhere.
+TEST_F(Candidatas, DuranteUnaEjecucionElPlanDaLasMismasListas) {
+  const char marcas[] = "o.a.d.p.x.z..1d.oap.x..";
+  for (int k = 0; k < CASILLAS_SEMANA; ++k) LineasAsig[linea].Cuadro[k] = marcas[k % (sizeof marcas - 1)];
+  CargarDia(2, 2);
+  for (int dias : {5, 6})
+    for (int medias : {0, 1}) {
+      NumDias = dias;
+      MediasHoras = medias;
+      for (int horas : {1, 2, 3}) {
+        const int s = Sesion(linea, horas);
+        auto listar = [&](bool guardar) {
+          SembrarAzarCon(77);
+          ActivarCachesBusqueda(guardar);
+          std::vector<std::vector<int32_t>> listas;
+          for (int vez = 0; vez < 4; ++vez) listas.push_back(Listar(s));  // the plan made, then followed
+          ActivarCachesBusqueda(false);
+          InvalidarCachesBusqueda();
+          return listas;
+        };
+        EXPECT_EQ(listar(true), listar(false)) << dias << " days, half hours " << medias << ", " << horas;
+      }
+    }
 }
 
 TEST(Azar, UnaSemillaRepiteLaSecuencia) {

@@ -1,5 +1,6 @@
 // The evaluation of a position on hand-made timetables: a position that fits, one that
 // needs a named ring to make way, and one refused for each reason.
+#include <tuple>
 #include <vector>
 
 #include "EscuelaPrueba.h"
@@ -331,6 +332,22 @@ TEST_F(Evaluacion, SinDesplazarHallaLasMismasPosicionesLibresYDejaLoMismo) {
       EXPECT_EQ(elegidas(), trasEntera) << "ring " << s << " at " << pos;
       EXPECT_EQ(Incidencias().size(), incidencias) << "ring " << s << " at " << pos;
     }
+
+  // A series over the week, one position after another, answers and leaves what the separate
+  // evaluations do.
+  for (const int s : {llano, elegida, abierta, sinProf}) {
+    auto recorrer = [&](bool enSerie) {
+      reponer(antes);
+      VaciarIncidencias();
+      TSerieSinDesplazar serie;
+      std::vector<int32_t> respuestas;
+      for (int32_t pos = 0; pos < NumDias * HorasDia * 2; ++pos)
+        respuestas.push_back(enSerie ? EvaluarPosicionSinDesplazar(s, pos, 0, 0, 0, 0, lista, serie)
+                                     : EvaluarPosicionSinDesplazar(s, pos, 0, 0, 0, 0, lista));
+      return std::make_tuple(respuestas, elegidas(), Incidencias().size());
+    };
+    EXPECT_EQ(recorrer(true), recorrer(false)) << "ring " << s;
+  }
 }
 
 }  // namespace

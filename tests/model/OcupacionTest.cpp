@@ -374,6 +374,12 @@ TEST_F(Anillos, LoQueGuardaLaEjecucionRespondeComoLosRecorridos) {
       if (pasos() % 3 == 0) DescolocarSesiones(r);
       else ColocarSesiones(r, static_cast<int>(pasos() % 60));
       estados.push_back(estado());
+      // The kept count of unplaced sessions from any session on, across words of 64.
+      for (int desde : {0, 1, 63, 64, 65, UltimaSesion / 2, UltimaSesion, UltimaSesion + 1}) {
+        int recorrido = 0;
+        for (int x = desde; x <= UltimaSesion; x++) recorrido += LineaReal(Sesiones[x]) && Sesiones[x].Posicion == -1;
+        EXPECT_EQ(NoColocadasDesde(desde), conIndice ? recorrido : -1) << "paso " << paso << " desde " << desde;
+      }
     }
     EXPECT_EQ(ComprobarOcupacion(), "");
     for (int r : anillos) DescolocarSesiones(r);
