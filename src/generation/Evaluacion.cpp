@@ -418,6 +418,41 @@ bool ChoqueDirecto(int32_t s, int32_t pos) {
   return choque;
 }
 
+// Takes down what ChoqueDirecto reads of s's ring for the positions to come in the series.
+void PrepararSerie(TSerieSinDesplazar& serie, int32_t s) {
+  serie.anillo = s;
+  serie.preparada = true;
+  serie.n = 0;
+  const int32_t u = UnidadSesion();
+  RecorrerAnillo(s, [&](int32_t mi) {
+    const TSesion& m = Ses(mi);
+    if (!LineaReal(m)) return true;
+    if (serie.n == TSerieSinDesplazar::kMiembros) {
+      serie.n = -1;
+      return false;
+    }
+    const int32_t g = GrupoDe(m), t = ProfDe(m);
+    serie.miembros[serie.n++] = {(m.Desfase + m.OrdenUnidad) * u, Tramo(m), Real(g) ? OcupGrupo(g) : nullptr,
+                                 Real(t) ? OcupProf(t) : nullptr};
+    return true;
+  });
+}
+
+// ChoqueDirecto by what the series took down.
+bool ChoqueDirectoEnSerie(const TSerieSinDesplazar& serie, int32_t s, int32_t pos) {
+  if (serie.n < 0) return ChoqueDirecto(s, pos);
+  for (int32_t i = 0; i < serie.n; ++i) {
+    const TSerieSinDesplazar::Miembro& m = serie.miembros[i];
+    const int32_t mp = pos + m.desde, fin = mp + m.largo;
+    if (mp < 0 || fin > CASILLAS_SEMANA) continue;
+    for (const int32_t* o : {m.grupo, m.profesor})
+      if (o)
+        for (int32_t c = mp; c < fin; ++c)
+          if (o[c] >= 0) return true;
+  }
+  return false;
+}
+
 int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista, int32_t& motivo,
                 bool soloLibre, TSerieSinDesplazar* serie = nullptr) {
   motivo = MOTIVO_FUERA_DE_SEMANA;
@@ -426,20 +461,21 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
   // A position outside the week has no cells to judge: refused like -1 (after the list is
   // cleared, as for any refusal).
   if (pos < 0 || pos >= CasillasUsadas()) return EVALUACION_IMPOSIBLE;
-  int32_t nAulas = NumAulasEvaluacion();
-  for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
   // Stop, Skip and the run's clock reach a search in progress here.
   Bombear();
 
   // Within a series, what the last evaluation did up to its refusal stands as it left it: the
-  // rooms and pupils of the ring's teachers, and a ring that changes nothing outside its list.
+  // pupils of the ring's teachers, and a ring that changes nothing outside its list. (The
+  // rooms' table below is read only by what follows.)
   if (serie && serie->preparada && serie->anillo == s) {
-    if (ChoqueDirecto(s, pos)) {
+    if (ChoqueDirectoEnSerie(*serie, s, pos)) {
       motivo = MOTIVO_DEMASIADAS;
       return EVALUACION_IMPOSIBLE;
     }
     serie->preparada = false;  // what follows may change the ring
   }
+  int32_t nAulas = NumAulasEvaluacion();
+  for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
 
   if (RecorridoEnCurso == 1) {
     // Members that share a teacher and a block take the room a planned member brings (a ring
@@ -479,7 +515,7 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
   const bool parar = soloLibre && SinEfectosFueraDeLaLista(s);
   if (parar && ChoqueDirecto(s, pos)) {
     motivo = MOTIVO_DEMASIADAS;
-    if (serie) *serie = {s, true};
+    if (serie) PrepararSerie(*serie, s);
     return EVALUACION_IMPOSIBLE;
   }
   motivo = 0;

@@ -32,6 +32,16 @@ int32_t EvaluarPosicionSinDesplazar(int32_t sesion, int32_t posicion, int8_t P, 
 struct TSerieSinDesplazar {
   int32_t anillo = -1;
   bool preparada = false;
+  // The members the test looks at, read once: offset from the ring's start, length, and the
+  // occupancy of their group and teacher (null when none); n -1 when the ring has too many.
+  struct Miembro {
+    int32_t desde, largo;
+    const int32_t* grupo;
+    const int32_t* profesor;
+  };
+  static constexpr int kMiembros = 16;
+  Miembro miembros[kMiembros];
+  int32_t n = -1;
 };
 int32_t EvaluarPosicionSinDesplazar(int32_t sesion, int32_t posicion, int8_t P, int8_t A, int8_t C, int8_t R,
                                     int32_t* lista, TSerieSinDesplazar& serie);

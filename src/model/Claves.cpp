@@ -151,8 +151,9 @@ int ContarLineasConexion(int cuentas[MAX_CONEXIONES]) {
 bool CrearListasMiembros(const int cuentas[MAX_CONEXIONES]) {
   for (int n = 0; n < MAX_CONEXIONES; n++) {
     TConexion& c = Conexiones[n];
-    delete[] c.Lineas();
-    c.Lineas() = nullptr;
+    int32_t*& lineas = c.Lineas();
+    delete[] lineas;
+    lineas = nullptr;
     LiberarMatriz(c);
     c.Filas = c.Columnas = c.Tipo = 0;
   }

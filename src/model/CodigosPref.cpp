@@ -205,19 +205,23 @@ bool TodoLibre(const char* cuadro, int n) {
   return true;
 }
 
+// MezclarRejilla of a grid where every cell is free: that only lifts what stands below the free
+// mark, and in mode 1 nothing. Most grids and codes leave every cell free.
+void MezclarLibre(char* destino, int modo, int n) {
+  if (modo == 1) return;
+  for (int k = 0; k < n; k++) {
+    unsigned char& d = reinterpret_cast<unsigned char&>(destino[k]);
+    d = std::max(d, static_cast<unsigned char>(MARCA_LIBRE));
+  }
+}
+
 }  // namespace
 
 void MezclarRejilla(char* destino, const char* origen, int modo) {
   if (modo < 0 || modo > 2) return;
   const int n = CasillasRejilla();
   if (TodoLibre(origen, n)) {
-    // Most grids and codes leave every cell free: that only lifts what stands below the free
-    // mark, and in mode 1 nothing.
-    if (modo == 1) return;
-    for (int k = 0; k < n; k++) {
-      unsigned char& d = reinterpret_cast<unsigned char&>(destino[k]);
-      d = std::max(d, static_cast<unsigned char>(MARCA_LIBRE));
-    }
+    MezclarLibre(destino, modo, n);
     return;
   }
   for (int k = 0; k < n; k++) {
@@ -238,6 +242,12 @@ void MezclarRejilla(char* destino, const char* origen, int modo) {
 }
 
 void AplicarCodigo(char* destino, const char* codigo, int modo) {
+  bool marcas = false;  // a code without marks expands to a free grid
+  for (int i = 0; i < ITEMS_CODIGO && !marcas; i++) marcas = EsMarca(codigo[4 * i + 1]);
+  if (!marcas) {
+    if (modo >= 0 && modo <= 2) MezclarLibre(destino, modo, CasillasRejilla());
+    return;
+  }
   TCuadro fresco;
   std::memset(fresco, MARCA_LIBRE, sizeof fresco);
   ExpandirCodigo(fresco, codigo, modo != 0);

@@ -455,8 +455,9 @@ void NumerarBloquesResumen(const TConexion& con) {
 void IniciaCelda(TCeldaDistrib* celda) { *celda = CeldaDistribVacia(); }
 
 void LiberarMatriz(TConexion& c) {
-  delete[] c.Celdas();
-  c.Celdas() = nullptr;
+  TCeldaDistrib*& celdas = c.Celdas();
+  delete[] celdas;
+  celdas = nullptr;
 }
 
 void CopiarUnidadEnCelda(TCeldaDistrib& celda, const TSesion& x, int32_t indice) {

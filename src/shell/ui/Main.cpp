@@ -201,6 +201,12 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
                  [this](bool espera) { PonerCursorEspera(espera); });
   InstalarBombeo([this] {
+    // The search pumps at every position it weighs, hundreds of thousands of times a run:
+    // the events wait a few milliseconds at most, which Parar and the progress panel never
+    // notice, and the run is not spent handling an empty queue.
+    const auto ahora = std::chrono::steady_clock::now();
+    if (ahora - ultimoBombeo_ < std::chrono::milliseconds(5)) return;
+    ultimoBombeo_ = ahora;
     bombeando_ = true;  // events handled inside long work are no idle time
     QCoreApplication::processEvents();
     bombeando_ = false;

@@ -4,6 +4,7 @@
 // window and the docked side windows. It owns the life cycle of every child window.
 #include <QMainWindow>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -208,6 +209,7 @@ class TMainForm : public QMainWindow {
   QWidget* barraMenus_ = nullptr;
   bool cursorEspera_ = false;
   bool bombeando_ = false;
+  std::chrono::steady_clock::time_point ultimoBombeo_{};
   QTimer* relojInactivo_ = nullptr;
 };
 
