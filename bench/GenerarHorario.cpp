@@ -124,8 +124,8 @@ Resultado Ejecutar(const std::string& archivo, uint32_t semilla) {
     // Where the time went.
     const TContadoresBusqueda& c = r.contadores;
     const double repasos = c.SegundosRepaso[0] + c.SegundosRepaso[1];
-    std::printf("  tiempo: preparacion %.3f s; colocacion %.3f s, %lld evaluaciones, %lld desplazamientos, %lld intentos; "
-                "repaso 1 %.3f s, %lld evaluaciones; repaso 2 %.3f s, %lld evaluaciones; %lld reanudaciones, "
+    std::printf("  tiempo: preparacion %.4f s; colocacion %.4f s, %lld evaluaciones, %lld desplazamientos, %lld intentos; "
+                "repaso 1 %.4f s, %lld evaluaciones; repaso 2 %.4f s, %lld evaluaciones; %lld reanudaciones, "
                 "%lld fallos\n",
                 c.SegundosPreparacion, r.segundos - c.SegundosPreparacion - repasos,
                 static_cast<long long>(c.Evaluaciones - c.EvaluacionesRepaso[0] - c.EvaluacionesRepaso[1]),
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     bool coherente = true;
     for (int s = 1; s <= n; ++s) {
       Resultado r = Ejecutar(archivo, static_cast<uint32_t>(s));
-      std::printf("semilla %3d: colocadas %d / %d  tiempo %.2f s  cpu %.2f s  evaluaciones %lld  huella %016llx%s\n", s,
+      std::printf("semilla %3d: colocadas %d / %d  tiempo %.4f s  cpu %.4f s  evaluaciones %lld  huella %016llx%s\n", s,
                   r.colocadas, r.total, r.segundos, r.cpu, static_cast<long long>(r.contadores.Evaluaciones),
                   static_cast<unsigned long long>(r.huella), r.coherente ? "" : "  OCUPACION INCOHERENTE");
       Valoracion("             ");
@@ -208,13 +208,13 @@ int main(int argc, char** argv) {
     }
     std::sort(tiempos.begin(), tiempos.end());
     std::sort(cpus.begin(), cpus.end());
-    std::printf("%d semillas: completas %d  mediana %.2f s (cpu %.2f s)  maximo %.2f s (cpu %.2f s)  ocupacion %s\n", n,
+    std::printf("%d semillas: completas %d  mediana %.4f s (cpu %.4f s)  maximo %.4f s (cpu %.4f s)  ocupacion %s\n", n,
                 completas, tiempos[tiempos.size() / 2], cpus[cpus.size() / 2], tiempos.back(), cpus.back(),
                 coherente ? "coherente" : "INCOHERENTE");
     return coherente ? 0 : 1;
   }
   Resultado r = Ejecutar(archivo, semilla);
-  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.4f s  intentos %lld  evaluaciones %lld  "
+  std::printf("%s semilla %u: colocadas %d / %d  tiempo %.2f s  cpu %.6f s  intentos %lld  evaluaciones %lld  "
               "desplazamientos %lld  reanudaciones %lld  ocupacion %s  huella %016llx\n",
               archivo.c_str(), semilla, r.colocadas, r.total, r.segundos, r.cpu,
               static_cast<long long>(r.contadores.Intentos), static_cast<long long>(r.contadores.Evaluaciones),

@@ -38,7 +38,7 @@ struct Rejillas {
 
 Rejillas candidatas, lineas, grupos, profesores, aulas;
 // Per line, the candidate plans by (step, length).
-std::vector<std::vector<std::pair<int32_t, std::vector<int16_t>>>> planes;
+std::vector<std::vector<std::pair<int32_t, std::vector<int32_t>>>> planes;
 uint32_t version = 0;  // of the model's ring index when the grids were made
 
 // What is kept of each ring of the index, made at the first question after the stack changed.
@@ -145,14 +145,14 @@ const char* RejillaCandidatas(int32_t l) {
   return c;
 }
 
-std::vector<int16_t>* PlanCandidatas(int32_t l, int32_t paso, int32_t largo) {
+std::vector<int32_t>* PlanCandidatas(int32_t l, int32_t paso, int32_t largo) {
   if (!LineaValida(l) || l >= LineasARecorrer()) return nullptr;
   if (planes.size() != static_cast<size_t>(LineasARecorrer())) planes.assign(static_cast<size_t>(LineasARecorrer()), {});
   const int32_t clave = paso * 1000 + largo;
   auto& dePlanes = planes[static_cast<size_t>(l)];
   for (auto& [c, plan] : dePlanes)
     if (c == clave) return &plan;
-  return &dePlanes.emplace_back(clave, std::vector<int16_t>{}).second;
+  return &dePlanes.emplace_back(clave, std::vector<int32_t>{}).second;
 }
 
 const char* MarcasLinea(int32_t l) {

@@ -31,7 +31,7 @@ const char* MarcasEntidad(const TEntidad* arr, int32_t e);
 
 // The kept plan of a line's candidate half hours for rings of that step and length, which
 // PosicionesCandidatas fills at its first use (empty until then); null while nothing is kept.
-std::vector<int16_t>* PlanCandidatas(int32_t linea, int32_t paso, int32_t largo);
+std::vector<int32_t>* PlanCandidatas(int32_t linea, int32_t paso, int32_t largo);
 
 // By session, a bit mask of the (subject, planned group) pairs of the members of its ring
 // (empty cells of a connection included): a pair whose bit (BitPar) is clear has no member to

@@ -114,53 +114,42 @@ void RecorrerDia(char* cuadro, int32_t dia, int32_t paso, int32_t largo, int32_t
   cerrarTramo();
 }
 
-// The plan of a line's grid: per day, the half hours each walk of RecorrerDia offers, the free
-// ones from the start of the day. The days' blocks follow NumDias offsets; a block holds the
-// counts of its three stretches (obligatory, free, the rest), then the half hours.
-void TrazarPlan(char* cuadro, int32_t paso, int32_t largo, std::vector<int16_t>& plan) {
+// The plan of a line's grid: per day and per even start of the free half hours, the list of
+// positions RecorrerDia offers at the day's first visit, whole. The days' blocks follow
+// NumDias offsets; a block holds the length of its lists, then the list of each start.
+void TrazarPlan(char* cuadro, int32_t paso, int32_t largo, std::vector<int32_t>& plan) {
   const int32_t D = CasillasDia();
   plan.assign(static_cast<size_t>(NumDias), 0);
   int32_t lista[CASILLAS_SEMANA];
   for (int32_t dia = 0; dia < NumDias; ++dia) {
     int32_t cuenta = 0, tramos[3];
     RecorrerDia(cuadro, dia, paso, largo, lista, cuenta, tramos);
-    plan[static_cast<size_t>(dia)] = static_cast<int16_t>(plan.size());
-    plan.push_back(static_cast<int16_t>(tramos[0]));
-    plan.push_back(static_cast<int16_t>(tramos[1] - tramos[0]));
-    plan.push_back(static_cast<int16_t>(tramos[2] - tramos[1]));
-    for (int32_t k = 0; k < cuenta; ++k) plan.push_back(static_cast<int16_t>(lista[k] - dia * D));
+    plan[static_cast<size_t>(dia)] = static_cast<int32_t>(plan.size());
+    plan.push_back(cuenta);
+    const int32_t* libres = lista + tramos[0];
+    const int32_t nLibres = tramos[1] - tramos[0];
+    for (int32_t r = 0; r < D; r += 2) {
+      int32_t k = 0;  // the free ones from r on come first, then those before r
+      while (k < nLibres && libres[k] < dia * D + r) ++k;
+      plan.insert(plan.end(), lista, lista + tramos[0]);
+      plan.insert(plan.end(), libres + k, libres + nLibres);
+      plan.insert(plan.end(), libres, libres + k);
+      plan.insert(plan.end(), lista + tramos[1], lista + cuenta);
+    }
   }
 }
 
 // One visit of a day by its plan, as RecorrerDia would make it: the first visit offers the
-// day's half hours, the free ones turned to begin at the random start; a later visit offers
-// nothing. The random start is drawn at every visit all the same.
-void SeguirPlan(const std::vector<int16_t>& plan, int32_t dia, bool primera, int32_t* lista, int32_t& cuenta) {
-  const int32_t D = CasillasDia();
-  int32_t r = 0;
-  auto sortear = [&] {
-    r = NumeroAzar(D);
-    if (r & 1) --r;
-  };
-  if (!primera) {
-    sortear();
-    return;
-  }
-  const int32_t base = dia * D;
-  const int16_t* bloque = plan.data() + plan[static_cast<size_t>(dia)];
-  const int16_t* h = bloque + 3;
-  auto poner = [&](const int16_t* desde, int32_t n) {
-    for (int32_t k = 0; k < n; ++k) lista[cuenta++] = base + desde[k];
-  };
-  poner(h, bloque[0]);
-  h += bloque[0];
-  sortear();
-  int32_t k = 0;
-  while (k < bloque[1] && h[k] < r) ++k;
-  poner(h + k, bloque[1] - k);
-  poner(h, k);
-  h += bloque[1];
-  poner(h, bloque[2]);
+// day's list for the random start; a later visit offers nothing. The random start is drawn at
+// every visit all the same.
+void SeguirPlan(const std::vector<int32_t>& plan, int32_t dia, bool primera, int32_t* lista, int32_t& cuenta) {
+  int32_t r = NumeroAzar(CasillasDia());
+  if (r & 1) --r;
+  if (!primera) return;
+  const int32_t* bloque = plan.data() + plan[static_cast<size_t>(dia)];
+  const int32_t n = bloque[0];
+  std::memcpy(lista + cuenta, bloque + 1 + (r / 2) * n, sizeof(int32_t) * static_cast<size_t>(n));
+  cuenta += n;
 }
 
 }  // namespace
@@ -182,8 +171,7 @@ int32_t DiaInicial(int32_t s) {
   for (int32_t k = 0; k < NumDias; ++k) {
     int32_t d = (inicio + k) % NumDias;
     int32_t carga = 0;
-    for (int32_t c = d * D; c < d * D + D; ++c)
-      if (ocup[c] >= 0) ++carga;
+    for (int32_t c = d * D; c < d * D + D; ++c) carga += ocup[c] >= 0;
     if (carga < menor) {
       menor = carga;
       resultado = d;
@@ -210,7 +198,7 @@ int32_t PosicionesCandidatas(int32_t s, int32_t* lista) {
   const int32_t largo = LargoAnillo(s);  // the ring is walked once, not at every half hour
 
   // During a run the walk of the line's grid is made once, into a plan, and then followed.
-  std::vector<int16_t>* plan = guardada ? PlanCandidatas(cabeza.Linea, paso, largo) : nullptr;
+  std::vector<int32_t>* plan = guardada ? PlanCandidatas(cabeza.Linea, paso, largo) : nullptr;
   char cuadro[CASILLAS_SEMANA];
   if (!plan || plan->empty()) {
     if (guardada) {

@@ -453,6 +453,9 @@ bool ChoqueDirectoEnSerie(const TSerieSinDesplazar& serie, int32_t s, int32_t po
   return false;
 }
 
+int32_t EvaluarTrasBombear(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista,
+                           int32_t& motivo, bool soloLibre, TSerieSinDesplazar* serie);
+
 int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, int32_t* lista, int32_t& motivo,
                 bool soloLibre, TSerieSinDesplazar* serie = nullptr) {
   motivo = MOTIVO_FUERA_DE_SEMANA;
@@ -474,6 +477,14 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
     }
     serie->preparada = false;  // what follows may change the ring
   }
+  return EvaluarTrasBombear(s, pos, P, A, C, R, lista, motivo, soloLibre, serie);
+}
+
+// The rest of the evaluation, apart so that the answers of a series above stay a short call
+// (the search makes them by the hundred thousand).
+[[gnu::noinline]] int32_t EvaluarTrasBombear(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R,
+                                             int32_t* lista, int32_t& motivo, bool soloLibre,
+                                             TSerieSinDesplazar* serie) {
   int32_t nAulas = NumAulasEvaluacion();
   for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
 

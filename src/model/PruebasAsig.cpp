@@ -1,6 +1,5 @@
 #include "model/PruebasAsig.h"
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -126,10 +125,17 @@ bool Desconocida(TEntidad* arr, int32_t& cuenta, const std::unordered_set<std::s
 }
 
 // Connected sessions that the line's own sessions do not hold (lengths, and lengths with '½').
-bool SesionesConexSinPareja(const char* sesi, const char* sesicon) {
+bool SesionesConexSinPareja(const TLineaAsig& l) {
   char a[32], b[32];
-  std::snprintf(a, sizeof a, "%s", sesi);
-  std::snprintf(b, sizeof b, "%s", sesicon);
+  // The fields as text: up to their first zero, whole when they hold none.
+  auto copiar = [](char* destino, const auto& campo) {
+    static_assert(sizeof campo < 32);
+    const size_t n = strnlen(campo, sizeof campo);
+    std::memcpy(destino, campo, n);
+    destino[n] = '\0';
+  };
+  copiar(a, l.SESI);
+  copiar(b, l.SESICON);
   const size_t la = std::strlen(a), lb = std::strlen(b);
   for (size_t k = 1; k < lb; ++k) {
     if (!EsMedia(b[k])) continue;
@@ -279,7 +285,7 @@ void ComprobarConIndice(int i, const IndiceLineas& x) {
     simple("SErrSesSinConex", "Hay sesiones conectadas y no hay n\xBA de conexi\xF3n en l\xEDnea n\xBA %d", 8);
   if (std::strcmp(l.PROF, "*") == 0 && !Vacio(l.SESICON) && TotalTexto(l.SESICON, true) != h)
     simple("SErrTotSesDif", "Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). L\xEDnea n\xBA %d", 5);
-  if (SesionesConexSinPareja(l.SESI, l.SESICON))
+  if (SesionesConexSinPareja(l))
     simple("SErrSesConexIncorr", "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
   if (!Vacio(l.SESICON) && std::strspn(l.SESICON, ".") == std::strlen(l.SESICON))
     simple("SErrSesConexIncorr", "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d", 8);
