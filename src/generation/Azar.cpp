@@ -10,7 +10,12 @@ std::function<int32_t()> fuenteInstalada;
 
 int32_t Siguiente() {
   if (fuenteInstalada) return fuenteInstalada() & 0x7FFFFFFF;
-  estado = static_cast<uint32_t>((static_cast<uint64_t>(estado) * 48271u) % 2147483647u);
+  // The product modulo 2^31 - 1 without a division: its high and low 31 bits added, once
+  // reduced.
+  const uint64_t producto = static_cast<uint64_t>(estado) * 48271u;
+  uint64_t resto = (producto & 0x7FFFFFFFu) + (producto >> 31);
+  if (resto >= 0x7FFFFFFFu) resto -= 0x7FFFFFFFu;
+  estado = static_cast<uint32_t>(resto);
   return static_cast<int32_t>(estado);
 }
 }  // namespace

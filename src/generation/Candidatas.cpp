@@ -182,9 +182,11 @@ int32_t DiaInicial(int32_t s) {
 
 int32_t PosicionesCandidatas(int32_t s, int32_t* lista) {
   const int32_t semana = CasillasUsadas();
-  for (int32_t i = 0; i < semana; ++i) lista[i] = -1;
   const TSesion& cabeza = Ses(s);
-  if (!LineaReal(cabeza)) return 0;
+  if (!LineaReal(cabeza)) {
+    std::fill(lista, lista + semana, -1);
+    return 0;
+  }
   const char* guardada = RejillaCandidatas(cabeza.Linea);
 
   int32_t d0 = DiaInicial(s);
@@ -222,5 +224,6 @@ int32_t PosicionesCandidatas(int32_t s, int32_t* lista) {
   for (int32_t x = d0; x < 2 * NumDias + d0; x += 2) visitarDia(x % NumDias);
   if (NumDias % 2 == 0)
     for (int32_t x = d0 + 1; x < 2 * NumDias + d0 + 1; x += 2) visitarDia(x % NumDias);
+  std::fill(lista + cuenta, lista + semana, -1);
   return cuenta;
 }
