@@ -4,6 +4,7 @@
 #include <set>
 
 #include "dataentry/TablasDatos.h"
+#include "dataentry/TablasLineas.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "platform/Tabla.h"
@@ -16,17 +17,6 @@ constexpr int LARGO_CUADRO = 200;
 // The fields a line and its scratch row share.
 const char* const kCamposLinea[] = {"ASIG", "PROF",     "AULA0",    "NALUM",    "NHORAS", "SESI", "TIPO",
                                     "NCON", "SESICON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
-
-// Cargando while the dialog writes: the data module's new-record events and the windows'
-// row handlers keep out of the rows it chooses itself.
-class Cargando {
- public:
-  Cargando() : antes_(DataMod->Cargando) { DataMod->Cargando = 1; }
-  ~Cargando() { DataMod->Cargando = antes_; }
-
- private:
-  int32_t antes_;
-};
 
 // The lowest slot below `capacidad` that `libre` accepts and that is not handed out yet.
 template <class Libre>
@@ -213,7 +203,9 @@ bool AltaGrupo::CrearGrupo(const DatosGrupo& g) {
   AbrirCursorPropio(grupos, DataMod->TablaGrup, "ABREV");
   AbrirCursorPropio(lineas, DataMod->TablaAsig, "N");
   AbrirCursorPropio(plantilla, DataMod->TablaNomAsgPl, "ABREV");
-  Cargando cargando;
+  // The data module's new-record events and the windows' row handlers keep out of the rows
+  // the dialog chooses itself.
+  MarcaCargandoTablas cargando;
 
   if (grupos.BuscarClave({g.Abrev})) {
     BorrarLineasGrupo(g.Abrev);
@@ -259,9 +251,9 @@ bool AltaGrupo::CrearGrupo(const DatosGrupo& g) {
       completo = false;
       break;
     }
-    DataMod->NumeroNuevo = nombres.NumeroRegistros() + 1;
+    DataMod->NumeroSiguiente = nombres.NumeroRegistros() + 1;
     nombres.Anadir();
-    nombres.Campo("N").PonerEntero(DataMod->NumeroNuevo);
+    nombres.Campo("N").PonerEntero(DataMod->NumeroSiguiente);
     nombres.Campo("ID").PonerEntero(k);
     nombres.Campo("ABREV").PonerTexto(asig);
     nombres.Campo("ABREV8").PonerTexto(plantilla.Campo("ABREV8").Texto());

@@ -229,7 +229,7 @@ ResultadoEdicion PegarFilas(Tabla& t, Deposito& deposito) {
   if (!t.Activa() || !deposito.Existe() || deposito.Incompatible(t)) return r;
   Tabla& d = *deposito.TablaDeposito();
   const int32_t n = NumeroActual(t);
-  MarcaCargando cargando;
+  MarcaCargandoTablas cargando;
   t.DeshabilitarControles();
   for (d.Primero(); !d.Eof(); d.Siguiente())
     if (!DelDeposito(d, t, n, r)) break;
@@ -281,7 +281,7 @@ bool SuprimirFila(Tabla& t, Deposito& deposito, bool preguntar) {
   AlDeposito(t, deposito);
   bool borrada = false;
   {
-    MarcaCargando cargando;
+    MarcaCargandoTablas cargando;
     borrada = t.Borrar();
   }
   t.HabilitarControles();
@@ -296,7 +296,7 @@ ResultadoEdicion RecuperarFila(Tabla& t, Deposito& deposito) {
   Tabla& d = *deposito.TablaDeposito();
   d.Primero();
   if (d.Eof()) return r;
-  MarcaCargando cargando;
+  MarcaCargandoTablas cargando;
   DelDeposito(d, t, NumeroActual(t), r);
   ModificacionDatos = 1;
   TablasModificadas = 1;
@@ -317,7 +317,7 @@ ResultadoEdicion ReplicarLinea(Tabla& t, Deposito& deposito, int tipo) {
   Tabla& d = *deposito.TablaDeposito();
   d.Primero();
   {
-    MarcaCargando cargando;
+    MarcaCargandoTablas cargando;
     for (int32_t i = 0; i < cuenta; ++i) {
       const std::string abrev = LeerCadena(entidades[i].ABREV);
       if (entidades[i].Numero >= INDETERMINADO || abrev == propio) continue;

@@ -315,8 +315,8 @@ void EscribirPreferenciasFila(char tipo, int32_t id) {
     }
   };
   // The row changes the window's handlers make are not the user's: they keep out of the way.
-  const int32_t cargando = dm.Cargando;
-  dm.Cargando = 1;
+  const int32_t cargando = dm.CargandoTablas;
+  dm.CargandoTablas = 1;
   std::vector<Tabla*> cursores;
   if (linea) cursores = {&dm.TablaAsig, &dm.TablaAsigEstruct};
   else cursores = {tipo == 'p' ? &dm.TablaProf : tipo == 'g' ? &dm.TablaGrup : &dm.TablaAula};
@@ -344,7 +344,7 @@ void EscribirPreferenciasFila(char tipo, int32_t id) {
       // A working table that cannot be written was reported when it was made; the model holds the change.
     }
   }
-  dm.Cargando = cargando;
+  dm.CargandoTablas = cargando;
 }
 
 // ------------------------------------------------------------------------------ totals

@@ -35,11 +35,11 @@ constexpr int32_t ESTILOS_FONDO = 8;
 
 enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
 
-// Cargando while a writer fills its table, whatever way it leaves.
-class Cargando {
+// CargandoTablas raised while a writer fills its table, and lowered whatever way it leaves.
+class MarcaEscritura {
  public:
-  Cargando() { DataMod->Cargando = 1; }
-  ~Cargando() { DataMod->Cargando = 0; }
+  MarcaEscritura() { DataMod->CargandoTablas = 1; }
+  ~MarcaEscritura() { DataMod->CargandoTablas = 0; }
 };
 
 // A table emptied and refilled with the rows `escribir` appends, silently for its events;
@@ -52,7 +52,7 @@ void Reescribir(Tabla& t, Tabla* lista, F escribir) {
   t.Abrir();
   t.DeshabilitarControles();
   {
-    Cargando cargando;
+    MarcaEscritura cargando;
     escribir(t);
   }
   t.Primero();

@@ -5,7 +5,7 @@
 // renumbering of a table in the order it is shown. Nothing here needs a window: the
 // import and export run these headless, and the data-entry window calls them.
 //
-// The writers set the data module's Cargando while they fill a table, so that its
+// The writers set the data module's CargandoTablas while they fill a table, so that its
 // new-record events and the window's row-change handlers stay silent; the readers walk
 // the tables with their controls disabled and keep the row that was current.
 #include <cstdint>

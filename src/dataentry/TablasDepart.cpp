@@ -48,8 +48,8 @@ void EscribirTablaAsigDepart() {
   DataMod->VaciarTabla(t);
   t.Abrir();
   t.DeshabilitarControles();
-  const int32_t antes = DataMod->Cargando;
-  DataMod->Cargando = 1;
+  const int32_t antes = DataMod->CargandoTablas;
+  DataMod->CargandoTablas = 1;
   int32_t n = 0;
   for (int32_t i = 0; i < NumLineasAsigDepart && i < MaxLineasAsigDepart; ++i) {
     const TLineaAsigDepart& l = LineasAsigDepart[i];
@@ -80,7 +80,7 @@ void EscribirTablaAsigDepart() {
     }
     t.Grabar();
   }
-  DataMod->Cargando = antes;
+  DataMod->CargandoTablas = antes;
   t.Primero();
   t.HabilitarControles();
 }

@@ -144,8 +144,8 @@ void EscribirLinea(Tabla& t, const TLineaAsig& l, int32_t n) {
 
 }  // namespace
 
-MarcaCargando::MarcaCargando() : antes_(DataMod->Cargando) { DataMod->Cargando = 1; }
-MarcaCargando::~MarcaCargando() { DataMod->Cargando = antes_; }
+MarcaCargandoTablas::MarcaCargandoTablas() : antes_(DataMod->CargandoTablas) { DataMod->CargandoTablas = 1; }
+MarcaCargandoTablas::~MarcaCargandoTablas() { DataMod->CargandoTablas = antes_; }
 
 int SalasLinea(const TLineaAsig& l) {
   int n = 0;
@@ -184,7 +184,7 @@ std::string TextoPreferencias(const char* codigo) {
 
 void EscribirTablaAsig() {
   Tabla& t = DataMod->TablaAsig;
-  MarcaCargando cargando;
+  MarcaCargandoTablas cargando;
   t.Cerrar();
   DataMod->TablaAsigEstruct.Cerrar();
   // The sessions editor reads the same file; it opens it again when it next needs it.
@@ -271,14 +271,14 @@ void LeerRegistroAsig(Tabla& t, int32_t id) {
   PonerCadena(l.SESICON, t.Campo("SESICON").Texto());
   NumLineasAsig = std::max(NumLineasAsig, id + 1);
   // The row is normalised even for a caller that writes rows in bulk; its flag stays its own.
-  const int32_t cargando = DataMod->Cargando;
-  DataMod->Cargando = 0;
+  const int32_t cargando = DataMod->CargandoTablas;
+  DataMod->CargandoTablas = 0;
   LeerAulasLinea(t, id, 0);
-  DataMod->Cargando = cargando;
+  DataMod->CargandoTablas = cargando;
 }
 
 void LeerAulasLinea(Tabla& t, int32_t id, int releer) {
-  if (DataMod->Cargando || DataMod->ProcesandoTablas) return;
+  if (DataMod->CargandoTablas || DataMod->ComprobandoTablas) return;
   if (releer) return LeerRegistroAsig(t, id);  // which normalises the row itself
   const TLineaAsig* l = ObtenerLinea(id);
   if (!l || !t.Activa()) return;
@@ -297,7 +297,7 @@ void LeerAulasLinea(Tabla& t, int32_t id, int releer) {
   for (const auto& [campo, valor] : visibles) distinta = distinta || t.Campo(campo).Entero() != valor;
   // A row that already reads so is left alone: a full read posts no row it need not.
   if (!distinta && !t.EnEdicion()) return;
-  MarcaCargando cargando;
+  MarcaCargandoTablas cargando;
   t.Editar();
   for (const auto& [campo, texto] : textos)
     if (t.Campo(campo).Texto() != texto) t.Campo(campo).PonerTexto(texto);
@@ -311,7 +311,7 @@ void LeerAulasLinea(Tabla& t, int32_t id, int releer) {
 void EscribirTablaAsigProf() {
   Tabla& t = DataMod->TablaAsigProf;
   VaciarYAbrir(t);
-  MarcaCargando cargando;
+  MarcaCargandoTablas cargando;
   int32_t n = 1;
   for (int i = 0; i < NumLineasAsigProf && i < MaxLineasAsigProf; ++i) {
     const TLineaAsigProf& l = LineasAsigProf[i];
@@ -374,7 +374,7 @@ void LeerRegistroAsigProf(Tabla& t, int32_t id) {
 void EscribirTablaConex() {
   Tabla& t = DataMod->TablaConex;
   VaciarYAbrir(t);
-  MarcaCargando cargando;
+  MarcaCargandoTablas cargando;
   for (int n = 0; n < MAX_CONEXIONES && Conexiones; ++n) {  // no connections without a model
     TConexion& c = Conexiones[n];
     if (!c.Lineas()) continue;

@@ -5,8 +5,8 @@
 // and the normalisation of a line row (rooms packed to the left, connection numbers in three
 // digits, display numbers of its teacher, group and room).
 //
-// The writers set the data module's Cargando while they append, so its record events and the
-// data-entry window's row handlers stay silent. What the window shows around them (look-up
+// The writers set the data module's CargandoTablas while they append, so its record events
+// and the data-entry window's row handlers stay silent. What the window shows around them (look-up
 // combos, the lines view, the error panels) is the window's business.
 #include <cstdint>
 #include <string>
@@ -15,14 +15,14 @@
 
 class Tabla;
 
-// The data module's flag Cargando raised for the duration of a bulk write (its record events
-// and the window's row handlers stay silent), and put back as it was.
-class MarcaCargando {
+// The data module's flag CargandoTablas raised for the duration of a bulk write (its record
+// events and the window's row handlers stay silent), and put back as it was.
+class MarcaCargandoTablas {
  public:
-  MarcaCargando();
-  ~MarcaCargando();
-  MarcaCargando(const MarcaCargando&) = delete;
-  MarcaCargando& operator=(const MarcaCargando&) = delete;
+  MarcaCargandoTablas();
+  ~MarcaCargandoTablas();
+  MarcaCargandoTablas(const MarcaCargandoTablas&) = delete;
+  MarcaCargandoTablas& operator=(const MarcaCargandoTablas&) = delete;
 
  private:
   int32_t antes_;

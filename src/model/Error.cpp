@@ -21,7 +21,7 @@ std::vector<TFilaError> filas;
 EscritorErrores escritor;
 VaciadorErrores vaciador;
 LectorIdsTabla lector;
-MarcadorProcesando marcador;
+MarcadorComprobando marcador;
 
 }  // namespace
 
@@ -121,7 +121,7 @@ std::string MensajeFormateado(const char* clave, const char* porDefecto, std::in
   return FormatearTexto(TextoMensaje(clave, porDefecto), args);
 }
 
-void InstalarMarcadorProcesando(MarcadorProcesando marcar) { marcador = std::move(marcar); }
+void InstalarMarcadorComprobando(MarcadorComprobando marcar) { marcador = std::move(marcar); }
 
 PasoComprobacion::PasoComprobacion() {
   if (marcador) marcador(1);

@@ -93,7 +93,7 @@ std::string TextoMensaje(const char* clave, const char* porDefecto);
 // The translated text of a message key formatted safely with its values.
 std::string MensajeFormateado(const char* clave, const char* porDefecto, std::initializer_list<ArgFormato> args);
 
-// Keeps the data module's ProcesandoTablas set while a check pass walks the tables, and
+// Keeps the data module's ComprobandoTablas set while a check pass walks the tables, and
 // clears it on every way out of the pass.
 class PasoComprobacion {
  public:
@@ -102,5 +102,5 @@ class PasoComprobacion {
   PasoComprobacion(const PasoComprobacion&) = delete;
   PasoComprobacion& operator=(const PasoComprobacion&) = delete;
 };
-using MarcadorProcesando = std::function<void(int32_t)>;
-void InstalarMarcadorProcesando(MarcadorProcesando marcar);
+using MarcadorComprobando = std::function<void(int32_t)>;
+void InstalarMarcadorComprobando(MarcadorComprobando marcar);

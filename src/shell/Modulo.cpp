@@ -57,11 +57,11 @@ int32_t Recontar(const T* arr, int desde) {
   return 0;
 }
 
-// RegistroNuevo holds its value only while a new-record event runs.
-class MarcaRegistroNuevo {
+// AltaEnCurso holds its value only while a new-record event runs.
+class MarcaAltaEnCurso {
  public:
-  MarcaRegistroNuevo(int32_t& campo, int32_t valor) : campo_(campo) { campo_ = valor; }
-  ~MarcaRegistroNuevo() { campo_ = -1; }
+  MarcaAltaEnCurso(int32_t& campo, int32_t valor) : campo_(campo) { campo_ = valor; }
+  ~MarcaAltaEnCurso() { campo_ = -1; }
 
  private:
   int32_t& campo_;
@@ -158,20 +158,20 @@ std::string CarpetaVTempConfigurada() {
 TDataMod::TDataMod() {
   PrepararComponentes();
   DataModCreate();
-  Cargando = 0;
-  ProcesandoTablas = 0;
-  Sincronizando = 0;
-  RegistroNuevo = -1;
+  CargandoTablas = 0;
+  ComprobandoTablas = 0;
+  Reposicionando = 0;
+  AltaEnCurso = -1;
   InstalarTablaErrores([this](const TFilaError& f) { AnadirFilaError(f); }, [this] { VaciarTabla(TablaErrores); });
   InstalarLectorIdsTabla([this](const std::string& tabla) { return IdsDeTabla(tabla); });
-  InstalarMarcadorProcesando([this](int32_t valor) { ProcesandoTablas = valor; });
+  InstalarMarcadorComprobando([this](int32_t valor) { ComprobandoTablas = valor; });
   InstalarRenumeradorLineas([this] { return RenumerarAsig(); });
 }
 
 TDataMod::~TDataMod() {
   InstalarTablaErrores(nullptr, nullptr);
   InstalarLectorIdsTabla(nullptr);
-  InstalarMarcadorProcesando(nullptr);
+  InstalarMarcadorComprobando(nullptr);
   InstalarRenumeradorLineas(nullptr);
   DataModDestroy();
 }
@@ -397,26 +397,26 @@ void TDataMod::VaciarTabla(Tabla& tabla) {
 // ---------------------------------------------------------------------- new-record events
 
 void TDataMod::TablaNomAsgNewRecord(Tabla& t) {
-  if (Cargando) return;
+  if (CargandoTablas) return;
   if (NoNuevosNombres) Abortar();
   int slot = SlotLibre(NomAsigs, MaxNomAsig);
   if (slot < 0) return DescartarFila(t);
-  MarcaRegistroNuevo marca(RegistroNuevo, 1);
-  NumeroNuevo = t.NumeroRegistros() + 1;
-  t.Campo("N").PonerEntero(NumeroNuevo);
+  MarcaAltaEnCurso marca(AltaEnCurso, 1);
+  NumeroSiguiente = t.NumeroRegistros() + 1;
+  t.Campo("N").PonerEntero(NumeroSiguiente);
   t.Campo("ID").PonerEntero(slot);
-  EstiloAsignaturaNueva(t, NumeroNuevo);
+  EstiloAsignaturaNueva(t, NumeroSiguiente);
   AltasBajas = 1;
 }
 
 void TDataMod::EntidadNueva(Tabla& t, int tipo) {
-  if (Cargando) return;
+  if (CargandoTablas) return;
   if (NoNuevosNombres) Abortar();
   TEntidad* arr = ArrayEntidad(tipo);
   int capacidad = CapacidadEntidades(arr);
   int slot = t.NumeroRegistros() >= capacidad ? -1 : SlotLibre(arr, capacidad);
   if (slot < 0) return DescartarFila(t);
-  MarcaRegistroNuevo marca(RegistroNuevo, slot);
+  MarcaAltaEnCurso marca(AltaEnCurso, slot);
   int32_t n = 0;
   for (int i = 0; i < CuentaEntidad(tipo); ++i)
     if (arr[i].Numero != NO_USADO) n = std::max(n, arr[i].N);
@@ -444,13 +444,13 @@ void TDataMod::TablaGrupNewRecord(Tabla& t) { EntidadNueva(t, GRUPO); }
 void TDataMod::TablaAulaNewRecord(Tabla& t) { EntidadNueva(t, AULA); }
 
 void TDataMod::TablaAsigNewRecord(Tabla& t) {
-  if (Cargando) return;
+  if (CargandoTablas) return;
   int slot = SlotLibre(LineasAsig, MaxLineasAsig);
   if (slot < 0) return DescartarFila(t);
-  MarcaRegistroNuevo marca(RegistroNuevo, slot);
-  NumeroNuevo = t.NumeroRegistros() + 1;
+  MarcaAltaEnCurso marca(AltaEnCurso, slot);
+  NumeroSiguiente = t.NumeroRegistros() + 1;
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("N").PonerEntero(NumeroNuevo);
+  t.Campo("N").PonerEntero(NumeroSiguiente);
   t.Campo("ASIG").PonerTexto(".");
   auto caja = [](const std::function<std::string()>& f) { return f ? f() : std::string(); };
   const std::pair<std::string, const char*> cajas[] = {{caja(EnlaceDatos.FiltroAsig), "ASIG"},
@@ -463,19 +463,19 @@ void TDataMod::TablaAsigNewRecord(Tabla& t) {
   long n = 0;
   if (EnteroDeTexto(conexion, n) && n >= 1 && n <= 999)
     t.Campo(EsConexionFlexible(n) ? "NCONFLEX" : "NCON").PonerTexto(conexion);
-  if (NumeroNuevo > 1) t.EstablecerIndice("N");
+  if (NumeroSiguiente > 1) t.EstablecerIndice("N");
   AltasBajas = 1;
   TablasModificadas = 1;
 }
 
 void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
-  if (Cargando) return;
+  if (CargandoTablas) return;
   int slot = SlotLibre(LineasAsig, MaxLineasAsig);
   if (slot < 0) return DescartarFila(t);
-  MarcaRegistroNuevo marca(RegistroNuevo, slot);
+  MarcaAltaEnCurso marca(AltaEnCurso, slot);
   t.DeshabilitarControles();
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("N").PonerEntero(NumeroNuevo);
+  t.Campo("N").PonerEntero(NumeroSiguiente);
   t.Campo("ASIG").PonerTexto(".");
   auto abrev = [](Tabla& maestro) { return maestro.Activa() ? maestro.Campo("ABREV").Texto() : std::string(); };
   switch (t.Tag) {
@@ -509,21 +509,21 @@ void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
 }
 
 void TDataMod::TablaAsigProfNewRecord(Tabla& t) {
-  if (Cargando) return;
+  if (CargandoTablas) return;
   int slot = SlotLibre(LineasAsigProf, MaxLineasAsigProf);
   if (slot < 0) return DescartarFila(t);
-  MarcaRegistroNuevo marca(RegistroNuevo, slot);
+  MarcaAltaEnCurso marca(AltaEnCurso, slot);
   if (TablaNomAsgList.Activa()) TablaNomAsgList.Primero();
-  NumeroNuevo = t.NumeroRegistros() + 1;
+  NumeroSiguiente = t.NumeroRegistros() + 1;
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("N").PonerEntero(NumeroNuevo);
+  t.Campo("N").PonerEntero(NumeroSiguiente);
   t.Campo("ASIG").PonerTexto(".");
   AltasBajas = 1;
   TablasModificadas = 1;
 }
 
 void TDataMod::TablaAsigDepartNewRecord(Tabla& t) {
-  if (Cargando) return;
+  if (CargandoTablas) return;
   // A row not yet given a subject holds its slot in the table only: the slot is not free
   // for another row, of whichever department.
   std::vector<bool> enTabla(static_cast<size_t>(std::max(MaxLineasAsigDepart, 0)), false);
@@ -542,12 +542,12 @@ void TDataMod::TablaAsigDepartNewRecord(Tabla& t) {
   for (int i = 0; i < MaxLineasAsigDepart && slot < 0 && LineasAsigDepart; ++i)
     if (LineasAsigDepart[i].Numero == NO_USADO && !enTabla[static_cast<size_t>(i)]) slot = i;
   if (slot < 0) return DescartarFila(t);
-  MarcaRegistroNuevo marca(RegistroNuevo, 1);
-  if (NumeroNuevo < 1) NumeroNuevo = t.NumeroRegistros() + 1;
+  MarcaAltaEnCurso marca(AltaEnCurso, 1);
+  if (NumeroSiguiente < 1) NumeroSiguiente = t.NumeroRegistros() + 1;
   t.Campo("MARCA").PonerLogico(true);
   t.Campo("DEPART").PonerTexto(TablaDepart.Activa() ? TablaDepart.Campo("DEP").Texto() : "");
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("N").PonerEntero(NumeroNuevo);
+  t.Campo("N").PonerEntero(NumeroSiguiente);
   t.Campo("ASIG").PonerTexto(".");
   t.Grabar();
   MarcarAltaBaja();
@@ -690,12 +690,12 @@ void TDataMod::TablaGrupListBeforeDelete(Tabla&) {}
 // ----------------------------------------------------------------------- template tables
 
 void TDataMod::TablaNomAsgPlNewRecord(Tabla& t) {
-  t.Campo("N").PonerEntero(NumeroNuevo);
-  EstiloAsignaturaNueva(t, NumeroNuevo);
+  t.Campo("N").PonerEntero(NumeroSiguiente);
+  EstiloAsignaturaNueva(t, NumeroSiguiente);
 }
 
 void TDataMod::TablaAsigCurPlNewRecord(Tabla& t) {
-  t.Campo("N").PonerEntero(NumeroNuevo);
+  t.Campo("N").PonerEntero(NumeroSiguiente);
   t.Campo("NIVCUR").PonerTexto(TablaNivCurPl.Activa() ? TablaNivCurPl.Campo("NIVCUR").Texto() : "");
 }
 

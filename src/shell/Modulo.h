@@ -65,11 +65,13 @@ class TDataMod {
   Tabla TablaProfTemp, TablaGrupTemp, TablaAulaTemp, TablaAsigTemp;
   Tabla TablaNomAsgPl, TablaNomAsgPlList, TablaNivCurPl, TablaNivCurPlList, TablaAsigCurPl;
 
-  int32_t Cargando = 0;
-  int32_t RegistroNuevo = -1;
-  int32_t ProcesandoTablas = 0;
-  int32_t Sincronizando = 0;
-  int32_t NumeroNuevo = 0;
+  // Re-entrance flags. While one of the first four is up, the record events and the windows'
+  // row-change handlers keep out of rows the program itself is handling.
+  int32_t CargandoTablas = 0;     // 1 while the program writes rows into a working table
+  int32_t AltaEnCurso = -1;       // the new row's slot while a new-record event fills it
+  int32_t ComprobandoTablas = 0;  // 1 while the checks or a bulk operation walk the tables
+  int32_t Reposicionando = 0;     // 1 while the program moves an entity table's current row
+  int32_t NumeroSiguiente = 0;    // display number N of the next new row
 
   // Record events.
   void TablaNomAsgNewRecord(Tabla& t);

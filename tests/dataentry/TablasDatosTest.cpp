@@ -202,7 +202,7 @@ TEST_F(TablasDatos, LosEscritoresNoDespiertanLosEventosDeLasTablas) {
   EXPECT_EQ(llamadas, 0);
   EXPECT_EQ(AltasBajas, 0);
   EXPECT_EQ(std::memcmp(antes.data(), Grupos, antes.size()), 0);
-  EXPECT_EQ(DataMod->Cargando, 0);
+  EXPECT_EQ(DataMod->CargandoTablas, 0);
   // A row the user adds afterwards claims the next free slot through the data module.
   DataMod->TablaGrup.Anadir();
   EXPECT_EQ(llamadas, 1);

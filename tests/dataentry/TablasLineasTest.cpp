@@ -140,13 +140,13 @@ TEST_F(TablasLineas, ARowReadIsNormalisedInTheTable) {
   asig.Abrir();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    DataMod->Cargando = 1;
+    DataMod->CargandoTablas = 1;
     ASSERT_TRUE(asig.Anadir());
     asig.Campo("ID").PonerEntero(0);
     asig.Campo("ASIG").PonerTexto("MAT");
     for (const FilaTecleada& f : c.fila) asig.Campo(f.campo).PonerTexto(f.valor);
     asig.Grabar();
-    DataMod->Cargando = 0;
+    DataMod->CargandoTablas = 0;
     LeerRegistroAsig(asig, 0);
     EXPECT_FALSE(asig.EnEdicion());
     const TLineaAsig& l = LineasAsig[0];

@@ -36,22 +36,22 @@ TEST_F(PruebasModulo, LasComprobacionesCitanLasFilasDeLasTablas) {
   Profesores[2].ABREV[0] = 0;
   ClavesPendientes = 1;
 
-  DataMod->Cargando = 1;
+  DataMod->CargandoTablas = 1;
   for (Tabla* t : {&DataMod->TablaErrores, &DataMod->TablaAsig, &DataMod->TablaProf}) t->Abrir();
   Fila(DataMod->TablaAsig, 0, 7, "MAT");  // the grid orders lines by subject: LEN first
   Fila(DataMod->TablaAsig, 1, 3, "LEN");
   Fila(DataMod->TablaProf, 2, 1, "");
   Fila(DataMod->TablaProf, 0, 2, "P1");
   Fila(DataMod->TablaProf, 1, 3, "P2");
-  DataMod->Cargando = 0;
+  DataMod->CargandoTablas = 0;
 
   // The data module is marked busy while a pass walks the tables, and free after it.
-  int32_t procesandoDurante = 0;
-  InstalarAvisoFiltroLineas([&](bool) { procesandoDurante = DataMod->ProcesandoTablas; });
+  int32_t comprobandoDurante = 0;
+  InstalarAvisoFiltroLineas([&](bool) { comprobandoDurante = DataMod->ComprobandoTablas; });
   EXPECT_EQ(Pruebas(), 0);
   InstalarAvisoFiltroLineas(nullptr);
-  EXPECT_EQ(procesandoDurante, 1);
-  EXPECT_EQ(DataMod->ProcesandoTablas, 0);
+  EXPECT_EQ(comprobandoDurante, 1);
+  EXPECT_EQ(DataMod->ComprobandoTablas, 0);
 
   // The lines' display numbers follow the grid.
   Tabla& asig = DataMod->TablaAsig;

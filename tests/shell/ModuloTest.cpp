@@ -28,13 +28,13 @@ class Eventos : public ModuloPrueba {
     arr[slot].N = (slot + 1) * 10;
     std::strcpy(arr[slot].ABREV, abrev.c_str());
     cuenta = std::max(cuenta, slot + 1);
-    DataMod->Cargando = 1;
+    DataMod->CargandoTablas = 1;
     t.Anadir();
     t.Campo("ID").PonerEntero(slot);
     t.Campo("N").PonerEntero(arr[slot].N);
     t.Campo("ABREV").PonerTexto(abrev);
     t.Grabar();
-    DataMod->Cargando = 0;
+    DataMod->CargandoTablas = 0;
   }
 
   // One unit of an hour standing alone in its ring.
@@ -64,7 +64,7 @@ TEST_F(Eventos, ProfesoresNuevosTomanSlotNumeroYAbreviatura) {
   EXPECT_EQ(t.Campo("CUAD1").Texto(), std::string(200, '.'));
   EXPECT_EQ(Profesores[0].Numero, 0) << "the slot is taken in the model";
   EXPECT_EQ(std::string(Profesores[0].ABREV), "10");
-  EXPECT_EQ(DataMod->RegistroNuevo, -1);
+  EXPECT_EQ(DataMod->AltaEnCurso, -1);
   EXPECT_EQ(AltasBajas, 1);
   t.Anadir();
   EXPECT_EQ(t.Campo("ABREV").Texto(), "20");
@@ -182,7 +182,7 @@ TEST_F(Eventos, NombreYLineaBorradosLimpianSusReferencias) {
   LineasAsig[0].IdxActiv = 3;
   NumLineasAsig = 1;
   Sesiones[0].Asig = 3;
-  DataMod->Cargando = 1;
+  DataMod->CargandoTablas = 1;
   Tabla& n = DataMod->TablaNomAsg;
   n.Anadir();
   n.Campo("ID").PonerEntero(3);
@@ -194,7 +194,7 @@ TEST_F(Eventos, NombreYLineaBorradosLimpianSusReferencias) {
   l.Anadir();
   l.Campo("ID").PonerEntero(29999);  // not a model slot: only the row goes
   l.Grabar();
-  DataMod->Cargando = 0;
+  DataMod->CargandoTablas = 0;
 
   int reescrituras = 0;
   EnlaceDatos.EscribirTablaAsig = [&] { ++reescrituras; };
@@ -239,7 +239,7 @@ TEST_F(Eventos, PlantillasRechazanDuplicadosConValoresComoDatos) {
   EXPECT_EQ(PeticionesHechas()[0].texto, "Este curso ya existe.");
   niveles.Cancelar();
 
-  DataMod->NumeroNuevo = 4;
+  DataMod->NumeroSiguiente = 4;
   asignaturas.Anadir();
   EXPECT_EQ(asignaturas.Campo("NIVCUR").Texto(), "1'ESO2");
   EXPECT_EQ(asignaturas.Campo("N").Entero(), 4);
@@ -271,7 +271,7 @@ TEST_F(Eventos, LosHallazgosLleganALaTablaDeErrores) {
 }
 
 TEST_F(Eventos, LasVistasDeLineasValidanLoQueSeTeclea) {
-  DataMod->Cargando = 1;
+  DataMod->CargandoTablas = 1;
   Tabla& lineas = DataMod->TablaAsig;
   Tabla& editor = DataMod->TablaAsigEditSes;
   editor.Abrir();

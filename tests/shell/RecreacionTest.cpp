@@ -75,7 +75,7 @@ TEST_F(Recreacion, CadaComponenteAbreSuTablaConSuIndice) {
 }
 
 TEST_F(Recreacion, TextosLargosSeGuardanEnterosOCortadosAlCampo) {
-  DataMod->Cargando = 1;  // whole rows written by the program: the record events stay silent
+  DataMod->CargandoTablas = 1;  // whole rows written by the program: the record events stay silent
   Tabla& prof = DataMod->TablaProf;
   prof.Abrir();
   std::string nombre(80, 'n');
@@ -92,7 +92,7 @@ TEST_F(Recreacion, TextosLargosSeGuardanEnterosOCortadosAlCampo) {
 }
 
 TEST_F(Recreacion, LosDatosSeVacianYLosPesosYPlantillasSeConservan) {
-  DataMod->Cargando = 1;
+  DataMod->CargandoTablas = 1;
   for (Tabla* t : {&DataMod->TablaConfGen, &DataMod->TablaNomAsgPl, &DataMod->TablaProf, &DataMod->TablaSinColocar}) {
     t->Abrir();
     t->Anadir();

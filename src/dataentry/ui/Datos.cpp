@@ -453,7 +453,7 @@ void TMarcoDatos::PonerColumnas() {
 
 void TMarcoDatos::FormCreate() {
   TDataMod& dm = *DataMod;
-  dm.Cargando = dm.ProcesandoTablas = dm.Sincronizando = 0;
+  dm.CargandoTablas = dm.ComprobandoTablas = dm.Reposicionando = 0;
   TablaEdicion = nullptr;
   // A working table that cannot be opened or written was reported when the program made
   // the tables (at start and before every data set): the window goes on with the others.
@@ -1003,7 +1003,7 @@ void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador b
 // walks the tables, inserts a row through a record event or moves an entity table itself.
 bool TMarcoDatos::PuedeCopiarFila() const {
   const TDataMod& dm = *DataMod;
-  return !dm.Cargando && !dm.ProcesandoTablas && !dm.Sincronizando && dm.RegistroNuevo == -1;
+  return !dm.CargandoTablas && !dm.ComprobandoTablas && !dm.Reposicionando && dm.AltaEnCurso == -1;
 }
 
 // A new row reaches the model once something is typed into it; given up before it is

@@ -140,8 +140,8 @@ void TMarcoDatos::TabDepartShow() {
   EntidadesPagina = nullptr;
   DBGridAsigDepart->PonerColumnaActual("NHORAS");
   {
-    const int32_t antes = dm.ProcesandoTablas;
-    dm.ProcesandoTablas = 1;
+    const int32_t antes = dm.ComprobandoTablas;
+    dm.ComprobandoTablas = 1;
     dm.TablaAsigDepart.Abrir();
     TablaEdicion = &dm.TablaAsigDepart;
     TablaEntidad = &depart;
@@ -152,7 +152,7 @@ void TMarcoDatos::TabDepartShow() {
     DBGridAsigDepart->setEnabled(true);
     dm.TablaAsigDepart.EstablecerIndice(IndiceAsigDepart);
     FiltrarDepart();
-    dm.ProcesandoTablas = antes;
+    dm.ComprobandoTablas = antes;
   }
 }
 
@@ -177,11 +177,11 @@ void TMarcoDatos::FiltrarDepart() {
   profes.Abrir();
   MostrarTotalesDepart();
   if (lineas.Vacia()) {
-    const int32_t antes = dm.ProcesandoTablas;
-    dm.ProcesandoTablas = 0;
-    dm.NumeroNuevo = 0;
+    const int32_t antes = dm.ComprobandoTablas;
+    dm.ComprobandoTablas = 0;
+    dm.NumeroSiguiente = 0;
     lineas.Editar();  // the new-row event gives it its slot and posts it
-    dm.ProcesandoTablas = antes;
+    dm.ComprobandoTablas = antes;
   }
 }
 
@@ -196,7 +196,7 @@ void TMarcoDatos::MostrarTotalesDepart() {
 
 void TMarcoDatos::DataSourceDepartDataChange(CambioTabla cambio) {
   const TDataMod& dm = *DataMod;
-  if (cambio == CambioTabla::Campo || dm.Cargando || dm.ProcesandoTablas || RejillaEdicion != DBGridAsigDepart ||
+  if (cambio == CambioTabla::Campo || dm.CargandoTablas || dm.ComprobandoTablas || RejillaEdicion != DBGridAsigDepart ||
       !dm.TablaDepart.Activa() || DataMod->TablaDepart.Vacia())
     return;
   if (DepartamentoMostrado() != departamentoFiltrado_) FiltrarDepart();

@@ -251,7 +251,7 @@ void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla cambio) {
 void TMarcoDatos::DataSourceAsigProfDataChange(CambioTabla cambio) {
   TDataMod& dm = *DataMod;
   Tabla& t = dm.TablaAsigProf;
-  if (dm.Cargando || dm.ProcesandoTablas || RejillaEdicion != DBGridAsigDeProf || !t.Activa()) return;
+  if (dm.CargandoTablas || dm.ComprobandoTablas || RejillaEdicion != DBGridAsigDeProf || !t.Activa()) return;
   if (altaAsigProf_ >= 0 && t.Estado() != EstadoTabla::Insertando && cambio == CambioTabla::Estado) {
     const bool posteada = !t.Vacia() && t.Campo("ID").Entero() == altaAsigProf_;
     if (!posteada && altaAsigProf_ < MaxLineasAsigProf && LineasAsigProf[altaAsigProf_].Numero == altaAsigProf_) {

@@ -297,13 +297,13 @@ void TMarcoDatos::OrdenarEntidad(int tipo, const std::string& indice) {
   Tabla* tablas[3][3] = {{&dm.TablaProf, &dm.TablaProfList, &dm.TablaProfTemp},
                          {&dm.TablaGrup, &dm.TablaGrupList, &dm.TablaGrupTemp},
                          {&dm.TablaAula, &dm.TablaAulaList, &dm.TablaAulaTemp}};
-  dm.Sincronizando = 1;
+  dm.Reposicionando = 1;
   for (Tabla* t : tablas[tipo - 1]) t->EstablecerIndice(indice);
   if (MarcoSoluc && MainForm) {
     Tabla& soluc = tipo == PROFESOR ? MarcoSoluc->TablaProf : tipo == GRUPO ? MarcoSoluc->TablaGrup : MarcoSoluc->TablaAula;
     soluc.EstablecerIndice(indice);
   }
-  dm.Sincronizando = 0;
+  dm.Reposicionando = 0;
   if (MainForm) MainForm->VaciarErrores();
   if (tipo == PROFESOR) LeerTablaProf();
   else if (tipo == GRUPO) LeerTablaGrup();
@@ -393,7 +393,7 @@ void TMarcoDatos::BAnadirGrupoClick() {
 // made sure of: none becomes "-", and a new one joins the departments table.
 void TMarcoDatos::DataSourcesUpdateData(Tabla& tabla) {
   TDataMod& dm = *DataMod;
-  if (dm.Cargando) return;
+  if (dm.CargandoTablas) return;
   if (TablaEdicion && TablaEdicion->Modificado()) {
     ModificacionDatos = 1;
     TablasModificadas = 1;

@@ -128,7 +128,7 @@ void TMarcoDatos::MostrarVentanaDistriConex() {
 }
 
 void TMarcoDatos::ActualizarVentanaPref() {
-  if (DataMod->Cargando || DataMod->ProcesandoTablas) return;
+  if (DataMod->CargandoTablas || DataMod->ComprobandoTablas) return;
   if (!FormPref || FormPref->isHidden()) return;
   CargarDatosPref();
   FormPref->CargarRejillasPref();
@@ -211,34 +211,34 @@ void TMarcoDatos::ConectarCeldas() {
 
 void TMarcoDatos::DBGridAsigCellChanged() {
   TDataMod& dm = *DataMod;
-  if (dm.Cargando) return;
+  if (dm.CargandoTablas) return;
   if (TablaEdicion == &dm.TablaAsig) {
     ActualizarVentanaPref();
     CompletarFilaLinea(dm.TablaAsig, true);
   }
   if (TablaEdicion && TablaEdicion->Activa() && TablaEdicion->ExisteCampo("N") &&
       !(TablaEdicion->Vacia() && !TablaEdicion->EnEdicion()))
-    dm.NumeroNuevo = TablaEdicion->Campo("N").Entero();
+    dm.NumeroSiguiente = TablaEdicion->Campo("N").Entero();
 }
 
 void TMarcoDatos::DBGridAsigEstructCellChanged() {
   TDataMod& dm = *DataMod;
-  if (dm.Cargando || TablaEdicion != &dm.TablaAsigEstruct) return;
+  if (dm.CargandoTablas || TablaEdicion != &dm.TablaAsigEstruct) return;
   ActualizarVentanaPref();
   CompletarFilaLinea(dm.TablaAsigEstruct, true);
 }
 
 void TMarcoDatos::DBGridAsigDeProfCellChanged() {
   TDataMod& dm = *DataMod;
-  if (dm.Cargando || TablaEdicion != &dm.TablaAsigProf) return;
+  if (dm.CargandoTablas || TablaEdicion != &dm.TablaAsigProf) return;
   if (CompletarFilaLinea(dm.TablaAsigProf, false) == CompletadoFila::Asignatura) dm.TablaAsigProf.Grabar();
 }
 
 // The department lines post what they complete at once and stay in editing.
 void TMarcoDatos::DBGridAsigDepartCellChanged() {
   TDataMod& dm = *DataMod;
-  if (dm.Cargando) return;
-  dm.Cargando = 1;
+  if (dm.CargandoTablas) return;
+  dm.CargandoTablas = 1;
   Tabla& t = dm.TablaAsigDepart;
   if (TablaEdicion == &t) {
     if (CompletarFilaLinea(t, false) == CompletadoFila::Asignatura) t.Grabar();
@@ -247,7 +247,7 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
       t.Editar();
     }
   }
-  dm.Cargando = 0;
+  dm.CargandoTablas = 0;
   PedirTotalesDepart();
 }
 

@@ -87,8 +87,8 @@ void TMarcoDatos::TitularRejillas() {
 
 void TMarcoDatos::TraducirMarcoDatos() {
   TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.Cargando;
-  dm.Cargando = 1;
+  const int32_t cargando = dm.CargandoTablas;
+  dm.CargandoTablas = 1;
   PonerColumnas();  // laid out again: titles from the language, the line columns the switches show
   if (!PaginasOcultas) {
     PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
@@ -99,7 +99,7 @@ void TMarcoDatos::TraducirMarcoDatos() {
   AplicarBloqueoNombres();
   TraducirControlesDatos();
   for (NavegadorDatos* n : findChildren<NavegadorDatos*>()) n->PreguntaBorrar = TextosControles.ConfirmarBorrado;
-  dm.Cargando = cargando;
+  dm.CargandoTablas = cargando;
 }
 
 // "Impedir cambiar nombres": no subject, teacher, group or room is added, deleted or given

@@ -393,7 +393,7 @@ void TMarcoPlanti::MInsertarClick() {
   if (!TablaActualPl || !TablaActualPl->Activa()) return;
   Tabla& t = *TablaActualPl;
   if (t.EnEdicion() && !t.Grabar()) return;
-  DataMod->NumeroNuevo = t.Vacia() ? 1 : t.Campo("N").Entero();
+  DataMod->NumeroSiguiente = t.Vacia() ? 1 : t.Campo("N").Entero();
   t.Insertar();
 }
 

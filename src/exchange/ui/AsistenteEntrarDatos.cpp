@@ -188,12 +188,12 @@ void TFormAsistenteEntrarDatos::OcultarPaginasDatos() {
   TMarcoDatos* m = MarcoDatos;
   if (!m) return;
   TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.Cargando;
-  dm.Cargando = 1;
+  const int32_t cargando = dm.CargandoTablas;
+  dm.CargandoTablas = 1;
   m->PaginasOcultas = 1;
   for (QWidget* p : Paginas(*m))
     if (p != m->PageControl->currentWidget()) m->PageControl->setTabVisible(m->PageControl->indexOf(p), false);
-  dm.Cargando = cargando;
+  dm.CargandoTablas = cargando;
   if (!MainForm) return;
   Diseno("SBLayout2");
   MainForm->SpeedBarInicio->hide();
@@ -204,11 +204,11 @@ void TFormAsistenteEntrarDatos::MostrarPaginasDatos() {
   TMarcoDatos* m = MarcoDatos;
   if (!m) return;
   TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.Cargando;
-  dm.Cargando = 1;
+  const int32_t cargando = dm.CargandoTablas;
+  dm.CargandoTablas = 1;
   m->PaginasOcultas = 0;
   for (QWidget* p : Paginas(*m)) m->PageControl->setTabVisible(m->PageControl->indexOf(p), true);
-  dm.Cargando = cargando;
+  dm.CargandoTablas = cargando;
   m->TraducirMarcoDatos();  // the pages the general switches leave out go again
   if (!MainForm) return;
   Diseno("SBLayout1");

@@ -1115,7 +1115,7 @@ void TMainForm::SincronizarSeleccion() {
     cuenta = &NumAulas;
   }
   if (!tabla || !tabla->Activa() || !tabla->ExisteCampo("ABREV")) return;
-  DataMod->Sincronizando = 1;
+  DataMod->Reposicionando = 1;
   std::string abrev = tabla->Campo("ABREV").Texto();
   CuentaBusqueda = cuenta;  // the look-up is bounded by the count of the kind searched
   int n = BuscaEntidad(entidades, abrev.c_str(), -1);
@@ -1123,7 +1123,7 @@ void TMainForm::SincronizarSeleccion() {
     const int32_t clase = entidades == Profesores ? 1 : entidades == Grupos ? 2 : 3;
     MarcoSoluc->IrAEntidad(clase, n, true);
   }
-  DataMod->Sincronizando = 0;
+  DataMod->Reposicionando = 0;
 }
 
 void TMainForm::PanelSolEnter() {

@@ -328,7 +328,7 @@ TEST_F(Comandos, SynchronisationDoesNothingUnlessTickedWithoutErrorsOnMatchingPa
   MarcoSoluc->EntidadActual = 7;
   MainForm->SincronizarSeleccion();  // no teacher row to follow: stays
   EXPECT_EQ(MarcoSoluc->EntidadActual, 7);
-  EXPECT_EQ(DataMod->Sincronizando, 0);
+  EXPECT_EQ(DataMod->Reposicionando, 0);
 }
 
 // The data row's teacher is looked up among the teachers, whatever kind was searched last.
@@ -346,11 +346,11 @@ TEST_F(Comandos, SynchronisationFindsTheTeacherOfTheDataRow) {
   Tabla& profesores = DataMod->TablaProf;
   profesores.Abrir();
   ASSERT_TRUE(profesores.Activa());
-  DataMod->Cargando = 1;  // a row of the data set as read, not one the user adds
+  DataMod->CargandoTablas = 1;  // a row of the data set as read, not one the user adds
   ASSERT_TRUE(profesores.Anadir());
   profesores.Campo("ABREV").PonerTexto("P2");
   ASSERT_TRUE(profesores.Grabar());
-  DataMod->Cargando = 0;
+  DataMod->CargandoTablas = 0;
   MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
   MainForm->CBSincro->setChecked(true);
