@@ -154,7 +154,7 @@ def main():
             ma = statistics.median(antes) if antes else float("nan")
             mn = statistics.median(ahora) if ahora else float("nan")
             veces = ma / mn if antes and ahora and mn > 0 else float("nan")
-            print("%-30s %3d %6d/%-3d %9.3f %9.3f %7.1f" % (n, p, completas, len(filas), ma, mn, veces))
+            print("%-30s %3d %6d/%-3d %9.4f %9.4f %7.1f" % (n, p, completas, len(filas), ma, mn, veces))
     if args.escribir:
         escribir_registro(registro)
         print("escrito %s" % ARCHIVO)
