@@ -373,8 +373,7 @@ int AplicarDatosDepartamento(const DatosDepartamento& datos, const std::string& 
   }
 
   // The grids: the model's teacher (of this department) and its row of prof.dbf.
-  const int32_t cargando = DataMod->CargandoTablas;
-  DataMod->CargandoTablas = 1;
+  MarcaCargandoTablas cargando;
   Tabla profes;
   AbrirCursorPropio(profes, DataMod->TablaProf, "ABREV");
   const int celdas = std::clamp(NumDias * HorasDia * 2, 0, CASILLAS_SEMANA);
@@ -399,7 +398,6 @@ int AplicarDatosDepartamento(const DatosDepartamento& datos, const std::string& 
     profes.Grabar();
   }
   profes.Cerrar();
-  DataMod->CargandoTablas = cargando;
   return alcanzados;
 }
 

@@ -315,8 +315,7 @@ void EscribirPreferenciasFila(char tipo, int32_t id) {
     }
   };
   // The row changes the window's handlers make are not the user's: they keep out of the way.
-  const int32_t cargando = dm.CargandoTablas;
-  dm.CargandoTablas = 1;
+  MarcaCargandoTablas cargando;
   std::vector<Tabla*> cursores;
   if (linea) cursores = {&dm.TablaAsig, &dm.TablaAsigEstruct};
   else cursores = {tipo == 'p' ? &dm.TablaProf : tipo == 'g' ? &dm.TablaGrup : &dm.TablaAula};
@@ -344,7 +343,6 @@ void EscribirPreferenciasFila(char tipo, int32_t id) {
       // A working table that cannot be written was reported when it was made; the model holds the change.
     }
   }
-  dm.CargandoTablas = cargando;
 }
 
 // ------------------------------------------------------------------------------ totals

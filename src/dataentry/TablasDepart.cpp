@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dataentry/TablasDatos.h"
+#include "dataentry/TablasLineas.h"
 #include "model/Busquedas.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -48,39 +49,39 @@ void EscribirTablaAsigDepart() {
   DataMod->VaciarTabla(t);
   t.Abrir();
   t.DeshabilitarControles();
-  const int32_t antes = DataMod->CargandoTablas;
-  DataMod->CargandoTablas = 1;
-  int32_t n = 0;
-  for (int32_t i = 0; i < NumLineasAsigDepart && i < MaxLineasAsigDepart; ++i) {
-    const TLineaAsigDepart& l = LineasAsigDepart[i];
-    if (l.Numero < 0 || l.Numero >= MaxLineasAsigDepart) continue;
-    t.Anadir();
-    t.Campo("N").PonerEntero(++n);
-    t.Campo("ID").PonerEntero(l.Numero);
-    t.Campo("DEPART").PonerTexto(LeerCadena(l.DEPART));
-    t.Campo("MARCA").PonerLogico(l.MARCA != 0);
-    t.Campo("ASIG").PonerTexto(LeerCadena(l.ASIG));
-    t.Campo("NIVEL").PonerTexto(LeerCadena(l.NIVEL));
-    t.Campo("CURSO").PonerTexto(LeerCadena(l.CURSO));
-    t.Campo("NHORAS").PonerTexto(LeerCadena(l.NHORAS));
-    t.Campo("SESI").PonerTexto(LeerCadena(l.SESI));
-    t.Campo("TIPO").PonerTexto(l.TIPO ? std::string(1, l.TIPO) : "");
-    t.Campo("NGRUPOS").PonerEntero(l.NGRUPOS);
-    t.Campo("THORAS").PonerReal(l.THORAS);
-    t.Campo("GRUPOS").PonerTexto(LeerCadena(l.GRUPOS));
-    t.Campo("PROFINDET").PonerLogico(l.PROFINDET != 0);
-    for (int k = 0; k < MAX_PROF_LINEA; ++k) {
-      const std::string s = std::to_string(k + 1);
-      t.Campo("PR" + s).PonerTexto(LeerCadena(l.PR[k]));
-      // A count the text field cannot hold is left empty rather than cut to another number;
-      // a place with no teacher shows no count.
-      const bool cuenta = l.NGR[k] >= 0 && l.NGR[k] <= 99 && (l.NGR[k] != 0 || l.PR[k][0] != '\0');
-      t.Campo("NGR" + s).PonerTexto(cuenta ? std::to_string(l.NGR[k]) : "");
-      t.Campo("GR" + s).PonerTexto(LeerCadena(l.GR[k]));
+  {
+    MarcaCargandoTablas cargando;
+    int32_t n = 0;
+    for (int32_t i = 0; i < NumLineasAsigDepart && i < MaxLineasAsigDepart; ++i) {
+      const TLineaAsigDepart& l = LineasAsigDepart[i];
+      if (l.Numero < 0 || l.Numero >= MaxLineasAsigDepart) continue;
+      t.Anadir();
+      t.Campo("N").PonerEntero(++n);
+      t.Campo("ID").PonerEntero(l.Numero);
+      t.Campo("DEPART").PonerTexto(LeerCadena(l.DEPART));
+      t.Campo("MARCA").PonerLogico(l.MARCA != 0);
+      t.Campo("ASIG").PonerTexto(LeerCadena(l.ASIG));
+      t.Campo("NIVEL").PonerTexto(LeerCadena(l.NIVEL));
+      t.Campo("CURSO").PonerTexto(LeerCadena(l.CURSO));
+      t.Campo("NHORAS").PonerTexto(LeerCadena(l.NHORAS));
+      t.Campo("SESI").PonerTexto(LeerCadena(l.SESI));
+      t.Campo("TIPO").PonerTexto(l.TIPO ? std::string(1, l.TIPO) : "");
+      t.Campo("NGRUPOS").PonerEntero(l.NGRUPOS);
+      t.Campo("THORAS").PonerReal(l.THORAS);
+      t.Campo("GRUPOS").PonerTexto(LeerCadena(l.GRUPOS));
+      t.Campo("PROFINDET").PonerLogico(l.PROFINDET != 0);
+      for (int k = 0; k < MAX_PROF_LINEA; ++k) {
+        const std::string s = std::to_string(k + 1);
+        t.Campo("PR" + s).PonerTexto(LeerCadena(l.PR[k]));
+        // A count the text field cannot hold is left empty rather than cut to another number;
+        // a place with no teacher shows no count.
+        const bool cuenta = l.NGR[k] >= 0 && l.NGR[k] <= 99 && (l.NGR[k] != 0 || l.PR[k][0] != '\0');
+        t.Campo("NGR" + s).PonerTexto(cuenta ? std::to_string(l.NGR[k]) : "");
+        t.Campo("GR" + s).PonerTexto(LeerCadena(l.GR[k]));
+      }
+      t.Grabar();
     }
-    t.Grabar();
   }
-  DataMod->CargandoTablas = antes;
   t.Primero();
   t.HabilitarControles();
 }

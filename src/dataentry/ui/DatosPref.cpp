@@ -19,6 +19,7 @@
 
 #include "dataentry/CambiosCelda.h"
 #include "dataentry/Preferencias.h"
+#include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Datos.h"
@@ -238,16 +239,15 @@ void TMarcoDatos::DBGridAsigDeProfCellChanged() {
 void TMarcoDatos::DBGridAsigDepartCellChanged() {
   TDataMod& dm = *DataMod;
   if (dm.CargandoTablas) return;
-  dm.CargandoTablas = 1;
   Tabla& t = dm.TablaAsigDepart;
   if (TablaEdicion == &t) {
+    MarcaCargandoTablas cargando;
     if (CompletarFilaLinea(t, false) == CompletadoFila::Asignatura) t.Grabar();
     if (CompletarFilaLinea(t, true) == CompletadoFila::Sesiones) {
       t.Grabar();
       t.Editar();
     }
   }
-  dm.CargandoTablas = 0;
   PedirTotalesDepart();
 }
 

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "dataentry/TablasLineas.h"
 #include "dataentry/TitulosDatos.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Modelo.h"
@@ -86,9 +87,7 @@ void TMarcoDatos::TitularRejillas() {
 }
 
 void TMarcoDatos::TraducirMarcoDatos() {
-  TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.CargandoTablas;
-  dm.CargandoTablas = 1;
+  MarcaCargandoTablas cargando;
   PonerColumnas();  // laid out again: titles from the language, the line columns the switches show
   if (!PaginasOcultas) {
     PageControl->setTabVisible(PageControl->indexOf(TabPGA), VistaPrGrAs != 0);
@@ -99,7 +98,6 @@ void TMarcoDatos::TraducirMarcoDatos() {
   AplicarBloqueoNombres();
   TraducirControlesDatos();
   for (NavegadorDatos* n : findChildren<NavegadorDatos*>()) n->PreguntaBorrar = TextosControles.ConfirmarBorrado;
-  dm.CargandoTablas = cargando;
 }
 
 // "Impedir cambiar nombres": no subject, teacher, group or room is added, deleted or given
