@@ -27,8 +27,6 @@ struct Preferencias {
   TCuadro Cuadro;
 };
 
-bool EsTablaLineas(const Tabla& t) { return &t == &DataMod->TablaAsig || &t == &DataMod->TablaAsigEstruct; }
-
 template <class T>
 int32_t PrimerLibre(const T* registros, int32_t capacidad) {
   for (int32_t i = 0; registros && i < capacidad; ++i)
@@ -59,7 +57,7 @@ void AlDeposito(Tabla& tabla, Deposito& deposito) {
   Tabla& d = *deposito.TablaDeposito();
   d.Anadir();
   CopiarFila(tabla, d);
-  const TLineaAsig* l = EsTablaLineas(tabla) ? ObtenerLinea(tabla.Campo("ID").Entero()) : nullptr;
+  const TLineaAsig* l = EsTablaLineas(&tabla) ? ObtenerLinea(tabla.Campo("ID").Entero()) : nullptr;
   const bool enUso = l && l->Numero == tabla.Campo("ID").Entero();
   if (enUso) {
     d.Campo("PREF").PonerTexto(TextoPreferencias(l->CodigoPref));
@@ -92,7 +90,7 @@ bool DelDeposito(Tabla& deposito, Tabla& tabla, int32_t n, ResultadoEdicion& r,
     return false;
   }
   auto p = PreferenciasGuardadas().find(fila);
-  if (EsTablaLineas(tabla) && p != PreferenciasGuardadas().end()) {
+  if (EsTablaLineas(&tabla) && p != PreferenciasGuardadas().end()) {
     std::memcpy(LineasAsig[id].CodigoPref, p->second.Codigo, sizeof(TCodigoPref));
     std::memcpy(LineasAsig[id].Cuadro, p->second.Cuadro, sizeof(TCuadro));
   }
@@ -160,7 +158,7 @@ void CopiarFila(Tabla& origen, Tabla& destino) {
 int32_t ReclamarRegistro(Tabla& t) {
   TDataMod& dm = *DataMod;
   int32_t id = -1;
-  if (EsTablaLineas(t)) id = PrimerLibre(LineasAsig, MaxLineasAsig);
+  if (EsTablaLineas(&t)) id = PrimerLibre(LineasAsig, MaxLineasAsig);
   else if (&t == &dm.TablaAsigProf) id = PrimerLibre(LineasAsigProf, MaxLineasAsigProf);
   else if (&t == &dm.TablaAsigDepart) id = PrimerLibre(LineasAsigDepart, MaxLineasAsigDepart);
   else if (&t == &dm.TablaNomAsg) id = PrimerLibre(NomAsigs, MaxNomAsig);
@@ -171,7 +169,7 @@ int32_t ReclamarRegistro(Tabla& t) {
   // Read while the row is still being edited: once posted it may fall outside the table's
   // filter, and the cursor with it.
   t.Campo("ID").PonerEntero(id);
-  if (EsTablaLineas(t)) {
+  if (EsTablaLineas(&t)) {
     PreferenciasDeFila(t, LineasAsig[id]);  // kept by the row reader
     LeerRegistroAsig(t, id);
   } else if (&t == &dm.TablaAsigProf) {

@@ -147,6 +147,8 @@ void EscribirLinea(Tabla& t, const TLineaAsig& l, int32_t n) {
 MarcaCargandoTablas::MarcaCargandoTablas() : antes_(DataMod->CargandoTablas) { DataMod->CargandoTablas = 1; }
 MarcaCargandoTablas::~MarcaCargandoTablas() { DataMod->CargandoTablas = antes_; }
 
+bool EsTablaLineas(const Tabla* t) { return t == &DataMod->TablaAsig || t == &DataMod->TablaAsigEstruct; }
+
 int SalasLinea(const TLineaAsig& l) {
   int n = 0;
   for (const char* aula : l.AULA) n += aula[0] != '\0';

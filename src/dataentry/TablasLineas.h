@@ -28,6 +28,10 @@ class MarcaCargandoTablas {
   int32_t antes_;
 };
 
+// One of the data module's two cursors on the lines table: TablaAsig, or TablaAsigEstruct
+// (the lines under a teacher, group, room or connection).
+bool EsTablaLineas(const Tabla* tabla);
+
 // The rooms a line names (its non-empty room texts).
 int SalasLinea(const TLineaAsig& linea);
 

@@ -696,7 +696,7 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
   // The titles of the lines grids follow the page's sort order.
-  if (RejillaEdicion && (TablaEdicion == &DataMod->TablaAsig || TablaEdicion == &DataMod->TablaAsigEstruct))
+  if (RejillaEdicion && EsTablaLineas(TablaEdicion))
     if (const std::string* orden = TextoOrden(RejillaEdicion)) TitulosOrdenLineas(RejillaEdicion, *orden);
   if (p != TabDepart) DataMod->TablaProfList.Filtrar(false);
   if (MainForm) {

@@ -10,6 +10,7 @@
 
 #include "dataentry/ComandosEdicion.h"
 #include "dataentry/CuadroPGA.h"
+#include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Buscar.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/PaginaPGA.h"
@@ -51,8 +52,6 @@ void SinSitio() {
                      "insertado."),
              TituloAtencion, IconoDialogo::Atencion);
 }
-
-bool EsTablaLineas(const Tabla* t) { return t == &DataMod->TablaAsig || t == &DataMod->TablaAsigEstruct; }
 
 // The row being typed is stored before a command acts on the rows.
 void GrabarFila(Tabla* t) {

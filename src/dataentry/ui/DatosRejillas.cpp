@@ -23,8 +23,6 @@
 
 namespace {
 
-bool EsTablaLineas(const Tabla* t) { return t == &DataMod->TablaAsig || t == &DataMod->TablaAsigEstruct; }
-
 // The three line columns sorted by a text or by its entity's display number.
 constexpr std::pair<const char*, const char*> COLUMNAS_NUMERADAS[] = {
     {"PROF", "PROFN"}, {"GRUP", "GRUPN"}, {"AULA0", "AULAN"}};
