@@ -18,17 +18,6 @@ constexpr int LARGO_CUADRO = 200;
 const char* const kCamposLinea[] = {"ASIG", "PROF",     "AULA0",    "NALUM",    "NHORAS", "SESI", "TIPO",
                                     "NCON", "SESICON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
 
-// The lowest slot below `capacidad` that `libre` accepts and that is not handed out yet.
-template <class Libre>
-int32_t Reservar(std::vector<bool>& dados, int32_t capacidad, Libre libre) {
-  for (int32_t i = 0; i < capacidad; ++i)
-    if (!dados[size_t(i)] && libre(i)) {
-      dados[size_t(i)] = true;
-      return i;
-    }
-  return -1;
-}
-
 // The course subjects of a level and course, in the order the templates window numbers them.
 struct FilaCurso {
   std::string Abrev, Bloque, Horas, Sesiones;
@@ -210,7 +199,7 @@ bool AltaGrupo::CrearGrupo(const DatosGrupo& g) {
   if (grupos.BuscarClave({g.Abrev})) {
     BorrarLineasGrupo(g.Abrev);
   } else {
-    const int32_t slot = Reservar(gruposDados_, MaxGrupos, [](int32_t i) { return Grupos[i].Numero == NO_USADO; });
+    const int32_t slot = RegistroLibre(Grupos, MaxGrupos, &gruposDados_);
     if (slot < 0) return false;
     const int filas = grupos.NumeroRegistros();
     grupos.Anadir();
@@ -230,8 +219,7 @@ bool AltaGrupo::CrearGrupo(const DatosGrupo& g) {
   const uint32_t marca = s.Marcador();
   bool completo = true;
   for (s.Primero(); !s.Eof() && completo; s.Siguiente()) {
-    const int32_t linea =
-        Reservar(lineasDadas_, MaxLineasAsig, [](int32_t i) { return ObtenerLinea(i)->Numero == NO_USADO; });
+    const int32_t linea = RegistroLibre(LineasAsig, MaxLineasAsig, &lineasDadas_);
     if (linea < 0) {
       completo = false;
       break;
@@ -246,7 +234,7 @@ bool AltaGrupo::CrearGrupo(const DatosGrupo& g) {
     lineas.Grabar();
 
     if (nombres.BuscarClave({asig}) || !plantilla.BuscarClave({asig})) continue;
-    const int32_t k = Reservar(nomAsigDados_, MaxNomAsig, [](int32_t i) { return NomAsigs[i].Numero == NO_USADO; });
+    const int32_t k = RegistroLibre(NomAsigs, MaxNomAsig, &nomAsigDados_);
     if (k < 0) {
       completo = false;
       break;

@@ -47,16 +47,6 @@ int AnchoCampo(Tabla& t, const char* campo) {
   return 0;
 }
 
-// The lowest model slot that is free and not handed out yet; -1 when none.
-int32_t SlotLibre(const Altas& a, std::vector<bool>& dados) {
-  for (int32_t i = 0; i < a.capacidad; ++i)
-    if (a.registros[i].Numero == NO_USADO && !dados[size_t(i)]) {
-      dados[size_t(i)] = true;
-      return i;
-    }
-  return -1;
-}
-
 }  // namespace
 
 void PrepararAltas(TipoAltas tipo) {
@@ -142,7 +132,7 @@ ResultadoAltas EscribirAltas(TipoAltas tipo) {
     if (BuscarAbreviatura(w, s.Campo("ABREV").Texto())) {
       w.Editar();
     } else {
-      const int32_t slot = SlotLibre(a, dados);
+      const int32_t slot = RegistroLibre(a.registros, a.capacidad, &dados);
       if (slot < 0) break;
       const int filas = w.NumeroRegistros();
       w.Anadir();

@@ -27,13 +27,6 @@ struct Preferencias {
   TCuadro Cuadro;
 };
 
-template <class T>
-int32_t PrimerLibre(const T* registros, int32_t capacidad) {
-  for (int32_t i = 0; registros && i < capacidad; ++i)
-    if (registros[i].Numero == NO_USADO) return i;
-  return -1;
-}
-
 // The readable preferences of a line row back into its record.
 void PreferenciasDeFila(Tabla& t, TLineaAsig& l) {
   char texto[TAM_TEXTO_CODIGO + 1] = {};
@@ -158,10 +151,10 @@ void CopiarFila(Tabla& origen, Tabla& destino) {
 int32_t ReclamarRegistro(Tabla& t) {
   TDataMod& dm = *DataMod;
   int32_t id = -1;
-  if (EsTablaLineas(&t)) id = PrimerLibre(LineasAsig, MaxLineasAsig);
-  else if (&t == &dm.TablaAsigProf) id = PrimerLibre(LineasAsigProf, MaxLineasAsigProf);
-  else if (&t == &dm.TablaAsigDepart) id = PrimerLibre(LineasAsigDepart, MaxLineasAsigDepart);
-  else if (&t == &dm.TablaNomAsg) id = PrimerLibre(NomAsigs, MaxNomAsig);
+  if (EsTablaLineas(&t)) id = RegistroLibre(LineasAsig, MaxLineasAsig);
+  else if (&t == &dm.TablaAsigProf) id = RegistroLibre(LineasAsigProf, MaxLineasAsigProf);
+  else if (&t == &dm.TablaAsigDepart) id = RegistroLibre(LineasAsigDepart, MaxLineasAsigDepart);
+  else if (&t == &dm.TablaNomAsg) id = RegistroLibre(NomAsigs, MaxNomAsig);
   if (id < 0) {
     t.Cancelar();
     return -1;
