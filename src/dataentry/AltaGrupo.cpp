@@ -247,7 +247,7 @@ bool AltaGrupo::CrearGrupo(const DatosGrupo& g) {
     nombres.Campo("ABREV8").PonerTexto(plantilla.Campo("ABREV8").Texto());
     nombres.Campo("NOMBRE").PonerTexto(plantilla.Campo("NOMBRE").Texto());
     nombres.Campo("POND").PonerEntero(plantilla.Campo("POND").Entero());
-    nombres.Campo("COLORFONDO").PonerTexto(std::to_string(PaletaColores[k % 23]));
+    nombres.Campo("COLORFONDO").PonerTexto(std::to_string(ColorPorDefecto(k)));
     nombres.Campo("ESTILOFOND").PonerEntero(4);
     nombres.Campo("COLORFUENT").PonerTexto("0");
     nombres.Grabar();

@@ -9,16 +9,9 @@
 
 namespace {
 
-// A field's text as the grid shows it: without the blanks around it.
-std::string TextoMostrado(Tabla& t, const std::string& campo) {
-  std::string s = t.Campo(campo).Texto();
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
+// The field is compared as the grid shows it: without the blanks around it.
 bool FilaCoincide(Tabla& t, const std::string& campo, const std::string& buscado, const OpcionesBusqueda& o) {
-  return Coincide(TextoMostrado(t, campo), buscado, o);
+  return Coincide(SinBlancos(t.Campo(campo).Texto()), buscado, o);
 }
 
 void Avanzar(Tabla& t, bool atras) {

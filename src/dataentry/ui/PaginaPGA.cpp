@@ -383,12 +383,7 @@ std::string TPaginaPGA::TextoDe(QWidget* control) const {
 
 void TPaginaPGA::OvcTablePGADoneEdit(int fila, int columna) {
   if (fila < 1 || columna < 1) return;
-  auto recortado = [this](QWidget* w) {
-    std::string t = TextoDe(w);
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-  };
+  auto recortado = [this](QWidget* w) { return SinBlancos(TextoDe(w)); };
   ValoresPanelPGA v;
   v.Aula = wwDBLookupComboDlgAulas2->Texto();
   v.Actividad = wwDBLookupComboDlgNomActiv2->Texto();
