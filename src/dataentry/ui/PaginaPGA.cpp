@@ -52,8 +52,8 @@ int BotonDeTipo(char tipo) { return tipo == 'P' ? 1 : tipo == 'G' ? 2 : 3; }
 std::string Numero(int32_t n) { return n >= INDETERMINADO ? std::string() : std::to_string(n); }
 std::string Caracter(char c) { return c ? std::string(1, c) : std::string(); }
 
-// The table as laid out, for the printed list: its axes, lists and a copy of its cells, so
-// that what prints is what the page showed when the command was given.
+// The table as laid out, for the printed list: its axes, lists and cells from a copy of it,
+// so that what prints is what the page showed when the command was given.
 bool DarCuadroPGA(CuadroPGA& cuadro) {
   const TCuadroPGA& e = EstadoPGA;
   if (e.Filas() == 0 || e.Columnas() == 0) return false;
@@ -61,15 +61,8 @@ bool DarCuadroPGA(CuadroPGA& cuadro) {
   cuadro.Columnas = e.TipoColumnas;
   cuadro.OrdenFilas = e.Orden(e.TipoFilas);
   cuadro.OrdenColumnas = e.Orden(e.TipoColumnas);
-  const int filas = e.Filas(), columnas = e.Columnas();
-  auto celdas = std::make_shared<std::vector<int32_t>>();
-  celdas->reserve(static_cast<size_t>(filas) * static_cast<size_t>(columnas));
-  for (int f = 1; f <= filas; ++f)
-    for (int c = 1; c <= columnas; ++c) celdas->push_back(e.Celda(f, c));
-  cuadro.Celda = [celdas, filas, columnas](int f, int c) {
-    if (f < 1 || f > filas || c < 1 || c > columnas) return NO_USADO;
-    return (*celdas)[static_cast<size_t>(f - 1) * static_cast<size_t>(columnas) + static_cast<size_t>(c - 1)];
-  };
+  auto copia = std::make_shared<const TCuadroPGA>(e);
+  cuadro.Celda = [copia](int f, int c) { return copia->Celda(f, c); };
   return true;
 }
 
