@@ -28,7 +28,6 @@ class QMenu;
 class QPushButton;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;

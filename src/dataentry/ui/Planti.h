@@ -72,7 +72,6 @@ class TMarcoPlanti : public QDialog {
   void DataSourceNomAsgPlDataChange();
   void DatSourceNivCurPlDataChange();
   void FiltrarCursoActual();
-  void MarcarTitulos();
   std::vector<std::pair<Tabla*, int>> suscripciones_;
   std::string nivcurFiltrado_;
 };
