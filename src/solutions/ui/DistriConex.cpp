@@ -18,7 +18,6 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
-#include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
@@ -232,13 +231,8 @@ void TFormDistriConex::BColorConexClick() {
 void TFormDistriConex::MuestraDeFila() {
   if (!DataMod) return;
   Tabla& t = DataMod->TablaConex;
-  if (!t.Activa() || t.Vacia()) return;
-  int32_t fondo = static_cast<int32_t>(Muestra->Forma->Color());
-  int32_t fuente = static_cast<int32_t>(ColorDeQt(Muestra->Etiqueta->palette().color(QPalette::WindowText)));
-  LeerColorTexto(t.Campo("COLORFONDO").Texto(), fondo);
-  LeerColorTexto(t.Campo("COLORFUENT").Texto(), fuente);
-  Muestra->PonerFondo(static_cast<uint32_t>(fondo), t.Campo("ESTILOFOND").Entero());
-  Muestra->PonerFuente(static_cast<uint32_t>(fuente));
+  if (!t.Activa() || t.Vacia()) return;  // a first row being added shows no colours yet
+  Muestra->MostrarFila(t);
 }
 
 TFormDistriConex* CrearFormDistriConex() {
