@@ -40,12 +40,6 @@ T* Nombrado(T* w, const char* nombre) {
   return w;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = Nombrado(new QPushButton(QString::fromUtf8(texto), padre), nombre);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
@@ -60,7 +54,7 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   Draw3D8 = Nombrado(new QFrame(this), "Draw3D8");
   auto* arriba = new QGridLayout(Draw3D8);
   arriba->setContentsMargins(2, 2, 2, 2);
-  BColorConex = Boton(Draw3D8, "BColorConex", "Color");
+  BColorConex = BotonNombrado(Draw3D8, "BColorConex", "Color");
   arriba->addWidget(BColorConex, 0, 0);
   Muestra = new MuestraColor(Draw3D8, "ShapeMuestraConex", "ShapeMuestraSolidoConex", "LMuestraConex",
                              "LMuestraSolidoConex");
@@ -68,11 +62,11 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   arriba->addWidget(Muestra, 0, 1, Qt::AlignLeft);
   LDistribucion = Nombrado(new QLabel(QString::fromUtf8("Distribución de las sesiones "), Draw3D8), "LDistribucion");
   arriba->addWidget(LDistribucion, 1, 0, 1, 2);
-  BActDistribSes = Boton(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
+  BActDistribSes = BotonNombrado(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
   arriba->addWidget(BActDistribSes, 2, 0, 1, 2);
-  BOtra = Boton(Draw3D8, "BOtra", "Otra combinación");
+  BOtra = BotonNombrado(Draw3D8, "BOtra", "Otra combinación");
   arriba->addWidget(BOtra, 3, 0, 1, 2);
-  BOtra2 = Boton(Draw3D8, "BOtra2", "Otra combinación por nivel");
+  BOtra2 = BotonNombrado(Draw3D8, "BOtra2", "Otra combinación por nivel");
   arriba->addWidget(BOtra2, 4, 0, 1, 2);
   CBFijarConex = Nombrado(new QCheckBox("Fijar", Draw3D8), "CBFijarConex");
   arriba->addWidget(CBFijarConex, 5, 0);
