@@ -41,77 +41,30 @@ void Ofrecer(int32_t dia, int32_t h, int32_t largo, char* cuadro, char marca, in
   cuadro[c] = 0;
 }
 
-// Which of the offered marks a day's cells hold.
-struct Marcas {
-  bool o = false, libre = false, a = false, d = false, p = false, x = false;
-};
-Marcas MarcasDelDia(const char* dia, int32_t D) {
-  Marcas m;
-  int32_t h = 0;
-  // Free half hours eight at a time while they last.
-  for (uint64_t w; h + 8 <= D; h += 8) {
-    std::memcpy(&w, dia + h, 8);
-    if (w != 0x0101010101010101ull * static_cast<unsigned char>('.')) break;
-    m.libre = true;
-  }
-  for (; h < D; ++h) switch (dia[h]) {
-      case 'o': m.o = true; break;
-      case '.': m.libre = true; break;
-      case 'a': m.a = true; break;
-      case 'd': m.d = true; break;
-      case 'p': m.p = true; break;
-      case 'x': m.x = true; break;
-      default: break;
-    }
-  return m;
-}
-
 // One day of the walk over the grid: obligatory half hours, free ones from a random even
 // start, beginning marks, end marks from the day's end down, avoided, prohibited; each mark
 // on the grid of starts `paso`, and only where the ring fits before the day ends. A half hour
 // taken is cleared, so that a day visited twice offers nothing more. The random start is
-// drawn at every visit.
+// drawn at every visit. With `tramos`, the start is 0, nothing is drawn, and the list's length
+// is noted after the obligatory, the free and the other half hours.
 void RecorrerDia(char* cuadro, int32_t dia, int32_t paso, int32_t largo, int32_t* lista, int32_t& cuenta,
                  int32_t* tramos = nullptr) {
   const int32_t D = CasillasDia();
-  char* fila = cuadro + dia * D;
-  // As Ofrecer, on the day's row; each mark's walk ends a stretch of the list.
-  auto anadir = [&](int32_t h, char marca) {
-    if (fila[h] != marca) return;
-    if (h + largo <= D) lista[cuenta++] = dia * D + h;
-    fila[h] = 0;
-  };
-  int32_t tramo = 0;
-  auto cerrarTramo = [&] {
-    if (tramos) tramos[tramo++] = cuenta;
-  };
-  // A mark the day does not hold offers nothing: its walk is left out (most days hold
-  // only free half hours).
-  const Marcas hay = MarcasDelDia(fila, D);
-  if (hay.o)
-    for (int32_t h = 0; h < D; h += paso) anadir(h, 'o');
-  cerrarTramo();
+  auto anadir = [&](int32_t h, char marca) { Ofrecer(dia, h, largo, cuadro, marca, lista, cuenta); };
+  for (int32_t h = 0; h < D; h += paso) anadir(h, 'o');
+  if (tramos) tramos[0] = cuenta;
   int32_t r = tramos ? 0 : NumeroAzar(D);
   if (r & 1) --r;
-  if (hay.libre) {
-    // From r to the end of the day, then on from its start.
-    int32_t h = r;
-    for (; h < D; h += paso) anadir(h, '.');
-    for (; h < D + r; h += paso) anadir(h - D, '.');
-  }
-  cerrarTramo();
-  if (hay.a)
-    for (int32_t h = 0; h < D; h += paso) anadir(h, 'a');
+  for (int32_t h = r; h < D + r; h += paso) anadir(h % D, '.');
+  if (tramos) tramos[1] = cuenta;
+  for (int32_t h = 0; h < D; h += paso) anadir(h, 'a');
   // The end marks are walked down on the same grid of starts as the others.
   int32_t ultimo = D - UnidadSesion();
   ultimo -= ultimo % paso;
-  if (hay.d)
-    for (int32_t h = ultimo; h >= 0; h -= paso) anadir(h, 'd');
-  if (hay.p)
-    for (int32_t h = 0; h < D; h += paso) anadir(h, 'p');
-  if (hay.x)
-    for (int32_t h = 0; h < D; h += paso) anadir(h, 'x');
-  cerrarTramo();
+  for (int32_t h = ultimo; h >= 0; h -= paso) anadir(h, 'd');
+  for (int32_t h = 0; h < D; h += paso) anadir(h, 'p');
+  for (int32_t h = 0; h < D; h += paso) anadir(h, 'x');
+  if (tramos) tramos[2] = cuenta;
 }
 
 // The plan of a line's grid: per day and per even start of the free half hours, the list of

@@ -396,23 +396,32 @@ bool SinEfectosFueraDeLaLista(int32_t s) {
   return sin;
 }
 
+// What the test of a ring in the way reads of a member with a line.
+TSerieSinDesplazar::Miembro MiembroEnElCamino(const TSesion& m, int32_t u) {
+  const int32_t g = GrupoDe(m), t = ProfDe(m);
+  return {(m.Desfase + m.OrdenUnidad) * u, Tramo(m), Real(g) ? OcupGrupo(g) : nullptr, Real(t) ? OcupProf(t) : nullptr};
+}
+
+// Whether the member's group or teacher already has a session over its cells from the
+// ring's position pos.
+bool MiembroChoca(const TSerieSinDesplazar::Miembro& m, int32_t pos) {
+  const int32_t mp = pos + m.desde, fin = mp + m.largo;
+  if (mp < 0 || fin > CASILLAS_SEMANA) return false;
+  for (const int32_t* o : {m.grupo, m.profesor})
+    if (o)
+      for (int32_t c = mp; c < fin; ++c)
+        if (o[c] >= 0) return true;
+  return false;
+}
+
 // Whether a member's group or teacher already has a session over the member's cells: the
 // collision rule then lists that session's ring or refuses, so the answer cannot be 0.
 bool ChoqueDirecto(int32_t s, int32_t pos) {
   const int32_t u = UnidadSesion();
   bool choque = false;
-  auto ocupado = [](const int32_t* o, int32_t desde, int32_t hasta) {
-    for (int32_t i = desde; i < hasta; ++i)
-      if (o[i] >= 0) return true;
-    return false;
-  };
   RecorrerAnillo(s, [&](int32_t mi) {
     const TSesion& m = Ses(mi);
-    if (!LineaReal(m)) return true;
-    const int32_t mp = pos + (m.Desfase + m.OrdenUnidad) * u, fin = mp + Tramo(m);
-    if (mp < 0 || fin > CASILLAS_SEMANA) return true;
-    const int32_t g = GrupoDe(m), t = ProfDe(m);
-    choque = (Real(g) && ocupado(OcupGrupo(g), mp, fin)) || (Real(t) && ocupado(OcupProf(t), mp, fin));
+    if (LineaReal(m)) choque = MiembroChoca(MiembroEnElCamino(m, u), pos);
     return !choque;
   });
   return choque;
@@ -431,9 +440,7 @@ void PrepararSerie(TSerieSinDesplazar& serie, int32_t s) {
       serie.n = -1;
       return false;
     }
-    const int32_t g = GrupoDe(m), t = ProfDe(m);
-    serie.miembros[serie.n++] = {(m.Desfase + m.OrdenUnidad) * u, Tramo(m), Real(g) ? OcupGrupo(g) : nullptr,
-                                 Real(t) ? OcupProf(t) : nullptr};
+    serie.miembros[serie.n++] = MiembroEnElCamino(m, u);
     return true;
   });
 }
@@ -441,15 +448,8 @@ void PrepararSerie(TSerieSinDesplazar& serie, int32_t s) {
 // ChoqueDirecto by what the series took down.
 bool ChoqueDirectoEnSerie(const TSerieSinDesplazar& serie, int32_t s, int32_t pos) {
   if (serie.n < 0) return ChoqueDirecto(s, pos);
-  for (int32_t i = 0; i < serie.n; ++i) {
-    const TSerieSinDesplazar::Miembro& m = serie.miembros[i];
-    const int32_t mp = pos + m.desde, fin = mp + m.largo;
-    if (mp < 0 || fin > CASILLAS_SEMANA) continue;
-    for (const int32_t* o : {m.grupo, m.profesor})
-      if (o)
-        for (int32_t c = mp; c < fin; ++c)
-          if (o[c] >= 0) return true;
-  }
+  for (int32_t i = 0; i < serie.n; ++i)
+    if (MiembroChoca(serie.miembros[i], pos)) return true;
   return false;
 }
 

@@ -5,19 +5,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
-
-namespace {
-
-std::string SinBlancos(const std::string& t) {
-  const size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
-}  // namespace
 
 Documento MaquetarListaConexiones(Tabla& conex, Tabla& asig, const ImpresionLista& impresion, const Medidor& medidor) {
   ListaInforme lista = NuevaLista(impresion, Traduce("SConexiones", "Conexiones"));

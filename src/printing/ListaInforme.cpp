@@ -107,22 +107,19 @@ void SituarColumnas(ListaInforme& lista, const std::vector<ColumnaSituada>& colu
 
 namespace {
 
-// The longest word of a text.
-std::string PalabraMasLarga(const Medidor& medidor, const DatosFuente& fuente, const std::string& texto) {
-  std::string mejor, palabra;
+// The width of the longest word of a title, in whole pixels.
+double AnchoPalabraMasLarga(const Medidor& medidor, const DatosFuente& fuente, const std::string& texto) {
+  std::string palabra;
   double anchoMejor = 0;
   for (size_t i = 0; i <= texto.size(); ++i) {
     if (i < texto.size() && texto[i] != ' ' && texto[i] != '\n') {
       palabra += texto[i];
       continue;
     }
-    if (double w = medidor.Ancho(fuente, palabra); w > anchoMejor) {
-      anchoMejor = w;
-      mejor = palabra;
-    }
+    anchoMejor = std::max(anchoMejor, medidor.Ancho(fuente, palabra));
     palabra.clear();
   }
-  return mejor;
+  return std::ceil(anchoMejor);
 }
 
 // Widens each titled column, with the untitled ones after it that its title runs over,
@@ -133,8 +130,7 @@ void EnsancharATitulos(std::vector<ColumnaLista>& columnas, const Medidor& medid
     double tramo = columnas[i].ancho;
     for (size_t j = i + 1; j < columnas.size() && columnas[j].titulo.empty(); ++j)
       tramo += estilo.separacion + columnas[j].ancho;
-    const double necesario =
-        std::ceil(medidor.Ancho(estilo.fuenteTitulos, PalabraMasLarga(medidor, estilo.fuenteTitulos, columnas[i].titulo)));
+    const double necesario = AnchoPalabraMasLarga(medidor, estilo.fuenteTitulos, columnas[i].titulo);
     if (necesario > tramo) columnas[i].ancho += necesario - tramo;
   }
 }
@@ -159,9 +155,7 @@ void AnchosNecesarios(const std::vector<ColumnaLista>& columnas, const ListaInfo
         }
       }
     celdas.push_back(necesario);
-    if (!c.titulo.empty())
-      necesario = std::max(necesario, std::ceil(medidor.Ancho(estilo.fuenteTitulos,
-                                                              PalabraMasLarga(medidor, estilo.fuenteTitulos, c.titulo))));
+    if (!c.titulo.empty()) necesario = std::max(necesario, AnchoPalabraMasLarga(medidor, estilo.fuenteTitulos, c.titulo));
     titulos.push_back(necesario);
   }
 }

@@ -29,13 +29,6 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, bool var
   return l;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
-  b->setAutoDefault(false);
-  return b;
-}
-
 QString SinCarpeta(const QString& ruta) { return ruta.mid(ruta.lastIndexOf(QRegularExpression("[/\\\\]")) + 1); }
 
 }  // namespace
@@ -58,8 +51,8 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   LTexto12 = Etiqueta(Draw3D1, "LTexto12",
                       "Los horarios deben haberse hecho con la versi\xC3\xB3n 6 del programa o una posterior; "
                       "los anteriores pueden abrirse y guardarse de nuevo antes.");
-  BHorario1 = Boton(Draw3D1, "BHorario1", "&Horario &1");
-  BHorario2 = Boton(Draw3D1, "BHorario2", "&Horario &2");
+  BHorario1 = BotonNombrado(Draw3D1, "BHorario1", "&Horario &1");
+  BHorario2 = BotonNombrado(Draw3D1, "BHorario2", "&Horario &2");
   LHorario11 = Etiqueta(Draw3D1, "LHorario11", "", true);
   LHorario12 = Etiqueta(Draw3D1, "LHorario12", "", true);
   paso1->addWidget(LTexto11, 0, 0, 1, 2);
@@ -122,10 +115,10 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   raiz->addStretch();
 
   auto* banda = new QHBoxLayout;
-  BAnterior = Boton(this, "BAnterior", "&Anterior");
-  BSiguiente = Boton(this, "BSiguiente", "&Siguiente");
-  BAyuda = Boton(this, "BAyuda", "A&yuda");
-  BCerrar = Boton(this, "BCerrar", "&Cerrar");
+  BAnterior = BotonNombrado(this, "BAnterior", "&Anterior");
+  BSiguiente = BotonNombrado(this, "BSiguiente", "&Siguiente");
+  BAyuda = BotonNombrado(this, "BAyuda", "A&yuda");
+  BCerrar = BotonNombrado(this, "BCerrar", "&Cerrar");
   banda->addStretch();
   for (QPushButton* b : {BAnterior, BSiguiente, BAyuda, BCerrar}) banda->addWidget(b);
   raiz->addLayout(banda);

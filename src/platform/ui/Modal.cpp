@@ -28,3 +28,10 @@ void BotonesOkCancelar(QDialog& dialogo, QBoxLayout* capas, QPushButton*& ok, QP
   capas->addLayout(botones);
   QObject::connect(cancelar, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.done(2); });
 }
+
+QPushButton* BotonNombrado(QWidget* padre, const char* nombre, const char* texto) {
+  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
+  b->setObjectName(nombre);
+  b->setAutoDefault(false);
+  return b;
+}

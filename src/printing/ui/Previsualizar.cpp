@@ -27,9 +27,7 @@ namespace {
 constexpr double ZOOM_MINIMO = 0.25, ZOOM_MAXIMO = 4.0;
 
 QPushButton* Boton(QWidget* padre, QHBoxLayout* fila, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
-  b->setAutoDefault(false);
+  QPushButton* b = BotonNombrado(padre, nombre, texto);
   fila->addWidget(b);
   return b;
 }

@@ -21,6 +21,7 @@
 #include "model/Traduccion.h"
 #include "platform/ui/ControlTamano.h"
 #include "platform/ui/FuenteQt.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "printing/CeldaImpresa.h"
 #include "model/Globales.h"
@@ -49,13 +50,6 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QWidget*
   l->setObjectName(nombre);
   if (companero) l->setBuddy(companero);
   return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
-  b->setAutoDefault(false);
-  return b;
 }
 
 }  // namespace
@@ -210,7 +204,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   auto* filaBotones = new QHBoxLayout;
   for (int k = 0; k < 8; ++k) {
     const ClaseCabecera& clase = ClasesCabecera[k + 2];
-    QPushButton* b = Boton(grupoCabecera, clase.Boton, clase.Titulo);
+    QPushButton* b = BotonNombrado(grupoCabecera, clase.Boton, clase.Titulo);
     b->setText(DesdeCp1252(clase.Titulo));
     b->setCheckable(true);
     BotonesElemento[k] = b;
@@ -220,7 +214,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   filaBotones->addStretch(1);
   cabecera->addLayout(filaBotones);
   auto* filaFuente = new QHBoxLayout;
-  BFuente = Boton(grupoCabecera, "BFuente", "&Fuente");
+  BFuente = BotonNombrado(grupoCabecera, "BFuente", "&Fuente");
   FontCombo = new QFontComboBox(grupoCabecera);
   FontCombo->setObjectName("FontCombo");
   FontSizeCombo = new QComboBox(grupoCabecera);
@@ -228,8 +222,8 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   FontSizeCombo->setEditable(true);
   for (const char* t : {"8", "9", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"})
     FontSizeCombo->addItem(t);
-  BBorrar = Boton(grupoCabecera, "BBorrar", "&Borrar elemento");
-  BDefecto = Boton(grupoCabecera, "BDefecto", "&Volver a valores por defecto");
+  BBorrar = BotonNombrado(grupoCabecera, "BBorrar", "&Borrar elemento");
+  BDefecto = BotonNombrado(grupoCabecera, "BDefecto", "&Volver a valores por defecto");
   filaFuente->addWidget(BFuente);
   filaFuente->addWidget(FontCombo);
   filaFuente->addWidget(FontSizeCombo);
@@ -340,7 +334,7 @@ TFormSelecImprimir::~TFormSelecImprimir() {
 
 QPushButton* TFormSelecImprimir::BotonFuente(QWidget* padre, const char* nombre, const char* texto,
                                              DatosFuente& fuente) {
-  QPushButton* b = Boton(padre, nombre, texto);
+  QPushButton* b = BotonNombrado(padre, nombre, texto);
   MostrarFuente(b, fuente);
   connect(b, &QPushButton::clicked, this, [this, b, &fuente] { ElegirFuente(b, fuente); });
   return b;

@@ -18,7 +18,6 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
-#include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
@@ -41,12 +40,6 @@ T* Nombrado(T* w, const char* nombre) {
   return w;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = Nombrado(new QPushButton(QString::fromUtf8(texto), padre), nombre);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
@@ -61,7 +54,7 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   Draw3D8 = Nombrado(new QFrame(this), "Draw3D8");
   auto* arriba = new QGridLayout(Draw3D8);
   arriba->setContentsMargins(2, 2, 2, 2);
-  BColorConex = Boton(Draw3D8, "BColorConex", "Color");
+  BColorConex = BotonNombrado(Draw3D8, "BColorConex", "Color");
   arriba->addWidget(BColorConex, 0, 0);
   Muestra = new MuestraColor(Draw3D8, "ShapeMuestraConex", "ShapeMuestraSolidoConex", "LMuestraConex",
                              "LMuestraSolidoConex");
@@ -69,11 +62,11 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   arriba->addWidget(Muestra, 0, 1, Qt::AlignLeft);
   LDistribucion = Nombrado(new QLabel(QString::fromUtf8("Distribución de las sesiones "), Draw3D8), "LDistribucion");
   arriba->addWidget(LDistribucion, 1, 0, 1, 2);
-  BActDistribSes = Boton(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
+  BActDistribSes = BotonNombrado(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
   arriba->addWidget(BActDistribSes, 2, 0, 1, 2);
-  BOtra = Boton(Draw3D8, "BOtra", "Otra combinación");
+  BOtra = BotonNombrado(Draw3D8, "BOtra", "Otra combinación");
   arriba->addWidget(BOtra, 3, 0, 1, 2);
-  BOtra2 = Boton(Draw3D8, "BOtra2", "Otra combinación por nivel");
+  BOtra2 = BotonNombrado(Draw3D8, "BOtra2", "Otra combinación por nivel");
   arriba->addWidget(BOtra2, 4, 0, 1, 2);
   CBFijarConex = Nombrado(new QCheckBox("Fijar", Draw3D8), "CBFijarConex");
   arriba->addWidget(CBFijarConex, 5, 0);
@@ -232,13 +225,8 @@ void TFormDistriConex::BColorConexClick() {
 void TFormDistriConex::MuestraDeFila() {
   if (!DataMod) return;
   Tabla& t = DataMod->TablaConex;
-  if (!t.Activa() || t.Vacia()) return;
-  int32_t fondo = static_cast<int32_t>(Muestra->Forma->Color());
-  int32_t fuente = static_cast<int32_t>(ColorDeQt(Muestra->Etiqueta->palette().color(QPalette::WindowText)));
-  LeerColorTexto(t.Campo("COLORFONDO").Texto(), fondo);
-  LeerColorTexto(t.Campo("COLORFUENT").Texto(), fuente);
-  Muestra->PonerFondo(static_cast<uint32_t>(fondo), t.Campo("ESTILOFOND").Entero());
-  Muestra->PonerFuente(static_cast<uint32_t>(fuente));
+  if (!t.Activa() || t.Vacia()) return;  // a first row being added shows no colours yet
+  Muestra->MostrarFila(t);
 }
 
 TFormDistriConex* CrearFormDistriConex() {

@@ -97,11 +97,15 @@ TFormInfoSesion* CrearFormInfoSesion() {
   return FormInfoSesion;
 }
 
-void OcultarVentanasLaterales() {
-  if (FormInfoSesion) FormInfoSesion->hide();
+void OcultarVentanasDatos() {
   if (FormPref) FormPref->hide();
   if (FormColorNomAsg) FormColorNomAsg->hide();
   if (FormDistriConex) FormDistriConex->hide();
+}
+
+void OcultarVentanasLaterales() {
+  if (FormInfoSesion) FormInfoSesion->hide();
+  OcultarVentanasDatos();
 }
 
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila) {

@@ -110,6 +110,9 @@ TFormInfoSesion* CrearFormInfoSesion();
 // The windows docked in the main window's side panel (the session panel, the data window's
 // preference window) are hidden: a report page that has no session to show.
 void OcultarVentanasLaterales();
+// Only the data window's windows docked there (preferences, subject colours, connection
+// distribution): they give way whenever the solution window shows.
+void OcultarVentanasDatos();
 // A timetable cell was selected: the panel (created when there is none) takes the view's
 // entity array, the entity, the day and the half-hour row.
 void PanelEnCelda(TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila);

@@ -17,8 +17,6 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
-#include "dataentry/ui/ColorNomAsg.h"
-#include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
@@ -36,7 +34,6 @@
 #include "solutions/DescripcionSesion.h"
 #include "solutions/Estadisticas.h"
 #include "solutions/ui/BuscarEntidad.h"
-#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/InfoSesion.h"
 
@@ -594,10 +591,7 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   QWidget* otros = PageControlOtros->currentWidget();
   const bool sinPanel = pagina == TabComent || (pagina == TabOtros && (otros == TabProfDisp || otros == TabInfHorProf)) ||
                         (sesion == -1 && pagina != TabProfe && pagina != TabGrupo && pagina != TabAula);
-  // The data window's docked windows give way.
-  if (FormPref) FormPref->hide();
-  if (FormColorNomAsg) FormColorNomAsg->hide();
-  if (FormDistriConex) FormDistriConex->hide();
+  OcultarVentanasDatos();
   if (sinPanel) {
     if (FormInfoSesion) FormInfoSesion->hide();
     return;

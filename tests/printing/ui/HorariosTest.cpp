@@ -65,11 +65,7 @@ class ImpresionHorarios : public ProgramaPrueba {
         if (elegir) elegir(d);
         d.findChild<QPushButton*>("BOK")->click();
       } else if (d.objectName() == "FormPrevisualizar") {
-        RespuestaDialogo r;
-        r.boton = BotonOk;
-        r.valor = pdf;
-        EncolarRespuesta(r);
-        d.findChild<QPushButton*>("BExportar")->click();
+        ExportarVista(d, pdf);
         d.findChild<QPushButton*>("BCerrar")->click();
       }
       return d.result();

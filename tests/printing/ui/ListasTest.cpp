@@ -52,11 +52,7 @@ class ImpresionListas : public EjemploAbierto {
         if (apaisada) d.findChild<QRadioButton*>("RGOrienta1")->setChecked(true);
         d.findChild<QPushButton*>("BOK")->click();
       } else if (d.objectName() == "FormPrevisualizar") {
-        RespuestaDialogo r;
-        r.boton = BotonOk;
-        r.valor = pdf;
-        EncolarRespuesta(r);
-        d.findChild<QPushButton*>("BExportar")->click();
+        ExportarVista(d, pdf);
         d.findChild<QPushButton*>("BCerrar")->click();
       } else if (otro) {
         otro(d);

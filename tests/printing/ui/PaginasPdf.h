@@ -1,13 +1,27 @@
 #pragma once
-// Printed PDF files as a reader sees them: the pages turned into pictures with pdftoppm
-// (poppler-utils), and whether a picture holds anything but white paper.
+// Printed files as a reader sees them: the preview's export, the PDF pages turned into
+// pictures with pdftoppm (poppler-utils), and whether a picture holds anything but white paper.
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "platform/Dialogos.h"
+
+// In the preview window: "Exportar" to the file `ruta` (the file dialog answered; the
+// extension picks the format).
+inline void ExportarVista(QWidget& vista, const std::string& ruta) {
+  RespuestaDialogo r;
+  r.boton = BotonOk;
+  r.valor = ruta;
+  EncolarRespuesta(r);
+  vista.findChild<QPushButton*>("BExportar")->click();
+}
 
 // Every page of the PDF as a PNG in `carpeta` (pdftoppm at that resolution), in page order.
 inline std::vector<QImage> PaginasPdf(const QString& pdf, const QString& carpeta, int dpi = 50) {

@@ -58,13 +58,6 @@ class Previsualizacion : public ::testing::Test {
     });
     Previsualizar(nullptr, d);
   }
-  void Exportar(TFormPrevisualizar& v, const std::string& ruta) {
-    RespuestaDialogo r;
-    r.boton = BotonOk;
-    r.valor = ruta;
-    EncolarRespuesta(r);
-    v.findChild<QPushButton*>("BExportar")->click();
-  }
   CarpetaTemporal carpeta_;
 };
 
@@ -79,8 +72,8 @@ TEST_F(Previsualizacion, PagesTurnAndEveryExportWritesWhatThePreviewShows) {
     EXPECT_EQ(pagina->text(), QString::fromUtf8("Página 2 de 2"));
     EXPECT_FALSE(v.findChild<QPushButton*>("BUltima")->isEnabled());
     EXPECT_FALSE(v.findChild<QLabel*>("ImagenPagina")->pixmap().isNull());
-    for (const char* ext : {".pdf", ".png", ".jpg", ".bmp", ".html", ".txt"}) Exportar(v, base + ext);
-    Exportar(v, base + "-sin");  // no known extension: a PDF
+    for (const char* ext : {".pdf", ".png", ".jpg", ".bmp", ".html", ".txt"}) ExportarVista(v, base + ext);
+    ExportarVista(v, base + "-sin");  // no known extension: a PDF
   });
   // The PDF: two A5 pages with something printed on each.
   std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(base + ".pdf"), QString::fromStdString(carpeta_.str()));
@@ -119,7 +112,7 @@ TEST_F(Previsualizacion, PrintsThePagesChosenAndSaysWhenAFileCannotBeWritten) {
     // Cancelling the print dialog prints nothing.
     EncolarBoton(BotonCancelar);
     v.findChild<QPushButton*>("BImprimir")->click();
-    Exportar(v, carpeta_.str() + "/no/existe/x.pdf");
+    ExportarVista(v, carpeta_.str() + "/no/existe/x.pdf");
   });
   ASSERT_GE(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].tipo, TipoDialogo::Imprimir);
