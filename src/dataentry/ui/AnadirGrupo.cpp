@@ -20,17 +20,12 @@
 #include "platform/Dialogos.h"
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 
 namespace {
-
-template <class T>
-T* Nombrado(T* widget, const char* nombre) {
-  widget->setObjectName(nombre);
-  return widget;
-}
 
 QLabel* Titulo(QWidget* padre, const char* nombre, const char* texto) {
   auto* l = Nombrado(new QLabel(DesdeCp1252(texto), padre), nombre);

@@ -19,17 +19,12 @@
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 
 namespace {
-
-template <class T>
-T* Nombrado(T* widget, const char* nombre) {
-  widget->setObjectName(nombre);
-  return widget;
-}
 
 Tabla& Temporal(TipoAltas tipo) {
   return tipo == TipoAltas::Profesores ? DataMod->TablaProfTemp : DataMod->TablaAulaTemp;

@@ -46,6 +46,7 @@
 #include "platform/ui/MemoTexto.h"
 #include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -61,12 +62,6 @@ namespace {
 enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
 
 constexpr int LARGO_COMENTARIO = 1190;  // characters the data set's comment holds
-
-template <class T>
-T* Nombrado(T* widget, const char* nombre) {
-  widget->setObjectName(nombre);
-  return widget;
-}
 
 QString Tr(const char* clave, const char* porDefecto) { return DesdeCp1252(Traduce(clave, porDefecto)); }
 

@@ -30,19 +30,10 @@
 #include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
-
-namespace {
-
-template <class T>
-T* Nombrado(T* widget, const char* nombre) {
-  widget->setObjectName(nombre);
-  return widget;
-}
-
-}  // namespace
 
 // -------------------------------------------------------------------------- construction
 

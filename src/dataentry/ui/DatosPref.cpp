@@ -32,6 +32,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Tabla.h"
 #include "platform/ui/FuenteQt.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
@@ -43,12 +44,6 @@
 namespace {
 
 enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
-
-template <class T>
-T* Nombrado(T* widget, const char* nombre) {
-  widget->setObjectName(nombre);
-  return widget;
-}
 
 }  // namespace
 

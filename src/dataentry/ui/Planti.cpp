@@ -29,6 +29,7 @@
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
@@ -39,12 +40,6 @@ TMarcoPlanti* MarcoPlanti = nullptr;
 namespace {
 
 constexpr int SPLIT_MINIMO = 200;
-
-template <class T>
-T* Nombrado(T* widget, const char* nombre) {
-  widget->setObjectName(nombre);
-  return widget;
-}
 
 QWidget* Pagina(QTabWidget* control, const char* nombre, const char* texto) {
   QWidget* p = Nombrado(new QWidget(control), nombre);

@@ -15,6 +15,7 @@
 #include "model/Palabras.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 
 TFormCambioIdioma* FormCambioIdioma = nullptr;
@@ -26,12 +27,6 @@ constexpr int LARGO_ETIQUETA = 3;
 constexpr int LARGO_TEXTO_TABLA = 15;
 constexpr int LARGO_INICIO = 5;
 constexpr int LARGO_DURACION = 3;
-
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(nombre);
-  return w;
-}
 
 QLabel* Etiqueta(const char* nombre, const QString& texto) { return Nombrado(new QLabel(texto), nombre); }
 

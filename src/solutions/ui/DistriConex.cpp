@@ -19,6 +19,7 @@
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -33,12 +34,6 @@ namespace {
 constexpr int LADO = 14;          // pixels of a cell
 constexpr int ALTO_NUMEROS = 10;  // the row of column numbers
 constexpr int ALTO_RESUMEN = 3;   // the summary row of blocks
-
-template <class T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(nombre);
-  return w;
-}
 
 }  // namespace
 
