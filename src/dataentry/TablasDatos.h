@@ -26,19 +26,6 @@ extern std::string IndiceLineasAula;
 extern std::string IndiceConex;
 extern std::string IndiceAsigDepart;
 
-// The lowest model record below `capacidad` that is free (numbered NO_USADO); -1 when none.
-// With `dados`, a record already handed out there is passed over and the one found is marked:
-// the rows a dialog writes before the model reads them back never share a record.
-template <class T>
-int32_t RegistroLibre(const T* registros, int32_t capacidad, std::vector<bool>* dados = nullptr) {
-  for (int32_t i = 0; registros && i < capacidad; ++i)
-    if (registros[i].Numero == NO_USADO && !(dados && (*dados)[size_t(i)])) {
-      if (dados) (*dados)[size_t(i)] = true;
-      return i;
-    }
-  return -1;
-}
-
 // Texts of the pseudo rows of the open teacher and the open room.
 inline constexpr const char* NOMBRE_PROF_INDET = "***Asig. con Prof. indeterminado***";
 inline constexpr const char* NOMBRE_AULA_INDET = "***Asig. con Aula indeterminada***";

@@ -3,6 +3,7 @@
 // ReservarModelo and reached by index. Every loop over an array runs to its count and skips
 // free records (Numero == NO_USADO).
 #include <cstdint>
+#include <vector>
 
 #include "model/Registros.h"
 
@@ -114,6 +115,19 @@ void LimpiarSesiones(int conTextos);
 // count) says how far it wrote, so that LimpiarSesiones clears only what may be in use.
 void SesionesEscritasHasta(int32_t n);
 void LimpiarLineasAux();
+
+// The lowest model record below `capacidad` that is free (numbered NO_USADO); -1 when none.
+// With `dados`, a record already handed out there is passed over and the one found is marked:
+// the rows a dialog writes before the model reads them back never share a record.
+template <class T>
+int32_t RegistroLibre(const T* registros, int32_t capacidad, std::vector<bool>* dados = nullptr) {
+  for (int32_t i = 0; registros && i < capacidad; ++i)
+    if (registros[i].Numero == NO_USADO && !(dados && (*dados)[size_t(i)])) {
+      if (dados) (*dados)[size_t(i)] = true;
+      return i;
+    }
+  return -1;
+}
 
 // A free group, teacher or room record: all zeros, its number NO_USADO and its grid free.
 void VaciarEntidad(TEntidad& e);

@@ -40,15 +40,6 @@ bool EnteroDeTexto(const std::string& texto, long& n) {
   return *fin == '\0' && errno == 0;
 }
 
-// First free record (number NO_USADO) from 0 to the capacity - 1; -1 when none.
-template <class T>
-int SlotLibre(const T* arr, int capacidad) {
-  if (!arr) return -1;
-  for (int i = 0; i < capacidad; ++i)
-    if (arr[i].Numero == NO_USADO) return i;
-  return -1;
-}
-
 // One past the highest record in use, looking from `desde` down; 0 when none.
 template <class T>
 int32_t Recontar(const T* arr, int desde) {
@@ -399,7 +390,7 @@ void TDataMod::VaciarTabla(Tabla& tabla) {
 void TDataMod::TablaNomAsgNewRecord(Tabla& t) {
   if (CargandoTablas) return;
   if (NoNuevosNombres) Abortar();
-  int slot = SlotLibre(NomAsigs, MaxNomAsig);
+  int slot = RegistroLibre(NomAsigs, MaxNomAsig);
   if (slot < 0) return DescartarFila(t);
   MarcaAltaEnCurso marca(AltaEnCurso, 1);
   NumeroSiguiente = t.NumeroRegistros() + 1;
@@ -414,7 +405,7 @@ void TDataMod::EntidadNueva(Tabla& t, int tipo) {
   if (NoNuevosNombres) Abortar();
   TEntidad* arr = ArrayEntidad(tipo);
   int capacidad = CapacidadEntidades(arr);
-  int slot = t.NumeroRegistros() >= capacidad ? -1 : SlotLibre(arr, capacidad);
+  int slot = t.NumeroRegistros() >= capacidad ? -1 : RegistroLibre(arr, capacidad);
   if (slot < 0) return DescartarFila(t);
   MarcaAltaEnCurso marca(AltaEnCurso, slot);
   int32_t n = 0;
@@ -445,7 +436,7 @@ void TDataMod::TablaAulaNewRecord(Tabla& t) { EntidadNueva(t, AULA); }
 
 void TDataMod::TablaAsigNewRecord(Tabla& t) {
   if (CargandoTablas) return;
-  int slot = SlotLibre(LineasAsig, MaxLineasAsig);
+  int slot = RegistroLibre(LineasAsig, MaxLineasAsig);
   if (slot < 0) return DescartarFila(t);
   MarcaAltaEnCurso marca(AltaEnCurso, slot);
   NumeroSiguiente = t.NumeroRegistros() + 1;
@@ -470,7 +461,7 @@ void TDataMod::TablaAsigNewRecord(Tabla& t) {
 
 void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
   if (CargandoTablas) return;
-  int slot = SlotLibre(LineasAsig, MaxLineasAsig);
+  int slot = RegistroLibre(LineasAsig, MaxLineasAsig);
   if (slot < 0) return DescartarFila(t);
   MarcaAltaEnCurso marca(AltaEnCurso, slot);
   t.DeshabilitarControles();
@@ -510,7 +501,7 @@ void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
 
 void TDataMod::TablaAsigProfNewRecord(Tabla& t) {
   if (CargandoTablas) return;
-  int slot = SlotLibre(LineasAsigProf, MaxLineasAsigProf);
+  int slot = RegistroLibre(LineasAsigProf, MaxLineasAsigProf);
   if (slot < 0) return DescartarFila(t);
   MarcaAltaEnCurso marca(AltaEnCurso, slot);
   if (TablaNomAsgList.Activa()) TablaNomAsgList.Primero();
