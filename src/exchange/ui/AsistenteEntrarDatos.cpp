@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -181,13 +182,12 @@ void TFormAsistenteEntrarDatos::MostrarPaso() {
 void TFormAsistenteEntrarDatos::OcultarPaginasDatos() {
   TMarcoDatos* m = MarcoDatos;
   if (!m) return;
-  TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.CargandoTablas;
-  dm.CargandoTablas = 1;
-  m->PaginasOcultas = 1;
-  for (QWidget* p : Paginas(*m))
-    if (p != m->PageControl->currentWidget()) m->PageControl->setTabVisible(m->PageControl->indexOf(p), false);
-  dm.CargandoTablas = cargando;
+  {
+    MarcaCargandoTablas cargando;
+    m->PaginasOcultas = 1;
+    for (QWidget* p : Paginas(*m))
+      if (p != m->PageControl->currentWidget()) m->PageControl->setTabVisible(m->PageControl->indexOf(p), false);
+  }
   if (!MainForm) return;
   Diseno("SBLayout2");
   MainForm->SpeedBarInicio->hide();
@@ -197,12 +197,11 @@ void TFormAsistenteEntrarDatos::OcultarPaginasDatos() {
 void TFormAsistenteEntrarDatos::MostrarPaginasDatos() {
   TMarcoDatos* m = MarcoDatos;
   if (!m) return;
-  TDataMod& dm = *DataMod;
-  const int32_t cargando = dm.CargandoTablas;
-  dm.CargandoTablas = 1;
-  m->PaginasOcultas = 0;
-  for (QWidget* p : Paginas(*m)) m->PageControl->setTabVisible(m->PageControl->indexOf(p), true);
-  dm.CargandoTablas = cargando;
+  {
+    MarcaCargandoTablas cargando;
+    m->PaginasOcultas = 0;
+    for (QWidget* p : Paginas(*m)) m->PageControl->setTabVisible(m->PageControl->indexOf(p), true);
+  }
   m->TraducirMarcoDatos();  // the pages the general switches leave out go again
   if (!MainForm) return;
   Diseno("SBLayout1");
