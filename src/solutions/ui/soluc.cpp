@@ -606,6 +606,18 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   MostrarEstadisticas();
 }
 
+void TMarcoSoluc::SeguirModelo() {
+  for (int32_t clase : {VISTA_PROF, VISTA_GRUPO, VISTA_AULA}) MostrarEtiquetas(clase);
+  for (int32_t tipo = VISTA_PROF; tipo <= VISTA_AULAS; ++tipo)
+    if (TRejillaDibujo* r = RejillaDeVista(tipo)) r->viewport()->update();
+}
+
+void VistasSiguenModelo() {
+  for (TMarcoSoluc* v : MarcosSoluc)
+    if (v) v->SeguirModelo();
+  if (FormInfoSesion && FormInfoSesion->isVisible()) FormInfoSesion->DescribirPanelSesion();
+}
+
 void TMarcoSoluc::MostrarEstadisticas() {
   // The window whose figures show: the first one, or a floating one that is active.
   TMarcoSoluc* v = MarcosSoluc[0];
