@@ -1049,6 +1049,7 @@ void TMainForm::CombinarConAsistente() {
   if (!MostrarAsistenteFundirHorarios(this, fusion)) return;
   CerrarParaOtrosDatos();
   InstalarImagenDatos(fusion);
+  AvisarSinColocarFusion(fusion);
   DatosAbiertos = SolucionEnMemoria = SolucionModificada = 1;
   ReorganizacionHecha = 0;
   ModificacionDatos = ClavesPendientes = 1;
