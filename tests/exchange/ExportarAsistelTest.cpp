@@ -1,6 +1,10 @@
 // The export to Asistel: the XML file, and the whole exchange against local servers.
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -173,6 +177,10 @@ TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaElSeparadorDecimalDelSiste
     EXPECT_EQ(enviados, 2);
   }
   {
+#if defined(__SANITIZE_ADDRESS__)
+    // The C library keeps the list of LOCPATH's folders it builds for each locale it loads.
+    __lsan::ScopedDisabler sinFugas;
+#endif
     LocaleDelSistema espanol("es_ES.UTF-8");
     ASSERT_TRUE(espanol.Compilado()) << "localedef could not build es_ES";
     EXPECT_EQ(SeparadorDecimalSistema(), ',');
