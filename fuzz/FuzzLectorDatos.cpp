@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "Comprobacion.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "shell/ArchivoDatos.h"
@@ -16,23 +17,14 @@
 
 namespace {
 
-std::string fallo;
-
-bool Falla(const char* que, long a = 0, long b = 0) {
-  char t[160];
-  std::snprintf(t, sizeof t, "%s (%ld, %ld)", que, a, b);
-  fallo = t;
-  return false;
-}
+using comprobacion::Falla;
+using comprobacion::fallo;
+using comprobacion::Parar;
+using comprobacion::Terminado;
 
 bool Marcador(int32_t v) { return v == NO_USADO || v == INDETERMINADO; }
 bool Indice(int32_t v, int32_t capacidad) { return Marcador(v) || (v >= 0 && v < capacidad); }
 bool Conexion(int16_t n) { return n == NO_USADO || (n >= 0 && n < MAX_CONEXIONES); }
-
-template <size_t N>
-bool Terminado(const char (&t)[N]) {
-  return std::memchr(t, 0, N) != nullptr;
-}
 
 bool Cuentas() {
   const struct {
@@ -170,11 +162,6 @@ bool ModeloCoherente() {
     return false;
   }
   return true;
-}
-
-[[noreturn]] void Parar(const char* cuando) {
-  std::fprintf(stderr, "%s: %s\n", cuando, fallo.c_str());
-  std::abort();  // the driver keeps the input
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 // Reading is done in two steps so that a refused file changes nothing: CargarArchivoDatos
 // reads and checks the whole file into an ImagenDatos; InstalarArchivoDatos then replaces
 // the data set with it. LeerArchivoDatos does both.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct ImagenDatos;
+enum class ResultadoLectura;
 
 // Full path of the current data set file, and its parts (refreshed by PartirArchivoActual):
 // drive (always empty here), folder with final separator, base name, extension with point.
@@ -40,6 +42,12 @@ std::string NombreDeRuta(const std::string& ruta);
 std::string ArchivoVecino(const std::string& ruta, const std::string& nombre);
 // The whole file; false when it cannot be opened.
 bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes);
+// The largest data set file the model can hold: every block at its capacity.
+size_t TamanoMaximoArchivoDatos();
+// The bytes of a data set file, read whole only once its first bytes hold our marker and its
+// size is one a data set can have; otherwise `r` says Incompatible or NoCabe and nothing
+// more is read. False when the file cannot be opened or read.
+bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r);
 // Two paths name the same file (letters compared without regard to case).
 bool MismaRuta(const std::string& a, const std::string& b);
 

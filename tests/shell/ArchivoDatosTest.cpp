@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -226,6 +231,36 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
   EXPECT_EQ(LeerArchivoDatos(Ruta("no-existe.dat")), 0);
   EXPECT_EQ(PeticionesHechas().at(0).texto, "Imposible abrir archivo.");
   EsperarCentinela();
+}
+
+// A file picked by mistake is told by its first bytes, and one larger than any data set by its
+// size, before either is read whole (a gigabyte of zeros once froze the window for seconds).
+TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
+  struct Caso {
+    const char* nombre;
+    std::string cabeza;
+    uintmax_t tamano;
+    const char* mensaje;
+  } casos[] = {{"ceros.dat", "", uintmax_t{1} << 30, "Archivo incompatible."},
+               {"marcado.dat", "VANTOR-VQ.00E 5 6 ", TamanoMaximoArchivoDatos() + 1,
+                "Este archivo no cabe en la memoria."}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    LimpiarDialogos();
+    AbrirCentinela();
+    EscribirArchivoPrueba(Ruta(c.nombre), c.cabeza);
+    std::filesystem::resize_file(Ruta(c.nombre), c.tamano);  // sparse: no disk taken
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(LeerArchivoDatos(Ruta(c.nombre)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, c.mensaje);
+    EsperarCentinela();
+  }
+  // The largest data set the model holds is far below that, and well above the files the
+  // benchmarks write with every capacity full.
+  EXPECT_LT(TamanoMaximoArchivoDatos(), size_t{300} << 20);
+  EXPECT_GT(TamanoMaximoArchivoDatos(), size_t{20} << 20);
 }
 
 // A file must end where its blocks say: a matrix that lost its rows or columns, or bytes
@@ -500,6 +535,30 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   LimpiarDialogos();
   EXPECT_EQ(EscribirArchivoDatos(Ruta("no/hay/carpeta.dat")), 0);
   EXPECT_EQ(PeticionesHechas().size(), 1u);
+}
+
+// A save killed halfway leaves its temporary file behind; the next save in that folder removes
+// it, but never the file of a write still going on, one just made or one of another pattern.
+TEST_F(ArchivoDatosTest, GuardarQuitaLosTemporalesDeUnGuardadoInterrumpido) {
+  namespace fs = std::filesystem;
+  AbrirCentinela();
+  const auto hace = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  struct Caso {
+    const char* nombre;
+    bool viejo, queda;
+  } casos[] = {{".vantorel-Ab12Cd", true, false},  {".vantorel-EfGh34", false, true},
+               {".vantorel-enUso1", true, true},   {".vantorel-notas.txt", true, true},
+               {"vantorel-Ab12Cd", true, true}};
+  for (const Caso& c : casos) {
+    EscribirArchivoPrueba(Ruta(c.nombre), std::string(1000, 'x'));
+    if (c.viejo) fs::last_write_time(Ruta(c.nombre), hace);
+  }
+  const int enUso = ::open(Ruta(".vantorel-enUso1").c_str(), O_RDONLY);  // a write of another program
+  ASSERT_GE(enUso, 0);
+  ASSERT_EQ(::flock(enUso, LOCK_EX), 0);
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ::close(enUso);
+  for (const Caso& c : casos) EXPECT_EQ(fs::exists(Ruta(c.nombre)), c.queda) << c.nombre;
 }
 
 // Names as long as the file system allows, and links: saving writes the file the name leads to.

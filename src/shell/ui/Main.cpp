@@ -1050,6 +1050,7 @@ void TMainForm::CombinarConAsistente() {
   if (!MostrarAsistenteFundirHorarios(this, fusion)) return;
   CerrarParaOtrosDatos();
   InstalarImagenDatos(fusion);
+  AvisarSinColocarFusion(fusion);
   DatosAbiertos = SolucionEnMemoria = SolucionModificada = 1;
   ReorganizacionHecha = 0;
   ModificacionDatos = ClavesPendientes = 1;
