@@ -1,10 +1,7 @@
 #include "printing/ui/Listas.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <memory>
 
 #include "dataentry/ui/Datos.h"
@@ -14,9 +11,6 @@
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
-#include "platform/ui/ControlesDatos.h"
-#include "platform/ui/ModeloTabla.h"
-#include "platform/ui/TextoQt.h"
 #include "printing/ConexPr.h"
 #include "printing/EstructPr.h"
 #include "printing/Listas.h"
@@ -57,9 +51,7 @@ bool TablaDeDatos(const ContextoImpresion& c, TablaListada& listada, Tabla*& tab
     AbrirTablaInciden(*propia, DirPrograma);
     tabla = propia.get();
     titulos = [](const std::string& campo) -> std::string {
-      QTableWidget* rejilla = FormIncidencias ? FormIncidencias->wwDBGridIncidencias : nullptr;
-      if (campo != "TEXTO" || !rejilla || !rejilla->horizontalHeaderItem(0)) return "";
-      return ACp1252(rejilla->horizontalHeaderItem(0)->text());
+      return campo == "TEXTO" && FormIncidencias ? FormIncidencias->TituloTexto() : "";
     };
     return true;
   }
@@ -79,9 +71,10 @@ bool TablaDeDatos(const ContextoImpresion& c, TablaListada& listada, Tabla*& tab
     TablaListada listada;
     Tabla* tabla;
   } paginas[] = {
-      {"TabNomAsg", TablaListada::NomAsig, &dm->TablaNomAsg},   {"TabAsig", TablaListada::Asig, &dm->TablaAsig},
-      {"TabProfes", TablaListada::Prof, &dm->TablaProf},        {"TabGrupos", TablaListada::Grup, &dm->TablaGrup},
-      {"TabAulas", TablaListada::Aula, &dm->TablaAula},         {"TabAsigProf", TablaListada::AsigProf, &dm->TablaAsigProf},
+      {"TabNomAsg", TablaListada::NomAsig, &dm->TablaNomAsg}, {"TabAsig", TablaListada::Asig, &dm->TablaAsig},
+      {"TabProfes", TablaListada::Prof, &dm->TablaProf},      {"TabGrupos", TablaListada::Grup, &dm->TablaGrup},
+      {"TabAulas", TablaListada::Aula, &dm->TablaAula},
+      {"TabAsigProf", TablaListada::AsigProf, &dm->TablaAsigProf},
   };
   for (const auto& p : paginas)
     if (c.paginaDatos == p.pagina) {
