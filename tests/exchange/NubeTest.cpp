@@ -154,7 +154,7 @@ TEST_F(Nube, GuardarListarAbrirYBorrarDevuelvenElEjemploIgual) {
   EXPECT_TRUE(fs::exists(programa.ruta() / "nube" / "ejemplo.CFG"));
   ReiniciarModeloPrueba();
   ASSERT_EQ(LeerArchivoDatos(ruta), 1);
-  std::vector<uint8_t> imagen = ImagenModelo();
+  std::vector<uint8_t> imagen = RecontarTextosYVolcarModelo();
   EXPECT_TRUE(std::string(imagen.begin(), imagen.end()) == original);
 
   ASSERT_TRUE(BorrarDeNube(ftp, horarios[0]));
