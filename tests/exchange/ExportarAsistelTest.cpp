@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/ExportarAsistel.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"

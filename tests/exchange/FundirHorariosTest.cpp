@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/FundirHorarios.h"
 #include "exchange/MitadesEjemplo.h"
 #include "shell/ArchivosAntiguosPrueba.h"

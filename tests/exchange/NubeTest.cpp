@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/Nube.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"

@@ -4,7 +4,7 @@
 // work on an existing timetable.
 #include <vector>
 
-#include "ColegioPrueba.h"
+#include "generation/ColegioPrueba.h"
 #include "generation/Busqueda.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../model/ModeloPrueba.h"
-#include "DatosArchivoPrueba.h"
+#include "model/ModeloPrueba.h"
+#include "shell/DatosArchivoPrueba.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Ocupacion.h"

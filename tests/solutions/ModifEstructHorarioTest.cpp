@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/CodigosPref.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"

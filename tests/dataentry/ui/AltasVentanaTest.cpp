@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/ui/AnadirAulas.h"
 #include "dataentry/ui/AnadirGrupo.h"

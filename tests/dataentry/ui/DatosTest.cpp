@@ -37,7 +37,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "support/Controles.h"
 
 namespace fs = std::filesystem;

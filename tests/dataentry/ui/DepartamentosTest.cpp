@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <cstring>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "dataentry/IntercambioDepart.h"
 #include "dataentry/ui/Prefer.h"
 #include "platform/ui/DialogoBusqueda.h"

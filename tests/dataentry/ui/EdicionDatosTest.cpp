@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "dataentry/CuadroPGA.h"
 #include "dataentry/TablasDatos.h"

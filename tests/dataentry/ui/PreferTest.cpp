@@ -25,7 +25,7 @@
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "shell/Modulo.h"
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "support/Controles.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <map>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "model/Traduccion.h"
 #include "platform/ui/TextosControles.h"
 #include "shell/ui/Idioma2.h"

@@ -37,7 +37,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ui/Main.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "support/Controles.h"
 
 class VentanaDatos : public ProgramaPrueba {

@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <fstream>
 
-#include "../../dataentry/ui/VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "exchange/ui/AsistenteEntrarDatos.h"
 #include "model/Traduccion.h"
 #include "support/Controles.h"

@@ -19,7 +19,7 @@
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ui/Main.h"
-#include "EjemploAbierto.h"
+#include "exchange/ui/EjemploAbierto.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 

@@ -26,7 +26,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/TablasTrabajo.h"
 #include "shell/ui/Main.h"
-#include "EjemploAbierto.h"
+#include "exchange/ui/EjemploAbierto.h"
 #include "support/ServidoresPrueba.h"
 #include "support/TestSupport.h"
 

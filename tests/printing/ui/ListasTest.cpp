@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../../exchange/ui/EjemploAbierto.h"
-#include "PaginasPdf.h"
+#include "exchange/ui/EjemploAbierto.h"
+#include "printing/ui/PaginasPdf.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
 #include "model/Palabras.h"

@@ -32,7 +32,7 @@
 #include "shell/Modulo.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"

@@ -43,7 +43,7 @@
 #include "shell/Modulo.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "platform/Rutas.h"
 #include "shell/ui/Respaldo.h"
 #include "platform/ui/RejillaDatos.h"

@@ -38,7 +38,7 @@
 #include "shell/Modulo.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/DistriConex.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 #include "support/Controles.h"
 
 namespace {
