@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   // Written and read again, the data set is still whole, and from then on writing and reading
   // change nothing (no count grows at every open and save). A file of an older layout may
   // change once more on its first read as a current file (its flags follow the current rules).
-  std::vector<uint8_t> escrito = ImagenModelo();
+  std::vector<uint8_t> escrito = RecontarTextosYVolcarModelo();
   for (int vuelta = img.version == 'Q' ? 1 : 0; vuelta < 2; vuelta++) {
     ImagenDatos otra;
     if (AnalizarArchivoDatos(escrito.data(), escrito.size(), otra) != ResultadoLectura::Correcto) {
@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     }
     InstalarArchivoDatos("/nonexistent-folder/fuzz.dat", otra);
     if (!ModeloCoherente()) Parar("after reading the written file");
-    std::vector<uint8_t> otraVez = ImagenModelo();
+    std::vector<uint8_t> otraVez = RecontarTextosYVolcarModelo();
     if (vuelta == 1 && otraVez != escrito) {
       fallo = "writing what was read gives other bytes";
       Parar("after writing again");

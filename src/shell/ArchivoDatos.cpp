@@ -460,7 +460,7 @@ int Escribir(const std::string& destino, bool copia, bool preguntar) {
                        TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
     if (r != BotonSi) return 0;
   }
-  std::vector<uint8_t> bytes = ImagenModelo();
+  std::vector<uint8_t> bytes = RecontarTextosYVolcarModelo();
   std::string motivo;
   if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo)) {
     MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
@@ -666,7 +666,7 @@ int LeerArchivoDatos(const std::string& ruta) {
 
 // ---- Writing ----
 
-std::vector<uint8_t> ImagenModelo() {
+std::vector<uint8_t> RecontarTextosYVolcarModelo() {
   NumTextos = 0;
   for (int i = 0; i < MaxTextos; i++)
     if (TextosLibres[i].Casilla != -1) NumTextos = i + 1;

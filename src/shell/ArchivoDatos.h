@@ -64,9 +64,11 @@ void InstalarImagenDatos(ImagenDatos& img);
 // 1 read, 0 refused (the data set that was open stays as it was).
 int LeerArchivoDatos(const std::string& ruta = "");
 
-// The model in the current layout ('Q'), as written to a file. Writing cuts each connection
-// matrix to its used columns and drops the search mark of the sessions, as the file keeps them.
-std::vector<uint8_t> ImagenModelo();
+// The model in the current layout ('Q'), as written to a file. The count of free texts
+// NumTextos is first set to one past the last text in use (the model changes); writing cuts
+// each connection matrix to its used columns and drops the search mark of the sessions, as
+// the file keeps them.
+std::vector<uint8_t> RecontarTextosYVolcarModelo();
 // Writes the model to `ruta` (ArchivoActual when empty). Writing the current file saves the
 // data set: both modified flags are cleared, the recent-files list and the data set's
 // settings file follow. Writing any other path is a copy (backup, saved state) that leaves

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <map>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/ExportarAsistel.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/FundirHorarios.h"
 #include "exchange/MitadesEjemplo.h"
 #include "shell/ArchivosAntiguosPrueba.h"
@@ -183,12 +183,12 @@ TEST_F(Fundir, LoQueNoCabeSeRechazaYElAbiertoQuedaIgual) {
 
   ReiniciarModeloPrueba();
   ASSERT_EQ(LeerArchivoDatos(kEjemplo), 1);
-  const std::vector<uint8_t> antes = ImagenModelo();
+  const std::vector<uint8_t> antes = RecontarTextosYVolcarModelo();
   ImagenDatos fusion;
   EXPECT_FALSE(FundirHorarios(a, b, fusion));
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].texto, "Este archivo no cabe en la memoria.\nGrupos: caben 1000.");
-  EXPECT_TRUE(ImagenModelo() == antes);
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == antes);
   EXPECT_EQ(ArchivoActual, kEjemplo);
 }
 

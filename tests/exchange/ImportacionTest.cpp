@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../shell/ModuloPrueba.h"
-#include "TablasPrueba.h"
+#include "shell/ModuloPrueba.h"
+#include "exchange/TablasPrueba.h"
 #include "exchange/ImportarGestion.h"
 #include "exchange/ImportarGrupos.h"
 #include "exchange/ImportarZ10.h"

@@ -4,7 +4,7 @@
 // work on an existing timetable.
 #include <vector>
 
-#include "ColegioPrueba.h"
+#include "generation/ColegioPrueba.h"
 #include "generation/Busqueda.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
@@ -75,11 +75,11 @@ TEST_F(Modos, LaMismaSemillaDaElMismoHorario) {
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   const std::vector<int32_t> primera = Posiciones();
-  const std::vector<uint8_t> archivo = ImagenModelo();
+  const std::vector<uint8_t> archivo = RecontarTextosYVolcarModelo();
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(Posiciones(), primera);
-  EXPECT_TRUE(ImagenModelo() == archivo);  // the data set file, byte for byte
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == archivo);  // the data set file, byte for byte
   SembrarAzarCon(12);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(NoColocadas(), 0);

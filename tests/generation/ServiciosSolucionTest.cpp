@@ -1,6 +1,6 @@
 // The solution-window services the engine uses: free texts that give way to sessions,
 // the candidate rooms of an open-room session, and the first preference breach.
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/ComprobacionAula.h"
 #include "model/CodigosPref.h"
 #include "model/TextosLibres.h"

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../model/ModeloPrueba.h"
-#include "DatosArchivoPrueba.h"
+#include "model/ModeloPrueba.h"
+#include "shell/DatosArchivoPrueba.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Ocupacion.h"
@@ -99,7 +99,7 @@ std::vector<uint8_t> ArchivoPequeno() {
   PonerCadena(LineasAsig[0].ASIG, "MAT");
   PonerCadena(LineasAsig[0].AULA0, "E0");
   UltimaSesion = 0;
-  std::vector<uint8_t> b = ImagenModelo();
+  std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
   ReiniciarModeloPrueba();
   return b;
 }
@@ -153,7 +153,7 @@ TCeldaDistrib* MatrizVacia(int n, int filas, int columnas) {
 TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
   datos_prueba::LlenarModeloCompleto();
   const Instantanea antes = Instantanea::Tomar();
-  const std::vector<uint8_t> escrito = ImagenModelo();
+  const std::vector<uint8_t> escrito = RecontarTextosYVolcarModelo();
   ArchivoActual = Ruta("centro.dat");
   ASSERT_EQ(EscribirArchivoDatos(), 1);
 
@@ -162,7 +162,7 @@ TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
   const Instantanea despues = Instantanea::Tomar();
   ASSERT_EQ(antes.bytes.size(), despues.bytes.size());
   EXPECT_TRUE(antes.bytes == despues.bytes);
-  EXPECT_TRUE(ImagenModelo() == escrito);
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == escrito);
 
   // The placed units are back in the occupancy of their group and teacher.
   const TSesion& s = Sesiones[2];
@@ -270,7 +270,7 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   NumGrupos = NumProfesores = NumAulas = 1;
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
   MatrizVacia(3, 1, 30)[0].Linea = 0;
-  const std::vector<uint8_t> bien = ImagenModelo();
+  const std::vector<uint8_t> bien = RecontarTextosYVolcarModelo();
   size_t fin;
   Cabecera(bien, fin);
   const size_t entrada3 = fin + 3 * TAM_ENTIDAD + 3 * TAM_CONEXION;
@@ -320,7 +320,7 @@ TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   m[ancho + 4].Linea = 5;  // row 1, column 4
   Conexiones[8].Filas = 4;  // rows and columns without a matrix: stored without cells
   Conexiones[8].Columnas = ancho;
-  const std::vector<uint8_t> b = ImagenModelo();
+  const std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
   EXPECT_EQ(c.Columnas, ancho);
 
   ImagenDatos img;
@@ -492,7 +492,7 @@ TEST_F(ArchivoDatosTest, ReferenciasYAnillosImposiblesSeCorrigen) {
   LineasAsig[0].Numero = 0;
   PonerCadena(LineasAsig[0].ASIG, "X");
   LineasAsig[0].NCON = 1500;
-  std::vector<uint8_t> b = ImagenModelo();
+  std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
   // A text without its terminator: the line's ASIG field filled to its last byte.
   size_t fin;
   Cabecera(b, fin);
@@ -567,7 +567,7 @@ TEST_F(ArchivoDatosTest, GuardarConNombreLargoOPorUnEnlace) {
   ArchivoActual = Ruta(std::string(246, 'n') + ".dat");  // 250 bytes: the most a name may have but 5
   PartirArchivoActual();
   ASSERT_EQ(EscribirArchivoDatos(), 1) << (PeticionesHechas().empty() ? "" : PeticionesHechas()[0].texto);
-  EXPECT_EQ(LeerTodo(ArchivoActual), ImagenModelo());
+  EXPECT_EQ(LeerTodo(ArchivoActual), RecontarTextosYVolcarModelo());
 
   namespace fs = std::filesystem;
   fs::create_directories(carpeta.ruta() / "real");
@@ -583,7 +583,7 @@ TEST_F(ArchivoDatosTest, GuardarConNombreLargoOPorUnEnlace) {
     PartirArchivoActual();
     ASSERT_EQ(EscribirArchivoDatos(), 1);
     EXPECT_TRUE(fs::is_symlink(carpeta.ruta() / nombre));
-    EXPECT_EQ(LeerTodo(Ruta("real/centro.dat")), ImagenModelo());
+    EXPECT_EQ(LeerTodo(Ruta("real/centro.dat")), RecontarTextosYVolcarModelo());
     EXPECT_NE(LeerTodo(Ruta("real/centro.dat")), viejo);
   }
   EXPECT_TRUE(PeticionesHechas().empty());
@@ -671,7 +671,7 @@ TEST_F(ArchivoDatosTest, AbrirYGuardarOtraVezDaLosMismosBytes) {
   ASSERT_EQ(EscribirArchivoDatos(), 1);
   ReiniciarModeloPrueba();
   ASSERT_EQ(LeerArchivoDatos(Ruta("uno.dat")), 1);
-  const std::vector<uint8_t> segunda = ImagenModelo();
+  const std::vector<uint8_t> segunda = RecontarTextosYVolcarModelo();
   std::vector<uint8_t> primera;
   ASSERT_TRUE(LeerBytesArchivo(Ruta("uno.dat"), primera));
   EXPECT_TRUE(segunda == primera);

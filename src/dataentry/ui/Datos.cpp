@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -46,6 +47,7 @@
 #include "platform/Tabla.h"
 #include "platform/ui/MemoTexto.h"
 #include "platform/ui/DialogoFiltro.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
@@ -1088,3 +1090,67 @@ void TMarcoDatos::EscribirTablaAsig() {
 }
 void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
 void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }
+
+// ------------------------------------------------------------ commands of the other windows
+
+std::string TMarcoDatos::PaginaActual() const {
+  QWidget* p = PageControl->currentWidget();
+  return p ? ACp1252(p->objectName()) : std::string();
+}
+
+bool TMarcoDatos::ErroresConFoco() const { return gridErrores->hasFocus(); }
+
+void TMarcoDatos::MostrarPrimeraPagina() { PageControl->setCurrentWidget(TabNomAsg); }
+
+void TMarcoDatos::EnfocarNombresAsig() { DBGridNomAsg->setFocus(); }
+
+void TMarcoDatos::EnfocarPaginas() { PageControl->setFocus(); }
+
+void TMarcoDatos::PonerFuenteRejillas(const QFont& fuente) {
+  for (QTableView* rejilla : {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig,
+                              DBGridAsigDeProf, DBGridConex, DBGridAsigDepart, DBGridProfesDepart})
+    PonerFuenteRejilla(rejilla, fuente);
+  MemoComent->setFont(fuente);
+}
+
+void TMarcoDatos::ConexionRehecha() {
+  OcultarCamposOpcionales();
+  DataSourceConexDataChange(CambioTabla::Todo);
+  RepintarConexiones();
+}
+
+void TMarcoDatos::RepintarConexiones() { DBGridConex->viewport()->update(); }
+
+QWidget* TMarcoDatos::PaginaLlamada(const std::string& nombre) const {
+  for (int i = 0; i < PageControl->count(); ++i)
+    if (ACp1252(PageControl->widget(i)->objectName()) == nombre) return PageControl->widget(i);
+  return nullptr;
+}
+
+void TMarcoDatos::SalirDePagina() { PageControlChanging(PageControl->currentWidget()); }
+
+void TMarcoDatos::OcultarOtrasPaginas() {
+  MarcaCargandoTablas cargando;
+  PaginasOcultas = 1;
+  for (int i = 0; i < PageControl->count(); ++i)
+    if (PageControl->widget(i) != PageControl->currentWidget()) PageControl->setTabVisible(i, false);
+}
+
+void TMarcoDatos::MostrarPaginaSola(const std::string& nombre) {
+  QWidget* pagina = PaginaLlamada(nombre);
+  QWidget* anterior = PageControl->currentWidget();
+  PageControl->setTabVisible(PageControl->indexOf(pagina), true);
+  if (anterior == pagina) return;
+  PonerPagina(pagina);
+  PageControlChange();
+  PageControl->setTabVisible(PageControl->indexOf(anterior), false);
+}
+
+void TMarcoDatos::MostrarTodasLasPaginas() {
+  {
+    MarcaCargandoTablas cargando;
+    PaginasOcultas = 0;
+    for (int i = 0; i < PageControl->count(); ++i) PageControl->setTabVisible(i, true);
+  }
+  TraducirMarcoDatos();  // the pages the general switches leave out go again
+}

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "dataentry/CuadroPGA.h"
 #include "dataentry/TablasDatos.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/RejillaDibujo.h"
 #include "printing/Listasc.h"
 #include "shell/Modulo.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ class EdicionDatos : public VentanaDatos {
 }  // namespace
 
 TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int filas = r->Modelo()->rowCount();
   EXPECT_FALSE(Activo("MCortar")) << "nothing selected";
   Clic(r, 2, Qt::ControlModifier);
@@ -142,7 +143,7 @@ TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
   for (const auto& linea : cortadas) EXPECT_EQ(Iguales(linea).size(), 1u) << "each line is back once";
 
   // Leaving the page writes the lines file; saved and opened again, the lines are there.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   const TLineaAsig& primera = *reinterpret_cast<const TLineaAsig*>(cortadas[0].data());
   EXPECT_EQ(FilasDelArchivo(primera.ASIG, primera.GRUP, primera.PROF), 1);
   MainForm->Item("MSalvarDatos")->trigger();
@@ -152,9 +153,9 @@ TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
 }
 
 TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  RejillaDatos* r = v->DBGridAsigProf;
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
   const int filas = r->Modelo()->rowCount();
   ASSERT_GE(filas, 2);
   Clic(r, 1);
@@ -186,13 +187,13 @@ TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
   const TLineaAsig& duplicada = *reinterpret_cast<const TLineaAsig*>(otra.data());
   const bool mismoTrio = LeerCadena(duplicada.ASIG) == LeerCadena(suprimida.ASIG) &&
                          LeerCadena(duplicada.GRUP) == LeerCadena(suprimida.GRUP);
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_EQ(FilasDelArchivo(suprimida.ASIG, suprimida.GRUP, suprimida.PROF), enArchivo + (mismoTrio ? 1 : 0));
 }
 
 TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   QHeaderView* titulos = r->horizontalHeader();
   auto pulsarTitulo = [&](const char* campo) {
@@ -234,8 +235,8 @@ TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
 }
 
 TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int filas = r->Modelo()->rowCount();
   Clic(r, 0);
   const QString asig = Celda(r, 0, "ASIG");
@@ -254,8 +255,8 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
     EXPECT_EQ(r->Modelo()->rowCount(), 0) << dato;
     ASSERT_FALSE(PeticionesHechas().empty());
     EXPECT_EQ(PeticionesHechas().back().texto, "Filtro activado");
-    EXPECT_FALSE(v->Draw3D8->isVisible());
-    EXPECT_TRUE(v->DBGridAsigIButton->isEnabled());
+    EXPECT_FALSE(Control<QFrame>(v, "Draw3D8")->isVisible());
+    EXPECT_TRUE(Control<QAbstractButton>(v, "DBGridAsigIButton")->isEnabled());
   }
   valor = asig;
   EncolarBoton(BotonOk);
@@ -272,7 +273,7 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
   Orden("MFiltro");
   EXPECT_EQ(PeticionesHechas().back().texto, "Filtro desactivado");
   EXPECT_EQ(r->Modelo()->rowCount(), filas);
-  EXPECT_TRUE(v->Draw3D8->isVisible());
+  EXPECT_TRUE(Control<QFrame>(v, "Draw3D8")->isVisible());
   InstalarEjecutorModal(nullptr);
 
   // The find window on the subject column: a text that is no subject is not found.
@@ -319,9 +320,9 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
 TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   VistaPrGrAs = 1;
   v->TraducirMarcoDatos();
-  Pagina(v->TabPGA);
-  TPaginaPGA* p = v->PaginaPGA;
-  TRejillaDibujo* t = v->OvcTablePGA;
+  Pagina(Control(v, "TabPGA"));
+  TPaginaPGA* p = Control<TPaginaPGA>(v, "PaginaPGA");
+  TRejillaDibujo* t = Control<TRejillaDibujo>(v, "OvcTablePGA");
   EXPECT_TRUE(p->BProfFilas->isChecked());
   EXPECT_TRUE(p->BGrupColum->isChecked());
   EXPECT_EQ(EstadoPGA.Filas(), NumProfesores);
@@ -398,15 +399,15 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   EXPECT_EQ(impreso.OrdenFilas, EstadoPGA.OrdenNomAsg);
 
   // Leaving the page writes the lines file with the line in its new group.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_GE(FilasDelArchivo(asig, grupo, prof), 2);
 }
 
 TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   // Subject names of a group's level: one of its course, one of no course, one of another;
   // the first name an activity.
-  Pagina(v->TabNomAsg);
-  RejillaDatos* n = v->DBGridNomAsg;
+  Pagina(Control(v, "TabNomAsg"));
+  RejillaDatos* n = Control<RejillaDatos>(v, "DBGridNomAsg");
   ModeloTabla* mn = n->Modelo();
   const int32_t g = Registro(Grupos, NumGrupos, "1ESO-B");
   ASSERT_GE(g, 0);
@@ -424,8 +425,8 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   auto abrev = [&](int fila) { return Celda(n, fila, "ABREV"); };
   const QString actividad = abrev(0);
 
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   int fila = -1;
   for (int f = 0; f < m->rowCount() && fila < 0; ++f)
@@ -484,7 +485,7 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   EXPECT_EQ(Celda(r, fila, "ACTIV"), actividad);
 
   // Leaving the page resolves the line's activity: the name can no longer stop being one.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   LimpiarDialogos();
   mn->setData(activ, Qt::Unchecked, Qt::CheckStateRole);
   QApplication::processEvents();

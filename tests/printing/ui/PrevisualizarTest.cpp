@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PaginasPdf.h"
+#include "printing/ui/PaginasPdf.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "printing/ui/PintorInforme.h"

@@ -55,7 +55,7 @@
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
