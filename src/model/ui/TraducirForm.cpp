@@ -37,12 +37,13 @@ bool MuestraSuTexto(QAbstractButton* boton) {
   return !herramienta || herramienta->icon().isNull() || herramienta->toolButtonStyle() != Qt::ToolButtonIconOnly;
 }
 
-// The tip of a named button, keyed by its name and ".Hint"; the status-bar text follows it
-// where the two were the same. A tip that the window rewrites as it works carries the
-// property "pistaVariable".
+// The tip of a named button (or of another control with the property "pistaTraducible"),
+// keyed by its name and ".Hint"; the status-bar text follows it where the two were the
+// same. A tip that the window rewrites as it works carries the property "pistaVariable".
 bool Pista(QObject* obj, QString& texto, std::function<void(const QString&)>& poner) {
-  auto* boton = qobject_cast<QAbstractButton*>(obj);
-  if (!boton || boton->toolTip().isEmpty() || boton->property("pistaVariable").toBool()) return false;
+  auto* boton = qobject_cast<QWidget*>(obj);
+  if (!boton || (!qobject_cast<QAbstractButton*>(obj) && !boton->property("pistaTraducible").toBool())) return false;
+  if (boton->toolTip().isEmpty() || boton->property("pistaVariable").toBool()) return false;
   texto = boton->toolTip();
   const bool conEstado = boton->statusTip() == texto;
   poner = [boton, conEstado](const QString& t) {
