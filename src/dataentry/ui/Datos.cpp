@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QTableView>
 #include <QTabBar>
@@ -72,6 +73,32 @@ Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
 }
 
+// Keeps the first labels of a panel's rows at one width, the widest text's, whenever a text
+// changes: an English caption is longer than the Spanish one it replaces.
+class AnchoEtiquetas : public QObject {
+ public:
+  AnchoEtiquetas(QWidget* panel, const std::vector<QLabel*>& etiquetas) : QObject(panel) {
+    for (QLabel* l : etiquetas) etiquetas_.emplace_back(l);
+    Ajustar();
+    panel->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) Ajustar();
+    return false;
+  }
+
+ private:
+  // Setting the width it already has changes nothing, so no new request follows.
+  void Ajustar() {
+    int ancho = 0;
+    for (const QPointer<QLabel>& l : etiquetas_)
+      if (l) ancho = std::max(ancho, l->sizeHint().width());
+    for (const QPointer<QLabel>& l : etiquetas_)
+      if (l) l->setFixedWidth(ancho);
+  }
+  std::vector<QPointer<QLabel>> etiquetas_;
+};
+
 // The fields of a record panel in rows under its navigator: each a label and its field,
 // the fields of a given width kept to it, the others taking the rest of the row; the first
 // labels of all rows share one width, so the first fields line up.
@@ -111,9 +138,7 @@ class PanelCampos {
   void Terminar() {
     for (size_t i = 0; i < filas_.size(); ++i)
       if (!extensibles_[i]) filas_[i]->addStretch(1);
-    int ancho = 0;
-    for (QLabel* l : primeras_) ancho = std::max(ancho, l->sizeHint().width());
-    for (QLabel* l : primeras_) l->setFixedWidth(ancho);
+    new AnchoEtiquetas(panel_, primeras_);
   }
 
  private:

@@ -174,7 +174,10 @@ void TMarcoDatos::ConstruirOrdenYAltas() {
                      const char* nombre, const char* texto) {
     auto* capas = new QHBoxLayout;
     capas->setSpacing(4);
-    capas->addWidget(new QLabel(DesdeCp1252(Traduce("SOrdenar", "Ordenar:")), panel));
+    auto* ordenar = new QLabel(DesdeCp1252(Traduce("SOrdenar", "Ordenar:")), panel);
+    // Named, so that a change of language relabels it with the window.
+    ordenar->setObjectName(tipo == PROFESOR ? "LOrdenarProf" : tipo == GRUPO ? "LOrdenarGrup" : "LOrdenarAula");
+    capas->addWidget(ordenar);
     for (const Orden& o : ordenes) {
       QPushButton* b = *o.boton = Boton(panel, capas, o.nombre, o.texto);
       const std::string indice = o.indice;

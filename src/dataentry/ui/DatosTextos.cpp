@@ -117,6 +117,10 @@ void TMarcoDatos::TraducirMarcoDatos() {
   AplicarBloqueoNombres();
   TraducirControlesDatos();
   for (NavegadorDatos* n : findChildren<NavegadorDatos*>()) n->PreguntaBorrar = TextosControles.ConfirmarBorrado;
+  // The filter button tells whether a filter is in force (it is enabled only then).
+  if (DBGridAsigIButton)
+    DBGridAsigIButton->setToolTip(DesdeCp1252(DBGridAsigIButton->isEnabled() ? Traduce("SFiltAct", "Filtro activado")
+                                                                             : Traduce("SFiltDesAct", "Filtro desactivado")));
 }
 
 // "Impedir cambiar nombres": no subject, teacher, group or room is added, deleted or given

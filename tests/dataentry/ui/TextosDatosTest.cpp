@@ -2,6 +2,7 @@
 // English, no column title left in Spanish; and the general switches showing and hiding
 // pages and line columns, and the lock on names, as the window is entered.
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <map>
 
@@ -34,7 +35,7 @@ class TextosDatos : public VentanaDatos {
   static void CambiarIdioma(const char* idioma) {
     InstalarEjecutorModal([idioma](QDialog& d) {
       if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
-        combo->setCurrentIndex(combo->findText(idioma));
+        combo->setCurrentIndex(combo->findData(idioma));
         static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
         d.findChild<QPushButton*>("BSalir")->click();
       }
@@ -87,6 +88,15 @@ TEST_F(TextosDatos, InEnglishNoColumnTitleIsLeftInSpanish) {
   EXPECT_EQ(Control<NavegadorDatos>(v, "wwDBNavigator1")->PreguntaBorrar, "Delete the current record?");
   QTest::mouseClick(Control<QPushButton>(v, "BReconstruirDepart"), Qt::LeftButton);
   Capturar("ingles");
+  // The English captions are longer than the Spanish ones they replace: the record panels'
+  // labels grow to fit them, and the first labels of the rows keep one width.
+  Pagina(v->TabProfes);
+  auto* abrev = v->findChild<QLabel*>("LAbrevProf");
+  auto* maximo = v->findChild<QLabel*>("LMaxHProf");
+  ASSERT_TRUE(abrev && maximo);
+  EXPECT_EQ(abrev->text(), "Abbreviation");
+  for (QLabel* l : {abrev, maximo}) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+  EXPECT_EQ(abrev->width(), v->findChild<QLabel*>("LNomProf")->width());
 }
 
 TEST_F(TextosDatos, TheGeneralSwitchesShowAndHidePagesColumnsAndNames) {
