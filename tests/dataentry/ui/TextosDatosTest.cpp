@@ -90,7 +90,7 @@ TEST_F(TextosDatos, InEnglishNoColumnTitleIsLeftInSpanish) {
   Capturar("ingles");
   // The English captions are longer than the Spanish ones they replace: the record panels'
   // labels grow to fit them, and the first labels of the rows keep one width.
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   auto* abrev = v->findChild<QLabel*>("LAbrevProf");
   auto* maximo = v->findChild<QLabel*>("LMaxHProf");
   ASSERT_TRUE(abrev && maximo);
