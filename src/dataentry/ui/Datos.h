@@ -197,6 +197,13 @@ class TMarcoDatos : public QWidget {
   void TabAsigProfEnter();
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
+  // The search buttons of the teachers' and connections' navigators: a list to choose the
+  // row from; true when one was chosen.
+  bool BuscarProfesor();
+  bool BuscarConexion();
+  void wwNavButton42Click();
+  // The focus entering the record panel of the teachers, groups, rooms or departments.
+  void Draw3D1Enter();
 
   // Around the grids (DatosNavegacion.cpp): the jump from a finding of the error list to
   // its page, row and column; the sort buttons of the teachers', groups' and rooms' panels;
@@ -332,7 +339,7 @@ class TMarcoDatos : public QWidget {
   void FormCreate();
   void FormDestroy();
   void ConstruirPaginas();
-  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla);
+  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca = false);
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
