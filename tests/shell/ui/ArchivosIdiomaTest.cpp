@@ -255,6 +255,16 @@ std::vector<Entrada> Esperadas() {
   return r;
 }
 
+// What a translation must carry over unchanged: the printf conversions in order and the
+// typed line breaks ("\\n"), which the program fills and splits.
+std::string Marcadores(const std::string& texto) {
+  static const std::regex marca(R"(%[-+ #0]*[0-9]*(\.[0-9]+)?[a-zA-Z%]|\\n)");
+  std::string r;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), marca); it != std::sregex_iterator(); ++it)
+    r += it->str() + " ";
+  return r;
+}
+
 std::string Leer(const fs::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   std::stringstream ss;
@@ -306,6 +316,35 @@ TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252
   TIniFile ingles((datos_ / "Ingles.IDI").string());
   EXPECT_EQ(ingles.ReadString("Menu", "MArchivos0", ""), "&Files");
   EXPECT_FALSE(ingles.ReadString("Otros", "SAtencion", "").empty());
+}
+
+TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders) {
+  TIniFile castellano((datos_ / "Castellano.IDI").string()), ingles((datos_ / "Ingles.IDI").string());
+  std::vector<std::string> faltan, distintas;
+  for (const std::string& seccion : castellano.ReadSections())
+    for (const auto& [clave, valor] : castellano.ReadSectionValues(seccion)) {
+      const std::string id = "[" + seccion + "] " + clave;
+      if (!ingles.ValueExists(seccion, clave))
+        faltan.push_back(id);
+      else if (Marcadores(ingles.ReadString(seccion, clave, "")) != Marcadores(valor))
+        distintas.push_back(id + ": \"" + Marcadores(valor) + "\" in Spanish");
+    }
+  auto lista = [](const std::vector<std::string>& v) {
+    std::string r;
+    for (const std::string& s : v) r += "\n  " + s;
+    return r;
+  };
+  EXPECT_TRUE(faltan.empty()) << faltan.size() << " keys of data/Castellano.IDI are missing from data/Ingles.IDI:"
+                              << lista(faltan);
+  EXPECT_TRUE(distintas.empty()) << "placeholders differ from the Spanish text:" << lista(distintas);
+}
+
+// The check itself: conversions, their order and the typed line breaks all count.
+TEST_F(ArchivosIdioma, PlaceholdersAreComparedInOrderWithTheirLineBreaks) {
+  EXPECT_EQ(Marcadores("Linea %d de %s\\n"), Marcadores("Line %d of %s\\n"));
+  EXPECT_NE(Marcadores("%s y %d"), Marcadores("%d and %s"));
+  EXPECT_NE(Marcadores("hora: %1.1f"), Marcadores("hour: %f"));
+  EXPECT_NE(Marcadores("a\\nb"), Marcadores("a b"));
 }
 
 }  // namespace
