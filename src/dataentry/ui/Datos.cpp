@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "dataentry/CambiosFila.h"
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"
@@ -205,6 +206,8 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceTablas.AjustarPaneles = [] {
     if (MainForm) MainForm->AjustarPaneles();
   };
+  EnlaceTablas.AntesDeLeerTablas = [this] { AntesDeLeerTablas(); };
+  EnlaceTablas.DespuesDeLeerTablas = [this] { FiltrarLineasEntidad(); };
   EnlaceTablas.CerrarVistasSoluc = nullptr;  // the solution windows keep no views of these files yet
   EnlaceTablas.AbrirVistasSoluc = nullptr;
 
@@ -478,41 +481,8 @@ void TMarcoDatos::FormCreate() {
                                  ::EscribirTablaAsigDepart})
         paso(escribir);
     } else {
-      for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaNomAsgList, &dm.TablaProf, &dm.TablaProfList, &dm.TablaGrup,
-                       &dm.TablaGrupList, &dm.TablaAula, &dm.TablaAulaList, &dm.TablaAsig, &dm.TablaAsigEstruct,
-                       &dm.TablaAsigDepart})
-        paso([t] { t->Abrir(); });
-      ValidacionActiva = 0;
-      TablaEdicion = &dm.TablaNomAsg;
-      TablaEntidad = nullptr;
-      paso(::LeerTablaNomAsg);
-      for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
-        dm.TablaAsigEstruct.Filtrar(false);
-        paso([&] { dm.TablaAsigEstruct.Abrir(); });
-        TablaEdicion = &dm.TablaAsigEstruct;
-        dm.TablaAsigEstruct.Tag = tipo;
-        TablaEntidad = tabla;
-        if (tipo == PROFESOR) {
-          paso(::LeerTablaProf);
-          paso(::CompletarDepartamentos);
-        } else {
-          paso(tipo == GRUPO ? ::LeerTablaGrup : ::LeerTablaAula);
-        }
-      }
-      // The lines twice: the subject names read between them see the lines' activities.
-      TablaEntidad = nullptr;
-      TablaEdicion = &dm.TablaAsig;
-      paso(::LeerTablaAsig);
-      ClavesPendientes = 1;
-      AsignaClav();
-      TablaEdicion = &dm.TablaNomAsg;
-      paso(::LeerTablaNomAsg);
-      TablaEdicion = &dm.TablaAsig;
-      paso(::LeerTablaAsig);
-      ClavesPendientes = 1;
-      AsignaClav();
-      paso(::EscribirTablaAsig);
-      paso(::LeerTablaAsigDepart);
+      ValidacionActiva = 0;  // the checks the readers call wait for the whole load
+      ::LeerTablasEnModelo(LecturaTablas::Carga);
     }
     for (Tabla* t : {&dm.TablaDepart, &dm.TablaErrores}) paso([t] { t->Abrir(); });
     paso(VolcarTablasAbiertas);  // the files on disk hold what was written, for the converters and exports
@@ -773,9 +743,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       AsignaClav();
       ComprobarAsigProf();
     } else if (p == TabComent) {
-      std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-      const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
-      std::memcpy(ComentarioDatos, texto.data(), texto.size());
+      GuardarComentario();
     }
   }
   if (!HayErrores) {
@@ -821,43 +789,17 @@ int32_t TMarcoDatos::ComprobarDatos() {
   return HayErrores;
 }
 
-void TMarcoDatos::LeerTablasEnModelo() {
-  TDataMod& dm = *DataMod;
-  Tabla* actual = TablaEdicion;
-  Tabla* entidad = TablaEntidad;
-  const int32_t vista = dm.TablaAsigEstruct.Tag;
+// What the window holds beyond the tables reaches them before a full read; afterwards the
+// lines view is filtered again for the page's entity.
+void TMarcoDatos::AntesDeLeerTablas() {
   GuardarEdiciones();
-  {
-    Trabajando trabajando;
-    TablaEdicion = &dm.TablaNomAsg;
-    TablaEntidad = nullptr;
-    LeerTablaNomAsg();
-    for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
-      dm.TablaAsigEstruct.Filtrar(false);
-      dm.TablaAsigEstruct.Abrir();
-      TablaEdicion = &dm.TablaAsigEstruct;
-      dm.TablaAsigEstruct.Tag = tipo;
-      TablaEntidad = tabla;
-      if (tipo == PROFESOR) LeerTablaProf();
-      else if (tipo == GRUPO) LeerTablaGrup();
-      else LeerTablaAula();
-    }
-    TablaEntidad = nullptr;
-    TablaEdicion = &dm.TablaAsig;
-    LeerTablaAsig();
-    TablaEdicion = &dm.TablaAsigProf;
-    LeerTablaAsigProf();
-    TablaEdicion = &dm.TablaAsigDepart;
-    LeerTablaAsigDepart();
-    std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-    const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
-    std::memcpy(ComentarioDatos, texto.data(), texto.size());
-  }
-  // The page's tables as they were, and the lines view filtered again for its entity.
-  TablaEdicion = actual;
-  TablaEntidad = entidad;
-  dm.TablaAsigEstruct.Tag = vista;
-  FiltrarLineasEntidad();
+  GuardarComentario();
+}
+
+void TMarcoDatos::GuardarComentario() {
+  std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
+  const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+  std::memcpy(ComentarioDatos, texto.data(), texto.size());
 }
 
 // ----------------------------------------------------------------------------- set-ups

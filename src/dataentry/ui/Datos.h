@@ -5,7 +5,7 @@
 // table is written from it; 1, the tables are the source and are read into the model.
 // Edits reach the model per row as they are typed, each page is committed and checked
 // when it is left (ValidarPagina), and everything is read back before a generation
-// (LeerTablasEnModelo).
+// (LeerTablasEnModelo, dataentry/LecturaTablas.h, which the window's hooks frame).
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -318,7 +318,6 @@ class TMarcoDatos : public QWidget {
   void MBuscarClick(QObject* sender);
   void MEnviaraDepartClick(QObject* sender);
   int32_t ComprobarDatos();
-  void LeerTablasEnModelo();
   void EscribirTablaAsig();
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
@@ -338,6 +337,9 @@ class TMarcoDatos : public QWidget {
  private:
   void FormCreate();
   void FormDestroy();
+  void AntesDeLeerTablas();
+  // The comment page's memo into the data set's comment.
+  void GuardarComentario();
   void ConstruirPaginas();
   NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca = false);
   void ConstruirProfes();

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "dataentry/ui/Planti.h"
@@ -923,7 +924,7 @@ void TMainForm::MReorganizarAutomatClick() {
 void TMainForm::MReorganizarSistemaClick() {
   if (!MarcoDatos) return;
   ReorganizacionHecha = 0;
-  MarcoDatos->LeerTablasEnModelo();
+  LeerTablasEnModelo(LecturaTablas::Completa);
   MarcoDatos->ComprobarDatos();
   if (!HayErrores) PrepararRegeneracion();
   if (MarcoDatos) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/ui/Datos.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/ui/VerCamb.h"
@@ -361,7 +362,7 @@ TEST_F(EdicionVentana, CortarYPegarConLasTeclasPermutarEIntercambiarPorSusDialog
   EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
   EXPECT_EQ(ComprobarOcupacion(), "");
   ASSERT_NE(MarcoDatos, nullptr);
-  MarcoDatos->LeerTablasEnModelo();
+  LeerTablasEnModelo(LecturaTablas::Completa);
   EXPECT_EQ(LeerCadena(LineasAsig[l1].PROF), p2);
   EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
 }
