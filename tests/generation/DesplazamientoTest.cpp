@@ -32,7 +32,7 @@ class Desplazamiento : public EscuelaPrueba {
     EstadoGeneracion = GEN_EN_MARCHA;
     SesionCursor = -1;
     RecorridoEnCurso = 1;
-    ModoGeneracion = "PonerTodas";
+    ModoGeneracion = TModoGeneracion::PonerTodas;
     EnganchesGeneracion = TEnganchesGeneracion{};
   }
   void TearDown() override {

@@ -379,7 +379,7 @@ TEST_F(Modos, LosRepasosSoloSiQuedaSinColocarComoMuchoUnaDecimaParte) {
   EXPECT_TRUE(PanelGeneracion.BParar);  // the reviews ran
   EXPECT_FALSE(PanelGeneracion.BGenerar);
   EXPECT_EQ(FaseRepaso, 0);
-  EXPECT_EQ(ModoGeneracion, "PonerTodas");
+  EXPECT_EQ(ModoGeneracion, TModoGeneracion::PonerTodas);
   EXPECT_EQ(NoColocadas(), limite);
   EXPECT_EQ(ComprobarOcupacion(), "");
 
@@ -433,7 +433,7 @@ TEST_F(Modos, UnaConexionFlexibleSeColocaEntera) {
   // Every column placed: no other distribution can be made, and nothing moves.
   for (int32_t i = 0; i <= UltimaSesion; ++i)
     if (Sesiones[i].ConexionFlex == 3) {
-      ModoGeneracion = "PonerTodas";
+      ModoGeneracion = TModoGeneracion::PonerTodas;
       EXPECT_EQ(CambiarDistribucion(i), 0);
       break;
     }

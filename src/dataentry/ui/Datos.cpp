@@ -174,23 +174,26 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // Taking the focus is this window's activation; the focus going to another part of the
   // main window (the solution panel) is its deactivation. Dialogs and menus are neither,
   // and the side window docked for this window's pages counts as part of it.
+  // Where the focus was is kept as places, not as the widget: a grid's cell editor that had
+  // it is gone once its value is stored, and the focus coming back to the grid from it is
+  // still no entry into the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
     // The focus going to another window (the find window, a dialog) and coming back from it
-    // is no move within this one: the widget it left here is what it comes back to.
+    // is no move within this one: the place it left here is what it comes back to.
     if (!ahora || ahora->window() != window()) return;
-    QWidget* antes = ultimoFoco_;
-    ultimoFoco_ = ahora;
-    auto dentro = [this](QWidget* w) { return w && (isAncestorOf(w) || (FormPref && FormPref->isAncestorOf(w))); };
-    const bool estaba = dentro(antes), esta = dentro(ahora);
-    if (esta && !estaba) FormActivate();
-    else if (estaba && !esta && ahora && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
-    auto enPaginas = [this](QWidget* w) { return w && PageControl->isAncestorOf(w); };
-    if (enPaginas(ahora) && !enPaginas(antes)) PageControlEnter();
-    if (enPaginas(antes) && !enPaginas(ahora)) PageControlExit();
-    if (ahora && ahora == gridErrores) gridErroresEnter();
-    if (ahora && TabAsigProf->isAncestorOf(ahora) && !(antes && TabAsigProf->isAncestorOf(antes))) TabAsigProfEnter();
+    const LugarFoco antes = ultimoFoco_;
+    LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
+                      PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
     for (QFrame* panel : {Draw3D1, Draw3D2, Draw3D3, Draw3D7})
-      if (panel->isAncestorOf(ahora) && !(antes && panel->isAncestorOf(antes))) Draw3D1Enter();
+      if (panel->isAncestorOf(ahora)) ahoraEn.Panel = panel;
+    ultimoFoco_ = ahoraEn;
+    if (ahoraEn.Ventana && !antes.Ventana) FormActivate();
+    else if (antes.Ventana && !ahoraEn.Ventana && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
+    if (ahoraEn.Paginas && !antes.Paginas) PageControlEnter();
+    if (antes.Paginas && !ahoraEn.Paginas) PageControlExit();
+    if (ahora == gridErrores) gridErroresEnter();
+    if (ahoraEn.AsigProf && !antes.AsigProf) TabAsigProfEnter();
+    if (ahoraEn.Panel && ahoraEn.Panel != antes.Panel) Draw3D1Enter();
   });
   connect(PageControl, &QTabWidget::currentChanged, this, &TMarcoDatos::CambioDePagina);
   // A change the user makes starts at the tab bar (mouse or keys) or the page control's keys.
@@ -823,6 +826,9 @@ void TMarcoDatos::TabNomAsgShow() {
 void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   TDataMod& dm = *DataMod;
   RejillaDatos* rejilla = tipo == PROFESOR ? DBGridAsigProf : tipo == GRUPO ? DBGridAsigGrup : DBGridAsigAula;
+  // The page's own entities, also when the set-up has run already (an activation names the
+  // teachers first).
+  EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (RejillaEdicion == rejilla) return;
   DesactivarEdicion();
   if (tipo == AULA) dm.TablaAsigEstruct.Filtrar(false);
@@ -833,7 +839,6 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   TablaEntidad->Abrir();
   FiltrarLineasEntidad();
   RejillaEdicion = rejilla;
-  EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();

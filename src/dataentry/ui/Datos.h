@@ -405,7 +405,13 @@ class TMarcoDatos : public QWidget {
   std::string departamentoFiltrado_;  // the department whose lines the page shows
   bool totalesPendientes_ = false;    // the department's figures wait to be worked out again
   std::unique_ptr<Deposito> deposito_;
-  QPointer<QWidget> ultimoFoco_;  // the last widget of this window's window to have the focus
+  // Where the last widget of this window's window to have the focus was: in this window (or
+  // its docked side window), in its pages, in the teacher-lines page.
+  struct LugarFoco {
+    bool Ventana = false, Paginas = false, AsigProf = false;
+    QWidget* Panel = nullptr;  // the record panel of teachers, groups, rooms or departments holding it
+  };
+  LugarFoco ultimoFoco_;
   QPointer<QWidget> rejillaConFoco_;  // the lines grid that has the focus, if one has
 };
 

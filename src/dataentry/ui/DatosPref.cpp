@@ -194,9 +194,14 @@ void TMarcoDatos::CargarLineaPref() {
 
 // -------------------------------------------------------------------------- cell changes
 
+// Only the grid of the page shown completes its row: the four lines grids share one cursor,
+// and the hidden ones follow its moves too, which would complete the row again from inside
+// the first completion's own edit.
 void TMarcoDatos::ConectarCeldas() {
   auto conectar = [this](RejillaDatos* r, void (TMarcoDatos::*manejador)()) {
-    connect(r->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, manejador] { (this->*manejador)(); });
+    connect(r->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, r, manejador] {
+      if (r == RejillaEdicion) (this->*manejador)();
+    });
   };
   conectar(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
   for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
