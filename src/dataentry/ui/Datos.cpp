@@ -209,8 +209,10 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
     // is no move within this one: the place it left here is what it comes back to.
     if (!ahora || ahora->window() != window()) return;
     const LugarFoco antes = ultimoFoco_;
-    const LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
-                            PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
+    LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
+                      PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
+    for (QFrame* panel : {Draw3D1, Draw3D2, Draw3D3, Draw3D7})
+      if (panel->isAncestorOf(ahora)) ahoraEn.Panel = panel;
     ultimoFoco_ = ahoraEn;
     if (ahoraEn.Ventana && !antes.Ventana) FormActivate();
     else if (antes.Ventana && !ahoraEn.Ventana && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
@@ -218,6 +220,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
     if (antes.Paginas && !ahoraEn.Paginas) PageControlExit();
     if (ahora == gridErrores) gridErroresEnter();
     if (ahoraEn.AsigProf && !antes.AsigProf) TabAsigProfEnter();
+    if (ahoraEn.Panel && ahoraEn.Panel != antes.Panel) Draw3D1Enter();
   });
   connect(PageControl, &QTabWidget::currentChanged, this, &TMarcoDatos::CambioDePagina);
   // A change the user makes starts at the tab bar (mouse or keys) or the page control's keys.
@@ -362,12 +365,13 @@ void TMarcoDatos::ConstruirPaginas() {
   LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
-// The record navigator of a teachers', groups' or rooms' page.
-NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla) {
-  auto* navegador = new NavegadorDatos(panel, nombre, tabla,
-                                       {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
-                                        BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
-                                        BotonNavegador::Insertar, BotonNavegador::Borrar});
+// The record navigator of a teachers', groups' or rooms' page; the teachers' one also searches.
+NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca) {
+  std::vector<BotonNavegador> botones{BotonNavegador::Primero,   BotonNavegador::AtrasDiez,    BotonNavegador::Anterior,
+                                      BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
+                                      BotonNavegador::Insertar,  BotonNavegador::Borrar};
+  if (busca) botones.push_back(BotonNavegador::Buscar);
+  auto* navegador = new NavegadorDatos(panel, nombre, tabla, botones);
   navegador->AlPulsar = [this, navegador](BotonNavegador b) { wwDBNavigatorClick(navegador, b); };
   return navegador;
 }
@@ -376,7 +380,8 @@ void TMarcoDatos::ConstruirProfes() {
   TDataMod& dm = *DataMod;
   Tabla& t = dm.TablaProf;
   Draw3D1 = PanelRegistro(TabProfes, "Draw3D1");
-  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t);
+  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t, true);
+  wwDBNavigator1->AlBuscar = [this] { BuscarProfesor(); };
   PanelCampos p(Draw3D1, wwDBNavigator1);
   p.Fila();
   wwDBEditAbrevProf = p.Campo("LAbrevProf", "Abreviatura", new EditorCampo(Draw3D1, "wwDBEditAbrevProf", t, "ABREV"), 12);
@@ -531,6 +536,7 @@ void TMarcoDatos::FormCreate() {
     TablaMatIB = std::make_unique<Tabla>();
     TablaMatIB->NombreBaseDatos = CarpetaVTempConfigurada();
     TablaMatIB->NombreTabla = "MatIB.dbf";
+    TablaMatIB->DefIndices = {Indice("ABREV")};  // no index file comes with it: the list is by abbreviation
     TablaMatIB->EstablecerIndice("ABREV");
     try {
       TablaMatIB->Abrir();

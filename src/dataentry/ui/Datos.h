@@ -203,6 +203,13 @@ class TMarcoDatos : public QWidget {
   void TabAsigProfEnter();
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
+  // The search buttons of the teachers' and connections' navigators: a list to choose the
+  // row from; true when one was chosen.
+  bool BuscarProfesor();
+  bool BuscarConexion();
+  void wwNavButton42Click();
+  // The focus entering the record panel of the teachers, groups, rooms or departments.
+  void Draw3D1Enter();
 
   // Around the grids (DatosNavegacion.cpp): the jump from a finding of the error list to
   // its page, row and column; the sort buttons of the teachers', groups' and rooms' panels;
@@ -374,7 +381,7 @@ class TMarcoDatos : public QWidget {
   void ConstruirPaginas();
   // The page whose objectName is `nombre`; null when none is.
   QWidget* PaginaLlamada(const std::string& nombre) const;
-  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla);
+  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca = false);
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
@@ -442,6 +449,7 @@ class TMarcoDatos : public QWidget {
   // its docked side window), in its pages, in the teacher-lines page.
   struct LugarFoco {
     bool Ventana = false, Paginas = false, AsigProf = false;
+    QWidget* Panel = nullptr;  // the record panel of teachers, groups, rooms or departments holding it
   };
   LugarFoco ultimoFoco_;
   QPointer<QWidget> rejillaConFoco_;  // the lines grid that has the focus, if one has

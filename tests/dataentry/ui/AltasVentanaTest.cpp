@@ -31,6 +31,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ControlesDatos.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -367,4 +368,59 @@ TEST_F(AltasVentana, AulasEnBloqueYOrdenPorNombre) {
   EXPECT_TRUE(std::is_sorted(nombres.begin(), nombres.end()));
   QTest::mouseClick(Control<QPushButton>(v, "BNumAula"), Qt::LeftButton);
   EXPECT_EQ(t.IndiceActivo(), "N");
+}
+
+// The levels and courses of a template: a mark kept and gone back to, and the list searched
+// by level and course; the grid follows the one shown.
+TEST_F(AltasVentana, NivelesDePlantillaConMarcaYBusqueda) {
+  Dialogo([] { MainForm->Item("MConfigurarPlantillas")->trigger(); },
+          [](QDialog& d) {
+            auto& w = dynamic_cast<TMarcoPlanti&>(d);
+            QTabBar* pestanas = w.PageControl->tabBar();
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+            Tabla& t = DataMod->TablaNivCurPl;
+            NavegadorDatos* nav = w.wwDBNavigatorNivCur;
+            auto nivcur = [&t] { return t.Campo("NIVCUR").Texto(); };
+            QTest::mouseClick(nav->Boton(BotonNavegador::Ultimo), Qt::LeftButton);
+            const std::string ultimo = nivcur();
+            QTest::mouseClick(nav->Boton(BotonNavegador::Primero), Qt::LeftButton);
+            const std::string primero = nivcur();
+            ASSERT_NE(primero, ultimo);
+            ASSERT_TRUE(nav->Boton(BotonNavegador::GuardarMarca));
+            EXPECT_FALSE(nav->Boton(BotonNavegador::IrAMarca)->isEnabled()) << "no mark yet";
+            QTest::mouseClick(nav->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+            const std::string marcado = nivcur();
+            QTest::mouseClick(nav->Boton(BotonNavegador::GuardarMarca), Qt::LeftButton);
+            QTest::mouseClick(nav->Boton(BotonNavegador::Ultimo), Qt::LeftButton);
+            QTest::mouseClick(nav->Boton(BotonNavegador::IrAMarca), Qt::LeftButton);
+            EXPECT_EQ(nivcur(), marcado);
+
+            // The search lists NIVCUR, NIVEL and CURSO; the last level and course typed.
+            QStringList campos;
+            QString titulo;
+            Anidado = [&](QDialog& b) {
+              auto* busqueda = qobject_cast<TDialogoBusqueda*>(&b);
+              if (!busqueda) return 2;
+              EXPECT_EQ(b.objectName(), "wwSearchDialogNivCur");
+              titulo = b.windowTitle();
+              for (int i = 0; i < busqueda->CBCampo->count(); ++i) campos << busqueda->CBCampo->itemText(i);
+              EXPECT_EQ(busqueda->GridLista->rowCount(), t.NumeroRegistros());
+              QTest::keyClicks(busqueda->EdBuscar, DesdeCp1252(ultimo));
+              busqueda->BOK->click();
+              return b.result();
+            };
+            QTest::mouseClick(nav->Boton(BotonNavegador::Buscar), Qt::LeftButton);
+            EXPECT_EQ(titulo, "Curso");
+            EXPECT_EQ(campos, (QStringList{"NIVCUR", "Nivel", "Curso"}));
+            EXPECT_EQ(nivcur(), ultimo);
+            EXPECT_EQ(ACp1252(w.EditNivel->text()) + ACp1252(w.EditCurso->text()), ultimo);
+            Tabla& asignaturas = DataMod->TablaAsigCurPl;
+            ASSERT_GT(asignaturas.NumeroRegistros(), 0);
+            for (int f = 0; f < asignaturas.NumeroRegistros(); ++f) {
+              EXPECT_EQ(asignaturas.TextoVisible(f, "NIVCUR"), ultimo);
+              EXPECT_EQ(asignaturas.TextoVisible(f, "N"), std::to_string(f + 1));
+            }
+            QTest::mouseClick(w.BSalir, Qt::LeftButton);
+          },
+          "plantillas_cursos");
 }

@@ -249,3 +249,40 @@ TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
   EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigDepart")->Modelo()->rowCount(), LineasDe(dep));
   Capturar("enviadas");
 }
+
+// The type of a department line is chosen from " ", "G" and "B", nothing else; the choice
+// reaches the line at once.
+TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(v->TabDepart);
+  Clic(v->BReconstruirDepart);
+  RejillaDatos* r = v->DBGridAsigDepart;
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 0);
+  const int32_t id = std::atoi(DataMod->TablaAsigDepart.TextoVisible(0, "ID").c_str());
+  const QModelIndex celda = m->index(0, m->IndiceColumna("TIPO"));
+  auto elegir = [&](Qt::Key tecla) {
+    r->setFocus();
+    r->setCurrentIndex(celda);
+    QTest::keyClick(r, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(r->indexWidget(celda));
+    EXPECT_NE(combo, nullptr);
+    if (!combo) return;
+    EXPECT_FALSE(combo->isEditable()) << "no other value can be typed";
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), " ");
+    EXPECT_EQ(combo->itemText(1), "G");
+    EXPECT_EQ(combo->itemText(2), "B");
+    QTest::keyClick(combo, tecla);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  elegir(Qt::Key_B);
+  EXPECT_EQ(LineasAsigDepart[id].TIPO, 'B');
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("TIPO")), "B");
+  elegir(Qt::Key_G);
+  EXPECT_EQ(LineasAsigDepart[id].TIPO, 'G');
+  elegir(Qt::Key_Home);  // the blank, first in the list
+  EXPECT_EQ(LineasAsigDepart[id].TIPO, '\0');
+}
