@@ -4,8 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "../../exchange/TablasPrueba.h"
-#include "VentanaDatosPrueba.h"
+#include "exchange/TablasPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
+#include "support/Controles.h"
 #include "platform/Proceso.h"
 #include "platform/Rutas.h"
 #include "shell/Modulo.h"
@@ -93,15 +94,15 @@ TEST_F(CatalogoAsignaturas, LevelAndCourseOfTheLineNarrowTheSubjectLookUps) {
   ASSERT_TRUE(v->TablaMatIB && v->TablaMatIB->Activa());
   EXPECT_EQ(v->TablaMatIB->NumeroRegistros(), 4) << "the subjects of no level are not in it";
   // The sixth subject name becomes an activity.
-  Pagina(v->TabNomAsg);
-  ModeloTabla* mn = v->DBGridNomAsg->Modelo();
+  Pagina(Control(v, "TabNomAsg"));
+  ModeloTabla* mn = Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo();
   const QString actividad = mn->index(5, mn->IndiceColumna("ABREV")).data().toString();
   mn->setData(mn->index(5, mn->IndiceColumna("ACTIV")), Qt::Checked, Qt::CheckStateRole);
   DataMod->TablaNomAsg.Grabar();
 
   // The lines page: the catalogue's subjects of the group's level and course.
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   int fila = -1;
   for (int f = 0; f < r->Modelo()->rowCount() && fila < 0; ++f)
     if (ACp1252(r->Modelo()->index(f, r->Modelo()->IndiceColumna("GRUP")).data().toString()) == grupo) fila = f;
@@ -136,10 +137,10 @@ TEST_F(CatalogoAsignaturas, LevelAndCourseOfTheLineNarrowTheSubjectLookUps) {
 
   // The department lines: the catalogue's subjects of the line's level and course; a line
   // without them offers the subject names marked as activities.
-  Pagina(v->TabDepart);
-  QTest::mouseClick(v->BReconstruirDepart, Qt::LeftButton);
+  Pagina(Control(v, "TabDepart"));
+  QTest::mouseClick(Control<QPushButton>(v, "BReconstruirDepart"), Qt::LeftButton);
   QApplication::processEvents();
-  RejillaDatos* d = v->DBGridAsigDepart;
+  RejillaDatos* d = Control<RejillaDatos>(v, "DBGridAsigDepart");
   ModeloTabla* m = d->Modelo();
   ASSERT_GT(m->rowCount(), 0);
   ASSERT_TRUE(m->setData(m->index(0, m->IndiceColumna("NIVEL")), DesdeCp1252(nivel), Qt::EditRole));

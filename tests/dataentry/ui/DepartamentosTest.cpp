@@ -255,9 +255,9 @@ TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
 TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabDepart);
-  Clic(v->BReconstruirDepart);
-  RejillaDatos* r = v->DBGridAsigDepart;
+  Pagina(Control(v, "TabDepart"));
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
   ModeloTabla* m = r->Modelo();
   ASSERT_GT(m->rowCount(), 0);
   const int32_t id = std::atoi(DataMod->TablaAsigDepart.TextoVisible(0, "ID").c_str());

@@ -501,8 +501,8 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
 // The filter dialog's conditions as a user sets them: a range of hours and a group by value,
 // shown in the summary, then cleared for another search; its labels in the program's words.
 TEST_F(EdicionDatos, FiltroPorRangoYPorValorConResumen) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int filas = r->Modelo()->rowCount();
   // The group and hours of the first line.
   Clic(r, 0);

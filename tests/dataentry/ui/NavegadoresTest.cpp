@@ -2,7 +2,8 @@
 // the focus, driven in the data-entry window over the example school.
 #include <QToolButton>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
+#include "support/Controles.h"
 #include "platform/ui/DialogoBusqueda.h"
 #include "shell/Modulo.h"
 
@@ -30,34 +31,34 @@ class Navegadores : public VentanaDatos {
 TEST_F(Navegadores, TeacherFoundByTheSearchButton) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   Tabla& t = DataMod->TablaProf;
   t.Ultimo();
   const std::string buscado = t.Campo("ABREV").Texto();
   t.Primero();
   ASSERT_NE(t.Campo("ABREV").Texto(), buscado);
   Responder(DesdeCp1252(buscado));
-  QToolButton* boton = v->wwDBNavigator1->Boton(BotonNavegador::Buscar);
+  QToolButton* boton = Control<NavegadorDatos>(v, "wwDBNavigator1")->Boton(BotonNavegador::Buscar);
   ASSERT_NE(boton, nullptr);
   QTest::mouseClick(boton, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(nombre_, "wwSearchDialogProf");
   EXPECT_EQ(titulo_, "Lista de profesores");
-  EXPECT_EQ(ACp1252(v->wwDBEditAbrevProf->text()), buscado);
-  EXPECT_TRUE(v->wwDBEditAbrevProf->hasFocus()) << "as after any move of the navigator";
+  EXPECT_EQ(ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text()), buscado);
+  EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditAbrevProf")->hasFocus()) << "as after any move of the navigator";
 }
 
 TEST_F(Navegadores, ConnectionFoundByBuscarConexionLandsInTheBuildingColumn) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabConex);
+  Pagina(Control(v, "TabConex"));
   Tabla& t = DataMod->TablaConex;
   ASSERT_GT(t.NumeroRegistros(), 1);
   t.Ultimo();
   const std::string buscada = t.Campo("ABREV").Texto();
   t.Primero();
-  v->DBGridConex->PonerColumnaActual("ASIG");
-  auto* boton = v->wwDBNavigatorConex->findChild<QToolButton*>("wwNavButton42");
+  Control<RejillaDatos>(v, "DBGridConex")->PonerColumnaActual("ASIG");
+  auto* boton = Control<NavegadorDatos>(v, "wwDBNavigatorConex")->findChild<QToolButton*>("wwNavButton42");
   ASSERT_NE(boton, nullptr);
   EXPECT_EQ(boton->toolTip(), QString::fromUtf8("Buscar conexión"));
   Responder(DesdeCp1252(buscada));
@@ -65,8 +66,8 @@ TEST_F(Navegadores, ConnectionFoundByBuscarConexionLandsInTheBuildingColumn) {
   QApplication::processEvents();
   EXPECT_EQ(nombre_, "wwSearchDialogConex");
   EXPECT_EQ(titulo_, "Conexiones");
-  EXPECT_EQ(ACp1252(v->wwDBEditNumConex->text()), buscada);
-  EXPECT_EQ(v->DBGridConex->CampoActual(), "EDIFICIO");
+  EXPECT_EQ(ACp1252(Control<EditorCampo>(v, "wwDBEditNumConex")->text()), buscada);
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridConex")->CampoActual(), "EDIFICIO");
   // The grid shows the lines of the connection found.
   const int32_t n = std::atoi(buscada.c_str());
   Tabla& lineas = DataMod->TablaAsigEstruct;
@@ -88,10 +89,10 @@ TEST_F(Navegadores, RecordPanelsTurnTheFilterOff) {
     NavegadorDatos* navegador;
     QWidget* rejilla;
     QWidget* control;
-  } casos[] = {{v->TabProfes, v->wwDBNavigator1, v->DBGridAsigProf, v->wwDBEditNomProf},
-               {v->TabGrupos, v->wwDBNavigator2, v->DBGridAsigGrup, v->wwDBEditTutorGrup},
-               {v->TabAulas, v->wwDBNavigator3, v->DBGridAsigAula, v->wwDBEditNomAula},
-               {v->TabDepart, v->wwDBNavigator4, v->DBGridAsigDepart, v->BMarcarDepart}};
+  } casos[] = {{Control(v, "TabProfes"), Control<NavegadorDatos>(v, "wwDBNavigator1"), Control<RejillaDatos>(v, "DBGridAsigProf"), Control<EditorCampo>(v, "wwDBEditNomProf")},
+               {Control(v, "TabGrupos"), Control<NavegadorDatos>(v, "wwDBNavigator2"), Control<RejillaDatos>(v, "DBGridAsigGrup"), Control<EditorCampo>(v, "wwDBEditTutorGrup")},
+               {Control(v, "TabAulas"), Control<NavegadorDatos>(v, "wwDBNavigator3"), Control<RejillaDatos>(v, "DBGridAsigAula"), Control<EditorCampo>(v, "wwDBEditNomAula")},
+               {Control(v, "TabDepart"), Control<NavegadorDatos>(v, "wwDBNavigator4"), Control<RejillaDatos>(v, "DBGridAsigDepart"), Control<QPushButton>(v, "BMarcarDepart")}};
   for (auto [pagina, navegador, rejilla, control] : casos) {
     Pagina(pagina);
     Pulsar(navegador, BotonNavegador::Siguiente);
