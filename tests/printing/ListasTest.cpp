@@ -10,7 +10,7 @@
 #include <fstream>
 #include <map>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Palabras.h"
 #include "platform/Dbf.h"
 #include "platform/Tabla.h"

@@ -21,6 +21,7 @@
 
 struct TConfCelda;
 struct TEntidad;
+class QFont;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -211,6 +212,11 @@ class TMarcoSoluc : public QWidget {
   // A record of the model changed (a teacher, group or room renamed): the labels of the
   // entities shown and the timetables follow at once.
   void SeguirModelo();
+  // The page shown (its objectName), and the page shown among the other reports.
+  std::string PaginaActual() const;
+  std::string PaginaOtrosActual() const;
+  // The font of the report grids.
+  void PonerFuenteRejillas(const QFont& fuente);
 
  protected:
   void closeEvent(QCloseEvent* evento) override;

@@ -26,7 +26,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
 #include "shell/ui/Main.h"
-#include "../../exchange/ui/EjemploAbierto.h"
+#include "exchange/ui/EjemploAbierto.h"
 
 namespace {
 

@@ -44,7 +44,7 @@
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 namespace {
 
