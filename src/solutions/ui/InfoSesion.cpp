@@ -27,6 +27,7 @@
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "generation/ui/generar.h"
+#include "platform/ui/Nombrado.h"
 #include "solutions/CortarPegar.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/DistribucionSesion.h"
@@ -54,16 +55,9 @@ std::string AbrevPlaneada(const TEntidad* entidades, int32_t planeada, int32_t e
   return {};
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto = "") {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setObjectName(nombre);
-  return l;
-}
-
 // A label the panel fills with values: not translated.
 QLabel* Valor(QWidget* padre, const char* nombre, bool enmarcado = false) {
-  QLabel* l = Etiqueta(padre, nombre);
-  l->setProperty("textoVariable", true);
+  QLabel* l = EtiquetaVariable(padre, nombre);
   if (enmarcado) {
     l->setFrameShape(QFrame::StyledPanel);
     l->setMinimumHeight(l->fontMetrics().height() + 6);
@@ -71,9 +65,7 @@ QLabel* Valor(QWidget* padre, const char* nombre, bool enmarcado = false) {
   return l;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, const char* pista) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
+QPushButton* ConPista(QPushButton* b, const char* pista) {
   b->setToolTip(QString::fromUtf8(pista));
   return b;
 }
@@ -215,12 +207,12 @@ void TFormInfoSesion::Construir() {
   Reasignacion.Aula->AlEntrar = [this] { wwDBLookupComboDlgAulasLibEnter(); };
   sesion->addLayout(lookups);
 
-  BLimpiar = Boton(TabSesion, "BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada");
-  BBuscaSesion = Boton(TabSesion, "BBuscaSesion", "&Buscar", "Buscar sesión");
-  BDisgregar = Boton(TabSesion, "BDisgregar", "&Disgregar", "Disgregar sesión  múltiple");
-  BCopiar = Boton(TabSesion, "BCopiar", "&Copiar", "Copiar sesión");
-  BQuitar = Boton(TabSesion, "BQuitar", "&Quitar", "Quitar/Cortar sesión actual");
-  BPoner = Boton(TabSesion, "BPoner", "&Poner", "Poner/Pegar sesión actual");
+  BLimpiar = ConPista(Boton(TabSesion, "BLimpiar", "&Limpiar"), "Limpiar  sesiones actual y editada");
+  BBuscaSesion = ConPista(Boton(TabSesion, "BBuscaSesion", "&Buscar"), "Buscar sesión");
+  BDisgregar = ConPista(Boton(TabSesion, "BDisgregar", "&Disgregar"), "Disgregar sesión  múltiple");
+  BCopiar = ConPista(Boton(TabSesion, "BCopiar", "&Copiar"), "Copiar sesión");
+  BQuitar = ConPista(Boton(TabSesion, "BQuitar", "&Quitar"), "Quitar/Cortar sesión actual");
+  BPoner = ConPista(Boton(TabSesion, "BPoner", "&Poner"), "Poner/Pegar sesión actual");
   auto* botones = new QGridLayout;
   botones->addWidget(BLimpiar, 0, 0);
   botones->addWidget(BBuscaSesion, 0, 1);
@@ -262,10 +254,10 @@ void TFormInfoSesion::Construir() {
       GuardarTextosPanel();
     };
   }
-  BCopiarTexto = Boton(TabTextoLibre, "BCopiarTexto", "&Copiar", "");
-  BQuitarTexto = Boton(TabTextoLibre, "BQuitarTexto", "&Quitar", "Quitar texto actual");
-  BPonerTexto = Boton(TabTextoLibre, "BPonerTexto", "&Poner", "Poner/Pegar texto");
-  BLimpiarTexto = Boton(TabTextoLibre, "BLimpiarTexto", "&Limpiar", "Limpiar textos actual y editado");
+  BCopiarTexto = ConPista(Boton(TabTextoLibre, "BCopiarTexto", "&Copiar"), "");
+  BQuitarTexto = ConPista(Boton(TabTextoLibre, "BQuitarTexto", "&Quitar"), "Quitar texto actual");
+  BPonerTexto = ConPista(Boton(TabTextoLibre, "BPonerTexto", "&Poner"), "Poner/Pegar texto");
+  BLimpiarTexto = ConPista(Boton(TabTextoLibre, "BLimpiarTexto", "&Limpiar"), "Limpiar textos actual y editado");
   auto* botonesTexto = new QHBoxLayout;
   for (QPushButton* b : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) botonesTexto->addWidget(b);
   textos->addLayout(botonesTexto);
@@ -286,7 +278,7 @@ void TFormInfoSesion::Construir() {
   LSesEditada = Valor(this, "LSesEditada", true);
   LSesEditada->setWordWrap(true);
   LSesEditada->setMinimumHeight(2 * LSesEditada->fontMetrics().height() + 6);
-  BEditar = Boton(this, "BEditar", "&Editar", "Copiar a sesión editada");
+  BEditar = ConPista(Boton(this, "BEditar", "&Editar"), "Copiar a sesión editada");
   connect(BEditar, &QPushButton::clicked, this, [this] { BEditarClick(); });
   capas->addWidget(LTitSesEditada);
   pie->addWidget(LSesEditada, 1);
