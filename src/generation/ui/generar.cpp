@@ -512,9 +512,7 @@ bool TFormGenerar::ElegirOpcion(int grupo, int opcion) {
 
 void TFormGenerar::LeerCondiciones() {
   Potencia = static_cast<uint8_t>(FaseRepaso != 0 ? 1 : TrackBarPotencia->value());
-  TAjustesCondiciones a = AjustesActuales();
-  LeerAjustesDeArbol(Arbol, a, {ModoGeneracion, FaseRepaso, MediasHoras});
-  PonerAjustes(a);
+  LeerAjustesDeArbol(Arbol, AjustesActuales(), {ModoGeneracion, FaseRepaso, MediasHoras});
   SincronizarMarcas();
   TiempoMaxSesion = std::clamp(EdTiempoMaxSesion->value(), 0, 59);
   EdTiempoMaxSesion->setValue(TiempoMaxSesion);
