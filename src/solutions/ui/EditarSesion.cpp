@@ -40,13 +40,11 @@ std::string Abrev(const TEntidad* entidades, int32_t i) {
   return EsIndiceReal(i) && i < CapacidadEntidades(entidades) ? LeerCadena(entidades[i].ABREV) : std::string();
 }
 
-// A framed label the editor fills with values.
-QLabel* Valor(QWidget* padre, const char* nombre) {
-  QLabel* l = EtiquetaVariable(padre, nombre);
+// The editor frames every value it shows.
+void Enmarcar(QLabel* l) {
   l->setFrameShape(QFrame::StyledPanel);
   l->setMinimumWidth(90);
   l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  return l;
 }
 
 Tabla* TablaLineas() { return DataMod ? &DataMod->TablaAsigEditSes : nullptr; }
@@ -117,27 +115,16 @@ TFormEditarSesion1::~TFormEditarSesion1() {
 
 void TFormEditarSesion1::Construir() {
   auto* capas = new QVBoxLayout(this);
-  PageControl = new QTabWidget(this);
-  PageControl->setObjectName("PageControl");
+  CrearPaginas(this);
   capas->addWidget(PageControl);
-  TabSesion = new QWidget(PageControl);
-  TabSesion->setObjectName("TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
-  TabTextoLibre = new QWidget(PageControl);
-  TabTextoLibre->setObjectName("TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
 
   auto* sesion = new QVBoxLayout(TabSesion);
   auto* arriba = new QHBoxLayout;
   auto* valores = new QGridLayout;
-  labNomAsg = Valor(TabSesion, "labNomAsg");
-  labProf = Valor(TabSesion, "labProf");
-  labProfVar = Valor(TabSesion, "labProfVar");
-  labGrup = Valor(TabSesion, "labGrup");
-  labAula = Valor(TabSesion, "labAula");
-  labAulaVar = Valor(TabSesion, "labAulaVar");
-  labSesion = Valor(TabSesion, "labSesion");
-  labTipo = Valor(TabSesion, "labTipo");
+  labSesion = EtiquetaVariable(TabSesion, "labSesion");
+  labTipo = EtiquetaVariable(TabSesion, "labTipo");
+  for (QLabel* l : {labNomAsg, labProf, labProfVar, labGrup, labAula, labAulaVar, labSesion, labTipo, labses, labdh})
+    Enmarcar(l);
   const std::pair<const char*, const char*> rotulos[] = {{"LAsig", "Asig:"}, {"LProf", "Prof:"},     {"LGrupo", "Grupo:"},
                                                           {"LAula", "Aula:"}, {"LSesion", "Sesión:"}, {"LTipo", "Tipo:"}};
   QLabel* campos[] = {labNomAsg, labProf, labGrup, labAula, labSesion, labTipo};
@@ -151,23 +138,10 @@ void TFormEditarSesion1::Construir() {
   labProfVar->setMinimumWidth(20);
   arriba->addLayout(valores);
   auto* derecha = new QVBoxLayout;
-  labses = Valor(TabSesion, "labses");
-  labdh = Valor(TabSesion, "labdh");
   derecha->addWidget(labses);
   derecha->addWidget(labdh);
-  derecha->addWidget(Etiqueta(TabSesion, "LReasignar", "Reasignar a:"));
-  Reasignacion.Crear(TabSesion, "wwDBLookupComboDlgProfesLib", "wwDBLookupComboDlgGruposLib",
-                     "wwDBLookupComboDlgAulasLib", false);
-  auto* lookups = new QHBoxLayout;
-  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula}) lookups->addWidget(c);
-  derecha->addLayout(lookups);
-  derecha->addWidget(Etiqueta(TabSesion, "LDistribucion", "Distribución de las sesiones"));
-  DGConex = new TRejillaDibujo(TabSesion);
-  DGConex->setObjectName("DGConex");
-  DGConex->DibujarCelda = [this](QPainter& p, int c, int f, const QRect& r) {
-    PintarCeldaConexion(p, r, SesionActual, c, f, false);
-  };
-  derecha->addWidget(DGConex);
+  AnadirReasignacion(derecha, false);
+  AnadirDistribucion(derecha, SesionActual, false);
   derecha->setAlignment(Qt::AlignTop);
   arriba->addLayout(derecha, 1);
   sesion->addLayout(arriba, 0);

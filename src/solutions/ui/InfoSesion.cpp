@@ -55,14 +55,10 @@ std::string AbrevPlaneada(const TEntidad* entidades, int32_t planeada, int32_t e
   return {};
 }
 
-// A label the panel fills with values: not translated.
-QLabel* Valor(QWidget* padre, const char* nombre, bool enmarcado = false) {
-  QLabel* l = EtiquetaVariable(padre, nombre);
-  if (enmarcado) {
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumHeight(l->fontMetrics().height() + 6);
-  }
-  return l;
+// The values the panel frames.
+void Enmarcar(QLabel* l) {
+  l->setFrameShape(QFrame::StyledPanel);
+  l->setMinimumHeight(l->fontMetrics().height() + 6);
 }
 
 QPushButton* ConPista(QPushButton* b, const char* pista) {
@@ -137,22 +133,15 @@ void TFormInfoSesion::Construir() {
   auto* capas = new QVBoxLayout(this);
   capas->setContentsMargins(2, 2, 2, 2);
   capas->setSpacing(3);
-  labHoras = Valor(this, "labHoras");
+  labHoras = EtiquetaVariable(this, "labHoras");
   labHoras->setStyleSheet("color: blue");
   labHoras->setWordWrap(true);
   labHoras->setMinimumHeight(4 * labHoras->fontMetrics().height());
   labHoras->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   capas->addWidget(labHoras);
 
-  PageControl = new QTabWidget(this);
-  PageControl->setObjectName("PageControl");
+  CrearPaginas(this);
   capas->addWidget(PageControl, 1);
-  TabSesion = new QWidget(PageControl);
-  TabSesion->setObjectName("TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
-  TabTextoLibre = new QWidget(PageControl);
-  TabTextoLibre->setObjectName("TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
 
   // Session page: the values, the reassignment, the commands and the distribution.
   auto* sesion = new QVBoxLayout(TabSesion);
@@ -160,20 +149,13 @@ void TFormInfoSesion::Construir() {
   auto* valores = new QGridLayout;
   QFont negrita = font();
   negrita.setBold(true);
-  auto valor = [&](const char* nombre) {
-    QLabel* l = Valor(TabSesion, nombre);
+  for (QLabel* l : {labNomAsg, labProf, labGrup, labAula}) {
     l->setFont(negrita);
     l->setStyleSheet("color: red");
-    return l;
-  };
-  labNomAsg = valor("labNomAsg");
-  labProf = valor("labProf");
-  labGrup = valor("labGrup");
-  labAula = valor("labAula");
-  labProfVar = Valor(TabSesion, "labProfVar", true);
-  labAulaVar = Valor(TabSesion, "labAulaVar", true);
-  labConex = Valor(TabSesion, "labConex");
-  labConexFlex = Valor(TabSesion, "labConexFlex");
+  }
+  for (QLabel* l : {labProfVar, labAulaVar, labses, labdh}) Enmarcar(l);
+  labConex = EtiquetaVariable(TabSesion, "labConex");
+  labConexFlex = EtiquetaVariable(TabSesion, "labConexFlex");
   valores->addWidget(Etiqueta(TabSesion, "LAsig", "Asig:"), 0, 0);
   valores->addWidget(labNomAsg, 0, 1);
   valores->addWidget(Etiqueta(TabSesion, "LConex", "Conex:"), 0, 3);
@@ -191,21 +173,13 @@ void TFormInfoSesion::Construir() {
   valores->setColumnStretch(1, 1);
   valores->setColumnStretch(4, 1);
   sesion->addLayout(valores);
-  labses = Valor(TabSesion, "labses", true);
-  labdh = Valor(TabSesion, "labdh", true);
   sesion->addWidget(labses);
   sesion->addWidget(labdh);
 
-  sesion->addWidget(Etiqueta(TabSesion, "LReasignar", "Reasignar a:"));
-  Reasignacion.Crear(TabSesion, "wwDBLookupComboDlgProfesLib", "wwDBLookupComboDlgGruposLib",
-                     "wwDBLookupComboDlgAulasLib", true);
-  auto* lookups = new QHBoxLayout;
-  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula}) {
-    lookups->addWidget(c);
+  AnadirReasignacion(sesion, true);
+  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula})
     connect(c, &ComboConsulta::Editado, this, [this] { wwDBLookupComboDlgLibChange(); });
-  }
   Reasignacion.Aula->AlEntrar = [this] { wwDBLookupComboDlgAulasLibEnter(); };
-  sesion->addLayout(lookups);
 
   BLimpiar = ConPista(Boton(TabSesion, "BLimpiar", "&Limpiar"), "Limpiar  sesiones actual y editada");
   BBuscaSesion = ConPista(Boton(TabSesion, "BBuscaSesion", "&Buscar"), "Buscar sesión");
@@ -228,16 +202,10 @@ void TFormInfoSesion::Construir() {
   connect(BQuitar, &QPushButton::clicked, this, [this] { BQuitarClick(); });
   connect(BPoner, &QPushButton::clicked, this, [this] { BPonerClick(); });
 
-  sesion->addWidget(Etiqueta(TabSesion, "LDistribucion", "Distribución de las sesiones"));
-  DGConex = new TRejillaDibujo(TabSesion);
-  DGConex->setObjectName("DGConex");
-  DGConex->DibujarCelda = [this](QPainter& p, int c, int f, const QRect& r) {
-    PintarCeldaConexion(p, r, SesionActual, c, f, true);
-  };
+  AnadirDistribucion(sesion, SesionActual, true);
   DGConex->AlPulsarRaton = [this](QMouseEvent*) { DGConexSelectCell(); };
   DGConex->AlDobleClic = [this](QMouseEvent*) { BCopiarClick(); };  // a double click copies
   DGConex->hide();
-  sesion->addWidget(DGConex);
   sesion->addStretch(1);
 
   // Free-text page.
@@ -275,7 +243,8 @@ void TFormInfoSesion::Construir() {
   // Foot: the session remembered.
   auto* pie = new QHBoxLayout;
   LTitSesEditada = Etiqueta(this, "LTitSesEditada", "Sesión almacenada");
-  LSesEditada = Valor(this, "LSesEditada", true);
+  LSesEditada = EtiquetaVariable(this, "LSesEditada");
+  Enmarcar(LSesEditada);
   LSesEditada->setWordWrap(true);
   LSesEditada->setMinimumHeight(2 * LSesEditada->fontMetrics().height() + 6);
   BEditar = ConPista(Boton(this, "BEditar", "&Editar"), "Copiar a sesión editada");
