@@ -1,0 +1,81 @@
+// The windows the user's manual shows, on the example school at the screen size most schools
+// have (1366 x 768): the data-entry pages a user fills in turn and the dialogs of the general
+// parameters, the run, the print selection and the cell layout. Each page and dialog must show
+// as the manual says; with a folder named in VANTOREL_CAPTURAS_MANUAL the pictures are kept
+// there, as the manual's are made:
+//   VANTOREL_CAPTURAS_MANUAL=$PWD/docs/img gui_tests --gtest_filter='CapturasManual.*'
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "dataentry/ui/Datos.h"
+#include "exchange/ui/EjemploAbierto.h"
+#include "solutions/ui/soluc.h"
+
+namespace {
+
+class CapturasManual : public EjemploAbierto {
+ protected:
+  void SetUp() override {
+    EjemploAbierto::SetUp();
+    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})  // the run dialog's conditions tree
+      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
+    MainForm->resize(1366, 768);
+    MainForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+  }
+
+  static void Guardar(QWidget* w, const std::string& nombre) {
+    if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS_MANUAL")) {
+      EXPECT_TRUE(w->grab().save(QString::fromStdString(std::string(carpeta) + "/" + nombre + ".png")));
+    }
+  }
+
+  // Runs a menu command; its dialog is shown, checked by its name, kept and closed by
+  // `boton`. False when no dialog came.
+  bool Dialogo(const char* orden, const char* ventana, const std::string& nombre, const char* boton = "BCancelar") {
+    return Orden(orden, [&](QDialog& d) {
+      if (d.objectName() != ventana) return;
+      QApplication::processEvents();
+      Guardar(&d, nombre);
+      if (auto* b = d.findChild<QPushButton*>(boton)) b->click();
+    });
+  }
+};
+
+TEST_F(CapturasManual, LasPaginasDeDatosDelEjemplo) {
+  auto* paginas = MarcoDatos->findChild<QTabWidget*>("PageControl");
+  ASSERT_NE(paginas, nullptr);
+  const std::pair<const char*, const char*> vistas[] = {
+      {"TabNomAsg", "datos-nombres-asig"}, {"TabProfes", "datos-profes"}, {"TabGrupos", "datos-grupos"},
+      {"TabAulas", "datos-aulas"},         {"TabAsig", "datos-asignaturas"}, {"TabDepart", "datos-depart"},
+      {"TabConex", "datos-conex"}};
+  for (const auto& [pagina, nombre] : vistas) {
+    QWidget* w = paginas->findChild<QWidget*>(pagina);
+    ASSERT_NE(w, nullptr) << pagina;
+    ASSERT_TRUE(paginas->isTabVisible(paginas->indexOf(w))) << pagina;
+    QTabBar* barra = paginas->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(paginas->indexOf(w)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(paginas->currentWidget(), w) << pagina;
+    Guardar(MainForm, nombre);
+  }
+}
+
+TEST_F(CapturasManual, LosDialogosQueElManualExplica) {
+  EXPECT_TRUE(Dialogo("MParametrosGenerales", "FormParaGen", "parametros-generales"));
+  EXPECT_TRUE(Dialogo("MPonerTodas", "FormGenerar", "generar", "BSalir"));
+  ASSERT_NE(MarcoSoluc, nullptr);
+  MarcoSoluc->PageControl->setCurrentIndex(0);  // a timetable in front: the print selection
+  MarcoSoluc->FormActivate();
+  EXPECT_TRUE(Dialogo("MImprimir", "FormSelecImprimir", "seleccion-imprimir"));
+}
+
+}  // namespace
