@@ -6,6 +6,7 @@
 //   VANTOREL_CAPTURAS_MANUAL=$PWD/docs/img gui_tests --gtest_filter='CapturasManual.*'
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,10 @@
 
 #include "dataentry/ui/Datos.h"
 #include "exchange/ui/EjemploAbierto.h"
+#include "model/Busquedas.h"
+#include "platform/ui/TextoQt.h"
+#include "solutions/ui/InfoSesion.h"
+#include "solutions/ui/SesionesEnVentana.h"
 #include "solutions/ui/soluc.h"
 
 namespace {
@@ -76,6 +81,30 @@ TEST_F(CapturasManual, LosDialogosQueElManualExplica) {
   MarcoSoluc->PageControl->setCurrentIndex(0);  // a timetable in front: the print selection
   MarcoSoluc->FormActivate();
   EXPECT_TRUE(Dialogo("MImprimir", "FormSelecImprimir", "seleccion-imprimir"));
+}
+
+// A group's timetable with the session panel showing a session of a connection.
+class CapturaSolucion : public SesionesEnVentana {};
+
+TEST_F(CapturaSolucion, ElPanelDeSesionDeUnaConexion) {
+  MainForm->resize(1366, 768);
+  int32_t s = 0;
+  while (s <= UltimaSesion && !(LineaReal(Sesiones[s]) && Sesiones[s].OrdenUnidad == 0 && Sesiones[s].Posicion >= 0 &&
+                                Sesiones[s].Conexion != NO_USADO))
+    ++s;
+  ASSERT_LE(s, UltimaSesion);
+  const TSesion& u = Sesiones[s];
+  Mostrar(v->TabGrupo);
+  v->IrAEntidad(VISTA_GRUPO, u.Grupo);
+  QApplication::processEvents();
+  PulsarCelda(u.Posicion);
+  ASSERT_NE(FormInfoSesion, nullptr);
+  EXPECT_TRUE(FormInfoSesion->isVisible());
+  EXPECT_EQ(ACp1252(FormInfoSesion->labGrup->text()), LeerCadena(Grupos[u.Grupo].ABREV));
+  EXPECT_TRUE(FormInfoSesion->DGConex->isVisible());  // the connection's lines under their blocks
+  if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS_MANUAL")) {
+    EXPECT_TRUE(MainForm->grab().save(QString(carpeta) + "/solucion-panel-sesion.png"));
+  }
 }
 
 }  // namespace
