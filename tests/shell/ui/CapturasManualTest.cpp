@@ -74,6 +74,33 @@ TEST_F(CapturasManual, LasPaginasDeDatosDelEjemplo) {
   }
 }
 
+TEST_F(CapturasManual, LosDialogosParaAnadirDesdeLasPaginas) {
+  auto* paginas = MarcoDatos->findChild<QTabWidget*>("PageControl");
+  const struct {
+    const char *pagina, *boton, *ventana, *nombre, *cerrar;
+  } dialogos[] = {{"TabProfes", "BAnadirProfes", "FormAnadirProfes", "anadir-profesores", "BCancelar"},
+                  {"TabGrupos", "BAnadirGrupo", "FormAnadirGrupo", "anadir-grupo", "BSalir"}};
+  for (const auto& d : dialogos) {
+    paginas->setCurrentWidget(paginas->findChild<QWidget*>(d.pagina));
+    QApplication::processEvents();
+    std::string mostrada;
+    InstalarEjecutorModal([&](QDialog& dialogo) {
+      mostrada = dialogo.objectName().toStdString();
+      dialogo.resize(dialogo.sizeHint().expandedTo(QSize(900, 560)));
+      dialogo.show();
+      QApplication::processEvents();
+      Guardar(&dialogo, d.nombre);
+      if (auto* b = dialogo.findChild<QPushButton*>(d.cerrar)) b->click();
+      return dialogo.result();
+    });
+    auto* boton = MarcoDatos->findChild<QPushButton*>(d.boton);
+    ASSERT_NE(boton, nullptr) << d.boton;
+    boton->click();
+    InstalarEjecutorModal(nullptr);
+    EXPECT_EQ(mostrada, d.ventana);
+  }
+}
+
 TEST_F(CapturasManual, LosDialogosQueElManualExplica) {
   EXPECT_TRUE(Dialogo("MParametrosGenerales", "FormParaGen", "parametros-generales"));
   EXPECT_TRUE(Dialogo("MPonerTodas", "FormGenerar", "generar", "BSalir"));
