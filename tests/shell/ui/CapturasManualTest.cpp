@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -43,15 +44,26 @@ class CapturasManual : public EjemploAbierto {
     }
   }
 
-  // Runs a menu command; its dialog is shown, checked by its name, kept and closed by
-  // `boton`. False when no dialog came.
-  bool Dialogo(const char* orden, const char* ventana, const std::string& nombre, const char* boton = "BCancelar") {
-    return Orden(orden, [&](QDialog& d) {
-      if (d.objectName() != ventana) return;
+  // Runs `orden`, whose dialog is shown at least at `tamano`, kept as picture `nombre` and closed
+  // by its button `cerrar`; the name of the dialog shown ("" none).
+  static std::string Dialogo(const std::function<void()>& orden, const std::string& nombre,
+                             const char* cerrar = "BCancelar", QSize tamano = {}) {
+    std::string mostrado;
+    InstalarEjecutorModal([&](QDialog& d) {
+      mostrado = d.objectName().toStdString();
+      d.resize(d.sizeHint().expandedTo(tamano));
+      d.show();
       QApplication::processEvents();
       Guardar(&d, nombre);
-      if (auto* b = d.findChild<QPushButton*>(boton)) b->click();
+      if (auto* b = d.findChild<QPushButton*>(cerrar)) b->click();
+      return d.result();
     });
+    orden();
+    InstalarEjecutorModal(nullptr);
+    return mostrado;
+  }
+  static std::function<void()> Menu(const char* orden) {
+    return [orden] { MainForm->Item(orden)->trigger(); };
   }
 };
 
@@ -83,31 +95,20 @@ TEST_F(CapturasManual, LosDialogosParaAnadirDesdeLasPaginas) {
   for (const auto& d : dialogos) {
     paginas->setCurrentWidget(paginas->findChild<QWidget*>(d.pagina));
     QApplication::processEvents();
-    std::string mostrada;
-    InstalarEjecutorModal([&](QDialog& dialogo) {
-      mostrada = dialogo.objectName().toStdString();
-      dialogo.resize(dialogo.sizeHint().expandedTo(QSize(900, 560)));
-      dialogo.show();
-      QApplication::processEvents();
-      Guardar(&dialogo, d.nombre);
-      if (auto* b = dialogo.findChild<QPushButton*>(d.cerrar)) b->click();
-      return dialogo.result();
-    });
     auto* boton = MarcoDatos->findChild<QPushButton*>(d.boton);
     ASSERT_NE(boton, nullptr) << d.boton;
-    boton->click();
-    InstalarEjecutorModal(nullptr);
-    EXPECT_EQ(mostrada, d.ventana);
+    EXPECT_EQ(Dialogo([boton] { boton->click(); }, d.nombre, d.cerrar, {900, 560}), d.ventana);
   }
 }
 
 TEST_F(CapturasManual, LosDialogosQueElManualExplica) {
-  EXPECT_TRUE(Dialogo("MParametrosGenerales", "FormParaGen", "parametros-generales"));
-  EXPECT_TRUE(Dialogo("MPonerTodas", "FormGenerar", "generar", "BSalir"));
+  EXPECT_EQ(Dialogo(Menu("MParametrosGenerales"), "parametros-generales"), "FormParaGen");
+  EXPECT_EQ(Dialogo(Menu("MPonerTodas"), "generar", "BSalir"), "FormGenerar");
   ASSERT_NE(MarcoSoluc, nullptr);
-  MarcoSoluc->PageControl->setCurrentIndex(0);  // a timetable in front: the print selection
+  MarcoSoluc->PageControl->setCurrentIndex(0);  // a timetable in front: its print selection and cell
   MarcoSoluc->FormActivate();
-  EXPECT_TRUE(Dialogo("MImprimir", "FormSelecImprimir", "seleccion-imprimir"));
+  EXPECT_EQ(Dialogo(Menu("MImprimir"), "seleccion-imprimir"), "FormSelecImprimir");
+  EXPECT_EQ(Dialogo([] { MarcoSoluc->ConfigurarCelda(); }, "conf-celda"), "FormConfCelda");
 }
 
 // A group's timetable with the session panel showing a session of a connection.
