@@ -81,9 +81,7 @@ void TFormAnadirEntidades::Terminar(const char* rejilla, const char* explica, co
   Rejilla = new RejillaDatos(this, rejilla);
   Rejilla->Enlazar(new ModeloTabla(temporal, Rejilla));
   derecha->addWidget(Rejilla, 1);
-  BotonesOkCancelar(*this, capas_, BOK, BCancelar);
-  BOK->setText("&OK");
-  BCancelar->setText("&Cancelar");
+  BotonesOkCancelar(*this, capas_, BOK, BCancelar, true);
   resize(900, 520);
   connect(BOK, &QPushButton::clicked, this, &TFormAnadirEntidades::BOKClick);
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Arrastre.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 
 TAsistenteTransformador::TAsistenteTransformador(QWidget* owner, const char* nombre, const char* titulo,
@@ -66,16 +67,10 @@ TAsistenteTransformador::TAsistenteTransformador(QWidget* owner, const char* nom
   LTitulo = new QLabel(windowTitle(), Draw3Dbajo);
   LTitulo->setObjectName("LTitulo");
   banda->addWidget(LTitulo, 1);
-  auto boton = [this, banda](QPushButton*& b, const char* n, const char* t) {
-    b = new QPushButton(QString::fromUtf8(t), Draw3Dbajo);
-    b->setObjectName(n);
-    b->setAutoDefault(false);
-    banda->addWidget(b);
-  };
-  boton(BAnterior, "BAnterior", "&Anterior");
-  boton(BSiguiente, "BSiguiente", "&Siguiente");
-  boton(BAyuda, "BAyuda", "A&yuda");
-  boton(BCerrar, "BCerrar", "&Cerrar");
+  BAnterior = Boton(Draw3Dbajo, "BAnterior", "&Anterior", banda);
+  BSiguiente = Boton(Draw3Dbajo, "BSiguiente", "&Siguiente", banda);
+  BAyuda = Boton(Draw3Dbajo, "BAyuda", "A&yuda", banda);
+  BCerrar = Boton(Draw3Dbajo, "BCerrar", "&Cerrar", banda);
   raiz->addWidget(Draw3Dbajo);
 
   connect(BSiguiente, &QPushButton::clicked, this, [this] { BSiguienteClick(); });

@@ -13,6 +13,7 @@
 #include "generation/Terminos.h"
 #include "model/Modelo.h"
 #include "platform/ui/Arrastre.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 
 TFormAsistenteGenerar* FormAsistenteGenerar = nullptr;
@@ -81,16 +82,10 @@ TFormAsistenteGenerar::TFormAsistenteGenerar(QWidget* owner) : QDialog(owner) {
   LTitulo->setObjectName("LTitulo");
   LTitulo->setStyleSheet("font-weight: bold;");
   banda->addWidget(LTitulo, 1);
-  auto boton = [this, banda](QPushButton*& b, const char* nombre, const char* texto) {
-    b = new QPushButton(QString::fromUtf8(texto), this);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    banda->addWidget(b);
-  };
-  boton(BAyuda, "BAyuda", "A&yuda");
-  boton(BCerrar, "BCerrar", "&Cerrar");
-  boton(BAnterior, "BAnterior", "&Anterior");
-  boton(BSiguiente, "BSiguiente", "&Siguiente");
+  BAyuda = Boton(this, "BAyuda", "A&yuda", banda);
+  BCerrar = Boton(this, "BCerrar", "&Cerrar", banda);
+  BAnterior = Boton(this, "BAnterior", "&Anterior", banda);
+  BSiguiente = Boton(this, "BSiguiente", "&Siguiente", banda);
   raiz->addLayout(banda);
   setFixedSize(520, 300);
 

@@ -11,6 +11,7 @@
 #include "generation/ComprobacionAula.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ui/Main.h"
 
@@ -23,13 +24,10 @@ TFormSelecAula::TFormSelecAula(QWidget* owner, const std::string& aviso, const s
   setWindowTitle("Seleccionar aula");
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* capas = new QVBoxLayout(this);
-  auto etiqueta = [this](QLabel*& l, const char* nombre, const QString& texto) {
-    l = new QLabel(texto, this);
-    l->setObjectName(nombre);
-    return l;
-  };
-  capas->addWidget(etiqueta(labAulaActual, "labAulaActual", DesdeCp1252(aviso)));
-  capas->addWidget(etiqueta(labAulasDisp, "labAulasDisp", DesdeCp1252(disponibles)));
+  labAulaActual = Etiqueta(this, "labAulaActual", DesdeCp1252(aviso));
+  labAulasDisp = Etiqueta(this, "labAulasDisp", DesdeCp1252(disponibles));
+  capas->addWidget(labAulaActual);
+  capas->addWidget(labAulasDisp);
   for (QLabel* l : {labAulaActual, labAulasDisp}) {
     l->setProperty("textoVariable", true);
     l->setWordWrap(true);
@@ -39,11 +37,14 @@ TFormSelecAula::TFormSelecAula(QWidget* owner, const std::string& aviso, const s
   CBCualquiera = new QCheckBox(this);
   CBCualquiera->setObjectName("CBCualquiera");
   fila->addWidget(CBCualquiera);
-  fila->addWidget(etiqueta(LCualquiera, "LCualquiera", "Cualquiera de las disponibles."), 1);
+  LCualquiera = Etiqueta(this, "LCualquiera", "Cualquiera de las disponibles.");
+  fila->addWidget(LCualquiera, 1);
   capas->addLayout(fila);
-  capas->addWidget(etiqueta(LEscriba, "LEscriba", "Seleccione un aula de la lista anterior"));
+  LEscriba = Etiqueta(this, "LEscriba", "Seleccione un aula de la lista anterior");
+  capas->addWidget(LEscriba);
   auto* filaAula = new QHBoxLayout;
-  filaAula->addWidget(etiqueta(LAula, "LAula", "Aula:"));
+  LAula = Etiqueta(this, "LAula", "Aula:");
+  filaAula->addWidget(LAula);
   CBAula = new QComboBox(this);
   CBAula->setObjectName("CBAula");
   for (const std::string& a : candidatas) CBAula->addItem(DesdeCp1252(a));
