@@ -225,6 +225,7 @@ class TMarcoDatos : public QWidget {
   void BAnadirGrupoClick();
   void DataSourcesUpdateData(Tabla& tabla);
   void FormResize();
+  void SplitErroresResize();
 
   // The side windows docked beside the pages (DatosPref.cpp): the preference window on the
   // teachers', groups', rooms', lines' and Pr/Gr/As pages, loaded with the current row; the

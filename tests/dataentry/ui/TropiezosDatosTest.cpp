@@ -1,5 +1,9 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
 #include <QLineEdit>
+#include <QSplitter>
+#include <filesystem>
+
+#include "shell/ui/Idioma2.h"
 
 #include "VentanaDatosPrueba.h"
 
@@ -11,6 +15,22 @@ namespace {
 
 class TropiezosDatos : public VentanaDatos {
  protected:
+  void SetUp() override {
+    VentanaDatos::SetUp();
+    for (const char* f : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
+      std::filesystem::copy_file(std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
+  }
+  void TearDown() override {
+    VentanaDatos::TearDown();
+    CerrarArchivoIdioma();
+    Idioma = "Castellano";
+  }
+  // Whether a message box asked to save the data set.
+  static bool PreguntoSalvar() {
+    for (const std::string& m : Mensajes())
+      if (m.find("ha sido modificado") != std::string::npos || m.find("has been modified") != std::string::npos) return true;
+    return false;
+  }
   // The texts of the message boxes asked since the last LimpiarDialogos.
   static std::vector<std::string> Mensajes() {
     std::vector<std::string> r;
@@ -57,4 +77,95 @@ TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
   }
   EXPECT_EQ(nuevas, 1);
   EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, v->wwDBEditAbrevGrup->text())].MAXALUM, 35);
+}
+
+// "Salvar horario" then "Salir": nothing changed since the save, so nothing is asked; a field
+// changed after it is asked about.
+TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  for (QWidget* p : {v->TabGrupos, v->TabAsig, v->TabNomAsg}) Pagina(p);
+  MainForm->Item("MSalvarDatos")->trigger();
+  EXPECT_EQ(ModificacionDatos, 0);
+
+  // A change is still asked about (cancelled: the program stays).
+  Pagina(v->TabGrupos);
+  v->wwDBEditMaxAGrup->setFocus();
+  v->wwDBEditMaxAGrup->selectAll();
+  Teclear(v->wwDBEditMaxAGrup, "29");
+  QTest::keyClick(v->wwDBEditMaxAGrup, Qt::Key_Return);
+  LimpiarDialogos();
+  EncolarBoton(BotonCancelar);
+  MainForm->Item("MSalir1")->trigger();
+  EXPECT_TRUE(PreguntoSalvar());
+  ASSERT_TRUE(MainForm->isVisible());
+
+  // Put back as it was saved: nothing to ask.
+  v->wwDBEditMaxAGrup->setFocus();
+  v->wwDBEditMaxAGrup->selectAll();
+  Teclear(v->wwDBEditMaxAGrup, "30");
+  QTest::keyClick(v->wwDBEditMaxAGrup, Qt::Key_Return);
+  Pagina(v->TabNomAsg);
+  LimpiarDialogos();
+  MainForm->Item("MSalir1")->trigger();
+  EXPECT_FALSE(PreguntoSalvar()) << Mensajes().front();
+  EXPECT_FALSE(MainForm->isVisible());
+}
+
+// A data set opened, the language changed and nothing else: "Nueva solución" asks only
+// whether the solution may go.
+TEST_F(TropiezosDatos, CambiarSoloElIdiomaNoModificaLosDatos) {
+  Abrir("MAbrirDatos0");
+  Pagina(MarcoDatos->TabProfes);
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
+      combo->setCurrentIndex(combo->findText("Ingles"));
+      static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
+      d.findChild<QPushButton*>("BSalir")->click();
+    }
+    return d.result();
+  });
+  MainForm->MCambioIdiomaClick();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_EQ(Idioma, "Ingles");
+  Pagina(MarcoDatos->TabNomAsg);
+  LimpiarDialogos();
+  EncolarBoton(BotonNo);  // the solution stays
+  MainForm->Item("MNuevaSol")->trigger();
+  ASSERT_EQ(Mensajes().size(), 1u);
+  EXPECT_FALSE(PreguntoSalvar()) << Mensajes().front();
+}
+
+// "Poner todas" with the checks on, on the example school: the warnings stop the run and
+// stay listed under the pages; the list takes the focus, its rows are selected whole, and
+// a double click on one takes the user to the record it names.
+TEST_F(TropiezosDatos, LosHallazgosQueParanLaGeneracionSeRecorren) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* g = qobject_cast<TFormGenerar*>(&d)) g->BSalir->click();
+    return d.result();
+  });
+  MainForm->Item("MPonerTodas")->trigger();
+  InstalarEjecutorModal(nullptr);
+  QApplication::processEvents();
+  const std::vector<TFilaError> filas = FilasErrores();
+  size_t fila = 0;
+  while (fila < filas.size() && !(filas[fila].Linea >= 0 && filas[fila].Tabla == "GRUPOS")) ++fila;
+  ASSERT_LT(fila, filas.size()) << "the example school's warnings name a group";
+  RejillaDatos* g = v->gridErrores;
+  ASSERT_GT(v->SplitErrores->sizes().value(1), 20) << "the list shows";
+  Capturar("hallazgos");
+
+  const QModelIndex i = g->Modelo()->index(static_cast<int>(fila), 0);
+  g->scrollTo(i);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  QApplication::processEvents();
+  EXPECT_TRUE(g->isEnabled());
+  EXPECT_TRUE(g->selectionModel()->isRowSelected(static_cast<int>(fila), {}));
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  QApplication::processEvents();
+  EXPECT_EQ(v->PageControl->currentWidget(), v->TabGrupos);
+  EXPECT_EQ(DataMod->TablaGrup.NumeroOrden(), filas[fila].Linea + 1);
 }
