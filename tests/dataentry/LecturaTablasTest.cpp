@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"
 #include "model/Globales.h"

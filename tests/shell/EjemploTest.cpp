@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"

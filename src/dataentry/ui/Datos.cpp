@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -46,6 +48,7 @@
 #include "platform/Tabla.h"
 #include "platform/ui/MemoTexto.h"
 #include "platform/ui/DialogoFiltro.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
@@ -69,6 +72,32 @@ QString Tr(const char* clave, const char* porDefecto) { return DesdeCp1252(Tradu
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
 }
+
+// Keeps the first labels of a panel's rows at one width, the widest text's, whenever a text
+// changes: an English caption is longer than the Spanish one it replaces.
+class AnchoEtiquetas : public QObject {
+ public:
+  AnchoEtiquetas(QWidget* panel, const std::vector<QLabel*>& etiquetas) : QObject(panel) {
+    for (QLabel* l : etiquetas) etiquetas_.emplace_back(l);
+    Ajustar();
+    panel->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) Ajustar();
+    return false;
+  }
+
+ private:
+  // Setting the width it already has changes nothing, so no new request follows.
+  void Ajustar() {
+    int ancho = 0;
+    for (const QPointer<QLabel>& l : etiquetas_)
+      if (l) ancho = std::max(ancho, l->sizeHint().width());
+    for (const QPointer<QLabel>& l : etiquetas_)
+      if (l) l->setFixedWidth(ancho);
+  }
+  std::vector<QPointer<QLabel>> etiquetas_;
+};
 
 // The fields of a record panel in rows under its navigator: each a label and its field,
 // the fields of a given width kept to it, the others taking the rest of the row; the first
@@ -109,9 +138,7 @@ class PanelCampos {
   void Terminar() {
     for (size_t i = 0; i < filas_.size(); ++i)
       if (!extensibles_[i]) filas_[i]->addStretch(1);
-    int ancho = 0;
-    for (QLabel* l : primeras_) ancho = std::max(ancho, l->sizeHint().width());
-    for (QLabel* l : primeras_) l->setFixedWidth(ancho);
+    new AnchoEtiquetas(panel_, primeras_);
   }
 
  private:
@@ -182,8 +209,10 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
     // is no move within this one: the place it left here is what it comes back to.
     if (!ahora || ahora->window() != window()) return;
     const LugarFoco antes = ultimoFoco_;
-    const LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
-                            PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
+    LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
+                      PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
+    for (QFrame* panel : {Draw3D1, Draw3D2, Draw3D3, Draw3D7})
+      if (panel->isAncestorOf(ahora)) ahoraEn.Panel = panel;
     ultimoFoco_ = ahoraEn;
     if (ahoraEn.Ventana && !antes.Ventana) FormActivate();
     else if (antes.Ventana && !ahoraEn.Ventana && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
@@ -191,6 +220,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
     if (antes.Paginas && !ahoraEn.Paginas) PageControlExit();
     if (ahora == gridErrores) gridErroresEnter();
     if (ahoraEn.AsigProf && !antes.AsigProf) TabAsigProfEnter();
+    if (ahoraEn.Panel && ahoraEn.Panel != antes.Panel) Draw3D1Enter();
   });
   connect(PageControl, &QTabWidget::currentChanged, this, &TMarcoDatos::CambioDePagina);
   // A change the user makes starts at the tab bar (mouse or keys) or the page control's keys.
@@ -335,12 +365,13 @@ void TMarcoDatos::ConstruirPaginas() {
   LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
-// The record navigator of a teachers', groups' or rooms' page.
-NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla) {
-  auto* navegador = new NavegadorDatos(panel, nombre, tabla,
-                                       {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
-                                        BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
-                                        BotonNavegador::Insertar, BotonNavegador::Borrar});
+// The record navigator of a teachers', groups' or rooms' page; the teachers' one also searches.
+NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca) {
+  std::vector<BotonNavegador> botones{BotonNavegador::Primero,   BotonNavegador::AtrasDiez,    BotonNavegador::Anterior,
+                                      BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
+                                      BotonNavegador::Insertar,  BotonNavegador::Borrar};
+  if (busca) botones.push_back(BotonNavegador::Buscar);
+  auto* navegador = new NavegadorDatos(panel, nombre, tabla, botones);
   navegador->AlPulsar = [this, navegador](BotonNavegador b) { wwDBNavigatorClick(navegador, b); };
   return navegador;
 }
@@ -349,7 +380,8 @@ void TMarcoDatos::ConstruirProfes() {
   TDataMod& dm = *DataMod;
   Tabla& t = dm.TablaProf;
   Draw3D1 = PanelRegistro(TabProfes, "Draw3D1");
-  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t);
+  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t, true);
+  wwDBNavigator1->AlBuscar = [this] { BuscarProfesor(); };
   PanelCampos p(Draw3D1, wwDBNavigator1);
   p.Fila();
   wwDBEditAbrevProf = p.Campo("LAbrevProf", "Abreviatura", new EditorCampo(Draw3D1, "wwDBEditAbrevProf", t, "ABREV"), 12);
@@ -504,6 +536,7 @@ void TMarcoDatos::FormCreate() {
     TablaMatIB = std::make_unique<Tabla>();
     TablaMatIB->NombreBaseDatos = CarpetaVTempConfigurada();
     TablaMatIB->NombreTabla = "MatIB.dbf";
+    TablaMatIB->DefIndices = {Indice("ABREV")};  // no index file comes with it: the list is by abbreviation
     TablaMatIB->EstablecerIndice("ABREV");
     try {
       TablaMatIB->Abrir();
@@ -1088,3 +1121,67 @@ void TMarcoDatos::EscribirTablaAsig() {
 }
 void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
 void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }
+
+// ------------------------------------------------------------ commands of the other windows
+
+std::string TMarcoDatos::PaginaActual() const {
+  QWidget* p = PageControl->currentWidget();
+  return p ? ACp1252(p->objectName()) : std::string();
+}
+
+bool TMarcoDatos::ErroresConFoco() const { return gridErrores->hasFocus(); }
+
+void TMarcoDatos::MostrarPrimeraPagina() { PageControl->setCurrentWidget(TabNomAsg); }
+
+void TMarcoDatos::EnfocarNombresAsig() { DBGridNomAsg->setFocus(); }
+
+void TMarcoDatos::EnfocarPaginas() { PageControl->setFocus(); }
+
+void TMarcoDatos::PonerFuenteRejillas(const QFont& fuente) {
+  for (QTableView* rejilla : {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig,
+                              DBGridAsigDeProf, DBGridConex, DBGridAsigDepart, DBGridProfesDepart})
+    PonerFuenteRejilla(rejilla, fuente);
+  MemoComent->setFont(fuente);
+}
+
+void TMarcoDatos::ConexionRehecha() {
+  OcultarCamposOpcionales();
+  DataSourceConexDataChange(CambioTabla::Todo);
+  RepintarConexiones();
+}
+
+void TMarcoDatos::RepintarConexiones() { DBGridConex->viewport()->update(); }
+
+QWidget* TMarcoDatos::PaginaLlamada(const std::string& nombre) const {
+  for (int i = 0; i < PageControl->count(); ++i)
+    if (ACp1252(PageControl->widget(i)->objectName()) == nombre) return PageControl->widget(i);
+  return nullptr;
+}
+
+void TMarcoDatos::SalirDePagina() { PageControlChanging(PageControl->currentWidget()); }
+
+void TMarcoDatos::OcultarOtrasPaginas() {
+  MarcaCargandoTablas cargando;
+  PaginasOcultas = 1;
+  for (int i = 0; i < PageControl->count(); ++i)
+    if (PageControl->widget(i) != PageControl->currentWidget()) PageControl->setTabVisible(i, false);
+}
+
+void TMarcoDatos::MostrarPaginaSola(const std::string& nombre) {
+  QWidget* pagina = PaginaLlamada(nombre);
+  QWidget* anterior = PageControl->currentWidget();
+  PageControl->setTabVisible(PageControl->indexOf(pagina), true);
+  if (anterior == pagina) return;
+  PonerPagina(pagina);
+  PageControlChange();
+  PageControl->setTabVisible(PageControl->indexOf(anterior), false);
+}
+
+void TMarcoDatos::MostrarTodasLasPaginas() {
+  {
+    MarcaCargandoTablas cargando;
+    PaginasOcultas = 0;
+    for (int i = 0; i < PageControl->count(); ++i) PageControl->setTabVisible(i, true);
+  }
+  TraducirMarcoDatos();  // the pages the general switches leave out go again
+}

@@ -570,7 +570,7 @@ void LanzarGeneracion(const std::string& modo) {
   IniciarModo(modo);  // the mode word, the last ring, the teacher caches, the incidents in memory
   if (MarcoDatos) {
     MarcoDatos->EscribirTablaAsig();
-    if (MarcoDatos->PageControl) MarcoDatos->PageControl->setCurrentIndex(0);
+    MarcoDatos->MostrarPrimeraPagina();
   }
   SembrarAzar();
   const std::string carpeta = DirPrograma;

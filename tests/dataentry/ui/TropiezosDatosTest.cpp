@@ -5,11 +5,12 @@
 
 #include "shell/ui/Idioma2.h"
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "shell/Modulo.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ class TropiezosDatos : public VentanaDatos {
 TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabGrupos);
-  RejillaDatos* r = v->DBGridAsigGrup;
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
   const int antes = r->Modelo()->rowCount();
   ASSERT_GT(antes, 0);
   r->setFocus();
@@ -59,16 +60,16 @@ TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
   QTest::keyClick(r, Qt::Key_Up);
   QApplication::processEvents();
   EXPECT_EQ(DataMod->TablaAsigEstruct.Estado(), EstadoTabla::Navegando);
-  QTest::mouseClick(v->wwDBEditMaxAGrup, Qt::LeftButton);
+  QTest::mouseClick(Control<EditorCampo>(v, "wwDBEditMaxAGrup"), Qt::LeftButton);
   QApplication::processEvents();
-  v->wwDBEditMaxAGrup->selectAll();
-  Teclear(v->wwDBEditMaxAGrup, "35");
-  QTest::keyClick(v->wwDBEditMaxAGrup, Qt::Key_Return);
+  Control<EditorCampo>(v, "wwDBEditMaxAGrup")->selectAll();
+  Teclear(Control<EditorCampo>(v, "wwDBEditMaxAGrup"), "35");
+  QTest::keyClick(Control<EditorCampo>(v, "wwDBEditMaxAGrup"), Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
   EXPECT_EQ(r->Modelo()->rowCount(), antes + 1);
   // The line reached the model whole, its sessions completed; the pupils too.
-  const std::string grupo = ACp1252(v->wwDBEditAbrevGrup->text());
+  const std::string grupo = ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text());
   int nuevas = 0;
   for (int i = 0; i < NumLineasAsig; ++i) {
     const TLineaAsig& l = LineasAsig[i];
@@ -76,7 +77,7 @@ TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
               LeerCadena(l.PROF) == prof && LeerCadena(l.NHORAS) == "2" && LeerCadena(l.SESI) == "11";
   }
   EXPECT_EQ(nuevas, 1);
-  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, v->wwDBEditAbrevGrup->text())].MAXALUM, 35);
+  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text())].MAXALUM, 35);
 }
 
 // "Salvar horario" then "Salir": nothing changed since the save, so nothing is asked; a field

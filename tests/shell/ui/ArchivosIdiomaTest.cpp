@@ -6,12 +6,24 @@
 // and data/Castellano.IDI (and its copy Castellano.INI) take every missing or changed key.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -32,12 +44,16 @@
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/ui/AsistenteGenerar.h"
+#include "generation/ui/ConfGen2.h"
 #include "generation/ui/VerCamb.h"
 #include "generation/ui/generar.h"
 #include "generation/ui/inciden.h"
 #include "model/Palabras.h"
+#include "shell/ui/Estados.h"
 #include "shell/ui/Respaldo.h"
+#include "printing/ui/ConfImp.h"
 #include "printing/ui/Previsualizar.h"
+#include "printing/ui/SelecAsig.h"
 #include "printing/ui/SelecImprimir.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
@@ -55,7 +71,7 @@
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
@@ -173,62 +189,77 @@ void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
   });
 }
 
-// The texts of each dialog, built the way the program builds it and freed at once.
+// Each dialog, built the way the program builds it, shown to the visitor and freed at once.
 template <typename... Dialogos>
-void TextosDeDialogos(std::vector<Entrada>& r) {
-  auto uno = [&r](auto* dialogo) {
+void RecorrerDialogos(const std::function<void(QWidget*)>& visita) {
+  auto uno = [&visita](auto* dialogo) {
     std::unique_ptr<std::remove_pointer_t<decltype(dialogo)>> d(dialogo);
-    TextosDe(d.get(), r);
+    visita(d.get());
   };
   (uno(new Dialogos(MainForm)), ...);
+}
+
+// Every window the program has, as it builds them; `preparar` runs once the main window
+// holds a new data set, before any window is shown to the visitor.
+void RecorrerVentanas(const std::function<void(QWidget*)>& visita, const std::function<void()>& preparar = {}) {
+  auto cancelar = [](QDialog& d) {
+    if (auto* b = d.findChild<QPushButton*>("BCancelar")) b->click();
+    return d.result();
+  };
+  InstalarEjecutorModal(cancelar);
+  CrearFormularios();
+  MainForm->FileNew();
+  if (preparar) {
+    preparar();
+    InstalarEjecutorModal(cancelar);
+  }
+  visita(MainForm);
+  if (MarcoDatos) visita(MarcoDatos);
+  if (MarcoSoluc) visita(MarcoSoluc);
+  visita(CrearFormInfoSesion());
+  {
+    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
+    visita(&celda);
+    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
+    visita(&buscar);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    visita(&intercambiar);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    visita(&aula);
+    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
+    visita(&busquedaDepart);
+    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
+    visita(&portapapeles);
+  }
+  RecorrerDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
+                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti, TFormConfImp, TFormEstados, TFormSelecAsig>(visita);
+  {
+    TFormConfGenAv2 pesos(MainForm, DataMod->TablaConfGen);
+    visita(&pesos);
+  }
+  {
+    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
+    visita(&filtro);
+  }
+  {
+    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
+    visita(&seleccion);
+    Documento vacio;
+    TFormPrevisualizar vista(MainForm, vacio);
+    visita(&vista);
+  }
+  DestruirFormularios();
+  InstalarEjecutorModal(nullptr);
 }
 
 // The texts of every window the program has, as it builds them.
 std::vector<Entrada> TextosDeLasVentanas() {
   std::vector<Entrada> r;
-  InstalarEjecutorModal([](QDialog& d) {
-    if (auto* b = d.findChild<QPushButton*>("BCancelar")) b->click();
-    return d.result();
-  });
-  CrearFormularios();
-  MainForm->FileNew();
-  TextosDe(MainForm, r);
-  if (MarcoDatos) TextosDe(MarcoDatos, r);
-  if (MarcoSoluc) TextosDe(MarcoSoluc, r);
-  TextosDe(CrearFormInfoSesion(), r);
-  {
-    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
-    TextosDe(&celda, r);
-    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
-    TextosDe(&buscar, r);
-    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
-    TextosDe(&intercambiar, r);
-    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
-    TextosDe(&aula, r);
-    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
-    TextosDe(&busquedaDepart, r);
-    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
-    TextosDe(&portapapeles, r);
-  }
-  TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
-                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti>(r);
-  {
-    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
-    TextosDe(&filtro, r);
-  }
-  {
-    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
-    TextosDe(&seleccion, r);
-    Documento vacio;
-    TFormPrevisualizar vista(MainForm, vacio);
-    TextosDe(&vista, r);
-  }
-  DestruirFormularios();
-  InstalarEjecutorModal(nullptr);
+  RecorrerVentanas([&r](QWidget* ventana) { TextosDe(ventana, r); });
   return r;
 }
 
