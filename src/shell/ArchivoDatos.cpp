@@ -628,7 +628,7 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   LeerComentariosVom();
   Copiar(ComentariosIndividuales, img.comentarios);
   CarpetaDatos = CarpetaDeRuta(ArchivoActual);
-  RecordarGuardado(ArchivoActual, ImagenModelo());
+  RecordarGuardado(ArchivoActual, RecontarTextosYVolcarModelo());
 }
 
 void InstalarImagenDatos(ImagenDatos& img) {
@@ -752,7 +752,7 @@ int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true, fa
 // ---- Commands ----
 
 bool DatosComoGuardados() {
-  return !Guardado.ruta.empty() && MismaRuta(Guardado.ruta, ArchivoActual) && Huella(ImagenModelo()) == Guardado.huella;
+  return !Guardado.ruta.empty() && MismaRuta(Guardado.ruta, ArchivoActual) && Huella(RecontarTextosYVolcarModelo()) == Guardado.huella;
 }
 
 bool PreguntarGuardarCambios() {

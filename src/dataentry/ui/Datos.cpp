@@ -612,6 +612,11 @@ void TMarcoDatos::PonerPosicionSplitErrores(int posicion) {
   SplitErrores->setSizes({posicion, total - posicion});
 }
 
+void TMarcoDatos::HabilitarListaErrores() {
+  gridErrores->setEnabled(true);
+  gridErrores->viewport()->update();
+}
+
 // ---------------------------------------------------------------------------------- pages
 
 bool TMarcoDatos::eventFilter(QObject* objeto, QEvent* evento) {
@@ -782,8 +787,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   }
   if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
   AltasBajas = 0;
-  if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
-  gridErrores->viewport()->update();
+  if (HayErrores) HabilitarListaErrores();
+  else gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
   // Findings put right open the generation again, and new ones close it, at once.
   HabilitarGeneracion();
@@ -808,7 +813,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   suma += HayErrores;
   if (suma) {
     HayErrores = 1;
-    gridErrores->setEnabled(true);
+    HabilitarListaErrores();
     if (MainForm) MainForm->AjustarPaneles();
   }
   if (!HayErrores) {

@@ -80,21 +80,23 @@ TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
   EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text())].MAXALUM, 35);
 }
 
-// "Salvar horario" then "Salir": nothing changed since the save, so nothing is asked; a field
-// changed after it is asked about.
+// "Salvar horario" says so in the status line; then "Salir": nothing changed since the save,
+// so nothing is asked; a field changed after it is asked about.
 TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  for (QWidget* p : {v->TabGrupos, v->TabAsig, v->TabNomAsg}) Pagina(p);
+  for (QWidget* p : {Control(v, "TabGrupos"), Control(v, "TabAsig"), Control(v, "TabNomAsg")}) Pagina(p);
   MainForm->Item("MSalvarDatos")->trigger();
   EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(Control<QLabel>(MainForm, "PanelEstado")->text(), "Horario salvado: " + DesdeCp1252(Ruta()));
 
   // A change is still asked about (cancelled: the program stays).
-  Pagina(v->TabGrupos);
-  v->wwDBEditMaxAGrup->setFocus();
-  v->wwDBEditMaxAGrup->selectAll();
-  Teclear(v->wwDBEditMaxAGrup, "29");
-  QTest::keyClick(v->wwDBEditMaxAGrup, Qt::Key_Return);
+  EditorCampo* maxAlum = Control<EditorCampo>(v, "wwDBEditMaxAGrup");
+  Pagina(Control(v, "TabGrupos"));
+  maxAlum->setFocus();
+  maxAlum->selectAll();
+  Teclear(maxAlum, "29");
+  QTest::keyClick(maxAlum, Qt::Key_Return);
   LimpiarDialogos();
   EncolarBoton(BotonCancelar);
   MainForm->Item("MSalir1")->trigger();
@@ -102,11 +104,11 @@ TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
   ASSERT_TRUE(MainForm->isVisible());
 
   // Put back as it was saved: nothing to ask.
-  v->wwDBEditMaxAGrup->setFocus();
-  v->wwDBEditMaxAGrup->selectAll();
-  Teclear(v->wwDBEditMaxAGrup, "30");
-  QTest::keyClick(v->wwDBEditMaxAGrup, Qt::Key_Return);
-  Pagina(v->TabNomAsg);
+  maxAlum->setFocus();
+  maxAlum->selectAll();
+  Teclear(maxAlum, "30");
+  QTest::keyClick(maxAlum, Qt::Key_Return);
+  Pagina(Control(v, "TabNomAsg"));
   LimpiarDialogos();
   MainForm->Item("MSalir1")->trigger();
   EXPECT_FALSE(PreguntoSalvar()) << Mensajes().front();
@@ -117,10 +119,10 @@ TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
 // whether the solution may go.
 TEST_F(TropiezosDatos, CambiarSoloElIdiomaNoModificaLosDatos) {
   Abrir("MAbrirDatos0");
-  Pagina(MarcoDatos->TabProfes);
+  Pagina(Control(MarcoDatos, "TabProfes"));
   InstalarEjecutorModal([](QDialog& d) {
     if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
-      combo->setCurrentIndex(combo->findText("Ingles"));
+      combo->setCurrentIndex(combo->findData("ingles"));
       static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
       d.findChild<QPushButton*>("BSalir")->click();
     }
@@ -128,8 +130,8 @@ TEST_F(TropiezosDatos, CambiarSoloElIdiomaNoModificaLosDatos) {
   });
   MainForm->MCambioIdiomaClick();
   InstalarEjecutorModal(nullptr);
-  ASSERT_EQ(Idioma, "Ingles");
-  Pagina(MarcoDatos->TabNomAsg);
+  ASSERT_EQ(Idioma, "ingles");
+  Pagina(Control(MarcoDatos, "TabNomAsg"));
   LimpiarDialogos();
   EncolarBoton(BotonNo);  // the solution stays
   MainForm->Item("MNuevaSol")->trigger();
@@ -137,26 +139,43 @@ TEST_F(TropiezosDatos, CambiarSoloElIdiomaNoModificaLosDatos) {
   EXPECT_FALSE(PreguntoSalvar()) << Mensajes().front();
 }
 
-// "Poner todas" with the checks on, on the example school: the warnings stop the run and
-// stay listed under the pages; the list takes the focus, its rows are selected whole, and
-// a double click on one takes the user to the record it names.
+// "Poner todas" with the checks on, over the example school with one group left two free
+// half hours for its week of classes: the warning stops the run and stays listed under the
+// pages; the list takes the focus, its rows are selected whole, and a double click on the
+// warning takes the user to the group it names.
 TEST_F(TropiezosDatos, LosHallazgosQueParanLaGeneracionSeRecorren) {
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  ASSERT_GT(NumGrupos, 3);
+  const std::string encerrado = LeerCadena(Grupos[3].ABREV);
+  std::fill(std::begin(Grupos[3].Cuadro), std::end(Grupos[3].Cuadro), 'x');
+  Grupos[3].Cuadro[0] = Grupos[3].Cuadro[1] = '.';
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
+  RejillaDatos* g = Control<RejillaDatos>(v, "gridErrores");
+  // Entered while it holds nothing to go through, the list is disabled.
+  g->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(g->isEnabled());
   EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
   InstalarEjecutorModal([](QDialog& d) {
-    if (auto* g = qobject_cast<TFormGenerar*>(&d)) g->BSalir->click();
+    if (auto* generar = qobject_cast<TFormGenerar*>(&d)) {
+      generar->BGenerar->click();
+      if (d.isVisible()) generar->BSalir->click();
+    }
     return d.result();
   });
   MainForm->Item("MPonerTodas")->trigger();
   InstalarEjecutorModal(nullptr);
   QApplication::processEvents();
+  EXPECT_EQ(HayErrores, 1);
   const std::vector<TFilaError> filas = FilasErrores();
   size_t fila = 0;
-  while (fila < filas.size() && !(filas[fila].Linea >= 0 && filas[fila].Tabla == "GRUPOS")) ++fila;
-  ASSERT_LT(fila, filas.size()) << "the example school's warnings name a group";
-  RejillaDatos* g = v->gridErrores;
-  ASSERT_GT(v->SplitErrores->sizes().value(1), 20) << "the list shows";
+  while (fila < filas.size() && !(filas[fila].Linea >= 0 && filas[fila].Tabla == "GRUPOS" &&
+                                  filas[fila].Texto.find(encerrado) != std::string::npos))
+    ++fila;
+  ASSERT_LT(fila, filas.size()) << "a warning names the group";
+  ASSERT_GT(Control<QSplitter>(v, "SplitErrores")->sizes().value(1), 20) << "the list shows";
   Capturar("hallazgos");
 
   const QModelIndex i = g->Modelo()->index(static_cast<int>(fila), 0);
@@ -167,6 +186,7 @@ TEST_F(TropiezosDatos, LosHallazgosQueParanLaGeneracionSeRecorren) {
   EXPECT_TRUE(g->selectionModel()->isRowSelected(static_cast<int>(fila), {}));
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
   QApplication::processEvents();
-  EXPECT_EQ(v->PageControl->currentWidget(), v->TabGrupos);
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabGrupos"));
   EXPECT_EQ(DataMod->TablaGrup.NumeroOrden(), filas[fila].Linea + 1);
+  EXPECT_EQ(ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text()), encerrado);
 }
