@@ -257,11 +257,11 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
 void TMarcoDatos::DBGridAsigEstructEnter() {
   LineasConFoco = 1;
   DesactivarEdicion();
-  // A teacher, group or room without lines starts on a new one (its new-record event names
-  // the entity); the connections page adds none, its lines come from their own pages.
+  // A teacher, group, room or connection without lines starts on a new one (its new-record
+  // event names the entity); with no entity shown there is nobody to give it to.
   Tabla* t = TablaEdicion;
-  if (t && t->Activa() && t->Vacia() && !t->EnEdicion() && RejillaEdicion != DBGridConex && TablaEntidad &&
-      TablaEntidad->Activa() && !TablaEntidad->Vacia())
+  if (t && t->Activa() && t->Vacia() && !t->EnEdicion() && TablaEntidad && TablaEntidad->Activa() &&
+      !TablaEntidad->Vacia())
     InsertarFila(*t);
   if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
   for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);

@@ -1,5 +1,7 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
+#include <QButtonGroup>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSplitter>
 #include <filesystem>
 
@@ -9,6 +11,7 @@
 
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "shell/Modulo.h"
 #include "support/Controles.h"
 
@@ -175,8 +178,17 @@ TEST_F(TropiezosDatos, LosHallazgosQueParanLaGeneracionSeRecorren) {
                                   filas[fila].Texto.find(encerrado) != std::string::npos))
     ++fila;
   ASSERT_LT(fila, filas.size()) << "a warning names the group";
-  ASSERT_GT(Control<QSplitter>(v, "SplitErrores")->sizes().value(1), 20) << "the list shows";
+  QSplitter* split = Control<QSplitter>(v, "SplitErrores");
+  ASSERT_GT(split->sizes().value(1), 20) << "the list shows";
   Capturar("hallazgos");
+  // Dragged down out of sight, the list comes back to 150 pixels above the window's bottom.
+  QWidget* asa = split->handle(1);
+  const QPoint medio = asa->rect().center();
+  QTest::mousePress(asa, Qt::LeftButton, {}, medio);
+  QTest::mouseMove(asa, medio + QPoint(0, split->sizes().value(1) - 10));
+  QTest::mouseRelease(asa, Qt::LeftButton, {}, medio + QPoint(0, split->sizes().value(1) - 10));
+  QApplication::processEvents();
+  EXPECT_EQ(split->sizes().value(0), v->height() - 150);
 
   const QModelIndex i = g->Modelo()->index(static_cast<int>(fila), 0);
   g->scrollTo(i);
@@ -189,4 +201,75 @@ TEST_F(TropiezosDatos, LosHallazgosQueParanLaGeneracionSeRecorren) {
   EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabGrupos"));
   EXPECT_EQ(DataMod->TablaGrup.NumeroOrden(), filas[fila].Linea + 1);
   EXPECT_EQ(ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text()), encerrado);
+}
+
+// A finding on a line, double-clicked on the teachers' page while the filter dialog of the
+// lines holds a condition that hides the line: the condition goes, and "Asignaturas" stands on
+// that line among all the lines, numbered in the page's order.
+TEST_F(TropiezosDatos, ElSaltoAUnaLineaQuitaLasCondicionesDelFiltro) {
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  int32_t fallo = NumLineasAsig - 1;
+  while (fallo > 0 && LineasAsig[fallo].Numero == NO_USADO) --fallo;
+  const std::string grupoVisible = LeerCadena(LineasAsig[0].GRUP);
+  ASSERT_NE(LeerCadena(LineasAsig[fallo].GRUP), grupoVisible);
+  PonerCadena(LineasAsig[fallo].PROF, "XX99");
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  const int todas = r->Modelo()->rowCount();
+  const QModelIndex primera = r->Modelo()->index(0, r->Modelo()->IndiceColumna("ASIG"));
+  QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(primera).center());
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& f = dynamic_cast<DialogoFiltro&>(d);
+    for (int i = 0; i < f.ListaCampos->count(); ++i)
+      if (f.ListaCampos->item(i)->data(Qt::UserRole).toString() == "GRUP") f.ListaCampos->setCurrentRow(i);
+    QTest::keyClicks(f.EdValor, DesdeCp1252(grupoVisible));
+    QTest::mouseClick(f.Modos->button(static_cast<int>(Coincidencia::Exacta)), Qt::LeftButton);
+    QTest::mouseClick(f.BOK, Qt::LeftButton);
+    return d.result();
+  });
+  EncolarBoton(BotonOk);  // "Filtro activado"
+  MainForm->Item("MFiltro")->trigger();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_LT(r->Modelo()->rowCount(), todas);
+  Pagina(Control(v, "TabProfes"));
+
+  RejillaDatos* lista = Control<RejillaDatos>(v, "gridErrores");
+  int fila = -1;
+  for (int i = 0; i < lista->Modelo()->rowCount() && fila < 0; ++i)
+    if (lista->Modelo()->index(i, 0).data().toString().contains("Profesor desconocido")) fila = i;
+  ASSERT_GE(fila, 0);
+  const QRect celda = lista->visualRect(lista->Modelo()->index(fila, 0));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+  QApplication::processEvents();
+
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabAsig"));
+  EXPECT_EQ(r->Modelo()->rowCount(), todas) << "the filter dialog's condition is gone";
+  EXPECT_FALSE(Control<QAbstractButton>(v, "DBGridAsigIButton")->isEnabled());
+  Tabla& t = DataMod->TablaAsig;
+  EXPECT_EQ(t.Campo("ID").Entero(), fallo);
+  EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
+  EXPECT_EQ(t.Campo("N").Entero(), t.NumeroOrden()) << "numbered in the page's order";
+  EXPECT_EQ(r->currentIndex().row(), r->Modelo()->FilaActual());
+}
+
+// A teacher just added has no lines: entering the lines grid under the teacher starts one,
+// for that teacher.
+TEST_F(TropiezosDatos, EntrarEnLasLineasDeUnProfesorSinLineasEmpiezaUna) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabProfes"));
+  Registro(Control<NavegadorDatos>(v, "wwDBNavigator1"), {{Control<EditorCampo>(v, "wwDBEditAbrevProf"), "PNUEVO"}});
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
+  ASSERT_EQ(r->Modelo()->rowCount(), 0);
+  r->setFocus(Qt::TabFocusReason);  // tabbed into from the teacher's fields
+  QApplication::processEvents();
+  ASSERT_EQ(r->Modelo()->rowCount(), 1);
+  Tabla& t = DataMod->TablaAsigEstruct;
+  EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
+  EXPECT_EQ(t.Campo("PROF").Texto(), "PNUEVO");
+  EXPECT_EQ(r->CampoActual(), "EDIFICIO");
 }
