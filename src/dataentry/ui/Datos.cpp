@@ -694,9 +694,12 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
   AsignaClav();
   if (p == TabNomAsg) MostrarVentanaColorNomAsg();
-  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
+  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA || p == TabAsig) MostrarVentanaPref();
   else if (p == TabConex) MostrarVentanaDistriConex();
   else OcultarLaterales(nullptr);
+  // The lines page shows the line under the cursor at once, not what another page left there;
+  // its row and cell changes keep it in step from then on.
+  if (p == TabAsig) ActualizarVentanaPref();
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);

@@ -7,6 +7,7 @@
 
 #include "shell/ui/Idioma2.h"
 
+#include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "platform/Dialogos.h"
@@ -221,6 +222,8 @@ TEST_F(TropiezosDatos, ElSaltoAUnaLineaQuitaLasCondicionesDelFiltro) {
   const int todas = r->Modelo()->rowCount();
   const QModelIndex primera = r->Modelo()->index(0, r->Modelo()->IndiceColumna("ASIG"));
   QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(primera).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(MainForm->Item("MFiltro")->isEnabled());
   InstalarEjecutorModal([&](QDialog& d) {
     auto& f = dynamic_cast<DialogoFiltro&>(d);
     for (int i = 0; i < f.ListaCampos->count(); ++i)
@@ -272,4 +275,44 @@ TEST_F(TropiezosDatos, EntrarEnLasLineasDeUnProfesorSinLineasEmpiezaUna) {
   EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
   EXPECT_EQ(t.Campo("PROF").Texto(), "PNUEVO");
   EXPECT_EQ(r->CampoActual(), "EDIFICIO");
+}
+
+// "Asignaturas": the docked preference window follows the line under the cursor, with its
+// group, teacher and room, as the cursor moves through the lines by mouse and keys.
+TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  // From a group's lines grid, the focus stays in the pages while the tab changes.
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* g = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->Modelo()->index(1, 3)).center());
+  QApplication::processEvents();
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 3);
+  Tabla& t = DataMod->TablaAsig;
+  auto muestraLaLinea = [&](const char* donde) {
+    ASSERT_TRUE(FormPref) << donde;
+    ASSERT_TRUE(FormPref->isVisible()) << donde;
+    const TLineaAsig* l = ObtenerLinea(t.Campo("ID").Entero());
+    ASSERT_TRUE(l) << donde;
+    EXPECT_EQ(FormPref->LineaActual, l) << donde;
+    EXPECT_TRUE(FormPref->Draw3DAsig2->isVisible()) << donde;
+    EXPECT_TRUE(FormPref->LAsig->text().contains(DesdeCp1252(LeerCadena(l->ASIG)))) << donde;
+    EXPECT_EQ(FormPref->AbrevGrup, LeerCadena(l->GRUP)) << donde;
+    EXPECT_EQ(FormPref->AbrevProf, LeerCadena(l->PROF)) << donde;
+  };
+  muestraLaLinea("page shown");
+  QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(m->index(2, m->IndiceColumna("EDIFICIO"))).center());
+  QApplication::processEvents();
+  muestraLaLinea("clicked");
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  muestraLaLinea("down");
+  QTest::keyClick(r, Qt::Key_Up);
+  QTest::keyClick(r, Qt::Key_Up);
+  QApplication::processEvents();
+  muestraLaLinea("up twice");
+  Capturar("pref_asignaturas");
 }
