@@ -19,6 +19,7 @@
 #include "model/RegistrosES.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/Rutas.h"
 #include "shell/Configuracion.h"
 #include "shell/EscrituraSegura.h"
@@ -453,6 +454,23 @@ size_t TamanoImagen() {
   return t;
 }
 
+// The data set file as last read or saved: its path and a fingerprint of its bytes. The
+// modified flags are raised by every commit of a page, edited or not; whether there is
+// anything to save is decided by the model against this.
+struct ArchivoGuardado {
+  std::string ruta;
+  uint64_t huella = 0;
+};
+ArchivoGuardado Guardado;
+
+uint64_t Huella(const std::vector<uint8_t>& bytes) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+void RecordarGuardado(const std::string& ruta, const std::vector<uint8_t>& bytes) { Guardado = {ruta, Huella(bytes)}; }
+
 int Escribir(const std::string& destino, bool copia, bool preguntar) {
   if (preguntar && IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
     int r = MensajeDlg(Traduce("SGuardaAnonimo",
@@ -468,8 +486,10 @@ int Escribir(const std::string& destino, bool copia, bool preguntar) {
     return 0;
   }
   if (!copia) {
+    RecordarGuardado(destino, bytes);
     SolucionModificada = 0;
     ModificacionDatos = 0;
+    PonerTextoEstado(FormatearTexto(Traduce("SHorarioSalvado", "Horario salvado: %s"), {destino}));
     ActualizarHistoria();
     SalvarConfiguracion(CONFIG_DATOS);
   }
@@ -608,9 +628,11 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   LeerComentariosVom();
   Copiar(ComentariosIndividuales, img.comentarios);
   CarpetaDatos = CarpetaDeRuta(ArchivoActual);
+  RecordarGuardado(ArchivoActual, RecontarTextosYVolcarModelo());
 }
 
 void InstalarImagenDatos(ImagenDatos& img) {
+  Guardado = {};  // no file stands behind a merged image
   HayErrores = 0;
   LimpiarModelo();
   LimpiarSesiones(1);
@@ -729,8 +751,16 @@ int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true, fa
 
 // ---- Commands ----
 
+bool DatosComoGuardados() {
+  return !Guardado.ruta.empty() && MismaRuta(Guardado.ruta, ArchivoActual) && Huella(RecontarTextosYVolcarModelo()) == Guardado.huella;
+}
+
 bool PreguntarGuardarCambios() {
   if (!ModificacionDatos && !SolucionModificada) return true;
+  if (DatosComoGuardados()) {
+    ModificacionDatos = SolucionModificada = 0;
+    return true;
+  }
   std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
                                      {NombreArchivo});
   int r = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);

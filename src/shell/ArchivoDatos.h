@@ -79,9 +79,12 @@ int EscribirArchivoDatos(const std::string& ruta = "");
 // states, written unattended (no question, not even for the name "anonimo").
 int EscribirCopiaDatos(const std::string& ruta);
 
+// The model is, byte for byte, the current file as it was last read or saved.
+bool DatosComoGuardados();
 // "Archivo actual (%s) ha sido modificado. ¿Salvar?" when the data or the solution changed
-// since the last save. Yes saves and goes on; No goes on; Cancel, or a save that failed,
-// stops (false).
+// since the last save: a modified flag is raised and the model is not what the file holds
+// (an edit put back, or a page committed with nothing edited, asks nothing). Yes saves and
+// goes on; No goes on; Cancel, or a save that failed, stops (false).
 bool PreguntarGuardarCambios();
 
 // The open command's dialog, starting in the folder kept in Vantorel.ini; false when

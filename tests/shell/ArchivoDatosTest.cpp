@@ -634,10 +634,35 @@ TEST_F(ArchivoDatosTest, LaPreguntaDeGuardarCambiosTambienPorLaSolucion) {
   EXPECT_EQ(SolucionModificada, 0);
 
   // A save that fails stops whatever was about to replace the data set.
+  PonerCadena(NomAsigs[0].NOMBRE, "Cambiado");
   SolucionModificada = 1;
   SimularFalloEscritura(true);
   EncolarBoton(BotonSi);
   EXPECT_FALSE(PreguntarGuardarCambios());
+}
+
+// A flag raised with nothing changed since the file was saved or read asks nothing; a change
+// does, and so does a change put back after another file was written.
+TEST_F(ArchivoDatosTest, SoloSePreguntaPorLoQueDifiereDelArchivo) {
+  AbrirCentinela();
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  LimpiarDialogos();
+  ModificacionDatos = SolucionModificada = 1;
+  EXPECT_TRUE(PreguntarGuardarCambios());
+  EXPECT_TRUE(PeticionesHechas().empty());
+  EXPECT_EQ(ModificacionDatos + SolucionModificada, 0);
+
+  PonerCadena(NomAsigs[0].NOMBRE, "Cambiado");
+  ModificacionDatos = 1;
+  EncolarBoton(BotonCancelar);
+  EXPECT_FALSE(PreguntarGuardarCambios());
+  EXPECT_EQ(PeticionesHechas().size(), 1u);
+
+  ASSERT_EQ(LeerArchivoDatos(), 1);
+  EXPECT_TRUE(DatosComoGuardados());
+  ArchivoActual = Ruta("otro.dat");
+  PartirArchivoActual();
+  EXPECT_FALSE(DatosComoGuardados());
 }
 
 TEST_F(ArchivoDatosTest, SalvarComoCambiaDeArchivoSoloSiSeEscribio) {

@@ -612,6 +612,11 @@ void TMarcoDatos::PonerPosicionSplitErrores(int posicion) {
   SplitErrores->setSizes({posicion, total - posicion});
 }
 
+void TMarcoDatos::HabilitarListaErrores() {
+  gridErrores->setEnabled(true);
+  gridErrores->viewport()->update();
+}
+
 // ---------------------------------------------------------------------------------- pages
 
 bool TMarcoDatos::eventFilter(QObject* objeto, QEvent* evento) {
@@ -689,9 +694,12 @@ void TMarcoDatos::PageControlChange() {
   if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
   AsignaClav();
   if (p == TabNomAsg) MostrarVentanaColorNomAsg();
-  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA) MostrarVentanaPref();
+  else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA || p == TabAsig) MostrarVentanaPref();
   else if (p == TabConex) MostrarVentanaDistriConex();
   else OcultarLaterales(nullptr);
+  // The lines page shows the line under the cursor at once, not what another page left there;
+  // its row and cell changes keep it in step from then on.
+  if (p == TabAsig) ActualizarVentanaPref();
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
@@ -782,8 +790,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   }
   if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
   AltasBajas = 0;
-  if (HayErrores) gridErrores->setEnabled(true);  // findings to go through again
-  gridErrores->viewport()->update();
+  if (HayErrores) HabilitarListaErrores();
+  else gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
   // Findings put right open the generation again, and new ones close it, at once.
   HabilitarGeneracion();
@@ -808,7 +816,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   suma += HayErrores;
   if (suma) {
     HayErrores = 1;
-    gridErrores->setEnabled(true);
+    HabilitarListaErrores();
     if (MainForm) MainForm->AjustarPaneles();
   }
   if (!HayErrores) {

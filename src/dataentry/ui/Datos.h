@@ -164,6 +164,9 @@ class TMarcoDatos : public QWidget {
   // Errors splitter: pixels from the window's top to the errors grid.
   int PosicionSplitErrores() const;
   void PonerPosicionSplitErrores(int posicion);
+  // Findings listed (by a page's checks or by those that stopped a run): the list, disabled
+  // when it was entered with nothing to go through, can be gone through again.
+  void HabilitarListaErrores();
 
   // Life cycle: the window taking and losing the focus, and its closing.
   void FormActivate();
@@ -240,6 +243,7 @@ class TMarcoDatos : public QWidget {
   void BAnadirGrupoClick();
   void DataSourcesUpdateData(Tabla& tabla);
   void FormResize();
+  void SplitErroresResize();
 
   // The side windows docked beside the pages (DatosPref.cpp): the preference window on the
   // teachers', groups', rooms', lines' and Pr/Gr/As pages, loaded with the current row; the

@@ -206,6 +206,7 @@ void TMarcoDatos::ConstruirOrdenYAltas() {
   connect(BAnadirAulas, &QPushButton::clicked, this, &TMarcoDatos::BAnadirAulasClick);
   connect(BAnadirGrupo, &QPushButton::clicked, this, &TMarcoDatos::BAnadirGrupoClick);
   connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
+  connect(SplitErrores, &QSplitter::splitterMoved, this, [this] { SplitErroresResize(); });
 
   // The insert buttons: the navigator inserts, then the focus goes to the number.
   auto tras = [](NavegadorDatos* n, std::function<void()> despues) {
@@ -256,6 +257,8 @@ void TMarcoDatos::gridErroresDblClick() {
     if (PageControl->currentWidget() != TabAsig || (id >= 0 && !IrARegistro(dm.TablaAsig, id))) {
       for (QComboBox* combo : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro})
         combo->setEditText("");
+      // The filter dialog's conditions go too: the page's set-up would apply them again.
+      QuitarFiltroDialogo();
       Tabla& lineas = dm.TablaAsig;
       lineas.Abrir();
       lineas.Filtrar(false);
@@ -410,6 +413,13 @@ void TMarcoDatos::DataSourcesUpdateData(Tabla& tabla) {
 }
 
 // ------------------------------------------------------------------------- error list height
+
+// The user moving the splitter: while findings are listed, the list is not dragged out of
+// sight.
+void TMarcoDatos::SplitErroresResize() {
+  const int alto = height();
+  if (HayErrores && PosicionSplitErrores() > alto - 50) PonerPosicionSplitErrores(alto - 150);
+}
 
 void TMarcoDatos::FormResize() {
   if (MarcoDatos != this) return;

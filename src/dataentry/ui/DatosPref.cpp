@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "dataentry/CambiosCelda.h"
+#include "dataentry/ComandosEdicion.h"
 #include "dataentry/Preferencias.h"
 #include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Color.h"
@@ -256,6 +257,12 @@ void TMarcoDatos::DBGridAsigDepartCellChanged() {
 void TMarcoDatos::DBGridAsigEstructEnter() {
   LineasConFoco = 1;
   DesactivarEdicion();
+  // A teacher, group, room or connection without lines starts on a new one (its new-record
+  // event names the entity); with no entity shown there is nobody to give it to.
+  Tabla* t = TablaEdicion;
+  if (t && t->Activa() && t->Vacia() && !t->EnEdicion() && TablaEntidad && TablaEntidad->Activa() &&
+      !TablaEntidad->Vacia())
+    InsertarFila(*t);
   if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
   for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
 }

@@ -16,6 +16,7 @@
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
@@ -203,7 +204,8 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
   else if (sufijo == "htm" || sufijo == "html") hecho = ExportarTexto(InformeAHtml(documento), archivo);
   else if (sufijo == "txt") hecho = ExportarTexto(InformeATexto(documento), archivo);
   else hecho = ExportarPdf(documento, archivo);
-  if (!hecho) AvisoArchivo(ruta);
+  if (hecho) PonerTextoEstado(FormatearTexto(Traduce("SInformeExportado", "Exportado: %s"), {ruta}));
+  else AvisoArchivo(ruta);
   return hecho;
 }
 

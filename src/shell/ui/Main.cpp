@@ -754,6 +754,7 @@ void TMainForm::CerrarParaOtrosDatos() {
 // The solution panel collapses while the checks list errors, so that the list shows.
 void TMainForm::AjustarPaneles() {
   if (!MarcoDatos) return;
+  if (HayErrores) MarcoDatos->HabilitarListaErrores();  // also findings of a stopped run
   for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i)
     if (VentanaSolucAbierta[i]) return;
   if (HayErrores) {

@@ -1,10 +1,18 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
+#include <QButtonGroup>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <filesystem>
 
+#include "shell/ui/Idioma2.h"
+
+#include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
+#include "platform/ui/DialogoFiltro.h"
 #include "shell/Modulo.h"
 #include "support/Controles.h"
 
@@ -12,6 +20,22 @@ namespace {
 
 class TropiezosDatos : public VentanaDatos {
  protected:
+  void SetUp() override {
+    VentanaDatos::SetUp();
+    for (const char* f : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
+      std::filesystem::copy_file(std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
+  }
+  void TearDown() override {
+    VentanaDatos::TearDown();
+    CerrarArchivoIdioma();
+    Idioma = "Castellano";
+  }
+  // Whether a message box asked to save the data set.
+  static bool PreguntoSalvar() {
+    for (const std::string& m : Mensajes())
+      if (m.find("ha sido modificado") != std::string::npos || m.find("has been modified") != std::string::npos) return true;
+    return false;
+  }
   // The texts of the message boxes asked since the last LimpiarDialogos.
   static std::vector<std::string> Mensajes() {
     std::vector<std::string> r;
@@ -58,4 +82,237 @@ TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
   }
   EXPECT_EQ(nuevas, 1);
   EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text())].MAXALUM, 35);
+}
+
+// "Salvar horario" says so in the status line; then "Salir": nothing changed since the save,
+// so nothing is asked; a field changed after it is asked about.
+TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  for (QWidget* p : {Control(v, "TabGrupos"), Control(v, "TabAsig"), Control(v, "TabNomAsg")}) Pagina(p);
+  MainForm->Item("MSalvarDatos")->trigger();
+  EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(Control<QLabel>(MainForm, "PanelEstado")->text(), "Horario salvado: " + DesdeCp1252(Ruta()));
+
+  // A change is still asked about (cancelled: the program stays).
+  EditorCampo* maxAlum = Control<EditorCampo>(v, "wwDBEditMaxAGrup");
+  Pagina(Control(v, "TabGrupos"));
+  maxAlum->setFocus();
+  maxAlum->selectAll();
+  Teclear(maxAlum, "29");
+  QTest::keyClick(maxAlum, Qt::Key_Return);
+  LimpiarDialogos();
+  EncolarBoton(BotonCancelar);
+  MainForm->Item("MSalir1")->trigger();
+  EXPECT_TRUE(PreguntoSalvar());
+  ASSERT_TRUE(MainForm->isVisible());
+
+  // Put back as it was saved: nothing to ask.
+  maxAlum->setFocus();
+  maxAlum->selectAll();
+  Teclear(maxAlum, "30");
+  QTest::keyClick(maxAlum, Qt::Key_Return);
+  Pagina(Control(v, "TabNomAsg"));
+  LimpiarDialogos();
+  MainForm->Item("MSalir1")->trigger();
+  EXPECT_FALSE(PreguntoSalvar()) << Mensajes().front();
+  EXPECT_FALSE(MainForm->isVisible());
+}
+
+// A data set opened, the language changed and nothing else: "Nueva solución" asks only
+// whether the solution may go.
+TEST_F(TropiezosDatos, CambiarSoloElIdiomaNoModificaLosDatos) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
+      combo->setCurrentIndex(combo->findData("ingles"));
+      static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
+      d.findChild<QPushButton*>("BSalir")->click();
+    }
+    return d.result();
+  });
+  MainForm->MCambioIdiomaClick();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_EQ(Idioma, "ingles");
+  Pagina(Control(MarcoDatos, "TabNomAsg"));
+  LimpiarDialogos();
+  EncolarBoton(BotonNo);  // the solution stays
+  MainForm->Item("MNuevaSol")->trigger();
+  ASSERT_EQ(Mensajes().size(), 1u);
+  EXPECT_FALSE(PreguntoSalvar()) << Mensajes().front();
+}
+
+// "Poner todas" with the checks on, over the example school with one group left two free
+// half hours for its week of classes: the warning stops the run and stays listed under the
+// pages; the list takes the focus, its rows are selected whole, and a double click on the
+// warning takes the user to the group it names.
+TEST_F(TropiezosDatos, LosHallazgosQueParanLaGeneracionSeRecorren) {
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  ASSERT_GT(NumGrupos, 3);
+  const std::string encerrado = LeerCadena(Grupos[3].ABREV);
+  std::fill(std::begin(Grupos[3].Cuadro), std::end(Grupos[3].Cuadro), 'x');
+  Grupos[3].Cuadro[0] = Grupos[3].Cuadro[1] = '.';
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  RejillaDatos* g = Control<RejillaDatos>(v, "gridErrores");
+  // Entered while it holds nothing to go through, the list is disabled.
+  g->setFocus();
+  QApplication::processEvents();
+  ASSERT_FALSE(g->isEnabled());
+  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* generar = qobject_cast<TFormGenerar*>(&d)) {
+      generar->BGenerar->click();
+      if (d.isVisible()) generar->BSalir->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MPonerTodas")->trigger();
+  InstalarEjecutorModal(nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(HayErrores, 1);
+  const std::vector<TFilaError> filas = FilasErrores();
+  size_t fila = 0;
+  while (fila < filas.size() && !(filas[fila].Linea >= 0 && filas[fila].Tabla == "GRUPOS" &&
+                                  filas[fila].Texto.find(encerrado) != std::string::npos))
+    ++fila;
+  ASSERT_LT(fila, filas.size()) << "a warning names the group";
+  QSplitter* split = Control<QSplitter>(v, "SplitErrores");
+  ASSERT_GT(split->sizes().value(1), 20) << "the list shows";
+  Capturar("hallazgos");
+  // Dragged down out of sight, the list comes back to 150 pixels above the window's bottom.
+  QWidget* asa = split->handle(1);
+  const QPoint medio = asa->rect().center();
+  QTest::mousePress(asa, Qt::LeftButton, {}, medio);
+  QTest::mouseMove(asa, medio + QPoint(0, split->sizes().value(1) - 10));
+  QTest::mouseRelease(asa, Qt::LeftButton, {}, medio + QPoint(0, split->sizes().value(1) - 10));
+  QApplication::processEvents();
+  EXPECT_EQ(split->sizes().value(0), v->height() - 150);
+
+  const QModelIndex i = g->Modelo()->index(static_cast<int>(fila), 0);
+  g->scrollTo(i);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  QApplication::processEvents();
+  EXPECT_TRUE(g->isEnabled());
+  EXPECT_TRUE(g->selectionModel()->isRowSelected(static_cast<int>(fila), {}));
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+  QApplication::processEvents();
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabGrupos"));
+  EXPECT_EQ(DataMod->TablaGrup.NumeroOrden(), filas[fila].Linea + 1);
+  EXPECT_EQ(ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text()), encerrado);
+}
+
+// A finding on a line, double-clicked on the teachers' page while the filter dialog of the
+// lines holds a condition that hides the line: the condition goes, and "Asignaturas" stands on
+// that line among all the lines, numbered in the page's order.
+TEST_F(TropiezosDatos, ElSaltoAUnaLineaQuitaLasCondicionesDelFiltro) {
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  int32_t fallo = NumLineasAsig - 1;
+  while (fallo > 0 && LineasAsig[fallo].Numero == NO_USADO) --fallo;
+  const std::string grupoVisible = LeerCadena(LineasAsig[0].GRUP);
+  ASSERT_NE(LeerCadena(LineasAsig[fallo].GRUP), grupoVisible);
+  PonerCadena(LineasAsig[fallo].PROF, "XX99");
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  const int todas = r->Modelo()->rowCount();
+  const QModelIndex primera = r->Modelo()->index(0, r->Modelo()->IndiceColumna("ASIG"));
+  QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(primera).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(MainForm->Item("MFiltro")->isEnabled());
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& f = dynamic_cast<DialogoFiltro&>(d);
+    for (int i = 0; i < f.ListaCampos->count(); ++i)
+      if (f.ListaCampos->item(i)->data(Qt::UserRole).toString() == "GRUP") f.ListaCampos->setCurrentRow(i);
+    QTest::keyClicks(f.EdValor, DesdeCp1252(grupoVisible));
+    QTest::mouseClick(f.Modos->button(static_cast<int>(Coincidencia::Exacta)), Qt::LeftButton);
+    QTest::mouseClick(f.BOK, Qt::LeftButton);
+    return d.result();
+  });
+  EncolarBoton(BotonOk);  // "Filtro activado"
+  MainForm->Item("MFiltro")->trigger();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_LT(r->Modelo()->rowCount(), todas);
+  Pagina(Control(v, "TabProfes"));
+
+  RejillaDatos* lista = Control<RejillaDatos>(v, "gridErrores");
+  int fila = -1;
+  for (int i = 0; i < lista->Modelo()->rowCount() && fila < 0; ++i)
+    if (lista->Modelo()->index(i, 0).data().toString().contains("Profesor desconocido")) fila = i;
+  ASSERT_GE(fila, 0);
+  const QRect celda = lista->visualRect(lista->Modelo()->index(fila, 0));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+  QApplication::processEvents();
+
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabAsig"));
+  EXPECT_EQ(r->Modelo()->rowCount(), todas) << "the filter dialog's condition is gone";
+  EXPECT_FALSE(Control<QAbstractButton>(v, "DBGridAsigIButton")->isEnabled());
+  Tabla& t = DataMod->TablaAsig;
+  EXPECT_EQ(t.Campo("ID").Entero(), fallo);
+  EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
+  EXPECT_EQ(t.Campo("N").Entero(), t.NumeroOrden()) << "numbered in the page's order";
+  EXPECT_EQ(r->currentIndex().row(), r->Modelo()->FilaActual());
+}
+
+// A teacher just added has no lines: entering the lines grid under the teacher starts one,
+// for that teacher.
+TEST_F(TropiezosDatos, EntrarEnLasLineasDeUnProfesorSinLineasEmpiezaUna) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabProfes"));
+  Registro(Control<NavegadorDatos>(v, "wwDBNavigator1"), {{Control<EditorCampo>(v, "wwDBEditAbrevProf"), "PNUEVO"}});
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
+  ASSERT_EQ(r->Modelo()->rowCount(), 0);
+  r->setFocus(Qt::TabFocusReason);  // tabbed into from the teacher's fields
+  QApplication::processEvents();
+  ASSERT_EQ(r->Modelo()->rowCount(), 1);
+  Tabla& t = DataMod->TablaAsigEstruct;
+  EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
+  EXPECT_EQ(t.Campo("PROF").Texto(), "PNUEVO");
+  EXPECT_EQ(r->CampoActual(), "EDIFICIO");
+}
+
+// "Asignaturas": the docked preference window follows the line under the cursor, with its
+// group, teacher and room, as the cursor moves through the lines by mouse and keys.
+TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  // From a group's lines grid, the focus stays in the pages while the tab changes.
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* g = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->Modelo()->index(1, 3)).center());
+  QApplication::processEvents();
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 3);
+  Tabla& t = DataMod->TablaAsig;
+  auto muestraLaLinea = [&](const char* donde) {
+    ASSERT_TRUE(FormPref) << donde;
+    ASSERT_TRUE(FormPref->isVisible()) << donde;
+    const TLineaAsig* l = ObtenerLinea(t.Campo("ID").Entero());
+    ASSERT_TRUE(l) << donde;
+    EXPECT_EQ(FormPref->LineaActual, l) << donde;
+    EXPECT_TRUE(FormPref->Draw3DAsig2->isVisible()) << donde;
+    EXPECT_TRUE(FormPref->LAsig->text().contains(DesdeCp1252(LeerCadena(l->ASIG)))) << donde;
+    EXPECT_EQ(FormPref->AbrevGrup, LeerCadena(l->GRUP)) << donde;
+    EXPECT_EQ(FormPref->AbrevProf, LeerCadena(l->PROF)) << donde;
+  };
+  muestraLaLinea("page shown");
+  QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(m->index(2, m->IndiceColumna("EDIFICIO"))).center());
+  QApplication::processEvents();
+  muestraLaLinea("clicked");
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  muestraLaLinea("down");
+  QTest::keyClick(r, Qt::Key_Up);
+  QTest::keyClick(r, Qt::Key_Up);
+  QApplication::processEvents();
+  muestraLaLinea("up twice");
+  Capturar("pref_asignaturas");
 }

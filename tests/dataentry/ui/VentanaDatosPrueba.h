@@ -61,7 +61,7 @@ class VentanaDatos : public ProgramaPrueba {
     InstalarFuenteAzar(nullptr);
     ModificacionDatos = SolucionModificada = 0;
     DatosAbiertos = SolucionEnMemoria = 0;
-    HayErrores = 0;
+    HayErrores = ErroresEnTablas = 0;
     ProgramaPrueba::TearDown();
   }
   std::string Ruta() const { return (carpeta_.ruta() / "Ejemplo.DAT").string(); }

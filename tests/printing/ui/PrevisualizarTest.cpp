@@ -13,6 +13,7 @@
 
 #include "printing/ui/PaginasPdf.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/ui/Modal.h"
 #include "printing/ui/PintorInforme.h"
 #include "shell/EscrituraSegura.h"
@@ -75,6 +76,7 @@ TEST_F(Previsualizacion, PagesTurnAndEveryExportWritesWhatThePreviewShows) {
     EXPECT_FALSE(v.findChild<QLabel*>("ImagenPagina")->pixmap().isNull());
     for (const char* ext : {".pdf", ".png", ".jpg", ".bmp", ".html", ".txt"}) ExportarVista(v, base + ext);
     ExportarVista(v, base + "-sin");  // no known extension: a PDF
+    EXPECT_EQ(TextoEstado(), "Exportado: " + base + "-sin.pdf");  // the status line says where
   });
   // The PDF: two A5 pages with something printed on each.
   std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(base + ".pdf"), QString::fromStdString(carpeta_.str()));
