@@ -163,7 +163,10 @@ int32_t PegarEnCelda(const TEntidad* entidades, int32_t entidad, int32_t dia, in
     const int32_t desfase = (s->Desfase + s->OrdenUnidad) * UnidadSesion();
     if (desfase > 0 && fila - desfase >= 0) fila -= desfase;
   }
-  return PonerSesion(dia, fila, entidades, entidad);
+  const int32_t r = PonerSesion(dia, fila, entidades, entidad);
+  // The stored session, copied where it stood (often "Sin colocar"), reads where it now is.
+  if (r != 2 && SesionAlmacenada >= 0) DescribirSesion(SesionAlmacenada);
+  return r;
 }
 
 int32_t PonerSesion(int32_t dia, int32_t fila, const TEntidad* entidades, int32_t entidad, int32_t* textoPuesto) {

@@ -43,7 +43,8 @@ void CortarCelda(const TEntidad* entidades, int32_t entidad, int32_t dia, int32_
 void QuitarCelda(const TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila);
 // "Pegar (Poner)" at a cell: the remembered session (moved back to where its ring starts when
 // the cell is one of its later hours), or else the remembered free text, becoming a text of
-// the cell's entity. PonerSesion's result.
+// the cell's entity; a session put there is described again where it now stands.
+// PonerSesion's result.
 int32_t PegarEnCelda(const TEntidad* entidades, int32_t entidad, int32_t dia, int32_t fila);
 
 // Places SesionAlmacenada (its ring starting at the cell's slot), or else TextoAlmacenado as a

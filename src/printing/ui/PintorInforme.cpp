@@ -45,6 +45,35 @@ void Marco(QPainter& p, const ElementoInforme& e) {
   if (e.lados & LadoDerecha) p.drawLine(QPointF(x2, y1), QPointF(x2, y2));
 }
 
+// A hatch pattern is 8 device pixels wide. In the PDF (600 dpi) and on a printer its lines
+// stand a fraction of a millimetre apart and read as a tint of the subject's colour; on a
+// coarser device (the preview at page zoom, pictures) the same pattern would stripe the cell
+// with lines as far apart as its letters are high. Below 300 dpi the cell takes the tint the
+// hatch makes instead: the colour over white in the share of the pattern's pixels it inks.
+constexpr double kDpiTramaFina = 300;
+
+double TintaPatron(Qt::BrushStyle patron) {
+  QImage muestra(8, 8, QImage::Format_RGB32);
+  muestra.fill(Qt::white);
+  {
+    QPainter p(&muestra);
+    p.fillRect(muestra.rect(), QBrush(Qt::black, patron));
+  }
+  int tinta = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) tinta += qRed(muestra.pixel(x, y)) < 128;
+  return tinta / 64.0;
+}
+
+QBrush PincelRecuadro(uint32_t color, int32_t estilo, double dpi) {
+  const Qt::BrushStyle patron = EstiloPincelQt(estilo);
+  const QColor c = ColorQt(color);
+  if (patron == Qt::SolidPattern || patron == Qt::NoBrush || dpi >= kDpiTramaFina) return QBrush(c, patron);
+  const double t = TintaPatron(patron);
+  auto mezcla = [t](int canal) { return static_cast<int>(255 - (255 - canal) * t + 0.5); };
+  return QBrush(QColor(mezcla(c.red()), mezcla(c.green()), mezcla(c.blue())));
+}
+
 }  // namespace
 
 QFont FuenteInforme(const DatosFuente& fuente, double dpiDispositivo) {
@@ -90,7 +119,7 @@ void PintarPagina(QPainter& p, const Documento& d, int pagina, double dpi) {
     QRectF caja(e.x, e.y, e.ancho, e.alto);
     switch (e.tipo) {
       case TipoElemento::Recuadro:
-        if (e.estiloPincel != PINCEL_LIMPIO) p.fillRect(caja, QBrush(ColorQt(e.colorFondo), EstiloPincelQt(e.estiloPincel)));
+        if (e.estiloPincel != PINCEL_LIMPIO) p.fillRect(caja, PincelRecuadro(e.colorFondo, e.estiloPincel, dpi));
         break;
       case TipoElemento::Imagen: {
         QImage imagen(DesdeCp1252(e.texto));

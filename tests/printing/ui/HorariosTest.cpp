@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -131,6 +133,44 @@ TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothing) {
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
   EXPECT_FALSE(fs::exists(carpeta_.str() + "/nada.pdf"));
+}
+
+// The preview of a teacher's timetable at page zoom on a 1366 x 768 screen: the subjects'
+// hatched cells show as even tints, not stripes through the letters.
+TEST_F(ImpresionHorarios, AtPageZoomTheColouredCellsReadInThePreview) {
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MarcoSoluc->FormActivate();
+  QImage pagina;
+  InstalarEjecutorModal([&](QDialog& d) {
+    if (d.objectName() == "FormSelecImprimir") {
+      d.findChild<QCheckBox*>("CBHorActual")->setChecked(true);
+      d.findChild<QPushButton*>("BOK")->click();
+    } else if (d.objectName() == "FormPrevisualizar") {
+      d.resize(1366, 768);
+      d.show();
+      QApplication::processEvents();
+      d.findChild<QPushButton*>("BPaginaEntera")->click();
+      pagina = d.findChild<QLabel*>("ImagenPagina")->pixmap().toImage();
+      if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS"))
+        d.grab().save(QString(carpeta) + "/vista-previa-pagina.png");
+      d.findChild<QPushButton*>("BCerrar")->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MImprimir")->trigger();
+  ASSERT_FALSE(pagina.isNull());
+  // Coloured pixels, and how many of them stand next to white paper on their left: a hatch
+  // at this zoom is lines of colour between white, a tint is colour next to colour.
+  int coloreados = 0, rayas = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 1; x < pagina.width(); ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      if (c.hsvSaturation() < 20 || c.value() < 100) continue;  // paper, greys and text
+      ++coloreados;
+      rayas += pagina.pixelColor(x - 1, y) == QColor(Qt::white);
+    }
+  EXPECT_GT(coloreados, 500);
+  EXPECT_LT(rayas, coloreados / 20) << rayas << " of " << coloreados;
 }
 
 }  // namespace

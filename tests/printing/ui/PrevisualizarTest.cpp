@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -161,6 +163,70 @@ TEST_F(Previsualizacion, AFailedExportKeepsTheOldFileAndAFolderIsRefused) {
   int archivos = 0;
   for (const auto& e : fs::directory_iterator(carpeta_.ruta())) archivos += e.is_regular_file();
   EXPECT_EQ(archivos, 2);
+}
+
+// The inside of a box of the page (in report pixels), `margen` report pixels in from its
+// edges, on a picture of the page.
+QRect Dentro(const QImage& imagen, const Documento& d, const ElementoInforme& caja, double margen) {
+  const double escala = imagen.width() / d.ancho;
+  return QRect(int((caja.x + margen) * escala), int((caja.y + margen) * escala), int((caja.ancho - 2 * margen) * escala),
+               int((caja.alto - 2 * margen) * escala));
+}
+
+QColor Media(const QImage& imagen, const QRect& r) {
+  double rgb[3] = {0, 0, 0};
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = imagen.pixelColor(x, y);
+      rgb[0] += c.red(), rgb[1] += c.green(), rgb[2] += c.blue();
+    }
+  const double n = double(r.width()) * r.height();
+  return QColor(int(rgb[0] / n), int(rgb[1] / n), int(rgb[2] / n));
+}
+
+// A cell hatched with its subject's brush reads at page zoom: the preview fills it evenly with
+// the tint the hatch makes, the colour the PDF shows there, instead of stripes as far apart
+// as its letters are high.
+TEST_F(Previsualizacion, AHatchedCellShowsAtPageZoomAsTheTintOfThePdf) {
+  Maquetador m(GeometriaMm(210, 297, 10, 10, 10, 10));
+  Banda b;
+  b.alto = 120;
+  b.Recuadro(0, 0, 180, 100, 0xE08040, 4, 0);  // a forward-diagonal hatch of blue
+  m.Anadir(b);
+  const Documento d = m.Terminar();
+  ASSERT_EQ(d.paginas.size(), 1u);
+  const ElementoInforme caja = d.paginas[0].elementos.front();
+  ASSERT_EQ(caja.tipo, TipoElemento::Recuadro);
+  const std::string pdf = carpeta_.str() + "/trama.pdf";
+  QImage pagina;
+  Con(d, [&](TFormPrevisualizar& v) {
+    v.resize(1366, 768);
+    v.show();
+    QApplication::processEvents();
+    v.findChild<QPushButton*>("BPaginaEntera")->click();
+    EXPECT_LT(v.Zoom, 1.0);
+    pagina = v.findChild<QLabel*>("ImagenPagina")->pixmap().toImage();
+    ExportarVista(v, pdf);
+  });
+  ASSERT_FALSE(pagina.isNull());
+  // Every pixel inside the box has the same colour, between the paper and the full colour.
+  const QRect dentro = Dentro(pagina, d, caja, 2);
+  const QColor tinte = pagina.pixelColor(dentro.topLeft());
+  int distintos = 0;
+  for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+    for (int x = dentro.left(); x <= dentro.right(); ++x) distintos += pagina.pixelColor(x, y) != tinte;
+  EXPECT_EQ(distintos, 0);
+  EXPECT_NE(tinte, QColor(Qt::white));
+  EXPECT_NE(tinte, QColor(0x40, 0x80, 0xE0));
+  EXPECT_GT(tinte.blue(), tinte.red());
+  // The PDF, as a reader shows it, gives the box about the same colour (readers draw the
+  // hatch's hairlines a little heavier than their mean).
+  std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta_.str()), 150);
+  ASSERT_EQ(paginas.size(), 1u);
+  const QColor enPdf = Media(paginas[0], Dentro(paginas[0], d, caja, 2));
+  EXPECT_NEAR(tinte.red(), enPdf.red(), 32) << enPdf.name().toStdString() << " " << tinte.name().toStdString();
+  EXPECT_NEAR(tinte.green(), enPdf.green(), 32) << enPdf.name().toStdString() << " " << tinte.name().toStdString();
+  EXPECT_NEAR(tinte.blue(), enPdf.blue(), 32) << enPdf.name().toStdString() << " " << tinte.name().toStdString();
 }
 
 }  // namespace

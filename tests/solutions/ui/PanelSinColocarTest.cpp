@@ -1,0 +1,103 @@
+// The list of unplaced sessions and the session panel, with the shipped language files: a
+// row chosen with the mouse shows its session in the panel in Spanish and in English, and the
+// stored session, copied from the list and placed by "Poner (Generar)", reads where it now
+// stands.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <filesystem>
+
+#include "generation/EstadoGeneracion.h"
+#include "generation/ui/generar.h"
+#include "model/Busquedas.h"
+#include "model/Traduccion.h"
+#include "platform/ui/RejillaDatos.h"
+#include "platform/ui/TextoQt.h"
+#include "solutions/DescripcionSesion.h"
+#include "solutions/ui/InfoSesion.h"
+#include "solutions/ui/SesionesEnVentana.h"
+
+namespace {
+
+class PanelSinColocar : public SesionesEnVentana {
+ protected:
+  // The language file `nombre` (Castellano, Ingles) of the program folder becomes current.
+  void PonerIdioma(const char* nombre) {
+    for (const char* ext : {".IDI", ".INI"}) {
+      const std::string archivo = std::string(nombre) + ext;
+      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + archivo, carpeta_.ruta() / archivo,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    Idioma = nombre;
+    AbrirArchivoIdioma();
+  }
+  // A click on row `fila` of the unplaced sessions' list.
+  void PulsarFila(int fila) {
+    RejillaDatos* rejilla = v->DBGridSinColocar;
+    const QRect r = rejilla->visualRect(rejilla->model()->index(fila, 2));
+    QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+  }
+  static std::string Texto(QLabel* l) { return ACp1252(l->text()); }
+};
+
+TEST_F(PanelSinColocar, UnaFilaLlenaElPanelEnCadaIdioma) {
+  const std::vector<int32_t> quitadas = Quitar(3);
+  ASSERT_EQ(quitadas.size(), 3u);
+  struct Caso {
+    const char* idioma;
+    int fila;
+    const char* sinColocar;
+  };
+  for (const Caso& c : {Caso{"Castellano", 1, "Sin colocar"}, Caso{"Ingles", 2, "Unplaced"}}) {
+    SCOPED_TRACE(c.idioma);
+    PonerIdioma(c.idioma);
+    // The panel made anew, translated by that language's file as the program makes it.
+    delete FormInfoSesion;
+    FormInfoSesion = nullptr;
+    Mostrar(v->TabColocadas);
+    Mostrar(v->TabSinColocar);
+    PulsarFila(c.fila);
+    const int32_t s = quitadas[static_cast<size_t>(c.fila)];
+    ASSERT_EQ(SesionEditada, s);
+    TFormInfoSesion* p = FormInfoSesion;
+    ASSERT_TRUE(p && p->isVisible());
+    EXPECT_EQ(Texto(p->labNomAsg), LeerCadena(NomAsigs[Sesiones[s].Asig].ABREV));
+    EXPECT_EQ(Texto(p->labGrup), LeerCadena(Grupos[Sesiones[s].Grupo].ABREV));
+    EXPECT_FALSE(p->labProf->text().isEmpty());
+    EXPECT_EQ(Texto(p->labdh), c.sinColocar);
+    EXPECT_TRUE(p->BCopiar->isEnabled());
+  }
+}
+
+// Copied from the list with Ctrl+C and pasted into its group's timetable with the timetable's
+// pop-up "Pegar (Poner)".
+TEST_F(PanelSinColocar, LaSesionAlmacenadaSigueALaSesionCuandoSeColoca) {
+  PonerIdioma("Castellano");
+  const std::vector<int32_t> quitadas = Quitar(2);
+  ASSERT_EQ(quitadas.size(), 2u);
+  Mostrar(v->TabSinColocar);
+  PulsarFila(1);
+  const int32_t s = quitadas[1], grupo = Sesiones[s].Grupo, casilla = posiciones[1];
+  ASSERT_EQ(SesionEditada, s);
+  QTest::keyClick(v->DBGridSinColocar, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(SesionCopiada, s);
+  EXPECT_NE(Texto(FormInfoSesion->LSesEditada).find("Sin colocar"), std::string::npos);
+
+  Mostrar(v->TabGrupo);
+  v->IrAEntidad(VISTA_GRUPO, grupo);
+  QApplication::processEvents();
+  PulsarCelda(casilla);
+  emit v->PopupMenuSol->aboutToShow();
+  v->PopupMenuSol->findChild<QAction*>("MPoner")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(Sesiones[s].Posicion, casilla);
+  for (const QString& texto : {FormInfoSesion->LSesEditada->text(), MainForm->PanelSesion->text()}) {
+    const std::string almacenada = ACp1252(texto);
+    EXPECT_EQ(almacenada.find("Sin colocar"), std::string::npos) << almacenada;
+    EXPECT_NE(almacenada.find(TextoUbicacion(casilla)), std::string::npos) << almacenada;
+  }
+}
+
+}  // namespace
