@@ -13,6 +13,7 @@
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Palabras.h"
+#include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
@@ -55,10 +56,12 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* owner) : QDialog(owner) {
   LAula = Etiqueta("LAula", "Aula:");
   EdAula = Nombrado(new QLineEdit, "EdAula");
   LDIAS = Etiqueta("LDIAS", "DIAS");
-  OvcTableDias = Tabla("OvcTableDias", 7, {QString::fromUtf8("Nº"), "Texto"});
+  const QString numero = DesdeCp1252(Traduce("SNum", "N\xBA")), texto = DesdeCp1252(Traduce("STexto", "Texto"));
+  OvcTableDias = Tabla("OvcTableDias", 7, {numero, texto});
   LHORAS = Etiqueta("LHORAS", "HORAS");
   OvcTableHoras = Tabla("OvcTableHoras", FILAS_HORA,
-                        {QString::fromUtf8("Nº"), "Texto", "Hora (hh:mm)", QString::fromUtf8("Duración (mmm)")});
+                        {numero, texto, DesdeCp1252(Traduce("SHoraHhMm", "Hora (hh:mm)")),
+                         DesdeCp1252(Traduce("SDuracionMmm", "Duraci\xF3n (mmm)"))});
   LDuracion = Etiqueta("LDuracion", QString::fromUtf8("Duración"));
   LTexto = Etiqueta("LTexto", "Texto");
   Linicio = Etiqueta("Linicio", "Inicio");
