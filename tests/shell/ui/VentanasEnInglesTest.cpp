@@ -19,7 +19,9 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +40,7 @@
 #include "shell/ui/CambioIdiomaPrueba.h"
 #include "shell/ui/ProgramaPrueba.h"
 #include "shell/ui/TodasLasVentanas.h"
+#include "dataentry/ui/ColorNomAsg.h"
 
 namespace fs = std::filesystem;
 
@@ -254,4 +257,93 @@ TEST_F(VentanasEnIngles, NoTextOfAnyWindowIsLeftInSpanish) {
   std::string lista;
   for (const std::string& q : quedan) lista += "\n  " + q;
   EXPECT_TRUE(quedan.empty()) << quedan.size() << " texts stay as in Spanish:" << lista;
+}
+
+// The windows a school works in most, in English over the example school: the data-entry
+// window, the solution window with its session panel, the changes browser, the run dialog
+// and the print preview. With VANTOREL_CAPTURAS=<folder> each is kept there as a picture
+// "<name>-en.png" to be looked at.
+TEST_F(VentanasEnIngles, TheWindowsASchoolWorksInReadInEnglish) {
+  const char* carpeta = std::getenv("VANTOREL_CAPTURAS");
+  auto capturar = [carpeta](QWidget* w, const char* nombre) {
+    QApplication::processEvents();
+    if (carpeta) w->grab().save(QString(carpeta) + "/" + nombre + "-en.png");
+  };
+  CrearFormularios();
+  MainForm->resize(1280, 860);
+  MainForm->show();
+  CambiarIdioma("ingles");
+  MainForm->AbrirDatos(ejemplo_, false);
+  LimpiarDialogos();
+  ASSERT_NE(MarcoSoluc, nullptr);
+  std::vector<std::string> mostrados;
+  auto cuandoSeMuestre = [&mostrados](std::function<void(QDialog&)> hacer) {
+    InstalarEjecutorModal([&mostrados, hacer](QDialog& d) {
+      mostrados.push_back(d.objectName().toStdString());
+      // Laid out at the size the program gives it, not cut to the offscreen screen.
+      d.setAttribute(Qt::WA_DontShowOnScreen);
+      d.show();
+      hacer(d);
+      return d.result();
+    });
+  };
+
+  MainForm->LayoutClick(MainForm->findChild<QObject*>("SBLayout2"));
+  ASSERT_NE(FormColorNomAsg, nullptr);  // the subjects' colours beside their page
+  EXPECT_EQ(FormColorNomAsg->findChild<QLabel*>("LabelMuestra")->text(), "Text");
+  capturar(MainForm, "datos");
+
+  MainForm->LayoutClick(MainForm->findChild<QObject*>("SBLayout3"));
+  MarcoSoluc->FormActivate();
+  int32_t colocada = 0;
+  while (colocada < UltimaSesion && Sesiones[colocada].Posicion < 0) ++colocada;
+  MarcoSoluc->MostrarInfoSesion(colocada, -1);
+  ASSERT_NE(FormInfoSesion, nullptr);
+  EXPECT_EQ(FormInfoSesion->findChild<QPushButton*>("BBuscaSesion")->text(), "&Find");
+  capturar(MainForm, "solucion");
+
+  // Five alternatives that each move a placed session to the first slot.
+  NumAlternativas = 5;
+  for (int i = 0; i < NumAlternativas; ++i) {
+    TAlternativa& a = Alternativas[i];
+    a.NumMovimientos = 1;
+    a.Movimientos[0] = {colocada + i, 0, Sesiones[colocada + i].Posicion};
+    a.Movimientos[1].Sesion = -1;
+    a.Puntuacion = static_cast<float>(i);
+  }
+  cuandoSeMuestre([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Changes");
+    capturar(&d, "cambios");
+    d.findChild<QPushButton*>("BNoPoner")->click();
+  });
+  {
+    TFormVerCambios cambios(MainForm);
+    TraducirForm(&cambios);
+    MostrarAlternativas(cambios, 2);
+  }
+  NumAlternativas = 0;
+
+  cuandoSeMuestre([&](QDialog& d) {
+    if (d.objectName() != "FormGenerar") return;
+    EXPECT_EQ(d.findChild<QPushButton*>("BGenerar")->text(), "&Generate");
+    capturar(&d, "generar");
+    d.findChild<QPushButton*>("BSalir")->click();
+  });
+  LanzarGeneracion("PonerTodas");
+
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
+  MarcoSoluc->FormActivate();
+  cuandoSeMuestre([&](QDialog& d) {
+    if (d.objectName() == "FormSelecImprimir") {
+      d.findChild<QPushButton*>("BOK")->click();
+    } else if (d.objectName() == "FormPrevisualizar") {
+      EXPECT_TRUE(d.findChild<QLabel*>("LPagina")->text().startsWith("Page 1 of"));
+      capturar(&d, "vista-previa");
+      d.findChild<QPushButton*>("BCerrar")->click();
+    }
+  });
+  MainForm->Item("MImprimir")->trigger();
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"FormVerCambios", "FormGenerar", "FormSelecImprimir",
+                                                 "FormPrevisualizar"}));
+  DestruirFormularios();
 }
