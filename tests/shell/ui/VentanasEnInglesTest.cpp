@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -146,8 +147,8 @@ void TextosDe(QObject* o, const std::string& donde, bool esVentana, Textos& r) {
 }
 
 // Every text of a window and of the controls it owns.
-void TextosDeVentana(QWidget* ventana, Textos& r) {
-  const std::string raiz = ventana->objectName().toStdString();
+void TextosDeVentana(QWidget* ventana, Textos& r, const std::string& prefijo = "") {
+  const std::string raiz = prefijo + ventana->objectName().toStdString();
   TextosDe(ventana, raiz, true, r);
   for (QObject* o : ventana->findChildren<QObject*>()) {
     if (DeOtraVentana(o, ventana)) continue;
@@ -194,21 +195,33 @@ class VentanasEnIngles : public ProgramaPrueba {
           if (v != MainForm && v != MarcoDatos && v != MarcoSoluc && v != FormInfoSesion) TraducirForm(v);
           TextosDeVentana(v, r);
         },
-                     [&] {
-                       if (idioma) CambiarIdioma(idioma);
-                       MainForm->resize(1280, 860);
-                       MainForm->AbrirDatos(ejemplo_, false);
-                       LimpiarDialogos();
-                       ASSERT_NE(MarcoSoluc, nullptr);
-                       MarcoSoluc->FormActivate();
-                       for (int32_t s = 0; s <= UltimaSesion; ++s)
-                         if (Sesiones[s].Posicion >= 0) {
-                           MarcoSoluc->MostrarInfoSesion(s, -1);
-                           break;
-                         }
-                       QApplication::processEvents();
-                       AnotarDatos();
-                     });
+        [&] {
+          if (idioma) CambiarIdioma(idioma);
+          MainForm->resize(1280, 860);
+          MainForm->show();
+          MainForm->AbrirDatos(ejemplo_, false);
+          LimpiarDialogos();
+          ASSERT_NE(MarcoDatos, nullptr);
+          ASSERT_NE(MarcoSoluc, nullptr);
+          // The side windows the data-entry pages dock, as the program makes them.
+          auto* paginas = MarcoDatos->findChild<QTabWidget*>("PageControl");
+          for (const char* pagina : {"TabNomAsg", "TabProfes", "TabConex"}) {
+            QTabBar* barra = paginas->tabBar();
+            QTest::mouseClick(barra, Qt::LeftButton, {},
+                              barra->tabRect(paginas->indexOf(paginas->findChild<QWidget*>(pagina))).center());
+            QApplication::processEvents();
+            for (QWidget* lateral : std::initializer_list<QWidget*>{FormColorNomAsg, FormPref, FormDistriConex})
+              if (lateral && lateral->isVisible()) TextosDeVentana(lateral, r, std::string("acoplada-") + pagina + "/");
+          }
+          MarcoSoluc->FormActivate();
+          for (int32_t s = 0; s <= UltimaSesion; ++s)
+            if (Sesiones[s].Posicion >= 0) {
+              MarcoSoluc->MostrarInfoSesion(s, -1);
+              break;
+            }
+          QApplication::processEvents();
+          AnotarDatos();
+        });
     return r;
   }
 
