@@ -105,8 +105,7 @@ const std::vector<TGrupoCondicionDef>& Grupos() {
   static const std::vector<TGrupoCondicionDef> grupos = {
       {"Ponderaci\xF3n", "SGenParPonder", "Ponderaci\xF3n", 0, {no, si, obl}},
       {"Alternancia", "SGenParAltern", "Alternancia", 0,
-       {{"No", nullptr, nullptr, 0}, {"Si", nullptr, nullptr, 1}, {"Obligatoria", nullptr, nullptr, 2},
-        {"Absoluta", nullptr, nullptr, 7}}},
+       {no, si, obl, {"Absoluta", "SAbsoluta", "Absoluta", 7}}},
       {"Contig\xFCidad", "SGenParContig", "Contig\xFCidad", 0, {no, si, obl}},
       {"Preferencias", "SGenParPrefer", "Preferencias", 0, {no, si, obl}},
       {"Prohibiciones", "SGenParProhib", "Prohibiciones", 1, {no, si}},

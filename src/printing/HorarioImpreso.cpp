@@ -142,7 +142,7 @@ Banda Cabecera(const Maqueta& m, int32_t entidad, int32_t numero, int32_t primer
   b.alto = std::floor(c.AltoCabecera + altoDia);
   if (!m.datos.Logo.empty()) b.Imagen(0, 0, 65, 73, m.datos.Logo);
   TextosCabecera t = TextosCabeceraComunes(m.datos.Vista, m.datos.Centro);
-  t[5] = "N\xBA " + std::to_string(numero);
+  t[5] = Traduce("SNum", "N\xBA") + " " + std::to_string(numero);
   t[6] = LeerCadena(e.ABREV);
   if (m.entidades != Grupos) t[7] = LeerCadena(e.NOMBRE);
   if (m.entidades == Grupos) {

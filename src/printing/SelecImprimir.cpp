@@ -154,7 +154,7 @@ std::string TextoClaseGuardada(int32_t clase, int32_t vista) {
     case 1: return "Vantorel Z14";
     case 2: return NombreCentroInstalacion();
     case 3: return TituloHorario(vista);
-    case 4: return "Pag: --";
+    case 4: return Traduce("SPagAbrev", "Pag") + ": --";
     case 5: return una ? Traduce("SNum", "N\xBA") + ": --" : "";
     case 6: return una ? Traduce("SAbrev", "Abrev") : "";
     case 7:

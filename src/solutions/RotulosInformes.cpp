@@ -80,7 +80,13 @@ std::vector<ColumnaInforme> Disponibilidad(const std::string& num, const char* c
                                            const char* nombre, int anchoNombre, const std::string& tituloClave,
                                            const std::string& tituloNombre) {
   std::vector<ColumnaInforme> r{{"NUM", 4, num}, {clave, anchoClave, tituloClave}, {nombre, anchoNombre, tituloNombre}};
-  for (const std::string& c : CamposDiaHora()) r.push_back({c, 2, c.substr(0, 1) + "~" + c.substr(1)});
+  // Each day by its first letter in the program's language, from the grids' two-letter headers.
+  const std::string letras = "LMXJVSD", cabeceras = Traduce("SCabecerasDias", "LuMaXiJuViSaDo");
+  for (const std::string& c : CamposDiaHora()) {
+    const size_t dia = letras.find(c[0]);
+    const char letra = dia != std::string::npos && 2 * dia < cabeceras.size() ? cabeceras[2 * dia] : c[0];
+    r.push_back({c, 2, std::string(1, letra) + "~" + c.substr(1)});
+  }
   return r;
 }
 

@@ -205,7 +205,7 @@ void TFormAnadirGrupo::TraducirTitulos() {
   DBGridAsigGrup->Modelo()->PonerColumnas(
       {asig, prof, {"NHORAS", Traduce("SNHor", "N\xBA~Hor")}, {"SESI", Traduce("SSesiones", "Sesiones"), 14}});
   std::vector<ColumnaRejilla> grupos = {{"ABREV", Traduce("SAbrev", "Abrev")},
-                                        {"TURNO", "T"},
+                                        {"TURNO", Traduce("STurnoAbrev", "T")},
                                         {"NIVEL", Traduce("SNivel", "Nivel")},
                                         {"CURSO", Traduce("SCurso", "Curso")},
                                         {"GRUPO", Traduce("SGrupo", "Grupo")}};

@@ -143,14 +143,14 @@ TFormAnadirProfes::TFormAnadirProfes(QWidget* owner) : TFormAnadirEntidades(owne
            "Pr", Traduce("SProfe", "Profesor"));
   connect(wwDBLookupDepartProf, &QComboBox::editTextChanged, this, &TFormAnadirProfes::wwDBLookupDepartProfChange);
 
-  ColumnaRejilla depart{"DEPART", "Departamento"};
+  ColumnaRejilla depart{"DEPART", Traduce("SDepartamento", "Departamento")};
   depart.TablaBusqueda = &dm.TablaDepart;
   depart.CampoBusqueda = "DEP";
-  Rejilla->Modelo()->PonerColumnas({{"ABREV", "Abrev."},
-                                    {"NOMBRE", "Nombre", 30},
+  Rejilla->Modelo()->PonerColumnas({{"ABREV", Traduce("SAbrev", "Abrev")},
+                                    {"NOMBRE", Traduce("SNombre", "Nombre"), 30},
                                     depart,
-                                    {"MAXHDIA", "Max~Horas D\xED" "a"},
-                                    {"MINHDIA", "Min~Horas D\xED" "a"}});
+                                    {"MAXHDIA", Traduce("SMaxHorasDia", "Max~Horas D\xED" "a")},
+                                    {"MINHDIA", Traduce("SMinHorasDia", "Min~Horas D\xED" "a")}});
   // Every department a teacher of the list names is in the departments table.
   dm.TablaProfTemp.AntesDeGrabar = [](Tabla& t) { AsegurarDepartamento(t.Campo("DEPART").Texto()); };
   PrepararAltas(TipoAltas::Profesores);

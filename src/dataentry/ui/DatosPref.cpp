@@ -95,7 +95,10 @@ void TMarcoDatos::MostrarVentanaColorNomAsg() {
     return;
   }
   if (!isVisible()) return;
-  if (!FormColorNomAsg) FormColorNomAsg = new TFormColorNomAsg(MainForm ? MainForm->PanelInfo : nullptr);
+  if (!FormColorNomAsg) {
+    FormColorNomAsg = new TFormColorNomAsg(MainForm ? MainForm->PanelInfo : nullptr);
+    TraducirForm(FormColorNomAsg);
+  }
   AcoplarLateral(FormColorNomAsg);
   FormColorNomAsg->Muestra->MostrarFila(DataMod->TablaNomAsg);
 }

@@ -10,9 +10,28 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cstring>
+
+#include "model/Traduccion.h"
 #include "platform/ui/Arrastre.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
+
+namespace {
+
+// Our own exchange files are described in the program's language; the school-management
+// systems keep their names.
+QString NombreEntrada(const char* nombre) {
+  static const std::pair<const char*, const char*> propias[] = {
+      {"SIntercambioVantorel", "Archivos de intercambio Vantorel"},
+      {"SIntercambioVantorel2001", "Archivos de intercambio Vantorel (a\xF1o 2001 y anteriores)"},
+      {"SOrganizadorVantorel", "Organizador de grupos Vantorel"}};
+  for (auto [clave, texto] : propias)
+    if (std::strcmp(nombre, texto) == 0) return DesdeCp1252(Traduce(clave, texto));
+  return DesdeCp1252(nombre);
+}
+
+}  // namespace
 
 TAsistenteTransformador::TAsistenteTransformador(QWidget* owner, const char* nombre, const char* titulo,
                                                  const char* texto, std::span<const SistemaGestion> sistemas,
@@ -41,7 +60,7 @@ TAsistenteTransformador::TAsistenteTransformador(QWidget* owner, const char* nom
   // Two columns, filled down the first one and then the second.
   const int filas = static_cast<int>((sistemas.size() + 1) / 2);
   for (int i = 0; i < static_cast<int>(sistemas.size()); ++i) {
-    auto* boton = new QRadioButton(DesdeCp1252(sistemas[size_t(i)].nombre), RadioGroup1);
+    auto* boton = new QRadioButton(NombreEntrada(sistemas[size_t(i)].nombre), RadioGroup1);
     rejilla->addWidget(boton, i % filas, i / filas);
     Sistemas->addButton(boton, i);
   }

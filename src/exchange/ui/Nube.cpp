@@ -30,7 +30,7 @@ TFormNube::TFormNube(QWidget* owner) : QDialog(owner) {
   auto* columna = new QVBoxLayout(this);
   SG = new QTableWidget(MAX_ARCHIVOS_NUBE, 3, this);
   SG->setObjectName("SG");
-  SG->setHorizontalHeaderLabels({QString::fromUtf8("N\xC2\xBA"), DesdeCp1252(Traduce("SHorario", "Horario")),
+  SG->setHorizontalHeaderLabels({DesdeCp1252(Traduce("SNum", "N\xBA")), DesdeCp1252(Traduce("SHorario", "Horario")),
                                  DesdeCp1252(Traduce("SFecha", "Fecha"))});
   SG->verticalHeader()->hide();
   SG->verticalHeader()->setDefaultSectionSize(20);

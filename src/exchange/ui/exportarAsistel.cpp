@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/ExportarAsistel.h"
+#include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Bombeo.h"
 #include "platform/Tabla.h"
@@ -42,7 +43,11 @@ TFormExportarAsistel::TFormExportarAsistel(QWidget* owner) : QDialog(owner) {
   auto* columna = new QVBoxLayout(this);
   gridProfes = new QTableWidget(0, 5, this);
   gridProfes->setObjectName("gridProfes");
-  gridProfes->setHorizontalHeaderLabels({QString::fromUtf8("N\xC2\xBA"), "Marca", "Abrev", "Nombre", "Departamento"});
+  QStringList titulos;
+  for (auto [clave, porDefecto] : {std::pair{"SNum", "N\xBA"}, {"SMarca", "Marca"}, {"SAbrev", "Abrev"},
+                                   {"SNombre", "Nombre"}, {"SDepartamento", "Departamento"}})
+    titulos << DesdeCp1252(Traduce(clave, porDefecto));
+  gridProfes->setHorizontalHeaderLabels(titulos);
   gridProfes->verticalHeader()->hide();
   gridProfes->verticalHeader()->setDefaultSectionSize(gridProfes->fontMetrics().height() + 6);
   gridProfes->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -32,7 +32,10 @@ QSpinBox* Peso(QWidget* padre, QFormLayout* forma, const char* nombre, const cha
   s->setObjectName(nombre);
   s->setRange(0, 100);
   s->setSingleStep(1);
-  forma->addRow(QString::fromUtf8(etiqueta), s);
+  // Named as its box without the "Ed", so that the window's translation reaches it.
+  auto* l = new QLabel(QString::fromUtf8(etiqueta), padre);
+  l->setObjectName(QString("L") + (nombre + 2));
+  forma->addRow(l, s);
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "generation/TablaInciden.h"
+#include "model/Traduccion.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ui/Main.h"
 
@@ -30,7 +31,7 @@ TFormIncidencias::TFormIncidencias(QWidget* owner) : QDialog(owner) {
   raiz->addLayout(cabecera);
   wwDBGridIncidencias = new QTableWidget(0, 1, this);
   wwDBGridIncidencias->setObjectName("wwDBGridIncidencias");
-  wwDBGridIncidencias->setHorizontalHeaderLabels({QString::fromUtf8("Advertencias")});
+  wwDBGridIncidencias->setHorizontalHeaderLabels({DesdeCp1252(Traduce("SAdvertencias", "Advertencias"))});
   wwDBGridIncidencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
   wwDBGridIncidencias->setWordWrap(true);
   wwDBGridIncidencias->horizontalHeader()->setStretchLastSection(true);

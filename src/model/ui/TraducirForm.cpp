@@ -128,6 +128,7 @@ void TraducirForm(QWidget* form) {
     std::string clave = ACp1252(t.clave);
     std::string v = idioma.ReadString(seccion, clave, "");
     if (v.empty() && castellano) v = castellano->ReadString(seccion, clave, "");
-    if (!v.empty()) t.poner(DesdeCp1252(v));
+    // A backslash and an 'n' in the file mark a line break of the text.
+    if (!v.empty()) t.poner(DesdeCp1252(v).replace("\\n", "\n"));
   });
 }

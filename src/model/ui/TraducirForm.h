@@ -4,7 +4,8 @@
 // menu items and tab pages, and the tips of named buttons (key: name and ".Hint"), from the
 // window's section of the language file (see SeccionDeFormulario), keyed by objectName,
 // with the current text as default. Other widgets (edits, grids, ...) keep their text.
-// A key that another language's file lacks is read from the Spanish file.
+// A key that another language's file lacks is read from the Spanish file; a backslash and an
+// 'n' in a value mark a line break.
 #include <QString>
 #include <functional>
 

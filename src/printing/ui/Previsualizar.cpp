@@ -38,7 +38,7 @@ void AvisoArchivo(const std::string& ruta) {
 TFormPrevisualizar::TFormPrevisualizar(QWidget* owner, const Documento& documento)
     : QDialog(owner), documento_(documento) {
   setObjectName("FormPrevisualizar");
-  setWindowTitle(documento.titulo.empty() ? QString::fromUtf8("Vista previa") : DesdeCp1252(documento.titulo));
+  setWindowTitle(documento.titulo.empty() ? DesdeCp1252(Traduce("SVistaPrevia", "Vista previa")) : DesdeCp1252(documento.titulo));
   setProperty("textoVariable", true);
   setWindowState(Qt::WindowMaximized);
   resize(900, 700);

@@ -13,6 +13,7 @@
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Palabras.h"
+#include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
@@ -53,10 +54,12 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* owner) : QDialog(owner) {
   LAula = Etiqueta(nullptr, "LAula", "Aula:");
   EdAula = Nombrado(new QLineEdit, "EdAula");
   LDIAS = Etiqueta(nullptr, "LDIAS", "DIAS");
-  OvcTableDias = Tabla("OvcTableDias", 7, {QString::fromUtf8("Nº"), "Texto"});
+  const QString numero = DesdeCp1252(Traduce("SNum", "N\xBA")), texto = DesdeCp1252(Traduce("STexto", "Texto"));
+  OvcTableDias = Tabla("OvcTableDias", 7, {numero, texto});
   LHORAS = Etiqueta(nullptr, "LHORAS", "HORAS");
   OvcTableHoras = Tabla("OvcTableHoras", FILAS_HORA,
-                        {QString::fromUtf8("Nº"), "Texto", "Hora (hh:mm)", QString::fromUtf8("Duración (mmm)")});
+                        {numero, texto, DesdeCp1252(Traduce("SHoraHhMm", "Hora (hh:mm)")),
+                         DesdeCp1252(Traduce("SDuracionMmm", "Duraci\xF3n (mmm)"))});
   LDuracion = Etiqueta(nullptr, "LDuracion", QString::fromUtf8("Duración"));
   LTexto = Etiqueta(nullptr, "LTexto", "Texto");
   Linicio = Etiqueta(nullptr, "Linicio", "Inicio");

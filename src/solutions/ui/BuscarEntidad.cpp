@@ -33,6 +33,17 @@ std::vector<std::pair<const char*, std::string (*)(const TEntidad&)>> Columnas(i
           {"NOMBRE", [](const TEntidad& e) { return LeerCadena(e.NOMBRE); }}};
 }
 
+// The title of a column in the language of the program.
+QString TituloColumna(const std::string& campo) {
+  static const std::pair<const char*, std::pair<const char*, const char*>> titulos[] = {
+      {"ABREV", {"SAbrev", "Abrev"}}, {"NOMBRE", {"SNombre", "Nombre"}}, {"TURNO", {"STurno", "Turno"}},
+      {"NIVEL", {"SNivel", "Nivel"}}, {"CURSO", {"SCurso", "Curso"}},   {"GRUPO", {"SGrupo", "Grupo"}},
+      {"DESCRIP", {"SDescripcion", "Descripci\xF3n"}}};
+  for (const auto& [c, t] : titulos)
+    if (campo == c) return DesdeCp1252(Traduce(t.first, t.second));
+  return DesdeCp1252(campo);
+}
+
 }  // namespace
 
 TFormBuscarEntidad::TFormBuscarEntidad(QWidget* owner, int32_t clase, const std::vector<int32_t>& entidades,
@@ -48,8 +59,8 @@ TFormBuscarEntidad::TFormBuscarEntidad(QWidget* owner, int32_t clase, const std:
   CBCampo = new QComboBox(this);
   CBCampo->setObjectName("CBCampo");
   const auto columnas = Columnas(clase);
-  CBCampo->addItem("ABREV");
-  if (clase != VISTA_GRUPO) CBCampo->addItem("NOMBRE");
+  CBCampo->addItem(TituloColumna("ABREV"));
+  if (clase != VISTA_GRUPO) CBCampo->addItem(TituloColumna("NOMBRE"));
   CBCampo->setVisible(clase != VISTA_GRUPO);
   EdBuscar = new QLineEdit(this);
   EdBuscar->setObjectName("EdBuscar");
@@ -70,7 +81,7 @@ TFormBuscarEntidad::TFormBuscarEntidad(QWidget* owner, int32_t clase, const std:
   GridLista->verticalHeader()->hide();
   GridLista->verticalHeader()->setDefaultSectionSize(20);
   for (size_t k = 0; k < columnas.size(); ++k)
-    GridLista->setHorizontalHeaderItem(static_cast<int>(k), new QTableWidgetItem(columnas[k].first));
+    GridLista->setHorizontalHeaderItem(static_cast<int>(k), new QTableWidgetItem(TituloColumna(columnas[k].first)));
   for (size_t f = 0; f < lista.size(); ++f)
     for (size_t k = 0; k < columnas.size(); ++k) {
       auto* item = new QTableWidgetItem(DesdeCp1252(columnas[k].second(arr[lista[f]])));

@@ -36,6 +36,12 @@ namespace {
 
 QString Q(const char* cp1252) { return DesdeCp1252(cp1252); }
 
+// The band's label of a kind and its tip, the caption of its button, in the program's language.
+QString RotuloElemento(const TDescripcionElemento* d) { return DesdeCp1252(Traduce(d->ClaveRotulo, d->Rotulo)); }
+QString TituloElemento(const TDescripcionElemento* d) {
+  return DesdeCp1252(TraduceSeccion("ConfCelda", d->Boton, d->Titulo));
+}
+
 QSpinBox* Giro(QWidget* padre, const char* nombre, int desde, int hasta) {
   auto* s = new QSpinBox(padre);
   s->setObjectName(nombre);
@@ -216,8 +222,8 @@ void TFormConfCelda::DisenarCelda(bool crear) {
     PonerFuenteEtiqueta(i, TipoEtiqueta[i] ? guardadas.Elemento[i].value_or(fuenteTextos_) : fuenteTextos_);
     if (TipoEtiqueta[i] == ELEM_NINGUNO) continue;
     const TRectCelda& r = c.RectElemento[i];
-    l->setText(Q(DescripcionElemento(TipoEtiqueta[i])->Rotulo));
-    l->setToolTip(Q(DescripcionElemento(TipoEtiqueta[i])->Titulo));
+    l->setText(RotuloElemento(DescripcionElemento(TipoEtiqueta[i])));
+    l->setToolTip(TituloElemento(DescripcionElemento(TipoEtiqueta[i])));
     l->setGeometry(r.Left, r.Top, std::max(1, r.Right - r.Left), std::max(1, r.Bottom - r.Top));
     l->show();
     l->raise();
@@ -279,8 +285,8 @@ void TFormConfCelda::BElementoClick(int32_t tipo) {
   for (QPushButton* b : BotonesElemento) b->setChecked(b == BotonesElemento[tipo - 1]);
   TipoEtiqueta[i] = tipo;
   QLabel* l = EtiquetasElemento[i];
-  l->setText(Q(DescripcionElemento(tipo)->Rotulo));
-  l->setToolTip(Q(DescripcionElemento(tipo)->Titulo));
+  l->setText(RotuloElemento(DescripcionElemento(tipo)));
+  l->setToolTip(TituloElemento(DescripcionElemento(tipo)));
   l->adjustSize();
   ElementoAColocar = i;
   TagBanda = 0;

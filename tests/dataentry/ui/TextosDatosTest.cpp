@@ -9,7 +9,7 @@
 #include "dataentry/ui/VentanaDatosPrueba.h"
 #include "model/Traduccion.h"
 #include "platform/ui/TextosControles.h"
-#include "shell/ui/Idioma2.h"
+#include "shell/ui/CambioIdiomaPrueba.h"
 #include "support/Controles.h"
 
 namespace fs = std::filesystem;
@@ -31,19 +31,6 @@ class TextosDatos : public VentanaDatos {
     Idioma = "Castellano";
   }
 
-  // "Cambio de idioma": the language chosen in its dialog, which is then closed.
-  static void CambiarIdioma(const char* idioma) {
-    InstalarEjecutorModal([idioma](QDialog& d) {
-      if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
-        combo->setCurrentIndex(combo->findData(idioma));
-        static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
-        d.findChild<QPushButton*>("BSalir")->click();
-      }
-      return d.result();
-    });
-    MainForm->MCambioIdiomaClick();
-    InstalarEjecutorModal(nullptr);
-  }
   // Every page shown in turn, with every switch on; the titles of every column of every grid.
   Titulos Recorrer() {
     VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = 1;

@@ -26,6 +26,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 
@@ -72,6 +73,7 @@
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/ProgramaPrueba.h"
+#include "shell/ui/TodasLasVentanas.h"
 #include "shell/ui/acercade.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
@@ -94,6 +96,7 @@ namespace {
 
 struct Entrada {
   std::string seccion, clave, valor;
+  bool deAyudante = false;  // found as a key beside its default, not in a call of Traduce
 };
 
 // Reads one C++ string literal (or several side by side) at s[i]; false when none is there.
@@ -151,10 +154,14 @@ std::string ComoCp1252(const std::string& texto) {
 }
 
 // Every Traduce("key", "default") and TraduceSeccion("section", "key", "default") written
-// with literals in the sources.
+// with literals in the sources; then every message key written as a literal beside its
+// default, as the helpers that translate for their callers take them (T, Tr, Aviso, the
+// tables of column titles): a literal "S", a capital and a word with a small letter in
+// it (not a field name such as "SESION"), a comma, a literal.
 std::vector<Entrada> ClavesDeLasFuentes() {
-  std::vector<Entrada> r;
+  std::vector<Entrada> r, deAyudantes;
   const std::regex llamada(R"(\bTraduce(Seccion)?\s*\()");
+  const std::regex mensaje(R"re("S[A-Z][A-Z0-9_]*[a-z][A-Za-z0-9_]*"\s*,)re");
   for (const auto& e : fs::recursive_directory_iterator(fs::path(VANTOREL_SOURCE_DIR) / "src")) {
     auto ext = e.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
@@ -162,20 +169,41 @@ std::vector<Entrada> ClavesDeLasFuentes() {
     std::stringstream ss;
     ss << f.rdbuf();
     const std::string s = ss.str();
+    std::vector<size_t> leidos;  // where the literals read as a call's section or key start
+    auto saltar = [&](size_t& i) {
+      while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    };
     for (auto it = std::sregex_iterator(s.begin(), s.end(), llamada); it != std::sregex_iterator(); ++it) {
       size_t i = it->position() + it->length();
       bool conSeccion = (*it)[1].matched;
       std::string seccion = "Otros", clave, valor;
       if (conSeccion) {
+        saltar(i);
+        leidos.push_back(i);
         if (!LeerLiteral(s, i, seccion) || s[i] != ',') continue;
         ++i;
       }
+      saltar(i);
+      leidos.push_back(i);
       if (!LeerLiteral(s, i, clave) || s[i] != ',') continue;
       ++i;
       if (!LeerLiteral(s, i, valor)) continue;
       r.push_back({seccion, clave, ComoCp1252(valor)});
     }
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), mensaje); it != std::sregex_iterator(); ++it) {
+      size_t i = it->position();
+      if (std::find(leidos.begin(), leidos.end(), i) != leidos.end()) continue;
+      std::string clave, valor;
+      if (!LeerLiteral(s, i, clave) || s[i] != ',') continue;
+      ++i;
+      if (!LeerLiteral(s, i, valor)) continue;
+      // A value without a letter (an arrow button's "<<") is a control's text.
+      if (std::none_of(valor.begin(), valor.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        continue;
+      deAyudantes.push_back({"Otros", clave, ComoCp1252(valor), true});
+    }
   }
+  r.insert(r.end(), deAyudantes.begin(), deAyudantes.end());
   return r;
 }
 
@@ -189,73 +217,6 @@ void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
   });
 }
 
-// Each dialog, built the way the program builds it, shown to the visitor and freed at once.
-template <typename... Dialogos>
-void RecorrerDialogos(const std::function<void(QWidget*)>& visita) {
-  auto uno = [&visita](auto* dialogo) {
-    std::unique_ptr<std::remove_pointer_t<decltype(dialogo)>> d(dialogo);
-    visita(d.get());
-  };
-  (uno(new Dialogos(MainForm)), ...);
-}
-
-// Every window the program has, as it builds them; `preparar` runs once the main window
-// holds a new data set, before any window is shown to the visitor.
-void RecorrerVentanas(const std::function<void(QWidget*)>& visita, const std::function<void()>& preparar = {}) {
-  auto cancelar = [](QDialog& d) {
-    if (auto* b = d.findChild<QPushButton*>("BCancelar")) b->click();
-    return d.result();
-  };
-  InstalarEjecutorModal(cancelar);
-  CrearFormularios();
-  MainForm->FileNew();
-  if (preparar) {
-    preparar();
-    InstalarEjecutorModal(cancelar);
-  }
-  visita(MainForm);
-  if (MarcoDatos) visita(MarcoDatos);
-  if (MarcoSoluc) visita(MarcoSoluc);
-  visita(CrearFormInfoSesion());
-  {
-    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
-    visita(&celda);
-    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
-    visita(&buscar);
-    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
-    visita(&intercambiar);
-    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
-    visita(&aula);
-    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
-    visita(&busquedaDepart);
-    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
-    visita(&portapapeles);
-  }
-  RecorrerDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
-                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti, TFormConfImp, TFormEstados, TFormSelecAsig>(visita);
-  {
-    TFormConfGenAv2 pesos(MainForm, DataMod->TablaConfGen);
-    visita(&pesos);
-  }
-  {
-    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
-    visita(&filtro);
-  }
-  {
-    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
-    visita(&seleccion);
-    Documento vacio;
-    TFormPrevisualizar vista(MainForm, vacio);
-    visita(&vista);
-  }
-  DestruirFormularios();
-  InstalarEjecutorModal(nullptr);
-}
-
 // The texts of every window the program has, as it builds them.
 std::vector<Entrada> TextosDeLasVentanas() {
   std::vector<Entrada> r;
@@ -264,17 +225,24 @@ std::vector<Entrada> TextosDeLasVentanas() {
 }
 
 // What the Spanish file must hold: the first text given for each key of each section.
-// Texts with a line break in them cannot be a line of the file; they keep their default.
+// A line break of a text is written into the file as a backslash and an 'n', which the
+// translation turns back into a line break.
 std::vector<Entrada> Esperadas() {
   std::vector<Entrada> todas = ClavesDeLasFuentes();
   int n = 0;
   const ClavePalabra* palabras = ClavesPalabras(n);
   for (int i = 0; i < n; ++i) todas.push_back({"Otros", palabras[i].clave, palabras[i].porDefecto});
-  for (const Entrada& e : TextosDeLasVentanas()) todas.push_back(e);
+  // A control's name beside its text ("SBLayout1", "D+S") is no message key.
+  std::set<std::string> controles;
+  for (const Entrada& e : TextosDeLasVentanas()) {
+    todas.push_back(e);
+    controles.insert(e.clave);
+  }
   std::vector<Entrada> r;
   std::map<std::string, bool> vistas;
   for (Entrada e : todas) {
-    if (e.valor.find_first_of("\r\n") != std::string::npos || e.clave.empty()) continue;
+    if (e.clave.empty() || (e.deAyudante && controles.count(e.clave))) continue;
+    e.valor = std::regex_replace(e.valor, std::regex("\r?\n"), "\\n");
     std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
     if (vistas[id]) continue;
     vistas[id] = true;
