@@ -49,10 +49,10 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   // Every entity page shows its rows.
   ModeloTabla* nombres = v->DBGridNomAsg->Modelo();
   EXPECT_EQ(nombres->rowCount(), NumNomAsig);
-  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("ABREV")).data().toString(), "AEDU");
-  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("NOMBRE")).data().toString(), QString::fromUtf8("Atención Educativa"));
+  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("ABREV")).data().toString(), "ANA");
+  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("NOMBRE")).data().toString(), QString::fromUtf8("Anatomía Aplicada"));
   Pagina(v->TabProfes);
-  EXPECT_EQ(DataMod->TablaProf.NumeroRegistros(), NumProfesores + 1) << "70 teachers and the open teacher";
+  EXPECT_EQ(DataMod->TablaProf.NumeroRegistros(), NumProfesores + 1) << "the teachers and the open teacher";
   EXPECT_EQ(v->wwDBEditAbrevProf->text(), "*") << "the open teacher's row comes first (N 0)";
   EXPECT_FALSE(v->wwDBEditNomProf->isEnabled());
   Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
@@ -64,16 +64,16 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_EQ(v->DBGridAsigProf->Modelo()->index(0, 0).data().toString(), "1") << "numbered as shown";
   Capturar("profes");
   Pagina(v->TabGrupos);
-  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "1ESO-A");
+  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "1A");
   Pulsar(v->wwDBNavigator2, BotonNavegador::Ultimo);
-  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "2BAC-E");
-  EXPECT_EQ(v->wwDBEditDescripGrup->text(), QString::fromUtf8("2º de Bachillerato, grupo E"));
+  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "2BH");
+  EXPECT_EQ(v->wwDBEditDescripGrup->text(), QString::fromUtf8("2º de Bachillerato, Humanidades y Ciencias Sociales"));
   Pagina(v->TabAulas);
   EXPECT_EQ(DataMod->TablaAula.NumeroRegistros(), NumAulas + 1);
   EXPECT_EQ(v->wwDBEditAbrevAula->text(), "*") << "the open room's row comes first (N 0)";
   EXPECT_FALSE(v->wwDBEditNomAula->isEnabled());
   Pulsar(v->wwDBNavigator3, BotonNavegador::Siguiente);
-  EXPECT_EQ(v->wwDBEditAbrevAula->text(), "GIM1");
+  EXPECT_EQ(v->wwDBEditAbrevAula->text(), "A1");
   EXPECT_EQ(MainForm->width(), 1280) << "the focus leaves a page for its tabs, not for the solution window";
   EXPECT_TRUE(v->wwDBEditNomAula->isEnabled());
 
@@ -98,7 +98,7 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_TRUE(FormPref->isVisible());
   EXPECT_TRUE(FormPref->Draw3DGrup2->isVisible());
   EXPECT_FALSE(FormPref->Draw3DProf2->isVisible());
-  const int32_t grupo = Registro(Grupos, NumGrupos, "1ESO-A");
+  const int32_t grupo = Registro(Grupos, NumGrupos, "1A");
   ASSERT_EQ(Grupos[grupo].Cuadro[0], '.');
   FormPref->gridPrefGrup->setFocus();
   FormPref->gridPrefGrup->setCurrentCell(0, 0);
@@ -115,7 +115,7 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   Abrir("MAbrirDatos");
   v = MarcoDatos;
   EXPECT_EQ(DesdeCp1252(Profesores[Registro(Profesores, NumProfesores, abrevProf)].NOMBRE), nombre);
-  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, "1ESO-A")].Cuadro[0], 'p');
+  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, "1A")].Cuadro[0], 'p');
   Pagina(v->TabProfes);
   Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
   EXPECT_EQ(v->wwDBEditNomProf->text(), nombre);
@@ -129,7 +129,7 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
     ++sesiones;
     colocadas += Sesiones[i].Posicion != -1;
   }
-  EXPECT_GE(sesiones, 800);
+  EXPECT_GE(sesiones, 600);
   EXPECT_EQ(sinColocar, QString::number(sesiones - colocadas));
   EXPECT_EQ(colocadas, sesiones);
 }

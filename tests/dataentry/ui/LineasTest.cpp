@@ -55,12 +55,12 @@ TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
 
   // A group typed into its combo: only its lines, numbered as shown.
   v->CBGrupFiltro->setFocus();
-  Teclear(v->CBGrupFiltro->lineEdit(), "1ESO-A");
-  const int delGrupo = LineasDe("1ESO-A");
+  Teclear(v->CBGrupFiltro->lineEdit(), "1A");
+  const int delGrupo = LineasDe("1A");
   ASSERT_GT(delGrupo, 3);
   ASSERT_EQ(r->Modelo()->rowCount(), delGrupo);
   for (int f = 0; f < delGrupo; ++f) {
-    EXPECT_EQ(Celda(r, f, "GRUP"), "1ESO-A");
+    EXPECT_EQ(Celda(r, f, "GRUP"), "1A");
     EXPECT_EQ(Celda(r, f, "N"), QString::number(f + 1));
   }
   Capturar("lineas-filtro");
@@ -77,11 +77,11 @@ TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
   // Back to every line when the combo is emptied; the texts stay when the page is left.
   v->CBGrupFiltro->setEditText("");
   EXPECT_EQ(r->Modelo()->rowCount(), LineasEnUso());
-  v->CBGrupFiltro->setEditText("1ESO-B");
+  v->CBGrupFiltro->setEditText("1B");
   Pagina(v->TabNomAsg);
   Pagina(v->TabAsig);
-  EXPECT_EQ(v->CBGrupFiltro->currentText(), "1ESO-B");
-  EXPECT_EQ(r->Modelo()->rowCount(), LineasDe("1ESO-B"));
+  EXPECT_EQ(v->CBGrupFiltro->currentText(), "1B");
+  EXPECT_EQ(r->Modelo()->rowCount(), LineasDe("1B"));
 }
 
 // A teacher renamed in its record panel: every line, teacher line and the lines view follow
@@ -90,13 +90,13 @@ TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(v->TabProfes);
-  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "JMH"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "JMH");
-  const int32_t prof = Registro(Profesores, NumProfesores, "JMH");
+  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "LGR"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "LGR");
+  const int32_t prof = Registro(Profesores, NumProfesores, "LGR");
   int suyas = 0, ranuras = 0;
   for (int i = 0; i < NumLineasAsig; ++i) suyas += LineasAsig[i].Numero != NO_USADO && LineasAsig[i].IdxProf == prof;
   for (int i = 0; i < NumLineasAsigProf; ++i)
-    for (int k = 0; k < MAX_PROF_LINEA; ++k) ranuras += LineasAsigProf[i].Numero != NO_USADO && LeerCadena(LineasAsigProf[i].PR[k]) == "JMH";
+    for (int k = 0; k < MAX_PROF_LINEA; ++k) ranuras += LineasAsigProf[i].Numero != NO_USADO && LeerCadena(LineasAsigProf[i].PR[k]) == "LGR";
   ASSERT_GT(suyas, 2);
   EXPECT_EQ(v->DBGridAsigProf->Modelo()->rowCount(), suyas);
   EXPECT_EQ(v->LBAsigProf->count(), ranuras);
@@ -110,7 +110,7 @@ TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
   for (int i = 0; i < NumLineasAsig; ++i) {
     if (LineasAsig[i].Numero == NO_USADO) continue;
     ahora += LeerCadena(LineasAsig[i].PROF) == "O'J";
-    viejas += LeerCadena(LineasAsig[i].PROF) == "JMH";
+    viejas += LeerCadena(LineasAsig[i].PROF) == "LGR";
   }
   EXPECT_EQ(ahora, suyas);
   EXPECT_EQ(viejas, 0);
@@ -160,7 +160,7 @@ TEST_F(VentanaLineas, UnBotonDeDisenoGuardaLaLineaTecleada) {
     int n = 0;
     for (int i = 0; i < NumLineasAsig; ++i) {
       const TLineaAsig& l = LineasAsig[i];
-      n += l.Numero != NO_USADO && LeerCadena(l.ASIG) == asig && LeerCadena(l.GRUP) == "1ESO-A" &&
+      n += l.Numero != NO_USADO && LeerCadena(l.ASIG) == asig && LeerCadena(l.GRUP) == "1A" &&
            LeerCadena(l.PROF) == prof && LeerCadena(l.SESI) == "1";
     }
     return n;
@@ -168,7 +168,7 @@ TEST_F(VentanaLineas, UnBotonDeDisenoGuardaLaLineaTecleada) {
   const int iguales = tecleadas();
   r->setFocus();
   QTest::keyClick(r, Qt::Key_Insert);
-  Fila(r, {{"ASIG", asig.c_str()}, {"GRUP", "1ESO-A"}, {"PROF", prof.c_str()}, {"NHORAS", "1"}, {"SESI", "1"}}, false);
+  Fila(r, {{"ASIG", asig.c_str()}, {"GRUP", "1A"}, {"PROF", prof.c_str()}, {"NHORAS", "1"}, {"SESI", "1"}}, false);
   ASSERT_EQ(DataMod->TablaAsig.Estado(), EstadoTabla::Insertando);
   QTest::mouseClick(MainForm->findChild<QToolButton*>("SBLayout2"), Qt::LeftButton);
   EXPECT_EQ(DataMod->TablaAsig.Estado(), EstadoTabla::Navegando);
@@ -357,17 +357,17 @@ TEST_F(VentanaLineas, LasAsignaturasDeProfesorSeTecleanYSeResumen) {
   ASSERT_GT(enUso, 0);
   EXPECT_EQ(r->Modelo()->rowCount(), enUso);
   const int32_t id = DataMod->TablaAsigProf.Campo("ID").Entero();
-  TeclearCelda(r, 0, "PR1", "EPC");
+  TeclearCelda(r, 0, "PR1", "RMM");
   TeclearCelda(r, 0, "NGR1", "2");
   const TLineaAsigProf& e = LineasAsigProf[id];
-  EXPECT_STREQ(e.PR1, "EPC");
-  EXPECT_EQ(e.IdxProf[0], Registro(Profesores, NumProfesores, "EPC"));
+  EXPECT_STREQ(e.PR1, "RMM");
+  EXPECT_EQ(e.IdxProf[0], Registro(Profesores, NumProfesores, "RMM"));
   EXPECT_EQ(e.NGR1, 2);
   Capturar("asigprof");
 
   Pagina(v->TabProfes);
-  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "EPC"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "EPC");
+  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "RMM"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "RMM");
   ASSERT_GE(v->LBAsigProf->count(), 1);
   EXPECT_TRUE(v->LBAsigProf->item(0)->text().startsWith(QString("2 grups de ") + DesdeCp1252(e.ASIG)));
 }

@@ -80,7 +80,7 @@ TEST_F(GenerarEjemplo, ElDialogoSigueTrasLosFallosHastaElFinComoSinDialogo) {
   ASSERT_TRUE(PanelGeneracion.Terminada) << reanudaciones << " restarts";
   const std::vector<int32_t> conDialogo = Posiciones();
   const int32_t sinColocar = ContarNoColocadas();
-  EXPECT_LT(sinColocar, 10);  // of 813
+  EXPECT_LT(sinColocar, 10);  // of 614
   EXPECT_EQ(reanudaciones, fallos);  // each failure resumed once, after its pause
 
   EncolarBoton(BotonNo);  // the new timetable is not saved

@@ -105,8 +105,8 @@ TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEve
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp", "FormPrevisualizar"}));
   EnDatos(MarcoDatos->TabAsig);
   // 469 lines: many pages, portrait and landscape.
-  Revisar(Imprimir("asig"), "asig", 10);
-  Revisar(Imprimir("asig_apaisada", true), "asig_apaisada", 10);
+  Revisar(Imprimir("asig"), "asig", 5);
+  Revisar(Imprimir("asig_apaisada", true), "asig_apaisada", 5);
   for (auto [pagina, nombre] : {std::pair{MarcoDatos->TabProfes, "prof"}, {MarcoDatos->TabGrupos, "grup"},
                                 {MarcoDatos->TabAulas, "aula"}}) {
     EnDatos(pagina);
@@ -171,8 +171,8 @@ TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePa
   EnDatos(MarcoDatos->TabNomAsg);
   EnDatos(MarcoDatos->TabPGA);
   ASSERT_TRUE(CuadroPGADatos);
-  // 30 groups do not fit across A4: the groups go on in further slices.
-  Revisar(Imprimir("cuadro"), "cuadro", 2);
+  // The example's 16 groups fit across A4 (the slices across are the list engine's own test).
+  Revisar(Imprimir("cuadro"), "cuadro");
 }
 
 TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
