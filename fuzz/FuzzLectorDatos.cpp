@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "Comprobacion.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "shell/ArchivoDatos.h"
@@ -16,23 +17,14 @@
 
 namespace {
 
-std::string fallo;
-
-bool Falla(const char* que, long a = 0, long b = 0) {
-  char t[160];
-  std::snprintf(t, sizeof t, "%s (%ld, %ld)", que, a, b);
-  fallo = t;
-  return false;
-}
+using comprobacion::Falla;
+using comprobacion::fallo;
+using comprobacion::Parar;
+using comprobacion::Terminado;
 
 bool Marcador(int32_t v) { return v == NO_USADO || v == INDETERMINADO; }
 bool Indice(int32_t v, int32_t capacidad) { return Marcador(v) || (v >= 0 && v < capacidad); }
 bool Conexion(int16_t n) { return n == NO_USADO || (n >= 0 && n < MAX_CONEXIONES); }
-
-template <size_t N>
-bool Terminado(const char (&t)[N]) {
-  return std::memchr(t, 0, N) != nullptr;
-}
 
 bool Cuentas() {
   const struct {
@@ -172,11 +164,6 @@ bool ModeloCoherente() {
   return true;
 }
 
-[[noreturn]] void Parar(const char* cuando) {
-  std::fprintf(stderr, "%s: %s\n", cuando, fallo.c_str());
-  std::abort();  // the driver keeps the input
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
@@ -190,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   // Written and read again, the data set is still whole, and from then on writing and reading
   // change nothing (no count grows at every open and save). A file of an older layout may
   // change once more on its first read as a current file (its flags follow the current rules).
-  std::vector<uint8_t> escrito = ImagenModelo();
+  std::vector<uint8_t> escrito = RecontarTextosYVolcarModelo();
   for (int vuelta = img.version == 'Q' ? 1 : 0; vuelta < 2; vuelta++) {
     ImagenDatos otra;
     if (AnalizarArchivoDatos(escrito.data(), escrito.size(), otra) != ResultadoLectura::Correcto) {
@@ -199,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     }
     InstalarArchivoDatos("/nonexistent-folder/fuzz.dat", otra);
     if (!ModeloCoherente()) Parar("after reading the written file");
-    std::vector<uint8_t> otraVez = ImagenModelo();
+    std::vector<uint8_t> otraVez = RecontarTextosYVolcarModelo();
     if (vuelta == 1 && otraVez != escrito) {
       fallo = "writing what was read gives other bytes";
       Parar("after writing again");

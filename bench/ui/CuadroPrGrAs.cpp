@@ -110,10 +110,11 @@ int main(int argc, char** argv) {
 
   VistaPrGrAs = 1;
   MarcoDatos->TraducirMarcoDatos();
-  TPaginaPGA* pagina = MarcoDatos->PaginaPGA;
-  TRejillaDibujo* tabla = MarcoDatos->OvcTablePGA;
+  // The window's widgets by name, as a user's eye finds them.
+  TPaginaPGA* pagina = MarcoDatos->findChild<TPaginaPGA*>("PaginaPGA");
+  TRejillaDibujo* tabla = MarcoDatos->findChild<TRejillaDibujo*>("OvcTablePGA");
   t0 = Reloj::now();
-  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabPGA);
+  MarcoDatos->findChild<QTabWidget*>("PageControl")->setCurrentWidget(MarcoDatos->findChild<QWidget*>("TabPGA"));
   QApplication::processEvents();
   std::printf("tabla %d x %d celdas; la pagina mostrada por primera vez en %.1f ms\n", EstadoPGA.Filas(),
               EstadoPGA.Columnas(), Milisegundos(t0));

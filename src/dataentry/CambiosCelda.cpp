@@ -10,6 +10,16 @@ namespace {
 
 bool Vacio(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
+// The row put into editing and the field set with one notice at the end: a completion can
+// run while the table is still telling its listeners of a post, and a listener that reads
+// (and posts) the row must not meet it between the edit and the field.
+void Completar(Tabla& t, const char* campo, const std::string& valor) {
+  t.DeshabilitarControles();
+  t.Editar();
+  t.Campo(campo).PonerTexto(valor);
+  t.HabilitarControles();
+}
+
 }  // namespace
 
 std::string SesionesPorDefecto(const std::string& horas) {
@@ -32,14 +42,12 @@ CompletadoFila CompletarFilaLinea(Tabla& t, bool sesiones) {
   std::string asig = t.Campo("ASIG").Texto();
   asig.erase(std::remove(asig.begin(), asig.end(), ' '), asig.end());
   if (asig == ".") {
-    t.Editar();
-    t.Campo("ASIG").PonerTexto("-");
+    Completar(t, "ASIG", "-");
     return CompletadoFila::Asignatura;
   }
   if (!sesiones || !t.ExisteCampo("NHORAS") || !t.ExisteCampo("SESI")) return CompletadoFila::Nada;
   const std::string horas = t.Campo("NHORAS").Texto();
   if (Vacio(horas) || !Vacio(t.Campo("SESI").Texto())) return CompletadoFila::Nada;
-  t.Editar();
-  t.Campo("SESI").PonerTexto(SesionesPorDefecto(horas));
+  Completar(t, "SESI", SesionesPorDefecto(horas));
   return CompletadoFila::Sesiones;
 }

@@ -37,6 +37,10 @@ struct EnlaceTablasDatos {
   std::function<void(int tipo)> CerrarVistasSoluc, AbrirVistasSoluc;
   // The main window re-lays its panels for the error list.
   std::function<void()> AjustarPaneles;
+  // Around a full read of the tables (LecturaTablas.h): before it, the data-entry window
+  // posts what is being typed and gives the model its comment; after it, the window filters
+  // its lines view for the page's entity again.
+  std::function<void()> AntesDeLeerTablas, DespuesDeLeerTablas;
 };
 extern EnlaceTablasDatos EnlaceTablas;
 

@@ -11,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/Ini.h"
+#include "platform/Regional.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
 #include "shell/EscrituraSegura.h"
@@ -56,10 +57,13 @@ std::string EscaparXml(const std::string& texto) {
   return r;
 }
 
-std::string NumeroXml(double valor) {
+std::string NumeroXml(double valor, char separador) {
   char buffer[32];
   auto [fin, ec] = std::to_chars(buffer, buffer + sizeof buffer, valor);
-  return ec == std::errc() ? std::string(buffer, fin) : std::string("0");
+  std::string texto = ec == std::errc() ? std::string(buffer, fin) : std::string("0");
+  for (char& c : texto)
+    if (c == '.') c = separador;
+  return texto;
 }
 
 bool IdentificadorAsistelValido(const std::string& id) {
@@ -113,6 +117,9 @@ std::string XmlAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& 
     xml += "</profe>";
   }
 
+  // The product reads the hours in the user's regional form ("3,5" where the comma is the
+  // decimal separator).
+  const char separador = SeparadorDecimalSistema();
   for (int i = 0; i <= UltimaSesion; ++i) {
     FilaSesion f;
     if (!FilaDeSesion(i, f) || !f.colocada) continue;
@@ -124,8 +131,8 @@ std::string XmlAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& 
     Elemento(xml, "idasig", f.asig);
     Elemento(xml, "idaula", AbrevAula(f.aula));
     Elemento(xml, "dia", std::to_string(f.dia));
-    Elemento(xml, "hora", NumeroXml(f.hora));
-    Elemento(xml, "dura", NumeroXml(f.sesiones));
+    Elemento(xml, "hora", NumeroXml(f.hora, separador));
+    Elemento(xml, "dura", NumeroXml(f.sesiones, separador));
     xml += "</sesion>";
   }
   xml += "</fhexport>";

@@ -18,8 +18,8 @@ class Tabla;
 // letters 0x80-0x9F of code page 1252 as character references (the file declares
 // ISO-8859-1), control characters that XML does not allow left out.
 std::string EscaparXml(const std::string& texto);
-// A number in its shortest form with a decimal point ("1", "3.5"), whatever the locale.
-std::string NumeroXml(double valor);
+// A number in its shortest form with that decimal separator ("1", "3,5").
+std::string NumeroXml(double valor, char separador);
 // An identifier from the web service that may become part of a file name: 1 to 64 letters,
 // digits, '-' or '_'.
 bool IdentificadorAsistelValido(const std::string& id);
@@ -30,7 +30,8 @@ std::string RecortarRespuesta(const std::string& respuesta);
 // The XML file: every marked teacher of `profes` (the teachers table, in its order; the mark
 // of a row is marcas[record number - 1], a row beyond the marks counts as marked) with its
 // subject lines from `asigs` (the lines table, in its order), then every placed session unit
-// that has a teacher. `enviados` receives the number of teachers written.
+// that has a teacher, its hour and length with the decimal separator of the system's locale.
+// `enviados` receives the number of teachers written.
 std::string XmlAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& marcas, const std::string& curso,
                        const std::string& clave, int& enviados);
 

@@ -47,10 +47,11 @@ class Fusion {
   void Cabecera();
   int32_t Casilla(int32_t p, const HorarioAFundir& f, int unidad) const;
   void Cuadro(char* cuadro, const HorarioAFundir& f) const;
+  void CuadroCompartido(char* cuadro, const char* suyo, const HorarioAFundir& f) const;
   void Codigo(char* codigo, const HorarioAFundir& f) const;
-  template <typename T, typename Ajustar>
+  template <typename T, typename Ajustar, typename Compartir>
   bool Registros(const std::vector<T>& origen, std::vector<T>& destino, std::vector<int32_t>& traduccion,
-                 const NoCabe& limite, Ajustar ajustar);
+                 const NoCabe& limite, Ajustar ajustar, Compartir compartir);
   // The merged names by abbreviation, for the look-ups of the lines.
   void Indexar();
   int32_t Entidad(const std::vector<TEntidad>& v, const char* abrev) const;
@@ -139,6 +140,23 @@ void Fusion::Cuadro(char* cuadro, const HorarioAFundir& f) const {
   std::memcpy(cuadro, nuevo, sizeof nuevo);
 }
 
+// A name both files share keeps the first file's grid in the first file's hours and takes the
+// other file's in the hours only that file covers: a room that holds several groups at once
+// (its capacity is in its grid) still does in the second timetable's hours, where its
+// sessions stand.
+void Fusion::CuadroCompartido(char* cuadro, const char* suyo, const HorarioAFundir& f) const {
+  TCuadro otro;
+  std::memcpy(otro, suyo, sizeof otro);
+  Cuadro(otro, f);
+  const int32_t desdeA = 2 * (a_.comienzo - 1), hastaA = desdeA + 2 * a_.periodos;
+  const int32_t desde = 2 * (f.comienzo - 1), hasta = std::min(desde + 2 * f.periodos, 2 * horas_);
+  const int32_t dias = std::min(dias_, f.img.cab[CAB_DIAS]);
+  for (int32_t d = 0; d < dias; d++)
+    for (int32_t fila = std::max(desde, 0); fila < hasta; fila++)
+      if (d >= a_.img.cab[CAB_DIAS] || fila < desdeA || fila >= hastaA)
+        cuadro[d * 2 * horas_ + fila] = otro[d * 2 * horas_ + fila];
+}
+
 // The half hours of a preference code's windows moved to the file's hours; a window that
 // falls after the end of the day goes. Block counts ('B') are no hours and stay.
 void Fusion::Codigo(char* codigo, const HorarioAFundir& f) const {
@@ -163,9 +181,9 @@ void Fusion::Codigo(char* codigo, const HorarioAFundir& f) const {
 
 // Appends the named records of a file: a name already there from the first file is shared
 // (the first file's record stays); records of one file are not compared with each other.
-template <typename T, typename Ajustar>
+template <typename T, typename Ajustar, typename Compartir>
 bool Fusion::Registros(const std::vector<T>& origen, std::vector<T>& destino, std::vector<int32_t>& traduccion,
-                       const NoCabe& limite, Ajustar ajustar) {
+                       const NoCabe& limite, Ajustar ajustar, Compartir compartir) {
   const size_t antes = destino.size();
   std::map<std::string, int32_t> previos;
   for (size_t j = 0; j < antes; j++) previos.emplace(destino[j].ABREV, static_cast<int32_t>(j));
@@ -176,6 +194,7 @@ bool Fusion::Registros(const std::vector<T>& origen, std::vector<T>& destino, st
     auto previo = previos.find(o.ABREV);
     if (previo != previos.end()) {
       traduccion[i] = previo->second;
+      compartir(destino[static_cast<size_t>(previo->second)], o);
       continue;
     }
     if (destino.size() >= static_cast<size_t>(limite.capacidad)) return Fallar(limite);
@@ -433,12 +452,15 @@ bool Fusion::Archivo(const HorarioAFundir& f, bool segundo) {
     Cuadro(e.Cuadro, f);
     Codigo(e.CodigoPref, f);
   };
+  auto compartida = [this, &f](TEntidad& e, const TEntidad& suya) { CuadroCompartido(e.Cuadro, suya.Cuadro, f); };
+  auto nada = [](auto&...) {};
   if (!Registros(img.nomAsigs, r_.nomAsigs, t.nomAsig,
-                 {Traduce("SFundirNomAsig", "Nombres de asignaturas"), MaxNomAsig}, [](TNomAsig&) {}) ||
-      !Registros(img.grupos, r_.grupos, t.grupo, {Traduce("SFundirGrupos", "Grupos"), MaxGrupos}, entidad) ||
+                 {Traduce("SFundirNomAsig", "Nombres de asignaturas"), MaxNomAsig}, nada, nada) ||
+      !Registros(img.grupos, r_.grupos, t.grupo, {Traduce("SFundirGrupos", "Grupos"), MaxGrupos}, entidad,
+                 compartida) ||
       !Registros(img.profesores, r_.profesores, t.prof, {Traduce("SFundirProfesores", "Profesores"), MaxProfesores},
-                 entidad) ||
-      !Registros(img.aulas, r_.aulas, t.aula, {Traduce("SFundirAulas", "Aulas"), MaxAulas}, entidad))
+                 entidad, compartida) ||
+      !Registros(img.aulas, r_.aulas, t.aula, {Traduce("SFundirAulas", "Aulas"), MaxAulas}, entidad, compartida))
     return false;
   Indexar();
   if (!Lineas(f, segundo, t) || !LineasProfYDepart(f, t)) return false;
@@ -519,4 +541,31 @@ bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDato
              TituloAtencion, IconoDialogo::Error);
   fusion = ImagenDatos{};
   return false;
+}
+
+std::vector<int32_t> SesionesSinColocarFusion(const ImagenDatos& fusion) {
+  std::vector<int32_t> r;
+  for (int32_t i = 0; i <= UltimaSesion && static_cast<size_t>(i) < fusion.sesiones.size(); i++) {
+    const TSesion& s = fusion.sesiones[static_cast<size_t>(i)];
+    if (s.Linea != NO_USADO && s.Posicion >= 0 && Sesiones[i].Posicion < 0) r.push_back(i);
+  }
+  return r;
+}
+
+std::string MensajeSinColocarFusion(const ImagenDatos& fusion, const std::vector<int32_t>& sesiones) {
+  constexpr size_t MAX_NOMBRADAS = 20;
+  std::string texto = FormatearTexto(
+      Traduce("SFundirSinColocar", "Sesiones que no han podido quedar colocadas donde estaban en su horario: %d"),
+      {static_cast<int>(sesiones.size())});
+  const int32_t fila = 2 * std::max(HorasDia, 1);
+  for (size_t k = 0; k < sesiones.size() && k < MAX_NOMBRADAS; k++) {
+    const TSesion& s = fusion.sesiones[static_cast<size_t>(sesiones[k])];
+    const TLineaAsig* l = s.Linea >= 0 && s.Linea < NumLineasAsig ? &LineasAsig[s.Linea] : nullptr;
+    texto += "\n" + FormatearTexto(Traduce("SFundirSesion", "%s %s %s: d\xEDa %d, hora %d"),
+                                   {l ? std::string(l->ASIG) : std::string(), l ? std::string(l->GRUP) : std::string(),
+                                    l ? std::string(l->PROF) : std::string(), s.Posicion / fila + 1,
+                                    s.Posicion % fila / 2 + 1});
+  }
+  if (sesiones.size() > MAX_NOMBRADAS) texto += "\n...";
+  return texto;
 }

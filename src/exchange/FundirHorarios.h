@@ -7,6 +7,7 @@
 // for it; connection numbers that both use are renumbered in the second.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/ImagenDatos.h"
 
@@ -27,3 +28,9 @@ int32_t UltimaHoraFundida(const HorarioAFundir& a, const HorarioAFundir& b);
 
 // The merged data set; false after a message naming what does not fit in the model.
 bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDatos& fusion);
+
+// Once the merged data set is installed: the session units the merge placed that the model
+// could not place there (their rings are left unplaced), and the message that says how many
+// and which (subject, group, teacher, day and hour of each; the first twenty).
+std::vector<int32_t> SesionesSinColocarFusion(const ImagenDatos& fusion);
+std::string MensajeSinColocarFusion(const ImagenDatos& fusion, const std::vector<int32_t>& sesiones);

@@ -18,12 +18,12 @@ void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NuevoNombreAsig(t, i);
-    t.Campo("NOMBRE").PonerTexto(o.Texto("NOMBRE"));
-    t.Campo("ABREV").PonerTexto(o.Texto("COD"));
-    t.Campo("ABREV8").PonerTexto(o.Texto("CODLARGO"));
+    CopiarTexto(o, "NOMBRE", t, "NOMBRE");
+    CopiarTexto(o, "COD", t, "ABREV");
+    CopiarTexto(o, "CODLARGO", t, "ABREV8");
     t.Campo("ACTIV").PonerEntero(tarea && o.Logico("ESTAREA") ? 1 : 0);
-    if (nivel) t.Campo("DENIVEL").PonerTexto(o.Texto("DENIVEL"));
-    if (curso) t.Campo("DECURSO").PonerTexto(o.Texto("DECURSO"));
+    if (nivel) CopiarTexto(o, "DENIVEL", t, "DENIVEL");
+    if (curso) CopiarTexto(o, "DECURSO", t, "DECURSO");
     t.Grabar();
   }
 }
@@ -38,8 +38,8 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
     CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
     if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
-    if (descripcion) t.Campo("DESCRIP").PonerTexto(o.Texto("DESCRIP"));
-    if (tutor) t.Campo("TUTOR").PonerTexto(o.Texto("TUTOR"));
+    if (descripcion) CopiarTexto(o, "DESCRIP", t, "DESCRIP");
+    if (tutor) CopiarTexto(o, "TUTOR", t, "TUTOR");
     t.Grabar();
   }
 }
@@ -80,11 +80,12 @@ void ImportarLineas(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     t.Campo("N").PonerEntero(i + 1);
     t.Campo("ID").PonerEntero(i);
-    t.Campo("ASIG").PonerTexto(o.Texto("CASIG"));
-    t.Campo("PROF").PonerTexto(o.Texto("CPROF"));
-    t.Campo("GRUP").PonerTexto(o.Texto("CGRUP"));
-    t.Campo("AULA0").PonerTexto(o.Texto("CAULA"));
-    t.Campo("ACTIV").PonerTexto(tarea ? o.Texto("CTAREA") : "");
+    CopiarTexto(o, "CASIG", t, "ASIG");
+    CopiarTexto(o, "CPROF", t, "PROF");
+    CopiarTexto(o, "CGRUP", t, "GRUP");
+    CopiarTexto(o, "CAULA", t, "AULA0");
+    if (tarea) CopiarTexto(o, "CTAREA", t, "ACTIV");
+    else t.Campo("ACTIV").PonerTexto("");
     t.Campo("NALUM").PonerTexto("0");
     std::string sesiones = PonerHorasSesiones(o, t, "HORAS", "SESIONES");
     std::string ncon = conexion ? o.Conexion("NCONEX") : "";
@@ -107,15 +108,16 @@ void ImportarDiasHoras(TablaOrigen& o, NombresSemana& n) {
   const int paso = MediasHoras ? 1 : 2;
   for (; !o.Eof(); o.Siguiente()) {
     std::optional<int64_t> dia = LeerEntero(o.Texto("DIA"));
-    std::string textoDia = o.Texto("TEXTODIA");
+    std::string textoDia = o.Texto("TEXTODIA", LARGO_PALABRA - 1);
     if (dia && *dia >= 1 && *dia <= 7 && !textoDia.empty()) PonerCadena(n.dias[*dia - 1], textoDia);
     std::optional<int64_t> hora = LeerEntero(o.Texto("HORA"));
     if (!hora || *hora < 1 || (*hora - 1) * paso >= 2 * HorasDia || (*hora - 1) * paso >= FILAS_HORA) continue;
     THora& fila = n.horas[(*hora - 1) * paso];
-    std::string texto = textoHora ? o.Texto("TEXTOHOR") : "";
+    std::string texto = textoHora ? o.Texto("TEXTOHOR", sizeof fila.Texto - 1) : "";
     if (!texto.empty()) PonerCadena(fila.Texto, texto);
-    if (std::string desde = o.Texto("HORADESDE"); !desde.empty()) PonerInicioHora(fila, desde);
-    if (std::string minutos = o.Texto("MINUTOS"); !minutos.empty()) PonerDuracionHora(fila, minutos);
+    if (std::string desde = o.Texto("HORADESDE", sizeof fila.Inicio - 1); !desde.empty()) PonerInicioHora(fila, desde);
+    if (std::string minutos = o.Texto("MINUTOS", sizeof fila.Duracion - 1); !minutos.empty())
+      PonerDuracionHora(fila, minutos);
   }
 }
 

@@ -17,10 +17,10 @@ void ImportarLineas(TablaOrigen& o, Tabla& t) {
     t.Campo("N").PonerEntero(i + 1);
     t.Campo("ID").PonerEntero(i);
     CopiarCampos(o, t, {"ASIG", "PROF", "GRUP"});
-    t.Campo("AULA0").PonerTexto(o.Texto("AULA"));
+    CopiarTexto(o, "AULA", t, "AULA0");
     t.Campo("NALUM").PonerTexto("0");
     PonerHorasSesiones(o, t, "NHORAS", "SESI");
-    t.Campo("TIPO").PonerTexto(o.Texto("TIPO"));
+    CopiarTexto(o, "TIPO", t, "TIPO");
     t.Campo("NCON").PonerTexto(o.Conexion("NCON"));
     t.Campo("SESICON").PonerTexto(Recortar(o.Texto("SESICON"), 14));
     if (flexible) t.Campo("NCONFLEX").PonerTexto(o.Conexion("NCONFLEX"));
@@ -51,7 +51,7 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
     CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "PREF"});
     t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);
-    if (descripcion) t.Campo("DESCRIP").PonerTexto(o.Texto("DESCRIP"));
+    if (descripcion) CopiarTexto(o, "DESCRIP", t, "DESCRIP");
     t.Grabar();
   }
 }

@@ -108,11 +108,33 @@ void TablaOrigen::LimitarFilas(int maximo) {
 }
 
 std::string TablaOrigen::Texto(const std::string& campo) {
+  std::string texto;
   try {
-    return SinBlancos(tabla_.Campo(campo).Texto());
+    CampoTabla c = tabla_.Campo(campo);
+    texto = c.Texto();
+    // Padding of blanks or NULs ends a text; anything after a NUL is part of it ("P\0Z" is no "P").
+    if (c.Def().tipo == TipoCampo::Texto) {
+      texto = c.Crudo();
+      const size_t fin = texto.find_last_not_of(std::string(" \0", 2));
+      texto.erase(fin == std::string::npos ? 0 : fin + 1);
+    }
   } catch (const ErrorBaseDatos& e) {
     Rechazar(e.what());
   }
+  for (unsigned char ch : texto)
+    if (ch < 0x20 || ch == 0x7F)
+      Rechazar(FormatearTexto(Traduce("STextoControl", "el campo %s en la fila %d tiene un car\xE1""cter de control"),
+                              {campo, fila_}));
+  return SinBlancos(texto);
+}
+
+std::string TablaOrigen::Texto(const std::string& campo, size_t largo) {
+  std::string texto = Texto(campo);
+  if (texto.size() > largo)
+    Rechazar(FormatearTexto(
+        Traduce("STextoLargo", "el texto \"%s\" del campo %s en la fila %d tiene m\xE1s de %d caracteres"),
+        {texto, campo, fila_, static_cast<int>(largo)}));
+  return texto;
 }
 
 std::string TablaOrigen::TextoOpcional(const std::string& campo) { return Tiene(campo) ? Texto(campo) : ""; }
@@ -202,8 +224,14 @@ const std::string& CuadroLibre() {
   return cuadro;
 }
 
+void CopiarTexto(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino) {
+  CampoTabla campo = t.Campo(destino);
+  const bool texto = campo.Def().tipo == TipoCampo::Texto;
+  campo.PonerTexto(o.Texto(origen, texto ? static_cast<size_t>(campo.Def().ancho) : std::string::npos));
+}
+
 void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos) {
-  for (const char* c : campos) t.Campo(c).PonerTexto(o.Texto(c));
+  for (const char* c : campos) CopiarTexto(o, c, t, c);
 }
 
 void NumerarEntidad(Tabla& t, int i) {
@@ -227,7 +255,7 @@ void CuadrosLibres(Tabla& t) {
 
 void CopiarCuadros(TablaOrigen& o, Tabla& t) {
   for (const char* c : {"CUAD1", "CUAD2"}) {
-    std::string cuadro = o.TextoOpcional(c);
+    std::string cuadro = o.Tiene(c) ? o.Texto(c, static_cast<size_t>(t.Campo(c).Def().ancho)) : "";
     t.Campo(c).PonerTexto(cuadro.empty() ? CuadroLibre() : cuadro);
   }
 }

@@ -49,8 +49,10 @@ class TablaOrigen {
   void LimitarFilas(int maximo);
 
   // The field's text without the blanks around it; "" for a field the table lacks when
-  // `opcional` is set.
+  // `opcional` is set. A text holding a control character (a NUL inside it included) is
+  // refused, naming the row and the field; so is one longer than `largo`.
   std::string Texto(const std::string& campo);
+  std::string Texto(const std::string& campo, size_t largo);
   std::string TextoOpcional(const std::string& campo);
   // The field read as a number: 0 when empty; refused when it is not a number or lies
   // outside [minimo, maximo].
@@ -101,11 +103,13 @@ class TablasNuevas {
 // The preference grid of a line, group, teacher or room with every half hour free.
 const std::string& CuadroLibre();
 
-// What the imports put alike into a new row: fields copied by name; a group's, teacher's or room's numbers
+// What the imports put alike into a new row: fields copied by name (whole, or refused); a group's, teacher's or room's numbers
 // (N = 10, 20, 30 ..., ID = 0, 1, 2 ...); a subject name's numbers (N = 1, 2, 3 ...) and
 // its default weight and colours; free preference grids; grids copied from the source,
 // free where the source has none or leaves one empty.
 void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos);
+// One text into a field of the new row, whole: a text longer than a text field is refused.
+void CopiarTexto(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino);
 void NumerarEntidad(Tabla& t, int i);
 void NuevoNombreAsig(Tabla& t, int i);
 void CuadrosLibres(Tabla& t);

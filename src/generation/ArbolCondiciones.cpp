@@ -252,7 +252,7 @@ void AplicarOpcion(TAjustesCondiciones& a, int grupo, int opcion, const TContext
       break;
     case COND_CONTIGUIDAD:
       a.NivelContiguidadIni = opcion == 0 ? 0 : 2;
-      a.NivelContiguidadFin = opcion == 0 ? 0 : opcion == 2 ? 2 : (c.Modo.find("Mover") != std::string::npos ? 1 : 0);
+      a.NivelContiguidadFin = opcion == 0 ? 0 : opcion == 2 ? 2 : (ModoDeMover(c.Modo) ? 1 : 0);
       break;
     case COND_PREFERENCIAS:
       a.NivelPreferenciasIni = kNivelesNoSiObligatoria[opcion][0];

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "generation/ModoGeneracion.h"
+
 // One node: a group (top level, no check box) or one of its options (a radio button).
 // Texts and keys are Windows-1252 bytes.
 struct TNodoArbol {
@@ -72,10 +74,10 @@ struct TAjustesCondiciones {
 
 // The option index the settings give for a group; -1 when they match no option.
 int OpcionDeAjustes(const TAjustesCondiciones& a, int grupo);
-// What the reading of a group needs besides the option: the mode word (contiguity Si ends
-// at level 1 for the move modes), the review phase and whether half hours are in use.
+// What the reading of a group needs besides the option: the mode (contiguity Si ends at
+// level 1 for the move modes), the review phase and whether half hours are in use.
 struct TContextoCondiciones {
-  std::string Modo;
+  TModoGeneracion Modo = TModoGeneracion::Ninguno;
   int FaseRepaso = 0;
   int MediasHoras = 0;
 };

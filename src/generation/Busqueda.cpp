@@ -92,7 +92,7 @@ const std::string& RotuloDe(Rotulo& r) {
   return r.traducido;
 }
 
-bool ModoUnaSesion() { return ModoGeneracion == "PonerEditada" || ModoGeneracion == "MoverEditada"; }
+bool ModoUnaSesion() { return ModoGeneracion == TModoGeneracion::PonerEditada || ModoGeneracion == TModoGeneracion::MoverEditada; }
 
 }  // namespace
 
@@ -186,7 +186,7 @@ void MostrarProgreso(int32_t s) {
   PanelGeneracion.labActSes = std::to_string(s == CURSOR_ABORTADO ? 1 : s + 1);
   PanelGeneracion.labCombEncontradas = "0";
   int32_t n = 0;
-  if (ModoGeneracion == "PonerTodas" && FaseRepaso == 0) {
+  if (ModoGeneracion == TModoGeneracion::PonerTodas && FaseRepaso == 0) {
     // The walk of a new timetable: the s sessions below the ring in hand are still to come,
     // and the ring itself is unplaced. (A review walks a timetable that is mostly placed.)
     n = std::max(s, 0) + ContarNoColocadasDesde(s);

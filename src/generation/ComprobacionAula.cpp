@@ -141,11 +141,14 @@ int32_t AulasCandidatas(int32_t si, int32_t posicion, int32_t tramo, int32_t* au
       for (int32_t j = i + 1; j < n; ++j)
         if (aulas[j] == r) aulas[j] = -1;
     }
-    bool excluida = !Real(prof);
+    // A room another member of the column already uses is shared only by the same teacher: a
+    // session with no teacher shares it with nobody, but may take any room still unused.
+    bool excluida = false;
     RecorrerAnillo(si, [&](int32_t qi) {
       if (qi == si) return true;
       const TSesion& q = Ses(qi);
-      if (q.ColumnaConex == s.ColumnaConex && (q.AulaElegida == r || q.AulaReal == r) && ProfesorEnUso(q) != prof)
+      if (q.ColumnaConex == s.ColumnaConex && (q.AulaElegida == r || q.AulaReal == r) &&
+          (ProfesorEnUso(q) != prof || !Real(prof)))
         excluida = true;
       if (q.Aula == r) excluida = true;
       return !excluida;
@@ -251,6 +254,7 @@ void PonerAulaElegida(int32_t si, int32_t r) {
   TSesion& s = Ses(si);
   int32_t prof = Real(s.Prof) ? s.Prof : s.ProfElegido;
   s.AulaElegida = r;
+  if (!Real(prof)) return;  // a session with no teacher shares its room with nobody
   RecorrerAnillo(si, [&](int32_t qi) {
     TSesion& q = Ses(qi);
     int32_t suyo = Real(q.Prof) ? q.Prof : q.ProfElegido;

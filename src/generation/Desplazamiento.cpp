@@ -315,13 +315,14 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
                          : EvaluarPosicion(anillo, pos, P, A, C, R, lista);
       // The evaluation lets Parar and Saltar in: once either is pressed nothing more is placed.
       if (EstadoGeneracion != GEN_EN_MARCHA) break;
-      if (v >= 1 && v <= 10) {
+      // A ring that must make way becomes a child node: a table holds NODOS_POR_TABLA of them.
+      if (v >= 1 && v <= NODOS_POR_TABLA) {
         EncontradaEnArbol = 0;
-        for (int e = 0; e < 10 && !EncontradaEnArbol; ++e)
+        for (int e = 0; e < NODOS_POR_TABLA && !EncontradaEnArbol; ++e)
           if (lista[e] != -1 && EnArbolDeBusqueda(lista[e])) EncontradaEnArbol = 1;
-        if (EncontradaEnArbol) v = 11;
+        if (EncontradaEnArbol) v = EVALUACION_IMPOSIBLE;
       }
-      if (v > 10 || (v > 0 && L == 0) || (avanzada && NumAlternativas >= MAX_ALTERNATIVAS)) continue;
+      if (v > NODOS_POR_TABLA || (v > 0 && L == 0) || (avanzada && NumAlternativas >= MAX_ALTERNATIVAS)) continue;
 
       if (v == 0) {
         nodo.PosicionNueva = pos;
@@ -461,7 +462,7 @@ int AsignarProfesores(int32_t s, int32_t variante) {
 }
 
 int CambiarDistribucion(int32_t s) {
-  if (ModoGeneracion != "PonerTodas" || s < 0 || s > UltimaSesion) return 0;
+  if (ModoGeneracion != TModoGeneracion::PonerTodas || s < 0 || s > UltimaSesion) return 0;
   const int32_t c = Sesiones[s].ConexionFlex;
   if (c == NO_USADO || c <= 0 || c >= MAX_CONEXIONES) return 0;
   TConexion& con = Conexiones[c];

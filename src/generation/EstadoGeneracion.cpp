@@ -26,7 +26,7 @@ double InstanteFallo = 0;
 int32_t MemoriaBusqueda = 0;
 int32_t EnRegeneracion = 0;
 int32_t UltimaSesionTratada = -1;
-std::string ModoGeneracion;
+TModoGeneracion ModoGeneracion = TModoGeneracion::Ninguno;
 int32_t SesionesDesplazadas[MAX_SESIONES_DESPLAZADAS] = {-1};
 
 TCronometro RelojTotal;

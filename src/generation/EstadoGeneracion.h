@@ -36,7 +36,7 @@ extern double InstanteFallo;       // total clock (days) when the last ring fail
 extern int32_t MemoriaBusqueda;    // the search's memory counter
 extern int32_t EnRegeneracion;     // 1 while a run works on an existing solution
 extern int32_t UltimaSesionTratada;
-extern std::string ModoGeneracion;
+extern TModoGeneracion ModoGeneracion;  // set once a run, by IniciarModo
 // Sessions a hand move took out without a destination, each once, ended by -1.
 extern int32_t SesionesDesplazadas[MAX_SESIONES_DESPLAZADAS];
 

@@ -128,6 +128,7 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
   int32_t prof = Real(m.Prof) ? m.Prof : m.ProfElegido;
   AulaEvaluacion[mejor].Prof = prof;
   m.AulaElegida = mejor;
+  if (!Real(prof)) return mejor;  // a member with no teacher shares its room with nobody
   RecorrerAnillo(mi, [&](int32_t q) {
     TSesion& o = Ses(q);
     if (LineaReal(o) && (o.Prof == prof || o.ProfElegido == prof) && o.ColumnaConex == m.ColumnaConex)

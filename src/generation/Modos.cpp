@@ -212,9 +212,9 @@ void CerrarEditada(int32_t s) {
 
 void IniciarModo(const std::string& modo) {
   ReiniciarCachesProfesor();
-  ModoGeneracion = modo;
+  ModoGeneracion = ModoDePalabra(modo);
   UltimaSesionTratada = -1;
-  EsPonerTodas = modo == "PonerTodas" ? 1 : 0;
+  EsPonerTodas = ModoGeneracion == TModoGeneracion::PonerTodas ? 1 : 0;
   VaciarIncidencias();
 }
 
@@ -278,7 +278,7 @@ int PrepararRegeneracion() {
     Aviso("SNoHayAsig", "No hay asignaturas para colocar.", IconoDialogo::Error);
     return 0;
   }
-  if (ModoGeneracion == "PonerNoColocadas") {
+  if (ModoGeneracion == TModoGeneracion::PonerNoColocadas) {
     bool hayTextos = false;
     for (int32_t i = 0; i < MaxTextos && !hayTextos; ++i) hayTextos = TextosLibres[i].Casilla != -1;
     if (hayTextos) {
@@ -318,7 +318,7 @@ void BGenerarClick() {
   SesionCursor = SesionGuardada;
   RefrescarCuadritos();
   if (EstadoGeneracion == GEN_EN_MARCHA) SesionCursor = UltimaSesion;
-  if (ModoGeneracion == "PonerTodas") {
+  if (ModoGeneracion == TModoGeneracion::PonerTodas) {
     if (EstadoGeneracion == GEN_EN_MARCHA) NuevaGeneracion();
     else EjecutarPonerTodas();
     return;
@@ -327,12 +327,12 @@ void BGenerarClick() {
     PanelGeneracion.ResultadoModal = 2;
     return;
   }
-  if (ModoGeneracion == "PonerNoColocadas") EjecutarPonerNoColocadas();
-  else if (ModoGeneracion == "PonerEditada") EjecutarPonerEditada(SesionEditadaGen);
-  else if (ModoGeneracion == "PonerDesplazadas") EjecutarPonerDesplazadas();
-  else if (ModoGeneracion == "MoverNoCondic") EjecutarMoverNoCondic();
-  else if (ModoGeneracion == "MoverMarcadas") EjecutarMoverMarcadas();
-  else if (ModoGeneracion == "MoverEditada") EjecutarMoverEditada(SesionEditadaGen);
+  if (ModoGeneracion == TModoGeneracion::PonerNoColocadas) EjecutarPonerNoColocadas();
+  else if (ModoGeneracion == TModoGeneracion::PonerEditada) EjecutarPonerEditada(SesionEditadaGen);
+  else if (ModoGeneracion == TModoGeneracion::PonerDesplazadas) EjecutarPonerDesplazadas();
+  else if (ModoGeneracion == TModoGeneracion::MoverNoCondic) EjecutarMoverNoCondic();
+  else if (ModoGeneracion == TModoGeneracion::MoverMarcadas) EjecutarMoverMarcadas();
+  else if (ModoGeneracion == TModoGeneracion::MoverEditada) EjecutarMoverEditada(SesionEditadaGen);
 }
 
 void EjecutarPonerTodas() { RecorrerColocando(Colocacion::Todas); }
@@ -418,10 +418,10 @@ void RepasarGeneracion() {
   botonesRepaso();
   const int32_t avanzada = GeneracionAvanzada;
   const int8_t contigIni = NivelContiguidadIni, contigFin = NivelContiguidadFin;
-  const std::string modo = ModoGeneracion;
+  const TModoGeneracion modo = ModoGeneracion;
   SesionCursor = UltimaSesion;
   FaseRepaso = 2;
-  ModoGeneracion = "MoverNoCondic";
+  ModoGeneracion = TModoGeneracion::MoverNoCondic;
   {
     Medida m{2};
     EjecutarMoverNoCondic();

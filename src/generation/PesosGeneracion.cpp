@@ -22,6 +22,17 @@ int32_t Valor(const TPesos& p, int i) {
 
 TPesos DeArreglo(const int32_t (&v)[5]) { return {v[0], v[1], v[2], v[3], v[4]}; }
 
+// A weight kept as text would read as 0 or as any number at all: such a table is damaged.
+void ExigirPesosNumericos(Tabla& t) {
+  for (const char* campo : kCampos) {
+    if (!t.ExisteCampo(campo)) continue;  // a weight the table lacks reads 0, as an empty field
+    const TipoCampo tipo = t.Campo(campo).Def().tipo;
+    if (tipo != TipoCampo::Corto && tipo != TipoCampo::Entero && tipo != TipoCampo::Real)
+      throw ErrorBaseDatos(FormatearTexto(
+          Traduce("SPesoNoNumerico", "El campo %s de la tabla \"%s\" no es num\xE9rico."), {campo, t.RutaArchivo()}));
+  }
+}
+
 }  // namespace
 
 TPesos PesosActuales() { return {PesoHuecos, PesoProhib, PesoPrefer, PesoAlter, PesoPonder}; }
@@ -38,6 +49,7 @@ void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
   std::string motivo;
   try {
     AbrirTablaCreandola(t, EstructuraConfGen(), carpeta, "TablaConfGen");
+    ExigirPesosNumericos(t);
     t.Primero();
     return;
   } catch (const ErrorBaseDatos& e) {
@@ -45,6 +57,7 @@ void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
   }
   // A table that cannot be read is set aside whole (the user may want its rows back) and
   // made again with the default weights, so the run dialog opens all the same.
+  if (t.Activa()) t.Cerrar();
   const std::string ruta = t.RutaArchivo();
   const std::string aparte = ruta + ".danada";
   std::error_code ec;

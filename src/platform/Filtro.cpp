@@ -1,6 +1,7 @@
 #include "platform/Filtro.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -25,6 +26,13 @@ std::string SinBlancosFinales(std::string s) {
   return s;
 }
 
+// a before b in code page order (bytes without sign).
+bool Antes(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
 bool Numero(const std::string& texto, double& v) {
   const char* ini = texto.c_str();
   while (*ini == ' ') ++ini;
@@ -36,13 +44,36 @@ bool Numero(const std::string& texto, double& v) {
   return fin != ini && *fin == '\0' && errno == 0;
 }
 
+// `texto` against `patron` whole, "%" standing for any run of characters.
+bool CumplePatron(const std::string& texto, const std::string& patron) {
+  size_t t = 0, p = 0, comodin = std::string::npos, desde = 0;
+  while (t < texto.size()) {
+    if (p < patron.size() && patron[p] == '%') {
+      comodin = p++;
+      desde = t;
+    } else if (p < patron.size() && patron[p] == texto[t]) {
+      ++p;
+      ++t;
+    } else if (comodin != std::string::npos) {
+      p = comodin + 1;
+      t = ++desde;
+    } else {
+      return false;
+    }
+  }
+  while (p < patron.size() && patron[p] == '%') ++p;
+  return p == patron.size();
+}
+
 bool CumpleTermino(const Filtro::Nodo& n, const Filtro::ValorCampo& campo) {
+  const bool entero = n.modo != Coincidencia::Comienzo && n.modo != Coincidencia::Contiene;
   std::string texto = SinBlancosFinales(campo.texto);
-  std::string valor = n.modo == Coincidencia::Exacta ? SinBlancosFinales(n.valor) : n.valor;
-  if (campo.numerico && n.modo == Coincidencia::Exacta) {
+  std::string valor = entero ? SinBlancosFinales(n.valor) : n.valor;
+  const bool orden = n.modo == Coincidencia::Desde || n.modo == Coincidencia::Hasta;
+  if (campo.numerico && (n.modo == Coincidencia::Exacta || orden)) {
     double a = 0, b = 0;
     bool hayA = Numero(texto, a), hayB = Numero(valor, b);
-    if (hayA && hayB) return a == b;
+    if (hayA && hayB) return n.modo == Coincidencia::Exacta ? a == b : n.modo == Coincidencia::Desde ? a >= b : a <= b;
     if (hayA != hayB) return false;
   }
   if (n.sinMayusculas) {
@@ -53,6 +84,10 @@ bool CumpleTermino(const Filtro::Nodo& n, const Filtro::ValorCampo& campo) {
     case Coincidencia::Exacta: return texto == valor;
     case Coincidencia::Comienzo: return texto.compare(0, valor.size(), valor) == 0;
     case Coincidencia::Contiene: return texto.find(valor) != std::string::npos;
+    case Coincidencia::Patron: return CumplePatron(texto, valor);
+    // Texts in code page order, as bytes without sign.
+    case Coincidencia::Desde: return !Antes(texto, valor);
+    case Coincidencia::Hasta: return !Antes(valor, texto);
   }
   return false;
 }
@@ -99,7 +134,8 @@ std::string Escribir(const Filtro::Nodo& n, bool dentro) {
       for (char c : n.valor) v += c == '\'' ? std::string("''") : std::string(1, c);
       if (n.modo == Coincidencia::Comienzo) v += '*';
       if (n.modo == Coincidencia::Contiene) v = '*' + v + '*';
-      return (n.sinMayusculas ? "~" : "") + n.campo + "='" + v + "'";
+      const char* op = n.modo == Coincidencia::Desde ? ">=" : n.modo == Coincidencia::Hasta ? "<=" : "=";
+      return (n.sinMayusculas ? "~" : "") + n.campo + op + "'" + v + "'";
     }
     case Filtro::Nodo::No: return "NOT (" + Escribir(*n.hijos[0], false) + ")";
     default: {
@@ -132,6 +168,14 @@ Filtro Filtro::Comienza(const std::string& campo, const std::string& valor) {
 }
 Filtro Filtro::Contiene(const std::string& campo, const std::string& valor) {
   return Termino(campo, valor, Coincidencia::Contiene);
+}
+
+Filtro Filtro::Rango(const std::string& campo, const std::string& desde, const std::string& hasta,
+                     bool sinMayusculas) {
+  Filtro f;
+  if (!desde.empty()) f = Termino(campo, desde, Coincidencia::Desde, sinMayusculas);
+  if (!hasta.empty()) f = f && Termino(campo, hasta, Coincidencia::Hasta, sinMayusculas);
+  return f;
 }
 
 Filtro Filtro::SinMayusculas() const { return raiz_ ? Filtro(ConMayusculas(raiz_)) : *this; }

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
-enum class Coincidencia { Exacta, Comienzo, Contiene };
+// How a term's value meets its field: the whole field, its start, anywhere in it; the whole
+// field against a pattern where "%" stands for any run of characters; the field at or
+// after the value, at or before it (numbers by value, texts in code page order).
+enum class Coincidencia { Exacta, Comienzo, Contiene, Patron, Desde, Hasta };
 
 class Filtro {
  public:
@@ -18,6 +21,9 @@ class Filtro {
   static Filtro Contiene(const std::string& campo, const std::string& valor);
   static Filtro Termino(const std::string& campo, const std::string& valor, Coincidencia modo,
                         bool sinMayusculas = false);
+  // desde <= FIELD <= hasta; an empty end leaves that side open (empty: every row).
+  static Filtro Rango(const std::string& campo, const std::string& desde, const std::string& hasta,
+                      bool sinMayusculas = false);
 
   // The same filter with every term compared without regard to case.
   Filtro SinMayusculas() const;

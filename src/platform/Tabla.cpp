@@ -28,6 +28,11 @@ std::string CampoTabla::Texto() const {
   return b ? LeerTextoCampo(Def(), b) : "";
 }
 
+std::string CampoTabla::Crudo() const {
+  const char* b = Bytes(tabla_->RegistroActual(), *tabla_->almacen_, indice_);
+  return b ? std::string(b, size_t(Def().ancho)) : "";
+}
+
 int32_t CampoTabla::Entero() const {
   double v = Real();
   if (v >= 2147483647.0) return INT32_MAX;

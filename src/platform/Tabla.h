@@ -37,6 +37,8 @@ class CampoTabla {
   CampoTabla(Tabla& tabla, int indice) : tabla_(&tabla), indice_(indice) {}
   const DefCampo& Def() const;
   std::string Texto() const;
+  // The field's bytes as the record holds them, padding and all ("" without a record).
+  std::string Crudo() const;
   int32_t Entero() const;  // numbers rounded; 0 when empty
   double Real() const;
   bool Logico() const;

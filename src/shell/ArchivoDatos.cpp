@@ -12,6 +12,7 @@
 #include "model/Busquedas.h"
 #include "model/CodigosPref.h"
 #include "model/Comentarios.h"
+#include "model/Distribucion.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
@@ -459,7 +460,7 @@ int Escribir(const std::string& destino, bool copia, bool preguntar) {
                        TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
     if (r != BotonSi) return 0;
   }
-  std::vector<uint8_t> bytes = ImagenModelo();
+  std::vector<uint8_t> bytes = RecontarTextosYVolcarModelo();
   std::string motivo;
   if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo)) {
     MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
@@ -526,6 +527,47 @@ std::string ArchivoVecino(const std::string& ruta, const std::string& nombre) {
   return RutaSinCaso(carpeta.empty() ? "." : carpeta, nombre);
 }
 
+size_t TamanoMaximoArchivoDatos() {
+  auto n = [](int32_t v) { return static_cast<size_t>(v > 0 ? v : 0); };
+  // The connection matrices: a row per line of an ordinary connection (a line is in at most
+  // one), the levels of each flexible one, and each matrix's summary row, a week wide.
+  const size_t filas = n(MaxLineasAsig) + static_cast<size_t>(MAX_CONEXIONES) * (MAX_NIVEL_CONEXION + 3);
+  return 512 + n(MaxNomAsig) * TAM_NOM_ASIG +
+         (n(MaxGrupos) + n(MaxProfesores) + n(MaxAulas)) * (TAM_ENTIDAD + TAM_COMENTARIO_INDIVIDUAL) +
+         n(MaxLineasAsig) * TAM_LINEA_ASIG + n(MaxLineasAsigProf) * TAM_LINEA_ASIG_PROF +
+         n(MaxLineasAsigDepart) * TAM_LINEA_ASIG_DEPART + MAX_CONEXIONES * TAM_CONEXION + 2 * TAM_COMENTARIO_DATOS +
+         n(MaxSesiones) * TAM_SESION + n(MaxTextos) * TAM_TEXTO_LIBRE +
+         filas * (CASILLAS_SEMANA + 1) * TAM_CELDA_DISTRIB;
+}
+
+bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return false;
+  // Our files begin with their marker: the first bytes tell a file picked by mistake before
+  // any more of it is read, and its size one that no data set can be.
+  uint8_t cabeza[4096];
+  f.read(reinterpret_cast<char*>(cabeza), sizeof cabeza);
+  FuenteBytes primeros(cabeza, static_cast<size_t>(f.gcount()));
+  std::string marca;
+  r = ResultadoLectura::Incompatible;
+  if (!LeerCabeceraTexto(primeros, marca, nullptr, 0) || !MarcaDeLaFamilia(marca)) return true;
+  std::error_code ec;
+  const auto tamano = std::filesystem::file_size(ruta, ec);
+  if (ec) return false;
+  if (tamano > TamanoMaximoArchivoDatos()) {
+    r = ResultadoLectura::NoCabe;
+    return true;
+  }
+  f.clear();
+  f.seekg(0);
+  bytes.resize(static_cast<size_t>(tamano));
+  f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (f.bad()) return false;
+  bytes.resize(static_cast<size_t>(f.gcount()));
+  r = ResultadoLectura::Correcto;
+  return true;
+}
+
 bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) return false;
@@ -543,11 +585,12 @@ bool MismaRuta(const std::string& a, const std::string& b) {
 
 bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
   std::vector<uint8_t> bytes;
-  if (!LeerBytesArchivo(ruta, bytes)) {
+  ResultadoLectura r;
+  if (!LeerArchivoDatosBytes(ruta, bytes, r)) {
     Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     return false;
   }
-  ResultadoLectura r = AnalizarArchivoDatos(bytes.data(), bytes.size(), img);
+  if (r == ResultadoLectura::Correcto) r = AnalizarArchivoDatos(bytes.data(), bytes.size(), img);
   if (r != ResultadoLectura::Correcto) {
     AvisarLectura(r);
     return false;
@@ -623,7 +666,7 @@ int LeerArchivoDatos(const std::string& ruta) {
 
 // ---- Writing ----
 
-std::vector<uint8_t> ImagenModelo() {
+std::vector<uint8_t> RecontarTextosYVolcarModelo() {
   NumTextos = 0;
   for (int i = 0; i < MaxTextos; i++)
     if (TextosLibres[i].Casilla != -1) NumTextos = i + 1;

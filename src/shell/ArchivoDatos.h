@@ -5,11 +5,13 @@
 // Reading is done in two steps so that a refused file changes nothing: CargarArchivoDatos
 // reads and checks the whole file into an ImagenDatos; InstalarArchivoDatos then replaces
 // the data set with it. LeerArchivoDatos does both.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct ImagenDatos;
+enum class ResultadoLectura;
 
 // Full path of the current data set file, and its parts (refreshed by PartirArchivoActual):
 // drive (always empty here), folder with final separator, base name, extension with point.
@@ -40,6 +42,12 @@ std::string NombreDeRuta(const std::string& ruta);
 std::string ArchivoVecino(const std::string& ruta, const std::string& nombre);
 // The whole file; false when it cannot be opened.
 bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes);
+// The largest data set file the model can hold: every block at its capacity.
+size_t TamanoMaximoArchivoDatos();
+// The bytes of a data set file, read whole only once its first bytes hold our marker and its
+// size is one a data set can have; otherwise `r` says Incompatible or NoCabe and nothing
+// more is read. False when the file cannot be opened or read.
+bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r);
 // Two paths name the same file (letters compared without regard to case).
 bool MismaRuta(const std::string& a, const std::string& b);
 
@@ -56,9 +64,11 @@ void InstalarImagenDatos(ImagenDatos& img);
 // 1 read, 0 refused (the data set that was open stays as it was).
 int LeerArchivoDatos(const std::string& ruta = "");
 
-// The model in the current layout ('Q'), as written to a file. Writing cuts each connection
-// matrix to its used columns and drops the search mark of the sessions, as the file keeps them.
-std::vector<uint8_t> ImagenModelo();
+// The model in the current layout ('Q'), as written to a file. The count of free texts
+// NumTextos is first set to one past the last text in use (the model changes); writing cuts
+// each connection matrix to its used columns and drops the search mark of the sessions, as
+// the file keeps them.
+std::vector<uint8_t> RecontarTextosYVolcarModelo();
 // Writes the model to `ruta` (ArchivoActual when empty). Writing the current file saves the
 // data set: both modified flags are cleared, the recent-files list and the data set's
 // settings file follow. Writing any other path is a copy (backup, saved state) that leaves

@@ -1,5 +1,6 @@
 #include "shell/ConfCelda.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -14,6 +15,10 @@ TConfCelda* const kCeldas[] = {&ConfCeldaProf,   &ConfCeldaGrupo,   &ConfCeldaAu
                                &ConfCeldaProfes, &ConfCeldaGrupos,  &ConfCeldaAulas};
 
 bool EsUna(int32_t vista) { return vista == VISTA_PROF || vista == VISTA_GRUPO || vista == VISTA_AULA; }
+bool DeAulas(int32_t vista) { return vista == VISTA_AULA || vista == VISTA_AULAS; }
+int32_t AltoCabeceraPorDefecto(int32_t vista) {
+  return (vista == VISTA_GRUPO || vista == VISTA_PROF) ? 80 : vista == VISTA_AULA ? 60 : 40;
+}
 
 // Every font slot in the stored order: FuenteTextos, the three print fonts, then each
 // element's font followed by the header item's font.
@@ -181,7 +186,7 @@ void CeldaPorDefecto(TConfCelda& c, int parte) {
       PonerCadena(c.CodigoCabecera[i], usa(i) ? kItems[i].codigo : ".");
       c.RectCabecera[i] = usa(i) ? kItems[i].caja : TRectCelda{0, 0, 0, 0};
     }
-    c.AltoCabecera = (vista == VISTA_GRUPO || vista == VISTA_PROF) ? 80 : vista == VISTA_AULA ? 60 : 40;
+    c.AltoCabecera = AltoCabeceraPorDefecto(vista);
     c.AnchoCabecera = 700;
     c.TamPapel = 7;  // A4
     c.AnchoPapel = 210.0f;
@@ -204,7 +209,7 @@ void AplicarModelo(TConfCelda& c, const TRectCelda (&cajas)[3], int32_t ancho, i
     codigos[2] = "Gr";
     posiciones[1] = -1;
     posiciones[2] = 1;
-  } else if (vista == VISTA_AULA || vista == VISTA_AULAS) {
+  } else if (DeAulas(vista)) {
     codigos[2] = "Gr";
     posiciones[2] = 2;
   }
@@ -212,7 +217,7 @@ void AplicarModelo(TConfCelda& c, const TRectCelda (&cajas)[3], int32_t ancho, i
     PonerCadena(c.CodigoElemento[i], codigos[i]);
     if (posiciones[i] >= 0) c.RectElemento[i] = cajas[posiciones[i]];
   }
-  c.AnchoCelda = (vista == VISTA_AULA || vista == VISTA_AULAS) ? anchoAulas : ancho;
+  c.AnchoCelda = DeAulas(vista) ? anchoAulas : ancho;
 }
 
 }  // namespace
@@ -336,6 +341,61 @@ void LeerCeldaGuardada(TConfCelda& c, const uint8_t* origen) {
     x = fuente;
     p += TAM_FUENTE_GUARDADA;
   });
+  AcotarCelda(c);
+}
+
+namespace {
+
+// The largest cell, band or page header a window or a page can show, in pixels: with at
+// most ten bands a row stays far from any overflow, doubled in half-hour mode or not.
+constexpr int32_t MAX_PIXELES_CELDA = 4000;
+
+template <typename T>
+void Acotar(T& valor, T minimo, T maximo, T defecto) {
+  if (!(valor >= minimo && valor <= maximo)) valor = defecto;  // NaN too
+}
+
+void AcotarCaja(TRectCelda& r) {
+  for (int32_t v : {r.Left, r.Top, r.Right, r.Bottom})
+    if (v < 0 || v > MAX_PIXELES_CELDA) {
+      r = {0, 0, 0, 0};
+      return;
+    }
+}
+
+}  // namespace
+
+void AcotarCelda(TConfCelda& c) {
+  const int32_t vista = VistaDeConfCelda(c);
+  Acotar(c.NumLineas, 1, 10, 2);
+  Acotar(c.AltoLinea, 1, MAX_PIXELES_CELDA, 24);
+  Acotar(c.AnchoCelda, 0, MAX_PIXELES_CELDA, DeAulas(vista) ? 136 : 92);
+  Acotar(c.AltoCabecera, 0, MAX_PIXELES_CELDA, AltoCabeceraPorDefecto(vista));
+  Acotar(c.AnchoCabecera, 0, MAX_PIXELES_CELDA, 700);
+  for (TRectCelda& r : c.RectElemento) AcotarCaja(r);
+  for (TRectCelda& r : c.RectCabecera) AcotarCaja(r);
+  Acotar(c.HoraDesde, 1, MAX_HORAS_DIA, 1);
+  Acotar(c.HoraHasta, 1, MAX_HORAS_DIA, std::clamp(HorasDia, 1, MAX_HORAS_DIA));
+  if (c.HoraDesde > c.HoraHasta) {
+    c.HoraDesde = 1;
+    c.HoraHasta = std::clamp(HorasDia, 1, MAX_HORAS_DIA);
+  }
+  struct Opcion {
+    uint8_t* valor;
+    uint8_t defecto;
+  } opciones[] = {{&c.DibujarLineas, 1},  {&c.Borrador, 0},       {&c.EnColor, 1},        {&c.ListaProfesores, 0},
+                  {&c.Comentarios, 0},    {&c.UnoPorHoja, 0},     {&c.AjustarAlto, 0},    {&c.AcumularGrupos, 0},
+                  {&c.RepetirEnCeldas, 0}, {&c.OcultarColumnaHoras, 0}};
+  for (Opcion& o : opciones) Acotar<uint8_t>(*o.valor, 0, 1, o.defecto);
+  Acotar(c.MediaActual, 0, 1, 0);
+  Acotar(c.TamPapel, 0, MAX_TAM_PAPEL, 7);
+  Acotar(c.Orientacion, 0, 1, 0);
+  Acotar(c.AnchoPapel, 10.0f, 5000.0f, 210.0f);
+  Acotar(c.AltoPapel, 10.0f, 5000.0f, 297.0f);
+  Acotar(c.Columnas, 1, 10, 1);
+  for (float& m : c.Margenes) Acotar(m, 0.0f, 1000.0f, 10.0f);
+  Acotar(c.SelDia, 0, MAX_DIAS - 1, 0);
+  Acotar(c.SelFila, 0, 2 * MAX_HORAS_DIA - 1, 0);
 }
 
 bool LeerCelda(TConfCelda& celda, std::istream& archivo) {

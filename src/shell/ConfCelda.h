@@ -148,9 +148,19 @@ DatosFuente LeerFuenteGuardada(const uint8_t* origen);
 // The stored image: the record (pointer slots and padding written zero) followed by the 24
 // font records. EscribirCeldaGuardada fills TAM_CELDA_GUARDADA bytes.
 void EscribirCeldaGuardada(const TConfCelda& celda, uint8_t* destino);
+// Every numeric field of the record brought into what the windows, the clipboard copy and
+// the printed layouts can use: a value outside its range takes its default (the number of
+// bands 1 to 10, sizes and boxes 0 to 4000 pixels, hours 1 to 20 with the first not after
+// the last, options 0 or 1, paper sizes 10 to 5000 mm, margins 0 to 1000 mm, 1 to 10
+// timetables across, the selected day and row inside a week).
+void AcotarCelda(TConfCelda& celda);
+// Index of the last paper size the print settings dialog can list.
+constexpr int32_t MAX_TAM_PAPEL = 99;
+
 // Takes the record from TAM_CELDA_GUARDADA bytes (its own pointer slots kept) and sets its
 // fonts from the font records: a font record with a face name is taken whole, one
-// without (never written) leaves the library's default font in that slot.
+// without (never written) leaves the library's default font in that slot. Every value is
+// then brought into its range (AcotarCelda).
 void LeerCeldaGuardada(TConfCelda& celda, const uint8_t* origen);
 
 // The same over an open settings file. LeerCelda is false (the record untouched) when the

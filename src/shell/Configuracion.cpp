@@ -46,10 +46,19 @@ int32_t* const kGenerales[NUM_VALORES_GENERALES] = {&NumDias, &HorasDia, &Corte1
 // The four words in their stored order.
 using Palabra = char[LARGO_PALABRA];
 Palabra* const kPalabras[] = {&PalabraHorario, &PalabraProfesor, &PalabraGrupo, &PalabraAula};
-int32_t* const kVentana[NUM_VALORES_VENTANA] = {&AnchoPanelInfo,   &AltoPanelSol, &ValorSinUsoConfig,
-                                                 &PosSplitNomAsgPl, &PosSplitCursosPl, &PesoHuecos,
-                                                 &PesoProhib,       &PesoPrefer,   &PesoPonder,
-                                                 &PesoAlter};
+// The window's sizes and the weights, each with its range and the default a value outside
+// it takes (the weights as their dialog edits them; sizes no screen has are none).
+struct ValorVentana {
+  int32_t* global;
+  int32_t minimo, maximo, defecto;
+};
+constexpr int32_t MAX_PIXELES_VENTANA = 10000;
+const ValorVentana kVentana[NUM_VALORES_VENTANA] = {
+    {&AnchoPanelInfo, 0, MAX_PIXELES_VENTANA, 5},     {&AltoPanelSol, 0, MAX_PIXELES_VENTANA, 5},
+    {&ValorSinUsoConfig, 0, 0, 0},                    {&PosSplitNomAsgPl, 0, MAX_PIXELES_VENTANA, 450},
+    {&PosSplitCursosPl, 0, MAX_PIXELES_VENTANA, 540}, {&PesoHuecos, 0, 100, 50},
+    {&PesoProhib, 0, 100, 20},                        {&PesoPrefer, 0, 100, 10},
+    {&PesoPonder, 0, 100, 5},                         {&PesoAlter, 0, 100, 50}};
 
 // ---- Writing ----
 
@@ -116,6 +125,14 @@ class Lector {
     if (!p) return false;
     uint32_t bajo = p[0] | (static_cast<uint32_t>(p[1]) << 8);
     v = static_cast<int32_t>((static_cast<uint32_t>(v) & 0xFFFF0000u) | bajo);
+    return true;
+  }
+  // A signed 16-bit value; outside [minimo, maximo] the global takes `defecto`.
+  bool Acotado16(int32_t& v, int32_t minimo, int32_t maximo, int32_t defecto) {
+    const uint8_t* p = Tomar(2);
+    if (!p) return false;
+    const int32_t leido = static_cast<int16_t>(p[0] | (p[1] << 8));
+    v = leido >= minimo && leido <= maximo ? leido : defecto;
     return true;
   }
   bool Bandera16(uint8_t& b) {
@@ -208,8 +225,8 @@ bool LeerCuerpo(Lector& l, int modo) {
   // A size no font has (as the cell layouts' fonts are checked) takes the work font's.
   if (FuenteRejilla.tamano < 1 || FuenteRejilla.tamano > 1000) FuenteRejilla.tamano = DatosFuente{}.tamano;
   if (!l.Bandera16(ReorganizacionAutomatica)) return false;
-  for (int32_t* v : kVentana)
-    if (!l.Entero16(*v)) return false;
+  for (const ValorVentana& v : kVentana)
+    if (!l.Acotado16(*v.global, v.minimo, v.maximo, v.defecto)) return false;
   AlturaSolGuardada = AltoPanelSol;
   if (!l.Bandera16(Sincro)) return false;
 
@@ -258,16 +275,8 @@ void ConfiguracionPorDefecto() {
   if (CarpetaDatos.empty() || CarpetaDatos.back() != '/') CarpetaDatos += '/';
   PalabrasPorDefecto();
   ReorganizacionAutomatica = 1;
-  AnchoPanelInfo = 5;
-  AltoPanelSol = AlturaSolGuardada = 5;
-  ValorSinUsoConfig = 0;
-  PesoHuecos = 50;
-  PesoProhib = 20;
-  PesoPrefer = 10;
-  PesoPonder = 5;
-  PesoAlter = 50;
-  PosSplitNomAsgPl = 450;
-  PosSplitCursosPl = 540;
+  for (const ValorVentana& v : kVentana) *v.global = v.defecto;
+  AlturaSolGuardada = AltoPanelSol;
   CeldasPorDefecto();
   NombreRespaldo = "RESPALDO";
   MinutosRespaldo = 10.0;
@@ -322,7 +331,7 @@ std::string ImagenConfiguracion(int modo) {
   EscribirFuenteGuardada(FuenteRejilla, fuente);
   e.Bytes(fuente, TAM_FUENTE_GUARDADA);
   e.Entero16(ReorganizacionAutomatica);
-  for (const int32_t* v : kVentana) e.Entero16(*v);
+  for (const ValorVentana& v : kVentana) e.Entero16(*v.global);
   e.Entero16(Sincro);
   if (modo == CONFIG_PROGRAMA)
     for (const std::string& ruta : HistoriaArchivos) e.Texto(ruta, LARGO_HISTORIA);

@@ -11,5 +11,10 @@
 bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo,
                            std::string* motivo = nullptr);
 
+// Every temporary file of the safe write in `carpeta` that a write killed halfway left
+// behind (no write holds it and it has not been touched for a minute) is removed. Each safe
+// write does this in its own folder first, so such files do not pile up.
+void QuitarTemporalesAbandonados(const std::string& carpeta);
+
 // Test seam: the next write fails halfway through its temporary file, as on a full disk.
 void SimularFalloEscritura(bool fallar);

@@ -3,7 +3,7 @@
 // went down on (OrigenArrastre) to the cell it came up on. It is the hand move of "Pegar": the
 // source cell is emptied, the session (keeping the place under the mouse of the hour it was
 // grabbed by) or text is put at the target through the explanation, and a move that is
-// impossible, declined or stopped puts everything back as it was.
+// impossible or declined puts everything back as it was.
 #include <cstdint>
 
 #include "model/Registros.h"

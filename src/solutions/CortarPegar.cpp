@@ -208,7 +208,8 @@ int32_t PonerSesion(int32_t dia, int32_t fila, const TEntidad* entidades, int32_
   }
   if (imposible || avisos) resultado = MostrarExplicacion(e);
   PonerTextoEstado("");
-  if (imposible || resultado == EXPLICACION_NO_PONER || resultado == EXPLICACION_ALTO) {
+  // "Alto" makes the move like "Poner"; its result tells the caller to stop what would follow.
+  if (imposible || resultado == EXPLICACION_NO_PONER) {
     RestaurarCopiaHorario(antes);
     return 2;
   }

@@ -3,7 +3,8 @@
 // holds, "Cortar (Quitar)" remembers it and takes it out, "Pegar (Poner)" puts what was
 // remembered into another cell. Putting a session where others stand is first explained
 // (what must leave the timetable, which preferences break); the user accepts, declines or
-// stops, and an impossible, declined or stopped move leaves the timetable as it was. The
+// stops. A stopped move is made as an accepted one; an impossible or declined move leaves the
+// timetable as it was. The
 // sessions a move displaces stay unplaced, and the caller may hand them to the generator in
 // the mode "PonerDesplazadas". Drag and drop, permuting and swapping use the same protocol.
 //
@@ -17,8 +18,8 @@
 
 // What the explanation dialog answered.
 constexpr int32_t EXPLICACION_PONER = 0;          // carry the move out
-constexpr int32_t EXPLICACION_NO_PONER = 2;       // declined (also: impossible, stopped)
-constexpr int32_t EXPLICACION_ALTO = 3;           // stopped
+constexpr int32_t EXPLICACION_NO_PONER = 2;       // declined (also: impossible)
+constexpr int32_t EXPLICACION_ALTO = 3;           // carry the move out, and nothing after it
 constexpr int32_t EXPLICACION_GENERAR = 6;        // carry it out and place the displaced by the generator
 
 // The explanation dialog "Cambios" of a hand move, installed by the windows: shows the lines
@@ -49,8 +50,9 @@ int32_t PegarEnCelda(const TEntidad* entidades, int32_t entidad, int32_t dia, in
 // text of the given entity, through the explanation. A placed session is replaced by an
 // equivalent unplaced one (same line, or same connection), or refused with a message when
 // every one is placed. Results: 1 nothing remembered; 0 done (or refused with that message);
-// 2 nothing changed (impossible, declined, stopped, or the placing failed, which is said);
-// 6 done, and the displaced sessions are for the generator. `textoPuesto` receives the record
+// 2 nothing changed (impossible, declined, or the placing failed, which is said); 3 done,
+// and the caller stops there ("Alto"); 6 done, and the displaced sessions are for the
+// generator. `textoPuesto` receives the record
 // of a placed free text (-1 none).
 int32_t PonerSesion(int32_t dia, int32_t fila, const TEntidad* entidades, int32_t entidad,
                     int32_t* textoPuesto = nullptr);

@@ -148,7 +148,7 @@ int32_t Ejecutar(TLado (&lados)[2], F&& preparar) {
   explicacion.MovimientoImposible = imposible;
   const int32_t r = imposible || avisos ? MostrarExplicacion(explicacion) : EXPLICACION_PONER;
   PonerTextoEstado("");
-  if (!imposible && r != EXPLICACION_NO_PONER && r != EXPLICACION_ALTO) {
+  if (!imposible && r != EXPLICACION_NO_PONER) {
     bool colocadas = true;
     for (const TLado& lado : lados)
       for (const TEntrada& e : lado)

@@ -4,7 +4,7 @@
 // of matching teachers, groups and rooms; or the teachers of two subject-and-group pairs are
 // exchanged with every session staying where it is. The sessions concerned are taken out,
 // their moves explained, and on confirmation they stand at their new places (or with their
-// new teachers); an impossible, declined or stopped swap leaves the timetable as it was.
+// new teachers); an impossible or declined swap leaves the timetable as it was.
 #include <cstdint>
 
 struct TDatosIntercambio {
@@ -18,8 +18,8 @@ struct TDatosIntercambio {
 };
 extern TDatosIntercambio DatosIntercambio;
 
-// Results as the other hand moves: -1 nothing to do, 0 done, 2 nothing changed, 6 done and
-// the displaced sessions are for the generator.
+// Results as the other hand moves: -1 nothing to do, 0 done, 2 nothing changed, 3 done and
+// stopped there ("Alto"), 6 done and the displaced sessions are for the generator.
 int32_t IntercambiarHoras();
 int32_t IntercambiarProfesores();
 

@@ -68,7 +68,7 @@ int32_t Permutar() {
   e.MovimientoImposible = imposible;
   const int32_t r = imposible || avisos ? MostrarExplicacion(e) : EXPLICACION_PONER;
   PonerTextoEstado("");
-  if (!imposible && r != EXPLICACION_NO_PONER && r != EXPLICACION_ALTO) {
+  if (!imposible && r != EXPLICACION_NO_PONER) {
     VaciarListaPermutar();
     SolucionModificada = 1;
     return r;

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "../shell/ModuloPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "dataentry/Plantillas.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../shell/ModuloPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"

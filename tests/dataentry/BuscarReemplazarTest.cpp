@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "dataentry/TablasLineas.h"
 
 namespace {

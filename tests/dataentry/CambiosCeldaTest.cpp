@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <set>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "dataentry/TablasLineas.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"
 #include "model/CodigosPref.h"

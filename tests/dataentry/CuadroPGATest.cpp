@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "model/Error.h"
 #include "model/Globales.h"

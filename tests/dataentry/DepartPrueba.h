@@ -3,7 +3,7 @@
 // that put groups, teachers and department lines into the model.
 #include <string>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "dataentry/TablasDepart.h"
 #include "model/Error.h"
 

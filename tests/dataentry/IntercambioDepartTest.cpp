@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "DepartPrueba.h"
+#include "dataentry/DepartPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "model/Palabras.h"
 #include "platform/Dbf.h"

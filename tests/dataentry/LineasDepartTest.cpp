@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "DepartPrueba.h"
+#include "dataentry/DepartPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasDepart.h"
 #include "platform/Filtro.h"

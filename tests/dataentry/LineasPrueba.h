@@ -4,33 +4,24 @@
 // put records into the model.
 #include <string>
 
-#include "../shell/ModuloPrueba.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "platform/Tabla.h"
+#include "shell/ModuloPrueba.h"
+#include "support/EscuelaModelo.h"
 
 class LineasPrueba : public ModuloPrueba {
  protected:
   static void Entidad(TEntidad* arr, int32_t& cuenta, int slot, const std::string& abrev, int32_t n) {
-    arr[slot].Numero = slot;
+    NuevaEntidad(arr, cuenta, abrev, slot);
     arr[slot].N = n;
-    PonerCadena(arr[slot].ABREV, abrev);
-    cuenta = std::max(cuenta, slot + 1);
   }
-  static void Asignatura(int slot, const std::string& abrev) {
-    NomAsigs[slot].Numero = slot;
-    PonerCadena(NomAsigs[slot].ABREV, abrev);
-    NumNomAsig = std::max(NumNomAsig, slot + 1);
-  }
+  static void Asignatura(int slot, const std::string& abrev) { NuevaAsignatura(abrev, slot); }
   // A line in use with its texts resolved, as the key resolution leaves it.
   static TLineaAsig& Linea(int i, const std::string& asig, const std::string& grup, const std::string& prof,
                            const std::string& aula0 = "") {
+    NuevaLinea(asig, grup, prof, aula0, i);
     TLineaAsig& l = LineasAsig[i];
-    l.Numero = i;
-    PonerCadena(l.ASIG, asig);
-    PonerCadena(l.GRUP, grup);
-    PonerCadena(l.PROF, prof);
-    PonerCadena(l.AULA0, aula0);
     l.IdxAsig = BuscaAsignatura(l.ASIG, -1);
     CuentaBusqueda = &NumGrupos;
     l.IdxGrupo = BuscaEntidad(Grupos, l.GRUP, -1);
@@ -38,7 +29,6 @@ class LineasPrueba : public ModuloPrueba {
     l.IdxProf = prof == "*" ? INDETERMINADO : BuscaEntidad(Profesores, l.PROF, -1);
     CuentaBusqueda = &NumAulas;
     l.IdxAula = BuscaEntidad(Aulas, l.AULA0, -1);
-    NumLineasAsig = std::max(NumLineasAsig, i + 1);
     return l;
   }
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "../shell/ModuloPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "platform/Tabla.h"
 #include "shell/Configuracion.h"
 

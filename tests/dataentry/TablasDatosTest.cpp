@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "../shell/ModuloPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Modelo.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "LineasPrueba.h"
+#include "dataentry/LineasPrueba.h"
 #include "model/Claves.h"
 #include "model/Error.h"
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "../model/DatosPrueba.h"
-#include "../shell/ModuloPrueba.h"
-#include "TablasPrueba.h"
+#include "model/DatosPrueba.h"
+#include "shell/ModuloPrueba.h"
+#include "exchange/TablasPrueba.h"
 #include "exchange/Exportar.h"
 #include "exchange/ExportarVTemp.h"
 #include "model/Busquedas.h"

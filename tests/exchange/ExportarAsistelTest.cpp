@@ -1,13 +1,21 @@
 // The export to Asistel: the XML file, and the whole exchange against local servers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
-#include "../model/ModeloPrueba.h"
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "model/ModeloPrueba.h"
 #include "exchange/ExportarAsistel.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "platform/Dialogos.h"
+#include "platform/Regional.h"
 #include "platform/Tabla.h"
 #include "model/Globales.h"
 #include "shell/TablasTrabajo.h"
@@ -120,13 +128,65 @@ const char* const kXmlEsperado =
     "<dia>1</dia><hora>4</hora><dura>1</dura></sesion>"
     "</fhexport>";
 
+// The environment of a program started under another locale, for as long as the object lives.
+// The Spanish locale is compiled into a folder of the test's own (the machine need not have it
+// installed), where LOCPATH points the C library.
+class LocaleDelSistema {
+ public:
+  explicit LocaleDelSistema(const std::string& nombre) {
+    for (const char* v : {"LC_ALL", "LOCPATH"})
+      if (const char* antes = std::getenv(v)) antes_[v] = antes;
+    if (nombre != "C") {
+      const std::string ruta = carpeta_.str() + "/" + nombre;
+      const std::string orden = "localedef -c -i es_ES -f UTF-8 " + ruta + " >/dev/null 2>&1";
+      [[maybe_unused]] int r = std::system(orden.c_str());
+      compilado_ = fs::exists(ruta);
+      ::setenv("LOCPATH", carpeta_.str().c_str(), 1);
+    }
+    ::setenv("LC_ALL", nombre.c_str(), 1);
+  }
+  ~LocaleDelSistema() {
+    for (const char* v : {"LC_ALL", "LOCPATH"}) {
+      auto antes = antes_.find(v);
+      if (antes != antes_.end()) ::setenv(v, antes->second.c_str(), 1);
+      else ::unsetenv(v);
+    }
+  }
+  bool Compilado() const { return compilado_; }
+
+ private:
+  CarpetaTemporal carpeta_;
+  std::map<std::string, std::string> antes_;
+  bool compilado_ = true;
+};
+
+std::string ConComas(std::string xml) {
+  for (const char* numero : {"3.5", "0.5"}) xml.replace(xml.find(numero), 3, std::string(numero).replace(1, 1, ","));
+  return xml;
+}
+
 }  // namespace
 
-TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaPuntoDecimal) {
+TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaElSeparadorDecimalDelSistema) {
   int enviados = 0;
-  // The marks follow the record numbers: the second teacher is not sent.
-  EXPECT_EQ(XmlAsistel(profes, asigs, {1, 0, 1}, "2014/15", "12345", enviados), kXmlEsperado);
-  EXPECT_EQ(enviados, 2);
+  {
+    // The marks follow the record numbers: the second teacher is not sent.
+    LocaleDelSistema c("C");
+    EXPECT_EQ(SeparadorDecimalSistema(), '.');
+    EXPECT_EQ(XmlAsistel(profes, asigs, {1, 0, 1}, "2014/15", "12345", enviados), kXmlEsperado);
+    EXPECT_EQ(enviados, 2);
+  }
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // The C library keeps the list of LOCPATH's folders it builds for each locale it loads.
+    __lsan::ScopedDisabler sinFugas;
+#endif
+    LocaleDelSistema espanol("es_ES.UTF-8");
+    ASSERT_TRUE(espanol.Compilado()) << "localedef could not build es_ES";
+    EXPECT_EQ(SeparadorDecimalSistema(), ',');
+    EXPECT_EQ(XmlAsistel(profes, asigs, {1, 0, 1}, "2014/15", "12345", enviados), ConComas(kXmlEsperado));
+  }
+  EXPECT_EQ(std::string(std::localeconv()->decimal_point), ".");  // the program's own locale is untouched
 
   std::string vacio = XmlAsistel(profes, asigs, {0, 0, 0}, "2014", "1", enviados);
   EXPECT_EQ(enviados, 0);
@@ -134,8 +194,9 @@ TEST_F(ExportarAsistelPrueba, ElXmlEscapaLosTextosYUsaPuntoDecimal) {
   EXPECT_NE(vacio.find("<sesion>"), std::string::npos);
 
   EXPECT_EQ(EscaparXml(std::string("a\x01\tb\"'", 6)), "a\tb&quot;&apos;");
-  EXPECT_EQ(NumeroXml(3.5), "3.5");
-  EXPECT_EQ(NumeroXml(10), "10");
+  EXPECT_EQ(NumeroXml(3.5, '.'), "3.5");
+  EXPECT_EQ(NumeroXml(3.5, ','), "3,5");
+  EXPECT_EQ(NumeroXml(10, ','), "10");
 }
 
 TEST(ExportarAsistel, IdentificadoresYRespuestas) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/FundirHorarios.h"
 #include "exchange/MitadesEjemplo.h"
 #include "shell/ArchivosAntiguosPrueba.h"
@@ -141,6 +141,28 @@ TEST_F(Fundir, DosMitadesDelEjemploDanElEjemplo) {
   EXPECT_TRUE(PeticionesHechas().empty());
 }
 
+// The example school merged with itself, the second copy at hours 7 to 12: every session
+// placed in either file stands placed in the merged timetable. A room both copies share (the
+// gym, which holds several groups at once) keeps its capacity in the second copy's hours.
+TEST_F(Fundir, ElEjemploConSigoMismoQuedaEnteroColocado) {
+  HorarioAFundir a, b;
+  ASSERT_TRUE(ComprobarArchivoFundir(kEjemplo, a));
+  ASSERT_TRUE(ComprobarArchivoFundir(kEjemplo, b));
+  a.comienzo = 1;
+  b.comienzo = a.periodos + 1;
+  ImagenDatos fusion;
+  ASSERT_TRUE(FundirHorarios(a, b, fusion));
+  auto colocadas = [](const std::vector<TSesion>& v) {
+    return std::count_if(v.begin(), v.end(), [](const TSesion& s) { return s.Linea != NO_USADO && s.Posicion >= 0; });
+  };
+  ASSERT_EQ(colocadas(fusion.sesiones), 2 * colocadas(a.img.sesiones));
+  InstalarImagenDatos(fusion);
+  EXPECT_EQ(colocadas(std::vector<TSesion>(Sesiones, Sesiones + UltimaSesion + 1)), colocadas(fusion.sesiones));
+  EXPECT_EQ(ComprobarOcupacion(), "");
+  EXPECT_TRUE(SesionesSinColocarFusion(fusion).empty());
+  EXPECT_TRUE(PeticionesHechas().empty());
+}
+
 // A merge past a capacity is refused with a message before the open data set is touched.
 TEST_F(Fundir, LoQueNoCabeSeRechazaYElAbiertoQuedaIgual) {
   for (const char* letra : {"A", "B"}) {
@@ -161,12 +183,12 @@ TEST_F(Fundir, LoQueNoCabeSeRechazaYElAbiertoQuedaIgual) {
 
   ReiniciarModeloPrueba();
   ASSERT_EQ(LeerArchivoDatos(kEjemplo), 1);
-  const std::vector<uint8_t> antes = ImagenModelo();
+  const std::vector<uint8_t> antes = RecontarTextosYVolcarModelo();
   ImagenDatos fusion;
   EXPECT_FALSE(FundirHorarios(a, b, fusion));
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].texto, "Este archivo no cabe en la memoria.\nGrupos: caben 1000.");
-  EXPECT_TRUE(ImagenModelo() == antes);
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == antes);
   EXPECT_EQ(ArchivoActual, kEjemplo);
 }
 
@@ -263,6 +285,7 @@ TEST_F(Fundir, ReglasDeLaFusion) {
     EXPECT_EQ(std::vector<int32_t>(f.cab + CAB_CORTE1, f.cab + CAB_CORTE4), (std::vector<int32_t>{3, 5, 9}));
     ASSERT_EQ(f.grupos.size(), 2u);
     EXPECT_EQ(f.grupos[0].Cuadro[0], 'x');
+    EXPECT_EQ(f.grupos[0].Cuadro[12], 'p');  // hour 7, which only the second covers, is the second's
     EXPECT_EQ(f.grupos[1].Cuadro[0], '.');   // hour 1: not the second timetable's
     EXPECT_EQ(f.grupos[1].Cuadro[12], 'p');  // hour 7 of Monday
     EXPECT_EQ(f.grupos[1].Cuadro[22], '.');  // Tuesday starts at slot 22
@@ -312,6 +335,27 @@ TEST_F(Fundir, ReglasDeLaFusion) {
     EXPECT_EQ(f.lineas.size(), comienzo == 3 ? 1u : 2u) << comienzo;
   }
   EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+// Two timetables that share hours and a teacher, each with her at the first hour of Monday:
+// the merge cannot keep both, and says how many units it left unplaced and which.
+TEST_F(Fundir, LoQueNoPuedeQuedarColocadoSeDice) {
+  Pequeno a(6, 1), b(6, 1);
+  for (Pequeno* p : {&a, &b}) {
+    p->Asignatura("MAT");
+    p->Nombre(p->h.img.profesores, "ANA");
+  }
+  a.Nombre(a.h.img.grupos, "1A");
+  b.Nombre(b.h.img.grupos, "2B");
+  a.Sesion(a.Linea("MAT", "1A", "ANA"), 0);
+  b.Sesion(b.Linea("MAT", "2B", "ANA"), 0);
+  ImagenDatos f;
+  ASSERT_TRUE(FundirHorarios(a.h, b.h, f));
+  InstalarImagenDatos(f);
+  const std::vector<int32_t> sin = SesionesSinColocarFusion(f);
+  EXPECT_EQ(sin, std::vector<int32_t>{1});
+  EXPECT_EQ(MensajeSinColocarFusion(f, sin),
+            "Sesiones que no han podido quedar colocadas donde estaban en su horario: 1\nMAT 2B ANA: d\xEDa 1, hora 1");
 }
 
 // A timetable of the oldest layouts merges like a current one: its lines and Pr/Gr/As lines

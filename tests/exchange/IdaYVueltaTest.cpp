@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <map>
 
-#include "../shell/ModuloPrueba.h"
-#include "TablasPrueba.h"
+#include "shell/ModuloPrueba.h"
+#include "exchange/TablasPrueba.h"
 #include "exchange/Exportar.h"
 #include "exchange/ExportarVTemp.h"
 #include "exchange/ImportarGestion.h"

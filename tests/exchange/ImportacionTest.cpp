@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../shell/ModuloPrueba.h"
-#include "TablasPrueba.h"
+#include "shell/ModuloPrueba.h"
+#include "exchange/TablasPrueba.h"
 #include "exchange/ImportarGestion.h"
 #include "exchange/ImportarGrupos.h"
 #include "exchange/ImportarZ10.h"
@@ -39,6 +39,32 @@ class Importacion : public ModuloPrueba {
     EscribirTablaAjena(VTemp("proft.DBF"), {"ABREV:C10", "NOMBRE:C40", "DEPART:C40"},
                        {{"PEPE", "Jos\xE9 P\xE9rez", "Ciencias"}, {"ANA", "Ana Gil", "Letras"}});
     EscribirTablaAjena(VTemp("AULAT.DBF"), {"ABREV:C10", "NOMBRE:C40", "EDIFICIO:C1"}, {{"A1", "Aula 1", "B"}});
+  }
+
+  // The converter tables with `tabla` replaced by these fields and rows: the import must be
+  // refused naming that table, leave every working table and the week's names as they were,
+  // and give what it said of the table.
+  std::string Rechazada(const std::string& tabla, const std::vector<std::string>& campos,
+                        const std::vector<std::vector<std::string>>& filas) {
+    PalabrasPorDefecto();
+    MarcarTablasTrabajo();
+    TablasConversor();
+    EscribirTablaAjena(VTemp(tabla + ".DBF"), campos, filas);
+    std::string detalle;
+    try {
+      ImportarDatosGestion();
+      ADD_FAILURE() << "imported";
+    } catch (const ErrorImportacion& e) {
+      EXPECT_EQ(e.Tabla(), tabla);
+      EXPECT_NE(e.Mensaje().find(tabla), std::string::npos);
+      detalle = e.Detalle();
+    }
+    for (const char* archivo : {"NomAsg.dbf", "prof.dbf", "grup.DBF", "aula.DBF"})
+      EXPECT_EQ(Trabajo(archivo).back()["ABREV"], "VIEJO") << archivo;
+    EXPECT_EQ(Trabajo("asig.dbf").back()["ASIG"], "VIEJO");
+    EXPECT_STREQ(NombresDias[0], "LUNES");
+    fs::remove(VTemp(tabla + ".DBF"));
+    return detalle;
   }
 
   // A marker row in every working table the imports write, to see which ones were replaced.
@@ -182,22 +208,7 @@ TEST_F(Importacion, BadConverterTableIsRefusedByNameAndNothingIsImported) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tabla);
-    PalabrasPorDefecto();
-    MarcarTablasTrabajo();
-    TablasConversor();
-    EscribirTablaAjena(VTemp(std::string(c.tabla) + ".DBF"), c.campos, c.filas);
-    try {
-      ImportarDatosGestion();
-      ADD_FAILURE() << "imported";
-    } catch (const ErrorImportacion& e) {
-      EXPECT_EQ(e.Tabla(), c.tabla);
-      EXPECT_NE(e.Mensaje().find(c.tabla), std::string::npos);
-    }
-    for (const char* archivo : {"NomAsg.dbf", "prof.dbf", "grup.DBF", "aula.DBF"})
-      EXPECT_EQ(Trabajo(archivo).back()["ABREV"], "VIEJO") << archivo;
-    EXPECT_EQ(Trabajo("asig.dbf").back()["ASIG"], "VIEJO");
-    EXPECT_STREQ(NombresDias[0], "LUNES");
-    fs::remove(VTemp(std::string(c.tabla) + ".DBF"));
+    Rechazada(c.tabla, c.campos, c.filas);
   }
   // A file that is no dBASE table at all.
   MarcarTablasTrabajo();
@@ -209,6 +220,47 @@ TEST_F(Importacion, BadConverterTableIsRefusedByNameAndNothingIsImported) {
     EXPECT_EQ(e.Tabla(), "AULAT");
   }
   EXPECT_EQ(Trabajo("NomAsg.dbf").back()["ABREV"], "VIEJO");
+}
+
+// A text is taken whole or not at all: cut to its field, two teachers would become one; cut at a
+// NUL, "P\0Z" would become "P"; control bytes would reach the names. Each is refused naming the
+// table, the row and the field, and nothing is imported.
+TEST_F(Importacion, TextsThatDoNotFitOrHoldControlBytesAreRefused) {
+  const std::string largo = "PROFESORA_NUMERO_";
+  struct Caso {
+    const char* tabla;
+    std::vector<std::string> campos;
+    std::vector<std::vector<std::string>> filas;
+    std::string detalle;
+  };
+  const std::vector<std::string> prof = {"ABREV:C20", "NOMBRE:C40", "DEPART:C40"};
+  const std::vector<Caso> casos = {
+      {"proft", prof, {{largo + "1", "Una", "Letras"}, {largo + "2", "Otra", "Letras"}},
+       "el texto \"PROFESORA_NUMERO_1\" del campo ABREV en la fila 1 tiene m\xE1s de 10 caracteres"},
+      {"proft", prof, {{"ANA", "Ana", "Letras"}, {std::string("P\0Z", 3), "Pedro", "Letras"}},
+       "el campo ABREV en la fila 2 tiene un car\xE1""cter de control"},
+      {"AULAT", {"ABREV:C10", "NOMBRE:C40", "EDIFICIO:C1"}, {{"A1", "Aula\x01", "B"}},
+       "el campo NOMBRE en la fila 1 tiene un car\xE1""cter de control"},
+      {"ASIGT", {"CASIG:C10", "CPROF:C20", "CGRUP:C10", "CAULA:C10", "HORAS:C5", "SESIONES:C14"},
+       {{"MAT", largo + "1", "1A", "A1", "2", "11"}},
+       "el texto \"PROFESORA_NUMERO_1\" del campo CPROF en la fila 1 tiene m\xE1s de 10 caracteres"},
+      {"DIASHORAST", {"DIA:C2", "TEXTODIA:C30", "HORA:C2", "HORADESDE:C5", "MINUTOS:C3"},
+       {{"1", "Lunes por la ma\xF1""ana temprano", "1", "8:00", "60"}},
+       "el texto \"Lunes por la ma\xF1""ana temprano\" del campo TEXTODIA en la fila 1 tiene m\xE1s de 20 caracteres"},
+      {"DIASHORAST", {"DIA:C2", "TEXTODIA:C20", "HORA:C2", "HORADESDE:C5", "MINUTOS:C3"},
+       {{"1", "Lunes", "1", "8:00\t", "60"}}, "el campo HORADESDE en la fila 1 tiene un car\xE1""cter de control"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.detalle);
+    EXPECT_EQ(Rechazada(c.tabla, c.campos, c.filas), c.detalle);
+  }
+  // Padding of NULs after a text, as other writers leave it, is no control byte.
+  MarcarTablasTrabajo();
+  TablasConversor();
+  EscribirTablaAjena(VTemp("AULAT.DBF"), {"ABREV:C10", "NOMBRE:C40", "EDIFICIO:C1"},
+                     {{std::string("A2\0\0\0\0\0\0\0\0", 10), "Aula 2", "B"}});
+  ImportarDatosGestion();
+  EXPECT_EQ(Trabajo("aula.DBF").at(0)["ABREV"], "A2");
 }
 
 TEST_F(Importacion, MoreRowsThanTheModelHoldsAreRefused) {

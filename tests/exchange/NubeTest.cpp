@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "exchange/Nube.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
@@ -154,7 +154,7 @@ TEST_F(Nube, GuardarListarAbrirYBorrarDevuelvenElEjemploIgual) {
   EXPECT_TRUE(fs::exists(programa.ruta() / "nube" / "ejemplo.CFG"));
   ReiniciarModeloPrueba();
   ASSERT_EQ(LeerArchivoDatos(ruta), 1);
-  std::vector<uint8_t> imagen = ImagenModelo();
+  std::vector<uint8_t> imagen = RecontarTextosYVolcarModelo();
   EXPECT_TRUE(std::string(imagen.begin(), imagen.end()) == original);
 
   ASSERT_TRUE(BorrarDeNube(ftp, horarios[0]));

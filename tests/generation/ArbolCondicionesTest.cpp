@@ -95,17 +95,17 @@ TEST(ArbolCondiciones, ArbolesInstalados) {
 
 struct CasoOpcion {
   int grupo, opcion;
-  const char* modo;
+  TModoGeneracion modo;
   int ini, fin;
 };
 
 TEST(ArbolCondiciones, OpcionesANivelesYDeVuelta) {
   const CasoOpcion casos[] = {
-      {COND_PONDERACION, 0, "PonerTodas", 0, 0},  {COND_PONDERACION, 1, "PonerTodas", 1, 0},
-      {COND_PONDERACION, 2, "PonerTodas", 1, 1},  {COND_ALTERNANCIA, 1, "PonerTodas", 2, 0},
-      {COND_ALTERNANCIA, 2, "PonerTodas", 2, 2},  {COND_ALTERNANCIA, 3, "PonerTodas", 3, 3},
-      {COND_CONTIGUIDAD, 1, "PonerTodas", 2, 0},  {COND_CONTIGUIDAD, 1, "MoverNoCondic", 2, 1},
-      {COND_CONTIGUIDAD, 2, "MoverMarcadas", 2, 2}, {COND_PREFERENCIAS, 2, "PonerTodas", 1, 1},
+      {COND_PONDERACION, 0, TModoGeneracion::PonerTodas, 0, 0},  {COND_PONDERACION, 1, TModoGeneracion::PonerTodas, 1, 0},
+      {COND_PONDERACION, 2, TModoGeneracion::PonerTodas, 1, 1},  {COND_ALTERNANCIA, 1, TModoGeneracion::PonerTodas, 2, 0},
+      {COND_ALTERNANCIA, 2, TModoGeneracion::PonerTodas, 2, 2},  {COND_ALTERNANCIA, 3, TModoGeneracion::PonerTodas, 3, 3},
+      {COND_CONTIGUIDAD, 1, TModoGeneracion::PonerTodas, 2, 0},  {COND_CONTIGUIDAD, 1, TModoGeneracion::MoverNoCondic, 2, 1},
+      {COND_CONTIGUIDAD, 2, TModoGeneracion::MoverMarcadas, 2, 2}, {COND_PREFERENCIAS, 2, TModoGeneracion::PonerTodas, 1, 1},
   };
   for (const CasoOpcion& c : casos) {
     TAjustesCondiciones a;
@@ -117,8 +117,8 @@ TEST(ArbolCondiciones, OpcionesANivelesYDeVuelta) {
       case COND_CONTIGUIDAD: ini = a.NivelContiguidadIni, fin = a.NivelContiguidadFin; break;
       default: ini = a.NivelPreferenciasIni, fin = a.NivelPreferenciasFin; break;
     }
-    EXPECT_EQ(ini, c.ini) << c.grupo << "/" << c.opcion << " " << c.modo;
-    EXPECT_EQ(fin, c.fin) << c.grupo << "/" << c.opcion << " " << c.modo;
+    EXPECT_EQ(ini, c.ini) << c.grupo << "/" << c.opcion << " " << static_cast<int>(c.modo);
+    EXPECT_EQ(fin, c.fin) << c.grupo << "/" << c.opcion << " " << static_cast<int>(c.modo);
     // Opening the dialog again shows the same option checked.
     EXPECT_EQ(OpcionDeAjustes(a, c.grupo), c.opcion) << c.grupo << "/" << c.opcion;
   }
@@ -136,20 +136,20 @@ TEST(ArbolCondiciones, LecturaDelArbolConMitadHoraYRepaso) {
   EXPECT_EQ(pond->Imagen, 5);  // the group shows its option's image
   // Without half hours the group reads as No and shows No.
   TAjustesCondiciones leido;
-  LeerAjustesDeArbol(arbol, leido, {"PonerTodas", 0, 0});
+  LeerAjustesDeArbol(arbol, leido, {TModoGeneracion::PonerTodas, 0, 0});
   EXPECT_EQ(leido.SesionesMitadHora, 0);
   EXPECT_EQ(OpcionMarcada(*BuscarGrupo(arbol, COND_MITAD_HORA)), 0);
   EXPECT_EQ(leido.PosicionPonderadas, 'F');
   // Review phase 2 searches contiguity from 2 down to 1 whatever is checked.
   MarcarOpcion(*BuscarGrupo(arbol, COND_CONTIGUIDAD), 0);
-  LeerAjustesDeArbol(arbol, leido, {"MoverNoCondic", 2, 1});
+  LeerAjustesDeArbol(arbol, leido, {TModoGeneracion::MoverNoCondic, 2, 1});
   EXPECT_EQ(leido.NivelContiguidadIni, 2);
   EXPECT_EQ(leido.NivelContiguidadFin, 1);
   // A group with nothing checked leaves its settings alone.
   for (TNodoArbol& o : BuscarGrupo(arbol, COND_PREFERENCIAS)->Hijos) o.Marcado = false;
   leido.NivelPreferenciasIni = 1;
   leido.NivelPreferenciasFin = 1;
-  LeerAjustesDeArbol(arbol, leido, {"PonerTodas", 0, 1});
+  LeerAjustesDeArbol(arbol, leido, {TModoGeneracion::PonerTodas, 0, 1});
   EXPECT_EQ(leido.NivelPreferenciasFin, 1);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ColegioPrueba.h"
+#include "generation/ColegioPrueba.h"
 #include "generation/Busqueda.h"
 #include "generation/CachesBusqueda.h"
 #include "generation/Modos.h"

@@ -2,7 +2,7 @@
 // random start of the free half hours (fed a fixed sequence), and what is never offered.
 #include <vector>
 
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/CachesBusqueda.h"
 #include "generation/Candidatas.h"
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "MotorPrueba.h"
 #include "generation/Ajustes.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Incidencias.h"
+#include "generation/MotorPrueba.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/ModeloPrueba.h"
@@ -21,6 +21,7 @@
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "shell/Configuracion.h"
+#include "support/EscuelaModelo.h"
 
 class ColegioPrueba : public ::testing::Test {
  protected:
@@ -51,18 +52,14 @@ class ColegioPrueba : public ::testing::Test {
   }
 
   int Asignatura(const std::string& abrev) {
-    int i = NumNomAsig++;
-    NomAsigs[i].Numero = i;
-    PonerCadena(NomAsigs[i].ABREV, abrev);
+    int i = NuevaAsignatura(abrev);
     PonerCadena(NomAsigs[i].NOMBRE, abrev);
     NomAsigs[i].POND = 3;
     return i;
   }
   int Entidad(TEntidad* arr, int32_t& cuenta, const std::string& abrev) {
-    int i = cuenta++;
-    arr[i].Numero = i;
+    int i = NuevaEntidad(arr, cuenta, abrev);
     arr[i].N = i + 1;
-    PonerCadena(arr[i].ABREV, abrev);
     return i;
   }
   int Grupo(const std::string& abrev) {
@@ -85,13 +82,8 @@ class ColegioPrueba : public ::testing::Test {
   }
   int Linea(const std::string& asig, const std::string& grup, const std::string& prof, const std::string& aula,
             const std::string& sesi, int ncon = NO_USADO) {
-    int i = NumLineasAsig++;
+    int i = NuevaLinea(asig, grup, prof, aula);
     TLineaAsig& l = LineasAsig[i];
-    l.Numero = i;
-    PonerCadena(l.ASIG, asig);
-    PonerCadena(l.GRUP, grup);
-    PonerCadena(l.PROF, prof);
-    PonerCadena(l.AULA0, aula);
     int horas = 0;
     for (char c : sesi) horas += c - '0';
     PonerCadena(l.NHORAS, std::to_string(horas));

@@ -1,7 +1,7 @@
 // The displacement search on hand-made timetables: what each power allows, a failed branch
 // leaving everything as it was, the tree refusing to move a ring twice, the walk of the
 // session stack, and the advanced search recording and applying alternatives.
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/Busqueda.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
@@ -32,7 +32,7 @@ class Desplazamiento : public EscuelaPrueba {
     EstadoGeneracion = GEN_EN_MARCHA;
     SesionCursor = -1;
     RecorridoEnCurso = 1;
-    ModoGeneracion = "PonerTodas";
+    ModoGeneracion = TModoGeneracion::PonerTodas;
     EnganchesGeneracion = TEnganchesGeneracion{};
   }
   void TearDown() override {

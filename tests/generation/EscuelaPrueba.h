@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "MotorPrueba.h"
 #include "generation/Azar.h"
+#include "generation/MotorPrueba.h"
 #include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/Modelo.h"
+#include "support/EscuelaModelo.h"
 
 class EscuelaPrueba : public ::testing::Test {
  protected:
@@ -32,17 +33,13 @@ class EscuelaPrueba : public ::testing::Test {
   }
 
   int Asignatura(const char* abrev, int pond = 3) {
-    int i = NumNomAsig++;
-    NomAsigs[i].Numero = i;
-    PonerCadena(NomAsigs[i].ABREV, abrev);
+    int i = NuevaAsignatura(abrev);
     NomAsigs[i].POND = static_cast<int8_t>(pond);
     return i;
   }
   int Entidad(TEntidad* arr, int32_t& cuenta, const char* abrev) {
-    int i = cuenta++;
-    arr[i].Numero = i;
+    int i = NuevaEntidad(arr, cuenta, abrev);
     arr[i].N = i + 1;
-    PonerCadena(arr[i].ABREV, abrev);
     return i;
   }
   int Grupo(const char* abrev) { return Entidad(Grupos, NumGrupos, abrev); }
@@ -59,16 +56,14 @@ class EscuelaPrueba : public ::testing::Test {
   }
   // A line with resolved indexes; room texts only when given.
   int Linea(int asig, int grupo, int prof, int aula, std::initializer_list<const char*> aulas = {}) {
-    int i = NumLineasAsig++;
+    const std::string profesor =
+        prof < INDETERMINADO ? LeerCadena(Profesores[prof].ABREV) : prof == INDETERMINADO ? "*" : "";
+    const std::string primera = aulas.size() == 0 && aula < INDETERMINADO ? LeerCadena(Aulas[aula].ABREV) : "";
+    int i = NuevaLinea(LeerCadena(NomAsigs[asig].ABREV), grupo < NO_USADO - 1 ? LeerCadena(Grupos[grupo].ABREV) : "",
+                       profesor, primera);
     TLineaAsig& l = LineasAsig[i];
-    l.Numero = i;
-    PonerCadena(l.ASIG, NomAsigs[asig].ABREV);
-    if (grupo < NO_USADO - 1) PonerCadena(l.GRUP, Grupos[grupo].ABREV);
-    if (prof < INDETERMINADO) PonerCadena(l.PROF, Profesores[prof].ABREV);
-    if (prof == INDETERMINADO) PonerCadena(l.PROF, "*");
     int k = 0;
     for (const char* a : aulas) PonerCadena(l.AULA[k], a), ++k;
-    if (aulas.size() == 0 && aula < INDETERMINADO) PonerCadena(l.AULA0, Aulas[aula].ABREV);
     l.IdxAsig = asig;
     l.IdxGrupo = grupo;
     l.IdxProf = prof;

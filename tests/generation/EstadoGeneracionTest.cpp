@@ -14,7 +14,7 @@ class EstadoRun : public ::testing::Test {
     AjustesPorDefecto();
     EnganchesGeneracion = TEnganchesGeneracion{};
     InstalarFuenteTiempo([this] { return ahora; });
-    ModoGeneracion = "PonerTodas";
+    ModoGeneracion = TModoGeneracion::PonerTodas;
     FaseRepaso = 0;
   }
   void TearDown() override {
@@ -102,7 +102,7 @@ TEST_F(EstadoRun, LasCondicionesSeLeenComoLasDejoElDialogo) {
   EXPECT_EQ(NivelContiguidadIni, 2);
   EXPECT_EQ(NivelContiguidadFin, 1);
   FaseRepaso = 0;
-  ModoGeneracion = "MoverNoCondic";
+  ModoGeneracion = TModoGeneracion::MoverNoCondic;
   LeerCondiciones();
   EXPECT_EQ(NivelContiguidadFin, 1);  // "Si" searches down to 1 when moving
   MostrarCambios = 1;

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Evaluacion.h"
 #include "generation/Incidencias.h"

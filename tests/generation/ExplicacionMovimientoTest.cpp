@@ -1,6 +1,6 @@
 #include "generation/ExplicacionMovimiento.h"
 
-#include "ColegioPrueba.h"
+#include "generation/ColegioPrueba.h"
 #include "generation/Modos.h"
 #include "generation/Valoracion.h"
 

@@ -4,7 +4,7 @@
 // work on an existing timetable.
 #include <vector>
 
-#include "ColegioPrueba.h"
+#include "generation/ColegioPrueba.h"
 #include "generation/Busqueda.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
@@ -75,11 +75,11 @@ TEST_F(Modos, LaMismaSemillaDaElMismoHorario) {
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   const std::vector<int32_t> primera = Posiciones();
-  const std::vector<uint8_t> archivo = ImagenModelo();
+  const std::vector<uint8_t> archivo = RecontarTextosYVolcarModelo();
   SembrarAzarCon(11);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(Posiciones(), primera);
-  EXPECT_TRUE(ImagenModelo() == archivo);  // the data set file, byte for byte
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == archivo);  // the data set file, byte for byte
   SembrarAzarCon(12);
   GenerarSinDialogo("PonerTodas", 0);
   EXPECT_EQ(NoColocadas(), 0);
@@ -379,7 +379,7 @@ TEST_F(Modos, LosRepasosSoloSiQuedaSinColocarComoMuchoUnaDecimaParte) {
   EXPECT_TRUE(PanelGeneracion.BParar);  // the reviews ran
   EXPECT_FALSE(PanelGeneracion.BGenerar);
   EXPECT_EQ(FaseRepaso, 0);
-  EXPECT_EQ(ModoGeneracion, "PonerTodas");
+  EXPECT_EQ(ModoGeneracion, TModoGeneracion::PonerTodas);
   EXPECT_EQ(NoColocadas(), limite);
   EXPECT_EQ(ComprobarOcupacion(), "");
 
@@ -433,7 +433,7 @@ TEST_F(Modos, UnaConexionFlexibleSeColocaEntera) {
   // Every column placed: no other distribution can be made, and nothing moves.
   for (int32_t i = 0; i <= UltimaSesion; ++i)
     if (Sesiones[i].ConexionFlex == 3) {
-      ModoGeneracion = "PonerTodas";
+      ModoGeneracion = TModoGeneracion::PonerTodas;
       EXPECT_EQ(CambiarDistribucion(i), 0);
       break;
     }

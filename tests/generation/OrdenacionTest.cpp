@@ -1,7 +1,7 @@
 // Difficulty of the lines and the stacking of their sessions into rings.
 #include <cstring>
 
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Claves.h"
 #include "model/Ordenacion.h"
 #include "model/Preparacion.h"

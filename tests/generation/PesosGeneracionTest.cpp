@@ -55,10 +55,30 @@ TEST_F(PesosGeneracion, PresetSeAnadeUnaVezYQuedaActual) {
   EXPECT_EQ(LeerPesosFila(otra), (TPesos{1, 2, 3, 4, 5}));
 }
 
-// A weights table that cannot be read is said, set aside with its bytes, and made again
-// with one row of the default weights.
+// A table whose weights are texts: they would read as 0 and as -2147483648.
+std::string TablaConPesosDeTexto() {
+  CarpetaTemporal otra;
+  Tabla t;
+  t.NombreBaseDatos = otra.str();
+  t.NombreTabla = "confgen.DBF";
+  t.DefCampos = {Campo("DESCRIP", "C254"), Campo("HUECOS", "C12"), Campo("PROHIB", "C12"), Campo("PREFER", "I"),
+                 Campo("ALTER", "I"), Campo("PONDER", "I")};
+  t.CrearTabla();
+  t.Abrir();
+  t.Anadir();
+  t.Campo("DESCRIP").PonerTexto("texto");
+  t.Campo("HUECOS").PonerTexto("muchos");
+  t.Campo("PROHIB").PonerTexto("99999999999");
+  t.Grabar();
+  t.Cerrar();
+  return LeerArchivoPrueba(otra.ruta() / "confgen.DBF");
+}
+
+// A weights table that cannot be read, or whose weights are no numbers, is said, set aside
+// with its bytes, and made again with one row of the default weights.
 TEST_F(PesosGeneracion, UnaTablaDanadaSeApartaYSeRehaceConLosPesosPorDefecto) {
-  for (const std::string& danada : {std::string(), std::string("\x03 no es una tabla dBASE")}) {
+  for (const std::string& danada :
+       {std::string(), std::string("\x03 no es una tabla dBASE"), TablaConPesosDeTexto()}) {
     SCOPED_TRACE(danada.size());
     LimpiarDialogos();
     const std::string ruta = dir_.str() + "/confgen.DBF";

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "ColegioPrueba.h"
+#include "generation/ColegioPrueba.h"
 #include "generation/Modos.h"
 #include "model/Regenerar.h"
 

@@ -1,6 +1,6 @@
 // The graded rules on hand-made days: ponderation thresholds, contiguity of a teacher's
 // day, the half-hour rule and the teachers' daily and weekly limits.
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/Reglas.h"
 #include "model/CodigosPref.h"
 #include "model/Preparacion.h"

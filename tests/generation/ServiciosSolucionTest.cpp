@@ -1,6 +1,6 @@
 // The solution-window services the engine uses: free texts that give way to sessions,
 // the candidate rooms of an open-room session, and the first preference breach.
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/ComprobacionAula.h"
 #include "model/CodigosPref.h"
 #include "model/TextosLibres.h"
@@ -69,6 +69,37 @@ TEST_F(ServiciosSolucion, AulasCandidatasSinRepetirYSinLasOcupadas) {
   EXPECT_EQ(aulas[3], -1);  // LAB2 again
   int fija = Sesion(Linea(mat, g1, p1, a1));
   EXPECT_EQ(AulasCandidatas(fija, 0, 2, aulas), 0);
+}
+
+// Inside a ring, a room another member of the same column already uses is shared only by the
+// same teacher; a session without a teacher shares it with nobody but takes any other room.
+TEST_F(ServiciosSolucion, AulasCandidatasDeUnAnilloPorColumnaYProfesor) {
+  const int lab1 = Aula("LAB1"), lab2 = Aula("LAB2"), p2 = Profesor("P2");
+  struct Caso {
+    int prof, profOtro, columnaOtro;
+    bool ofreceLab1;
+  };
+  const Caso casos[] = {
+      {NO_USADO, NO_USADO, 0, false},  // two without a teacher never share
+      {NO_USADO, p1, 0, false},
+      {NO_USADO, NO_USADO, 1, true},  // another column stands at another time
+      {p1, p1, 0, true},              // one teacher, one room
+      {p1, p2, 0, false},
+      {p1, NO_USADO, 0, false},
+  };
+  for (const Caso& c : casos) {
+    const int s = Sesion(Linea(mat, NO_USADO, c.prof, INDETERMINADO, {"LAB*"}));
+    const int o = Sesion(Linea(mat, NO_USADO, c.profOtro, INDETERMINADO, {"LAB*"}));
+    Sesiones[s].Siguiente = o;
+    Sesiones[o].Siguiente = s;
+    Sesiones[s].ColumnaConex = 0;
+    Sesiones[o].ColumnaConex = static_cast<uint8_t>(c.columnaOtro);
+    Sesiones[o].AulaElegida = lab1;
+    int32_t aulas[MAX_AULAS_CANDIDATAS];
+    EXPECT_EQ(AulasCandidatas(s, 0, 2, aulas), 2);
+    EXPECT_EQ(aulas[0], c.ofreceLab1 ? lab1 : -1) << c.prof << " " << c.profOtro << " " << c.columnaOtro;
+    EXPECT_EQ(aulas[1], lab2);
+  }
 }
 
 TEST_F(ServiciosSolucion, LaPrimeraInfraccionPorOrdenDeGravedad) {

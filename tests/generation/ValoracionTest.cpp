@@ -1,6 +1,6 @@
 // Valuation of a small complete timetable worked out by hand, and the bookkeeping of the
 // alternatives: duplicates, scores and their order.
-#include "EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
 #include "model/Palabras.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DatosPrueba.h"
+#include "model/DatosPrueba.h"
 #include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Palabras.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "ClavesPrueba.h"
+#include "model/ClavesPrueba.h"
 #include "model/Incumplimientos.h"
 #include "model/Recuentos.h"
 

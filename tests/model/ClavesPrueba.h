@@ -6,17 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "ModeloPrueba.h"
 #include "model/Claves.h"
 #include "model/Distribucion.h"
+#include "model/ModeloPrueba.h"
 #include "platform/Dialogos.h"
-
-// Copies a text into a fixed field, cut to the field (no terminator when it fills it).
-template <size_t N>
-void Escribir(char (&campo)[N], const std::string& texto) {
-  std::memset(campo, 0, N);
-  std::memcpy(campo, texto.data(), texto.size() < N ? texto.size() : N);
-}
+#include "support/EscuelaModelo.h"
 
 class ClavesPrueba : public ModeloPrueba {
  protected:
@@ -35,38 +29,25 @@ class ClavesPrueba : public ModeloPrueba {
   }
 
   static int Asignatura(const std::string& abrev) {
-    const int i = NumNomAsig++;
-    NomAsigs[i].Numero = i;
+    const int i = NuevaAsignatura(abrev);
     NomAsigs[i].POND = 1;
-    Escribir(NomAsigs[i].ABREV, abrev);
-    return i;
-  }
-  static int Entidad(TEntidad* arr, int32_t& cuenta, const std::string& abrev) {
-    const int i = cuenta++;
-    arr[i].Numero = i;
-    Escribir(arr[i].ABREV, abrev);
     return i;
   }
   static int Grupo(const std::string& abrev, const std::string& nivel = "", const std::string& curso = "") {
-    const int g = Entidad(Grupos, NumGrupos, abrev);
+    const int g = NuevoGrupo(abrev);
     Escribir(Grupos[g].NIVEL, nivel);
     Escribir(Grupos[g].CURSO, curso);
     return g;
   }
-  static int Profesor(const std::string& abrev) { return Entidad(Profesores, NumProfesores, abrev); }
-  static int Aula(const std::string& abrev) { return Entidad(Aulas, NumAulas, abrev); }
+  static int Profesor(const std::string& abrev) { return NuevoProfesor(abrev); }
+  static int Aula(const std::string& abrev) { return NuevaAula(abrev); }
 
   // A line as typed: subject, group, teacher, one room, sessions and connected sessions.
   static int Linea(const std::string& asig, const std::string& grup, const std::string& prof,
                    const std::string& aula = "", const std::string& sesi = "", const std::string& sesicon = "",
                    int ncon = NO_USADO, int nconflex = NO_USADO, int nivel = NO_USADO) {
-    const int i = NumLineasAsig++;
+    const int i = NuevaLinea(asig, grup, prof, aula);
     TLineaAsig& l = LineasAsig[i];
-    l.Numero = i;
-    Escribir(l.ASIG, asig);
-    Escribir(l.GRUP, grup);
-    Escribir(l.PROF, prof);
-    Escribir(l.AULA0, aula);
     Escribir(l.SESI, sesi);
     Escribir(l.SESICON, sesicon);
     l.NCON = static_cast<int16_t>(ncon);

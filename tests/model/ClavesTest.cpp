@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ClavesPrueba.h"
+#include "model/ClavesPrueba.h"
 #include "model/Busquedas.h"
 #include "platform/Estado.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
 
 namespace {

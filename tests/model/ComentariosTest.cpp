@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
 
 namespace {

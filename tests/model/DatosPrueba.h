@@ -5,9 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "ModeloPrueba.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
+#include "model/ModeloPrueba.h"
+#include "support/EscuelaModelo.h"
 
 inline void PonerTexto(char* destino, size_t tam, const char* texto) {
   std::memset(destino, 0, tam);
@@ -16,43 +17,30 @@ inline void PonerTexto(char* destino, size_t tam, const char* texto) {
 #define PONER(campo, texto) PonerTexto(campo, sizeof(campo), texto)
 
 inline void PonerAsignatura(int i, const char* abrev) {
-  TNomAsig& a = NomAsigs[i];
-  a.Numero = i;
-  PONER(a.ABREV, abrev);
-  PONER(a.NOMBRE, abrev);
-  a.POND = 1;
-  NumNomAsig = std::max(NumNomAsig, i + 1);
+  NuevaAsignatura(abrev, i);
+  PONER(NomAsigs[i].NOMBRE, abrev);
+  NomAsigs[i].POND = 1;
+}
+
+// Entities numbered 10, 20, 30 ... on the screen.
+inline void PonerEntidad(TEntidad* arr, int32_t& cuenta, int i, const char* abrev) {
+  NuevaEntidad(arr, cuenta, abrev, i);
+  arr[i].N = 10 * (i + 1);
 }
 
 inline void PonerGrupo(int i, const char* abrev, const char* nivel, const char* curso, const char* grupo) {
+  PonerEntidad(Grupos, NumGrupos, i, abrev);
   TEntidad& g = Grupos[i];
-  g.Numero = i;
-  g.N = 10 * (i + 1);
-  PONER(g.ABREV, abrev);
   PONER(g.NIVEL, nivel);
   PONER(g.CURSO, curso);
   PONER(g.GRUPO, grupo);
-  NumGrupos = std::max(NumGrupos, i + 1);
-}
-
-inline void PonerEntidad(TEntidad* arr, int32_t& cuenta, int i, const char* abrev) {
-  arr[i].Numero = i;
-  arr[i].N = 10 * (i + 1);
-  PONER(arr[i].ABREV, abrev);
-  cuenta = std::max(cuenta, i + 1);
 }
 
 inline void PonerLinea(int i, const char* asig, const char* grup, const char* prof, const char* aula,
                        const char* nhoras, const char* sesi) {
-  TLineaAsig& l = LineasAsig[i];
-  l.Numero = i;
-  PONER(l.ASIG, asig);
-  PONER(l.GRUP, grup);
-  PONER(l.PROF, prof);
-  PONER(l.AULA0, aula);
-  PONER(l.NHORAS, nhoras);
-  PONER(l.SESI, sesi);
-  NumLineasAsig = std::max(NumLineasAsig, i + 1);
+  NuevaLinea(asig, grup, prof, aula, i);
+  PONER(LineasAsig[i].NHORAS, nhoras);
+  PONER(LineasAsig[i].SESI, sesi);
 }
 
 // Per-line working records as the key resolution leaves them, owned by the test.

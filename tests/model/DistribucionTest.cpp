@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ClavesPrueba.h"
+#include "model/ClavesPrueba.h"
 
 TEST_F(ClavesPrueba, NormalDosLineasHorasEnteras) {
   const int a = Linea("M", "G", "P", "", "2", "2", 5);

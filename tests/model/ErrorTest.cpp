@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "DatosPrueba.h"
+#include "model/DatosPrueba.h"
 #include "model/Globales.h"
 #include "model/PruebasAsig.h"
 #include "model/PruebasEntidades.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Modelo.h"
 
 TEST_F(ModeloPrueba, AccesoresDevuelvenNadaDesdeLaCapacidad) {

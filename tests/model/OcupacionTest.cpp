@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/IndiceAnillos.h"
 #include "model/Modelo.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "platform/Dialogos.h"
 
 class Preparacion : public ModeloPrueba {

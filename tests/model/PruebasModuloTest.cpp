@@ -3,8 +3,8 @@
 // "errores.dbf".
 #include <gtest/gtest.h>
 
-#include "../shell/ModuloPrueba.h"
-#include "DatosPrueba.h"
+#include "shell/ModuloPrueba.h"
+#include "model/DatosPrueba.h"
 #include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Pruebas.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DatosPrueba.h"
+#include "model/DatosPrueba.h"
 #include "model/Error.h"
 #include "model/PruebasAsig.h"
 #include "model/PruebasAsigProf.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "ClavesPrueba.h"
+#include "model/ClavesPrueba.h"
 #include "platform/Estado.h"
 
 namespace {

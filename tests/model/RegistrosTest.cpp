@@ -7,7 +7,7 @@
 
 #include "model/Modelo.h"
 #include "model/RegistrosES.h"
-#include "ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <map>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Comentarios.h"
 #include "model/Palabras.h"
 #include "printing/HorariosImpresos.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <map>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Palabras.h"
 #include "platform/Tabla.h"
 #include "printing/ConexPr.h"

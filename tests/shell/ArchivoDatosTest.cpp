@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "../model/ModeloPrueba.h"
-#include "DatosArchivoPrueba.h"
+#include "model/ModeloPrueba.h"
+#include "shell/DatosArchivoPrueba.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Ocupacion.h"
@@ -94,7 +99,7 @@ std::vector<uint8_t> ArchivoPequeno() {
   PonerCadena(LineasAsig[0].ASIG, "MAT");
   PonerCadena(LineasAsig[0].AULA0, "E0");
   UltimaSesion = 0;
-  std::vector<uint8_t> b = ImagenModelo();
+  std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
   ReiniciarModeloPrueba();
   return b;
 }
@@ -148,7 +153,7 @@ TCeldaDistrib* MatrizVacia(int n, int filas, int columnas) {
 TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
   datos_prueba::LlenarModeloCompleto();
   const Instantanea antes = Instantanea::Tomar();
-  const std::vector<uint8_t> escrito = ImagenModelo();
+  const std::vector<uint8_t> escrito = RecontarTextosYVolcarModelo();
   ArchivoActual = Ruta("centro.dat");
   ASSERT_EQ(EscribirArchivoDatos(), 1);
 
@@ -157,7 +162,7 @@ TEST_F(ArchivoDatosTest, UnDatoCompletoVuelveIgualByteAByte) {
   const Instantanea despues = Instantanea::Tomar();
   ASSERT_EQ(antes.bytes.size(), despues.bytes.size());
   EXPECT_TRUE(antes.bytes == despues.bytes);
-  EXPECT_TRUE(ImagenModelo() == escrito);
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == escrito);
 
   // The placed units are back in the occupancy of their group and teacher.
   const TSesion& s = Sesiones[2];
@@ -228,6 +233,36 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
   EsperarCentinela();
 }
 
+// A file picked by mistake is told by its first bytes, and one larger than any data set by its
+// size, before either is read whole (a gigabyte of zeros once froze the window for seconds).
+TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
+  struct Caso {
+    const char* nombre;
+    std::string cabeza;
+    uintmax_t tamano;
+    const char* mensaje;
+  } casos[] = {{"ceros.dat", "", uintmax_t{1} << 30, "Archivo incompatible."},
+               {"marcado.dat", "VANTOR-VQ.00E 5 6 ", TamanoMaximoArchivoDatos() + 1,
+                "Este archivo no cabe en la memoria."}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    LimpiarDialogos();
+    AbrirCentinela();
+    EscribirArchivoPrueba(Ruta(c.nombre), c.cabeza);
+    std::filesystem::resize_file(Ruta(c.nombre), c.tamano);  // sparse: no disk taken
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(LeerArchivoDatos(Ruta(c.nombre)), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, c.mensaje);
+    EsperarCentinela();
+  }
+  // The largest data set the model holds is far below that, and well above the files the
+  // benchmarks write with every capacity full.
+  EXPECT_LT(TamanoMaximoArchivoDatos(), size_t{300} << 20);
+  EXPECT_GT(TamanoMaximoArchivoDatos(), size_t{20} << 20);
+}
+
 // A file must end where its blocks say: a matrix that lost its rows or columns, or bytes
 // after the last block, would shift every block after it into the wrong records.
 TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
@@ -235,7 +270,7 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   NumGrupos = NumProfesores = NumAulas = 1;
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
   MatrizVacia(3, 1, 30)[0].Linea = 0;
-  const std::vector<uint8_t> bien = ImagenModelo();
+  const std::vector<uint8_t> bien = RecontarTextosYVolcarModelo();
   size_t fin;
   Cabecera(bien, fin);
   const size_t entrada3 = fin + 3 * TAM_ENTIDAD + 3 * TAM_CONEXION;
@@ -285,7 +320,7 @@ TEST_F(ArchivoDatosTest, UnaMatrizSeGuardaConSusColumnasUsadas) {
   m[ancho + 4].Linea = 5;  // row 1, column 4
   Conexiones[8].Filas = 4;  // rows and columns without a matrix: stored without cells
   Conexiones[8].Columnas = ancho;
-  const std::vector<uint8_t> b = ImagenModelo();
+  const std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
   EXPECT_EQ(c.Columnas, ancho);
 
   ImagenDatos img;
@@ -457,7 +492,7 @@ TEST_F(ArchivoDatosTest, ReferenciasYAnillosImposiblesSeCorrigen) {
   LineasAsig[0].Numero = 0;
   PonerCadena(LineasAsig[0].ASIG, "X");
   LineasAsig[0].NCON = 1500;
-  std::vector<uint8_t> b = ImagenModelo();
+  std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
   // A text without its terminator: the line's ASIG field filled to its last byte.
   size_t fin;
   Cabecera(b, fin);
@@ -502,13 +537,37 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   EXPECT_EQ(PeticionesHechas().size(), 1u);
 }
 
+// A save killed halfway leaves its temporary file behind; the next save in that folder removes
+// it, but never the file of a write still going on, one just made or one of another pattern.
+TEST_F(ArchivoDatosTest, GuardarQuitaLosTemporalesDeUnGuardadoInterrumpido) {
+  namespace fs = std::filesystem;
+  AbrirCentinela();
+  const auto hace = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  struct Caso {
+    const char* nombre;
+    bool viejo, queda;
+  } casos[] = {{".vantorel-Ab12Cd", true, false},  {".vantorel-EfGh34", false, true},
+               {".vantorel-enUso1", true, true},   {".vantorel-notas.txt", true, true},
+               {"vantorel-Ab12Cd", true, true}};
+  for (const Caso& c : casos) {
+    EscribirArchivoPrueba(Ruta(c.nombre), std::string(1000, 'x'));
+    if (c.viejo) fs::last_write_time(Ruta(c.nombre), hace);
+  }
+  const int enUso = ::open(Ruta(".vantorel-enUso1").c_str(), O_RDONLY);  // a write of another program
+  ASSERT_GE(enUso, 0);
+  ASSERT_EQ(::flock(enUso, LOCK_EX), 0);
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  ::close(enUso);
+  for (const Caso& c : casos) EXPECT_EQ(fs::exists(Ruta(c.nombre)), c.queda) << c.nombre;
+}
+
 // Names as long as the file system allows, and links: saving writes the file the name leads to.
 TEST_F(ArchivoDatosTest, GuardarConNombreLargoOPorUnEnlace) {
   AbrirCentinela();
   ArchivoActual = Ruta(std::string(246, 'n') + ".dat");  // 250 bytes: the most a name may have but 5
   PartirArchivoActual();
   ASSERT_EQ(EscribirArchivoDatos(), 1) << (PeticionesHechas().empty() ? "" : PeticionesHechas()[0].texto);
-  EXPECT_EQ(LeerTodo(ArchivoActual), ImagenModelo());
+  EXPECT_EQ(LeerTodo(ArchivoActual), RecontarTextosYVolcarModelo());
 
   namespace fs = std::filesystem;
   fs::create_directories(carpeta.ruta() / "real");
@@ -524,7 +583,7 @@ TEST_F(ArchivoDatosTest, GuardarConNombreLargoOPorUnEnlace) {
     PartirArchivoActual();
     ASSERT_EQ(EscribirArchivoDatos(), 1);
     EXPECT_TRUE(fs::is_symlink(carpeta.ruta() / nombre));
-    EXPECT_EQ(LeerTodo(Ruta("real/centro.dat")), ImagenModelo());
+    EXPECT_EQ(LeerTodo(Ruta("real/centro.dat")), RecontarTextosYVolcarModelo());
     EXPECT_NE(LeerTodo(Ruta("real/centro.dat")), viejo);
   }
   EXPECT_TRUE(PeticionesHechas().empty());
@@ -612,7 +671,7 @@ TEST_F(ArchivoDatosTest, AbrirYGuardarOtraVezDaLosMismosBytes) {
   ASSERT_EQ(EscribirArchivoDatos(), 1);
   ReiniciarModeloPrueba();
   ASSERT_EQ(LeerArchivoDatos(Ruta("uno.dat")), 1);
-  const std::vector<uint8_t> segunda = ImagenModelo();
+  const std::vector<uint8_t> segunda = RecontarTextosYVolcarModelo();
   std::vector<uint8_t> primera;
   ASSERT_TRUE(LeerBytesArchivo(Ruta("uno.dat"), primera));
   EXPECT_TRUE(segunda == primera);

@@ -279,6 +279,82 @@ TEST_F(ConfiguracionTest, StoredValuesAreBroughtIntoRange) {
   EXPECT_EQ(NombreRespaldo, "RESPALDO");
 }
 
+// A shared file must not hand the windows a row height that overflows, a copy that runs for
+// minutes or a weight of 65535: every number takes its default when it is out of range.
+TEST_F(ConfiguracionTest, CellLayoutsPanelsAndWeightsOutOfRangeTakeTheirDefaults) {
+  const std::string imagen = ImagenConfiguracion(CONFIG_PROGRAMA);
+  constexpr size_t kGrupo = 20, kAulas = 20 + 5 * TAM_CELDA_GUARDADA;
+  const int32_t maximo = std::numeric_limits<int32_t>::max(), minimo = std::numeric_limits<int32_t>::min();
+  struct Caso32 {
+    size_t offset;
+    int32_t guardado;
+    const int32_t* campo;
+    int32_t leido;
+  } casos32[] = {{kGrupo + 0, maximo, &ConfCeldaGrupo.NumLineas, 2},
+                 {kGrupo + 0, 100000, &ConfCeldaGrupo.NumLineas, 2},
+                 {kGrupo + 0, 0, &ConfCeldaGrupo.NumLineas, 2},
+                 {kGrupo + 0, 10, &ConfCeldaGrupo.NumLineas, 10},
+                 {kGrupo + 4, maximo, &ConfCeldaGrupo.AltoLinea, 24},
+                 {kGrupo + 4, -24, &ConfCeldaGrupo.AltoLinea, 24},
+                 {kGrupo + 8, maximo, &ConfCeldaGrupo.AnchoCelda, 92},
+                 {kAulas + 8, -1, &ConfCeldaAulas.AnchoCelda, 136},
+                 {kAulas + 8, 0, &ConfCeldaAulas.AnchoCelda, 0},
+                 {kGrupo + 12, minimo, &ConfCeldaGrupo.AltoCabecera, 80},
+                 {kGrupo + 120 + 8, maximo, &ConfCeldaGrupo.RectElemento[0].Right, 0},
+                 {kGrupo + 440, minimo, &ConfCeldaGrupo.HoraDesde, 1},
+                 {kGrupo + 440, 21, &ConfCeldaGrupo.HoraDesde, 1},
+                 {kGrupo + 444, maximo, &ConfCeldaGrupo.HoraHasta, HorasDia},
+                 {kGrupo + 480, maximo, &ConfCeldaGrupo.Columnas, 1},
+                 {kGrupo + 588, maximo, &ConfCeldaGrupo.SelDia, 0}};
+  for (const Caso32& c : casos32) {
+    ConfiguracionPorDefecto();
+    std::string i = imagen;
+    std::memcpy(i.data() + c.offset, &c.guardado, 4);
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(*c.campo, c.leido) << c.offset << " " << c.guardado;
+  }
+  // A first hour after the last one gives the whole day back.
+  {
+    std::string i = imagen;
+    const int32_t desde = 5, hasta = 3;
+    std::memcpy(i.data() + kGrupo + 440, &desde, 4);
+    std::memcpy(i.data() + kGrupo + 444, &hasta, 4);
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(ConfCeldaGrupo.HoraDesde, 1);
+    EXPECT_EQ(ConfCeldaGrupo.HoraHasta, HorasDia);
+  }
+  // Paper, margins and options.
+  {
+    std::string i = imagen;
+    const float nan = std::nanf(""), enorme = 1e30f;
+    std::memcpy(i.data() + kGrupo + 472, &nan, 4);
+    std::memcpy(i.data() + kGrupo + 484, &enorme, 4);
+    i[kGrupo + 450] = 7;  // EnColor
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(ConfCeldaGrupo.AnchoPapel, 210.0f);
+    EXPECT_EQ(ConfCeldaGrupo.Margenes[0], 10.0f);
+    EXPECT_EQ(ConfCeldaGrupo.EnColor, 1);
+  }
+  // The panels and the weights, 16 bits each: -1 is no weight of 65535.
+  struct Caso16 {
+    size_t offset;
+    int16_t guardado;
+    const int32_t* global;
+    int32_t leido;
+  } casos16[] = {{21964, 32767, &AnchoPanelInfo, 5},   {21964, -32768, &AnchoPanelInfo, 5},
+                 {21964, 300, &AnchoPanelInfo, 300},   {21966, -1, &AltoPanelSol, 5},
+                 {21970, 32767, &PosSplitNomAsgPl, 450}, {21974, -1, &PesoHuecos, 50},
+                 {21976, 101, &PesoProhib, 20},        {21978, 100, &PesoPrefer, 100},
+                 {21980, -32768, &PesoPonder, 5},      {21982, 0, &PesoAlter, 0}};
+  for (const Caso16& c : casos16) {
+    ConfiguracionPorDefecto();
+    std::string i = imagen;
+    std::memcpy(i.data() + c.offset, &c.guardado, 2);
+    ASSERT_TRUE(LeerImagenConfiguracion(i, CONFIG_PROGRAMA));
+    EXPECT_EQ(*c.global, c.leido) << c.offset << " " << c.guardado;
+  }
+}
+
 TEST_F(ConfiguracionTest, NamesThatWouldLeadOutOfTheProgramFolderAreRefused) {
   std::string imagen = ImagenConfiguracion(CONFIG_PROGRAMA);
   for (const char* malo : {"..", "../RESPALDO", "copias/RESPALDO", "..\\x", "/etc/passwd", "C:RESPALDO", "a..b"}) {

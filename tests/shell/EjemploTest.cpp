@@ -8,8 +8,7 @@
 #include <set>
 #include <string>
 
-#include "../model/ModeloPrueba.h"
-#include "model/Busquedas.h"
+#include "model/ModeloPrueba.h"
 #include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Modelo.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../model/ModeloPrueba.h"
-#include "DatosArchivoPrueba.h"
+#include "model/ModeloPrueba.h"
+#include "shell/DatosArchivoPrueba.h"
 #include "model/Globales.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"

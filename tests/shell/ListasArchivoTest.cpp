@@ -1,8 +1,8 @@
 // Opening a data set fills the departments list and the list of free-text lines.
 #include <gtest/gtest.h>
 
-#include "DatosArchivoPrueba.h"
-#include "ModuloPrueba.h"
+#include "shell/DatosArchivoPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Recientes.h"
 

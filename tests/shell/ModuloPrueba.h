@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Globales.h"
 #include "platform/Dialogos.h"
 #include "shell/Modulo.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "ModuloPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Ocupacion.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "ModuloPrueba.h"
+#include "shell/ModuloPrueba.h"
 #include "platform/Rutas.h"
 #include "shell/TablasTrabajo.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 
-#include "../model/ModeloPrueba.h"
-#include "ArchivosAntiguosPrueba.h"
-#include "DatosArchivoPrueba.h"
+#include "model/ModeloPrueba.h"
+#include "shell/ArchivosAntiguosPrueba.h"
+#include "shell/DatosArchivoPrueba.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
 #include "support/TestSupport.h"

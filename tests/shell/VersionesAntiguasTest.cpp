@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "../model/ModeloPrueba.h"
-#include "ArchivosAntiguosPrueba.h"
+#include "model/ModeloPrueba.h"
+#include "shell/ArchivosAntiguosPrueba.h"
 #include "model/Globales.h"
 #include "model/RegistrosES.h"
 #include "platform/Dialogos.h"

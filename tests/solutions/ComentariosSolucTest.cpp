@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 

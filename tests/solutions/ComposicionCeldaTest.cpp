@@ -3,7 +3,7 @@
 // selection, and the statistics of the entity on view.
 #include <cstring>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Palabras.h"
 #include "model/TextosLibres.h"
 #include "shell/ConfCelda.h"

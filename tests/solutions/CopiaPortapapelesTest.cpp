@@ -5,7 +5,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Palabras.h"
 #include "shell/ConfCelda.h"
 #include "solutions/VistaHorario.h"

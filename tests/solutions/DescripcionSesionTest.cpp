@@ -2,7 +2,7 @@
 // search of the session they describe.
 #include <cstring>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/TextosLibres.h"
 #include "platform/Dialogos.h"
 #include "solutions/DescripcionSesion.h"

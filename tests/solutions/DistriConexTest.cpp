@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "../model/ClavesPrueba.h"
+#include "model/ClavesPrueba.h"
 #include "model/Busquedas.h"
 #include "model/Palabras.h"
 

@@ -239,7 +239,7 @@ TEST_F(EdicionAMano, PegarEncimaDeOtraExplicaYCadaRespuestaHaceLoSuyo) {
     int32_t respuesta, resultado;
     bool hecho;
   };
-  for (const Caso c : {Caso{EXPLICACION_NO_PONER, 2, false}, Caso{EXPLICACION_ALTO, 2, false},
+  for (const Caso c : {Caso{EXPLICACION_NO_PONER, 2, false}, Caso{EXPLICACION_ALTO, 3, true},
                        Caso{EXPLICACION_PONER, 0, true}, Caso{EXPLICACION_GENERAR, 6, true}}) {
     SCOPED_TRACE(c.respuesta);
     RestaurarCopiaHorario(inicio);

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "model/CodigosPref.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -217,7 +217,7 @@ TEST_F(EstructuraEjemplo, LaDistribucionDeUnaConexionSeConserva) {
 }
 
 TEST_F(EstructuraEjemplo, FueraDeLosLimitesNoCambiaNada) {
-  const std::vector<uint8_t> antes = ImagenModelo();
+  const std::vector<uint8_t> antes = RecontarTextosYVolcarModelo();
   EXPECT_EQ(EliminarHora(HorasDia), 0);  // the list's last value, one past the day
   EXPECT_EQ(EliminarDia(NumDias), 0);
   EXPECT_EQ(InsertarHora(-1), 0);
@@ -228,7 +228,7 @@ TEST_F(EstructuraEjemplo, FueraDeLosLimitesNoCambiaNada) {
   NumDias = MAX_DIAS;
   EXPECT_EQ(InsertarDia(0), 0);
   NumDias = dias;
-  EXPECT_TRUE(ImagenModelo() == antes);
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == antes);
 }
 
 class EstructuraCodigos : public ModeloPrueba {};

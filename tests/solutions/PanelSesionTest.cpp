@@ -1,7 +1,7 @@
 // What the session panel and the session editor do to the model: hand reassignments with
 // their questions, splitting joined sessions, the rooms free at a session's place, the small
 // distribution grid and the free texts typed on their pages.
-#include "../generation/EscuelaPrueba.h"
+#include "generation/EscuelaPrueba.h"
 #include "model/Distribucion.h"
 #include "model/TextosLibres.h"
 #include "platform/Dialogos.h"

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +23,7 @@
 #include <filesystem>
 
 #include "dataentry/CambiosFila.h"
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"
@@ -45,6 +48,7 @@
 #include "platform/Tabla.h"
 #include "platform/ui/MemoTexto.h"
 #include "platform/ui/DialogoFiltro.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
@@ -68,6 +72,32 @@ QString Tr(const char* clave, const char* porDefecto) { return DesdeCp1252(Tradu
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
 }
+
+// Keeps the first labels of a panel's rows at one width, the widest text's, whenever a text
+// changes: an English caption is longer than the Spanish one it replaces.
+class AnchoEtiquetas : public QObject {
+ public:
+  AnchoEtiquetas(QWidget* panel, const std::vector<QLabel*>& etiquetas) : QObject(panel) {
+    for (QLabel* l : etiquetas) etiquetas_.emplace_back(l);
+    Ajustar();
+    panel->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest) Ajustar();
+    return false;
+  }
+
+ private:
+  // Setting the width it already has changes nothing, so no new request follows.
+  void Ajustar() {
+    int ancho = 0;
+    for (const QPointer<QLabel>& l : etiquetas_)
+      if (l) ancho = std::max(ancho, l->sizeHint().width());
+    for (const QPointer<QLabel>& l : etiquetas_)
+      if (l) l->setFixedWidth(ancho);
+  }
+  std::vector<QPointer<QLabel>> etiquetas_;
+};
 
 // The fields of a record panel in rows under its navigator: each a label and its field,
 // the fields of a given width kept to it, the others taking the rest of the row; the first
@@ -108,9 +138,7 @@ class PanelCampos {
   void Terminar() {
     for (size_t i = 0; i < filas_.size(); ++i)
       if (!extensibles_[i]) filas_[i]->addStretch(1);
-    int ancho = 0;
-    for (QLabel* l : primeras_) ancho = std::max(ancho, l->sizeHint().width());
-    for (QLabel* l : primeras_) l->setFixedWidth(ancho);
+    new AnchoEtiquetas(panel_, primeras_);
   }
 
  private:
@@ -173,21 +201,26 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // Taking the focus is this window's activation; the focus going to another part of the
   // main window (the solution panel) is its deactivation. Dialogs and menus are neither,
   // and the side window docked for this window's pages counts as part of it.
+  // Where the focus was is kept as places, not as the widget: a grid's cell editor that had
+  // it is gone once its value is stored, and the focus coming back to the grid from it is
+  // still no entry into the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
     // The focus going to another window (the find window, a dialog) and coming back from it
-    // is no move within this one: the widget it left here is what it comes back to.
+    // is no move within this one: the place it left here is what it comes back to.
     if (!ahora || ahora->window() != window()) return;
-    QWidget* antes = ultimoFoco_;
-    ultimoFoco_ = ahora;
-    auto dentro = [this](QWidget* w) { return w && (isAncestorOf(w) || (FormPref && FormPref->isAncestorOf(w))); };
-    const bool estaba = dentro(antes), esta = dentro(ahora);
-    if (esta && !estaba) FormActivate();
-    else if (estaba && !esta && ahora && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
-    auto enPaginas = [this](QWidget* w) { return w && PageControl->isAncestorOf(w); };
-    if (enPaginas(ahora) && !enPaginas(antes)) PageControlEnter();
-    if (enPaginas(antes) && !enPaginas(ahora)) PageControlExit();
-    if (ahora && ahora == gridErrores) gridErroresEnter();
-    if (ahora && TabAsigProf->isAncestorOf(ahora) && !(antes && TabAsigProf->isAncestorOf(antes))) TabAsigProfEnter();
+    const LugarFoco antes = ultimoFoco_;
+    LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
+                      PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
+    for (QFrame* panel : {Draw3D1, Draw3D2, Draw3D3, Draw3D7})
+      if (panel->isAncestorOf(ahora)) ahoraEn.Panel = panel;
+    ultimoFoco_ = ahoraEn;
+    if (ahoraEn.Ventana && !antes.Ventana) FormActivate();
+    else if (antes.Ventana && !ahoraEn.Ventana && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
+    if (ahoraEn.Paginas && !antes.Paginas) PageControlEnter();
+    if (antes.Paginas && !ahoraEn.Paginas) PageControlExit();
+    if (ahora == gridErrores) gridErroresEnter();
+    if (ahoraEn.AsigProf && !antes.AsigProf) TabAsigProfEnter();
+    if (ahoraEn.Panel && ahoraEn.Panel != antes.Panel) Draw3D1Enter();
   });
   connect(PageControl, &QTabWidget::currentChanged, this, &TMarcoDatos::CambioDePagina);
   // A change the user makes starts at the tab bar (mouse or keys) or the page control's keys.
@@ -203,6 +236,8 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceTablas.AjustarPaneles = [] {
     if (MainForm) MainForm->AjustarPaneles();
   };
+  EnlaceTablas.AntesDeLeerTablas = [this] { AntesDeLeerTablas(); };
+  EnlaceTablas.DespuesDeLeerTablas = [this] { FiltrarLineasEntidad(); };
   EnlaceTablas.CerrarVistasSoluc = nullptr;  // the solution windows keep no views of these files yet
   EnlaceTablas.AbrirVistasSoluc = nullptr;
 
@@ -330,12 +365,13 @@ void TMarcoDatos::ConstruirPaginas() {
   LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
-// The record navigator of a teachers', groups' or rooms' page.
-NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla) {
-  auto* navegador = new NavegadorDatos(panel, nombre, tabla,
-                                       {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
-                                        BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
-                                        BotonNavegador::Insertar, BotonNavegador::Borrar});
+// The record navigator of a teachers', groups' or rooms' page; the teachers' one also searches.
+NavegadorDatos* TMarcoDatos::NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca) {
+  std::vector<BotonNavegador> botones{BotonNavegador::Primero,   BotonNavegador::AtrasDiez,    BotonNavegador::Anterior,
+                                      BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
+                                      BotonNavegador::Insertar,  BotonNavegador::Borrar};
+  if (busca) botones.push_back(BotonNavegador::Buscar);
+  auto* navegador = new NavegadorDatos(panel, nombre, tabla, botones);
   navegador->AlPulsar = [this, navegador](BotonNavegador b) { wwDBNavigatorClick(navegador, b); };
   return navegador;
 }
@@ -344,7 +380,8 @@ void TMarcoDatos::ConstruirProfes() {
   TDataMod& dm = *DataMod;
   Tabla& t = dm.TablaProf;
   Draw3D1 = PanelRegistro(TabProfes, "Draw3D1");
-  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t);
+  wwDBNavigator1 = NuevoNavegador(Draw3D1, "wwDBNavigator1", t, true);
+  wwDBNavigator1->AlBuscar = [this] { BuscarProfesor(); };
   PanelCampos p(Draw3D1, wwDBNavigator1);
   p.Fila();
   wwDBEditAbrevProf = p.Campo("LAbrevProf", "Abreviatura", new EditorCampo(Draw3D1, "wwDBEditAbrevProf", t, "ABREV"), 12);
@@ -474,41 +511,8 @@ void TMarcoDatos::FormCreate() {
                                  ::EscribirTablaAsigDepart})
         paso(escribir);
     } else {
-      for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaNomAsgList, &dm.TablaProf, &dm.TablaProfList, &dm.TablaGrup,
-                       &dm.TablaGrupList, &dm.TablaAula, &dm.TablaAulaList, &dm.TablaAsig, &dm.TablaAsigEstruct,
-                       &dm.TablaAsigDepart})
-        paso([t] { t->Abrir(); });
-      ValidacionActiva = 0;
-      TablaEdicion = &dm.TablaNomAsg;
-      TablaEntidad = nullptr;
-      paso(::LeerTablaNomAsg);
-      for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
-        dm.TablaAsigEstruct.Filtrar(false);
-        paso([&] { dm.TablaAsigEstruct.Abrir(); });
-        TablaEdicion = &dm.TablaAsigEstruct;
-        dm.TablaAsigEstruct.Tag = tipo;
-        TablaEntidad = tabla;
-        if (tipo == PROFESOR) {
-          paso(::LeerTablaProf);
-          paso(::CompletarDepartamentos);
-        } else {
-          paso(tipo == GRUPO ? ::LeerTablaGrup : ::LeerTablaAula);
-        }
-      }
-      // The lines twice: the subject names read between them see the lines' activities.
-      TablaEntidad = nullptr;
-      TablaEdicion = &dm.TablaAsig;
-      paso(::LeerTablaAsig);
-      ClavesPendientes = 1;
-      AsignaClav();
-      TablaEdicion = &dm.TablaNomAsg;
-      paso(::LeerTablaNomAsg);
-      TablaEdicion = &dm.TablaAsig;
-      paso(::LeerTablaAsig);
-      ClavesPendientes = 1;
-      AsignaClav();
-      paso(::EscribirTablaAsig);
-      paso(::LeerTablaAsigDepart);
+      ValidacionActiva = 0;  // the checks the readers call wait for the whole load
+      ::LeerTablasEnModelo(LecturaTablas::Carga);
     }
     for (Tabla* t : {&dm.TablaDepart, &dm.TablaErrores}) paso([t] { t->Abrir(); });
     paso(VolcarTablasAbiertas);  // the files on disk hold what was written, for the converters and exports
@@ -532,6 +536,7 @@ void TMarcoDatos::FormCreate() {
     TablaMatIB = std::make_unique<Tabla>();
     TablaMatIB->NombreBaseDatos = CarpetaVTempConfigurada();
     TablaMatIB->NombreTabla = "MatIB.dbf";
+    TablaMatIB->DefIndices = {Indice("ABREV")};  // no index file comes with it: the list is by abbreviation
     TablaMatIB->EstablecerIndice("ABREV");
     try {
       TablaMatIB->Abrir();
@@ -768,9 +773,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       AsignaClav();
       ComprobarAsigProf();
     } else if (p == TabComent) {
-      std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-      const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
-      std::memcpy(ComentarioDatos, texto.data(), texto.size());
+      GuardarComentario();
     }
   }
   if (!HayErrores) {
@@ -816,43 +819,17 @@ int32_t TMarcoDatos::ComprobarDatos() {
   return HayErrores;
 }
 
-void TMarcoDatos::LeerTablasEnModelo() {
-  TDataMod& dm = *DataMod;
-  Tabla* actual = TablaEdicion;
-  Tabla* entidad = TablaEntidad;
-  const int32_t vista = dm.TablaAsigEstruct.Tag;
+// What the window holds beyond the tables reaches them before a full read; afterwards the
+// lines view is filtered again for the page's entity.
+void TMarcoDatos::AntesDeLeerTablas() {
   GuardarEdiciones();
-  {
-    Trabajando trabajando;
-    TablaEdicion = &dm.TablaNomAsg;
-    TablaEntidad = nullptr;
-    LeerTablaNomAsg();
-    for (auto [tipo, tabla] : {std::pair{PROFESOR, &dm.TablaProf}, {GRUPO, &dm.TablaGrup}, {AULA, &dm.TablaAula}}) {
-      dm.TablaAsigEstruct.Filtrar(false);
-      dm.TablaAsigEstruct.Abrir();
-      TablaEdicion = &dm.TablaAsigEstruct;
-      dm.TablaAsigEstruct.Tag = tipo;
-      TablaEntidad = tabla;
-      if (tipo == PROFESOR) LeerTablaProf();
-      else if (tipo == GRUPO) LeerTablaGrup();
-      else LeerTablaAula();
-    }
-    TablaEntidad = nullptr;
-    TablaEdicion = &dm.TablaAsig;
-    LeerTablaAsig();
-    TablaEdicion = &dm.TablaAsigProf;
-    LeerTablaAsigProf();
-    TablaEdicion = &dm.TablaAsigDepart;
-    LeerTablaAsigDepart();
-    std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
-    const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
-    std::memcpy(ComentarioDatos, texto.data(), texto.size());
-  }
-  // The page's tables as they were, and the lines view filtered again for its entity.
-  TablaEdicion = actual;
-  TablaEntidad = entidad;
-  dm.TablaAsigEstruct.Tag = vista;
-  FiltrarLineasEntidad();
+  GuardarComentario();
+}
+
+void TMarcoDatos::GuardarComentario() {
+  std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
+  const std::string texto = TextoDeMemo(MemoComent->toPlainText()).substr(0, LARGO_COMENTARIO);
+  std::memcpy(ComentarioDatos, texto.data(), texto.size());
 }
 
 // ----------------------------------------------------------------------------- set-ups
@@ -876,6 +853,9 @@ void TMarcoDatos::TabNomAsgShow() {
 void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   TDataMod& dm = *DataMod;
   RejillaDatos* rejilla = tipo == PROFESOR ? DBGridAsigProf : tipo == GRUPO ? DBGridAsigGrup : DBGridAsigAula;
+  // The page's own entities, also when the set-up has run already (an activation names the
+  // teachers first).
+  EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (RejillaEdicion == rejilla) return;
   DesactivarEdicion();
   if (tipo == AULA) dm.TablaAsigEstruct.Filtrar(false);
@@ -886,7 +866,6 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   TablaEntidad->Abrir();
   FiltrarLineasEntidad();
   RejillaEdicion = rejilla;
-  EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (tipo != AULA) rejilla->PonerColumnaActual("EDIFICIO");
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
@@ -1142,3 +1121,67 @@ void TMarcoDatos::EscribirTablaAsig() {
 }
 void TMarcoDatos::EscribirTablaAsigProf() { ::EscribirTablaAsigProf(); }
 void TMarcoDatos::EscribirTablaConex() { ::EscribirTablaConex(); }
+
+// ------------------------------------------------------------ commands of the other windows
+
+std::string TMarcoDatos::PaginaActual() const {
+  QWidget* p = PageControl->currentWidget();
+  return p ? ACp1252(p->objectName()) : std::string();
+}
+
+bool TMarcoDatos::ErroresConFoco() const { return gridErrores->hasFocus(); }
+
+void TMarcoDatos::MostrarPrimeraPagina() { PageControl->setCurrentWidget(TabNomAsg); }
+
+void TMarcoDatos::EnfocarNombresAsig() { DBGridNomAsg->setFocus(); }
+
+void TMarcoDatos::EnfocarPaginas() { PageControl->setFocus(); }
+
+void TMarcoDatos::PonerFuenteRejillas(const QFont& fuente) {
+  for (QTableView* rejilla : {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsig,
+                              DBGridAsigDeProf, DBGridConex, DBGridAsigDepart, DBGridProfesDepart})
+    PonerFuenteRejilla(rejilla, fuente);
+  MemoComent->setFont(fuente);
+}
+
+void TMarcoDatos::ConexionRehecha() {
+  OcultarCamposOpcionales();
+  DataSourceConexDataChange(CambioTabla::Todo);
+  RepintarConexiones();
+}
+
+void TMarcoDatos::RepintarConexiones() { DBGridConex->viewport()->update(); }
+
+QWidget* TMarcoDatos::PaginaLlamada(const std::string& nombre) const {
+  for (int i = 0; i < PageControl->count(); ++i)
+    if (ACp1252(PageControl->widget(i)->objectName()) == nombre) return PageControl->widget(i);
+  return nullptr;
+}
+
+void TMarcoDatos::SalirDePagina() { PageControlChanging(PageControl->currentWidget()); }
+
+void TMarcoDatos::OcultarOtrasPaginas() {
+  MarcaCargandoTablas cargando;
+  PaginasOcultas = 1;
+  for (int i = 0; i < PageControl->count(); ++i)
+    if (PageControl->widget(i) != PageControl->currentWidget()) PageControl->setTabVisible(i, false);
+}
+
+void TMarcoDatos::MostrarPaginaSola(const std::string& nombre) {
+  QWidget* pagina = PaginaLlamada(nombre);
+  QWidget* anterior = PageControl->currentWidget();
+  PageControl->setTabVisible(PageControl->indexOf(pagina), true);
+  if (anterior == pagina) return;
+  PonerPagina(pagina);
+  PageControlChange();
+  PageControl->setTabVisible(PageControl->indexOf(anterior), false);
+}
+
+void TMarcoDatos::MostrarTodasLasPaginas() {
+  {
+    MarcaCargandoTablas cargando;
+    PaginasOcultas = 0;
+    for (int i = 0; i < PageControl->count(); ++i) PageControl->setTabVisible(i, true);
+  }
+  TraducirMarcoDatos();  // the pages the general switches leave out go again
+}

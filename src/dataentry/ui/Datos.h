@@ -5,7 +5,7 @@
 // table is written from it; 1, the tables are the source and are read into the model.
 // Edits reach the model per row as they are typed, each page is committed and checked
 // when it is left (ValidarPagina), and everything is read back before a generation
-// (LeerTablasEnModelo).
+// (LeerTablasEnModelo, dataentry/LecturaTablas.h, which the window's hooks frame).
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Filtro.h"
+#include "printing/Listasb.h"
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
@@ -22,6 +23,7 @@ class Deposito;
 class DialogoFiltro;
 class QAbstractButton;
 class QComboBox;
+class QFont;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -43,6 +45,8 @@ class TMarcoDatos : public QWidget {
   explicit TMarcoDatos(QWidget* owner);
   ~TMarcoDatos() override;
 
+ private:
+  // The window's widgets are its own: other windows use the commands it offers.
   QSplitter* SplitErrores = nullptr;
   QTabWidget* PageControl = nullptr;
   QWidget* TabNomAsg = nullptr;
@@ -140,6 +144,8 @@ class TMarcoDatos : public QWidget {
   QPlainTextEdit* MemoComent = nullptr;
   RejillaDatos* gridErrores = nullptr;
 
+ public:
+
   // The page shown: its grid, the table the commands act on, the entity table whose row
   // filters the lines view, the model array of its entities (none elsewhere).
   RejillaDatos* RejillaEdicion = nullptr;
@@ -197,11 +203,19 @@ class TMarcoDatos : public QWidget {
   void TabAsigProfEnter();
   // After a record navigator moved the row.
   void wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton);
+  // The search buttons of the teachers' and connections' navigators: a list to choose the
+  // row from; true when one was chosen.
+  bool BuscarProfesor();
+  bool BuscarConexion();
+  void wwNavButton42Click();
+  // The focus entering the record panel of the teachers, groups, rooms or departments.
+  void Draw3D1Enter();
 
   // Around the grids (DatosNavegacion.cpp): the jump from a finding of the error list to
   // its page, row and column; the sort buttons of the teachers', groups' and rooms' panels;
   // the focus after their insert buttons; the buttons of the add dialogs; the departments
   // named on the teachers' page.
+ private:
   QPushButton* BNumProf = nullptr;
   QPushButton* BAbrevProf = nullptr;
   QPushButton* BNombreProf = nullptr;
@@ -216,6 +230,7 @@ class TMarcoDatos : public QWidget {
   QPushButton* BAnadirProfes = nullptr;
   QPushButton* BAnadirAulas = nullptr;
   QPushButton* BAnadirGrupo = nullptr;
+ public:
   void gridErroresDblClick();
   void wwDBNavigator1InsertClick();
   void wwNavButton7Click();
@@ -267,9 +282,11 @@ class TMarcoDatos : public QWidget {
   // Edit commands (DatosEdicion.cpp). Each lives in the grids' pop-up menu PopupMenu1, the
   // Pr/Gr/As table's PopupMenu2 (cut, copy, paste, delete), the main window's Editar menu
   // and, for some, its tool buttons: PonerComando turns all of a command's places on or off.
+ private:
   QMenu* PopupMenu1 = nullptr;
   QAbstractButton* DBGridAsigIButton = nullptr;  // the lines grid's corner: the filter dialog
   DialogoFiltro* wwFilterDialogAsig = nullptr;
+ public:
   void PonerComando(const char* nombre, bool activo);
   bool ComandoActivo(const char* nombre) const;
   void DesactivarEdicion();
@@ -298,6 +315,34 @@ class TMarcoDatos : public QWidget {
   // The titles of the lines grid's teacher, group and room columns for the sort order.
   void TitulosOrdenLineas(RejillaDatos* rejilla, const std::string& orden);
 
+  // Commands for the other windows, which name pages by their objectName ("TabProfes").
+  // The page shown, and whether the error list has the focus.
+  std::string PaginaActual() const;
+  bool ErroresConFoco() const;
+  // The first page, "Nombres de asig", made the page shown by the program.
+  void MostrarPrimeraPagina();
+  // The focus into the subject names' grid (as the window first shows), or into the pages.
+  void EnfocarNombresAsig();
+  void EnfocarPaginas();
+  // The font of the grids and the comment.
+  void PonerFuenteRejillas(const QFont& fuente);
+  // The connection-distribution window rebuilt the current connection (its lines shown
+  // again), or only changed the colours its lines grid paints.
+  void ConexionRehecha();
+  void RepintarConexiones();
+  // The title the window shows over `campo` on the page named `pagina`: the grid's column
+  // title or the label of the record panel's field; with `pagina` empty, on the error list.
+  std::string TituloCampo(const std::string& pagina, const std::string& campo) const;
+  // The preference summary as its page shows it, for printing.
+  RejillaResumen ResumenPreferencias() const;
+  // The data-entry wizard's one page at a time: the page left committed as a user's change
+  // would, every page but the one shown hidden, the page `pagina` shown alone (the page
+  // left gives way to it), and all pages back.
+  void SalirDePagina();
+  void OcultarOtrasPaginas();
+  void MostrarPaginaSola(const std::string& pagina);
+  void MostrarTodasLasPaginas();
+
   // Services the main window calls.
   void OcultarBuscar();
   void CortarSeleccion();
@@ -311,7 +356,6 @@ class TMarcoDatos : public QWidget {
   void MBuscarClick(QObject* sender);
   void MEnviaraDepartClick(QObject* sender);
   int32_t ComprobarDatos();
-  void LeerTablasEnModelo();
   void EscribirTablaAsig();
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
@@ -331,8 +375,13 @@ class TMarcoDatos : public QWidget {
  private:
   void FormCreate();
   void FormDestroy();
+  void AntesDeLeerTablas();
+  // The comment page's memo into the data set's comment.
+  void GuardarComentario();
   void ConstruirPaginas();
-  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla);
+  // The page whose objectName is `nombre`; null when none is.
+  QWidget* PaginaLlamada(const std::string& nombre) const;
+  NavegadorDatos* NuevoNavegador(QFrame* panel, const char* nombre, Tabla& tabla, bool busca = false);
   void ConstruirProfes();
   void ConstruirGrupos();
   void ConstruirAulas();
@@ -396,7 +445,13 @@ class TMarcoDatos : public QWidget {
   std::string departamentoFiltrado_;  // the department whose lines the page shows
   bool totalesPendientes_ = false;    // the department's figures wait to be worked out again
   std::unique_ptr<Deposito> deposito_;
-  QPointer<QWidget> ultimoFoco_;  // the last widget of this window's window to have the focus
+  // Where the last widget of this window's window to have the focus was: in this window (or
+  // its docked side window), in its pages, in the teacher-lines page.
+  struct LugarFoco {
+    bool Ventana = false, Paginas = false, AsigProf = false;
+    QWidget* Panel = nullptr;  // the record panel of teachers, groups, rooms or departments holding it
+  };
+  LugarFoco ultimoFoco_;
   QPointer<QWidget> rejillaConFoco_;  // the lines grid that has the focus, if one has
 };
 

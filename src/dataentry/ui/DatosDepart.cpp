@@ -19,16 +19,14 @@
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasDepart.h"
 #include "dataentry/TitulosDatos.h"
+#include "dataentry/ui/BuscarLista.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
-#include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
-#include "platform/ui/DialogoBusqueda.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
@@ -223,13 +221,9 @@ void TMarcoDatos::EscribirTablaAsigDepart() {
 }
 
 bool TMarcoDatos::BuscarDepartamento() {
-  Tabla& depart = DataMod->TablaDepart;
-  depart.Abrir();
-  TDialogoBusqueda dialogo(this, "wwSearchDialogDepart", depart,
-                           {{"DEP", Traduce("SDepartamento", "Departamento")}}, TituloLista("Depart"));
-  TraducirForm(&dialogo);
-  dialogo.setWindowTitle(DesdeCp1252(TituloLista("Depart")));
-  return EjecutarModal(dialogo) == 1;
+  DataMod->TablaDepart.Abrir();
+  return BuscarEnLista(this, "wwSearchDialogDepart", DataMod->TablaDepart,
+                       {{"DEP", Traduce("SDepartamento", "Departamento")}}, TituloLista("Depart"));
 }
 
 // ------------------------------------------------------------------------------ buttons

@@ -135,6 +135,7 @@ void TMarcoDatos::ConstruirMenuEdicion() {
   if (auto* esquina = DBGridAsig->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
     DBGridAsigIButton = esquina;
     esquina->setObjectName("DBGridAsigIButton");
+    esquina->setProperty("pistaVariable", true);  // it tells the filter in force
     esquina->disconnect(DBGridAsig);  // it does not select the whole grid
     connect(esquina, &QAbstractButton::clicked, this, [this] { FiltrarAsignaturas(); });
     esquina->setToolTip(DesdeCp1252(Traduce("SFiltDesAct", "Filtro desactivado")));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "dataentry/CambiosFila.h"
@@ -55,7 +56,15 @@ void TMarcoDatos::ConstruirConex() {
   auto* fila = new QHBoxLayout(Draw3D4);
   wwDBNavigatorConex = new NavegadorDatos(Draw3D4, "wwDBNavigatorConex", t,
                                           {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior,
-                                           BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo});
+                                           BotonNavegador::Siguiente, BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo,
+                                           BotonNavegador::Buscar});
+  QToolButton* buscar = wwDBNavigatorConex->Boton(BotonNavegador::Buscar);
+  buscar->setObjectName("wwNavButton42");
+  buscar->setToolTip(DesdeCp1252("Buscar conexi\xF3n"));
+  wwDBNavigatorConex->AlBuscar = [this] {
+    BuscarConexion();
+    wwNavButton42Click();
+  };
   fila->addWidget(wwDBNavigatorConex);
   auto* etiqueta = new QLabel(DesdeCp1252(Traduce("SConexion", "Conexi\xF3n")), Draw3D4);
   etiqueta->setObjectName("LNumConex");

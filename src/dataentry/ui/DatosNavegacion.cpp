@@ -18,14 +18,18 @@
 #include "dataentry/AnadirEntidades.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/TablasLineas.h"
+#include "dataentry/TitulosDatos.h"
 #include "dataentry/ui/AnadirAulas.h"
 #include "dataentry/ui/AnadirGrupo.h"
 #include "dataentry/ui/AnadirProfes.h"
+#include "dataentry/ui/BuscarLista.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/Cp1252.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/Modal.h"
@@ -174,7 +178,10 @@ void TMarcoDatos::ConstruirOrdenYAltas() {
                      const char* nombre, const char* texto) {
     auto* capas = new QHBoxLayout;
     capas->setSpacing(4);
-    capas->addWidget(new QLabel(DesdeCp1252(Traduce("SOrdenar", "Ordenar:")), panel));
+    auto* ordenar = new QLabel(DesdeCp1252(Traduce("SOrdenar", "Ordenar:")), panel);
+    // Named, so that a change of language relabels it with the window.
+    ordenar->setObjectName(tipo == PROFESOR ? "LOrdenarProf" : tipo == GRUPO ? "LOrdenarGrup" : "LOrdenarAula");
+    capas->addWidget(ordenar);
     for (const Orden& o : ordenes) {
       QPushButton* b = *o.boton = Boton(panel, capas, o.nombre, o.texto);
       const std::string indice = o.indice;
@@ -418,4 +425,31 @@ void TMarcoDatos::FormResize() {
   } else {
     PonerPosicionSplitErrores(alto);
   }
+}
+
+// ------------------------------------------------------------------- navigators' search
+
+bool TMarcoDatos::BuscarProfesor() {
+  return BuscarEnLista(this, "wwSearchDialogProf", DataMod->TablaProf,
+                       {{"ABREV", Traduce("SAbrev", "Abrev")}, {"NOMBRE", Traduce("SNombre", "Nombre")}},
+                       TituloLista("Prof"));
+}
+
+bool TMarcoDatos::BuscarConexion() {
+  return BuscarEnLista(this, "wwSearchDialogConex", DataMod->TablaConex, {{"ABREV", Traduce("SConex", "Conex")}},
+                       TituloLista("Conex"));
+}
+
+// After the connection search the grid's cursor stands in the building column, as after a
+// page's set-up.
+void TMarcoDatos::wwNavButton42Click() {
+  if (!RejillaEdicion || !RejillaEdicion->Modelo() || !RejillaEdicion->Modelo()->TablaDatos().Activa()) return;
+  for (const ColumnaRejilla& c : RejillaEdicion->Modelo()->Columnas())
+    if (IgualesSinMayusculas(c.Campo, "EDIFICIO")) return RejillaEdicion->PonerColumnaActual(c.Campo);
+}
+
+// The record panels offer no filter; a window not yet set up sets its page up now.
+void TMarcoDatos::Draw3D1Enter() {
+  PonerComando("MFiltro", false);
+  if (!RejillaEdicion) PageControlChange();
 }

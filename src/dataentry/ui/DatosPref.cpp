@@ -194,9 +194,14 @@ void TMarcoDatos::CargarLineaPref() {
 
 // -------------------------------------------------------------------------- cell changes
 
+// Only the grid of the page shown completes its row: the four lines grids share one cursor,
+// and the hidden ones follow its moves too, which would complete the row again from inside
+// the first completion's own edit.
 void TMarcoDatos::ConectarCeldas() {
   auto conectar = [this](RejillaDatos* r, void (TMarcoDatos::*manejador)()) {
-    connect(r->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, manejador] { (this->*manejador)(); });
+    connect(r->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, r, manejador] {
+      if (r == RejillaEdicion) (this->*manejador)();
+    });
   };
   conectar(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
   for (RejillaDatos* r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
@@ -373,4 +378,33 @@ void TMarcoDatos::BResPrefClick(int tag) {
       g->setItem(f, c, celda);
     }
   }
+}
+
+// Row 0 the titles (the grid's own header when it has one); the columns it hides (the second
+// halves of the hours when half hours are not in use) are left out.
+RejillaResumen TMarcoDatos::ResumenPreferencias() const {
+  const QTableWidget& rejilla = *SGResPref;
+  RejillaResumen r;
+  std::vector<int> visibles;
+  bool cabecera = false;
+  for (int c = 0; c < rejilla.columnCount(); ++c) {
+    if (rejilla.isColumnHidden(c)) continue;
+    visibles.push_back(c);
+    r.Anchos.push_back(rejilla.columnWidth(c));
+    r.Bloques.push_back((c + 1) / 2);
+    if (const QTableWidgetItem* i = rejilla.horizontalHeaderItem(c);
+        i && !i->text().isEmpty() && rejilla.horizontalHeader()->isVisible())
+      cabecera = true;
+  }
+  auto fila = [&](auto texto) {
+    std::vector<std::string> celdas;
+    for (int c : visibles) {
+      const QTableWidgetItem* i = texto(c);
+      celdas.push_back(i ? ACp1252(i->text()) : std::string());
+    }
+    r.Celdas.push_back(std::move(celdas));
+  };
+  if (cabecera) fila([&](int c) { return rejilla.horizontalHeaderItem(c); });
+  for (int f = 0; f < rejilla.rowCount(); ++f) fila([&](int c) { return rejilla.item(f, c); });
+  return r;
 }

@@ -2,6 +2,8 @@
 // titles of every grid, the captions of the look-up lists, the texts of the data-aware
 // controls' dialogs) and the general switches: which pages and line columns exist, and the
 // lock on names.
+#include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -12,12 +14,29 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
+#include "platform/ui/ControlesDatos.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/TextosControles.h"
 #include "shell/Modulo.h"
 
 namespace {
+
+// The label a record panel gives a field: the label whose buddy edits it, without its
+// accelerator and its closing colon.
+std::string TituloEnPanel(const QWidget& panel, const std::string& campo) {
+  for (QLabel* etiqueta : panel.findChildren<QLabel*>()) {
+    QWidget* control = etiqueta->buddy();
+    const auto* editor = qobject_cast<EditorCampo*>(control);
+    const auto* combo = qobject_cast<ComboCampo*>(control);
+    if ((editor && editor->Campo() == campo) || (combo && combo->Campo() == campo)) {
+      std::string texto = ACp1252(etiqueta->text().remove('&'));
+      while (!texto.empty() && (texto.back() == ':' || texto.back() == ' ')) texto.pop_back();
+      return texto;
+    }
+  }
+  return "";
+}
 
 // What a look-up column lists, by its look-up table and field.
 std::string ListaDe(const ColumnaRejilla& c) {
@@ -98,6 +117,10 @@ void TMarcoDatos::TraducirMarcoDatos() {
   AplicarBloqueoNombres();
   TraducirControlesDatos();
   for (NavegadorDatos* n : findChildren<NavegadorDatos*>()) n->PreguntaBorrar = TextosControles.ConfirmarBorrado;
+  // The filter button tells whether a filter is in force (it is enabled only then).
+  if (DBGridAsigIButton)
+    DBGridAsigIButton->setToolTip(DesdeCp1252(DBGridAsigIButton->isEnabled() ? Traduce("SFiltAct", "Filtro activado")
+                                                                             : Traduce("SFiltDesAct", "Filtro desactivado")));
 }
 
 // "Impedir cambiar nombres": no subject, teacher, group or room is added, deleted or given
@@ -116,4 +139,19 @@ void TMarcoDatos::AplicarBloqueoNombres() {
   wwDBEditAbrevProf->setEnabled(libre && !comodin(DataMod->TablaProf));
   wwDBEditAbrevGrup->setEnabled(libre);
   wwDBEditAbrevAula->setEnabled(libre && !comodin(DataMod->TablaAula));
+}
+
+std::string TMarcoDatos::TituloCampo(const std::string& pagina, const std::string& campo) const {
+  // The record panels title a field by the label of its editor.
+  const std::pair<const char*, QFrame*> paneles[] = {{"TabProfes", Draw3D1}, {"TabGrupos", Draw3D2}, {"TabAulas", Draw3D3}};
+  for (auto [nombre, panel] : paneles)
+    if (pagina == nombre) return TituloEnPanel(*panel, campo);
+  const std::pair<const char*, RejillaDatos*> rejillas[] = {
+      {"", gridErrores}, {"TabNomAsg", DBGridNomAsg}, {"TabAsig", DBGridAsig}, {"TabAsigProf", DBGridAsigDeProf}};
+  for (auto [nombre, rejilla] : rejillas)
+    if (pagina == nombre && rejilla->Modelo()) {
+      const ColumnaRejilla* c = rejilla->Modelo()->Columna(campo);
+      return c ? c->Titulo : "";
+    }
+  return "";
 }

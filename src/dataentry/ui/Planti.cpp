@@ -17,6 +17,7 @@
 
 #include "dataentry/Plantillas.h"
 #include "dataentry/TablasDatos.h"
+#include "dataentry/ui/BuscarLista.h"
 #include "dataentry/ui/Color.h"
 #include "dataentry/ui/RejillasLineas.h"
 #include "model/Error.h"
@@ -126,13 +127,8 @@ TMarcoPlanti::TMarcoPlanti(QWidget* owner) : QDialog(owner) {
       panelCurso, "wwDBNavigatorNivCur", dm.TablaNivCurPl,
       {BotonNavegador::Primero, BotonNavegador::AtrasDiez, BotonNavegador::Anterior, BotonNavegador::Siguiente,
        BotonNavegador::AdelanteDiez, BotonNavegador::Ultimo, BotonNavegador::Insertar, BotonNavegador::Borrar,
-       BotonNavegador::Buscar});
-  wwDBNavigatorNivCur->AlBuscar = [this] {
-    std::string texto;
-    if (!InputQuery(Traduce("SCurso", "Curso"), "", texto) || texto.empty()) return;
-    Tabla& t = DataMod->TablaNivCurPl;
-    if (t.Activa() && !t.BuscarMasCercano({texto})) t.Ultimo();
-  };
+       BotonNavegador::GuardarMarca, BotonNavegador::IrAMarca, BotonNavegador::Buscar});
+  wwDBNavigatorNivCur->AlBuscar = [this] { BuscarNivCur(); };
   curso->addWidget(wwDBNavigatorNivCur);
   auto* campos = new QFormLayout;
   EditNivel = new EditorCampo(panelCurso, "EditNivel", dm.TablaNivCurPl, "NIVEL");
@@ -274,6 +270,14 @@ void TMarcoPlanti::BCrearPlantillaClick() {
 }
 
 // ------------------------------------------------------------------------------- pages
+
+// The list of the levels and courses, by NIVCUR, NIVEL or CURSO: the one chosen becomes
+// the current one, and the grid shows its subjects.
+bool TMarcoPlanti::BuscarNivCur() {
+  const std::string titulo = Traduce("SCurso", "Curso");
+  return BuscarEnLista(this, "wwSearchDialogNivCur", DataMod->TablaNivCurPl,
+                       {{"NIVCUR", "NIVCUR"}, {"NIVEL", Traduce("SNivel", "Nivel")}, {"CURSO", titulo}}, titulo);
+}
 
 void TMarcoPlanti::TraducirMarcoPlanti() {
   TDataMod& dm = *DataMod;

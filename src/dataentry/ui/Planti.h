@@ -60,6 +60,8 @@ class TMarcoPlanti : public QDialog {
   void DBGridAsigCurPlEnter();
   void RenumerarTablaPl();
   void TraducirMarcoPlanti();
+  // The navigator's search: the level and course chosen from their list.
+  bool BuscarNivCur();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

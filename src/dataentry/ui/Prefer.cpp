@@ -34,7 +34,13 @@ int32_t HayPortapapelesPref = 0;
 
 namespace {
 
-const char kCabeceras[] = "LuMaXiJuViSaDo";
+// Two letters a day, one over each half hour; a translation shorter than the week is filled
+// with blanks.
+std::string CabecerasDias() {
+  std::string c = Traduce("SCabecerasDias", "LuMaXiJuViSaDo");
+  c.resize(14, ' ');
+  return c;
+}
 const char kCiclo[] = ".pxzado";
 const char kCicloAula[] = ".pxzado123456789";
 const QColor kEtiqueta(221, 236, 253);  // a heading and its totals
@@ -351,6 +357,7 @@ TFormPref::~TFormPref() {
 // The grids follow the week in force: hidden days past the week, second halves hidden
 // without half hours, and no more rows than hours.
 void TFormPref::AjustarRejillasPref() {
+  const std::string cabeceras = CabecerasDias();
   for (RejillaPref* r : {gridPref, gridPrefProf, gridPrefGrup, gridPrefAula}) {
     r->setRowCount(HorasDia);
     r->setColumnCount(14);
@@ -365,7 +372,7 @@ void TFormPref::AjustarRejillasPref() {
       r->setColumnHidden(c, oculta);
       r->setColumnWidth(c, ancho);
       const QString cabecera =
-          MediasHoras ? QString(QChar(kCabeceras[c])) : QString::fromLatin1(kCabeceras + (c / 2) * 2, 2);
+          DesdeCp1252(MediasHoras ? cabeceras.substr(c, 1) : cabeceras.substr((c / 2) * 2, 2));
       r->setHorizontalHeaderItem(c, new QTableWidgetItem(cabecera));
     }
     for (int h = 0; h < HorasDia; ++h) {

@@ -2,13 +2,16 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <filesystem>
 #include <memory>
 
 #include "dataentry/TablasLineas.h"
+#include "dataentry/ui/Datos.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Registros.h"
 #include "model/Traduccion.h"
+#include "platform/Rutas.h"
 #include "platform/Tabla.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -57,34 +60,79 @@ void NivelCursoDeGrupo(const std::string& grupo, std::string& nivel, std::string
   grupos.IrAMarcador(marca);
 }
 
-// The subject look-up lists every subject name. With a group on the edited row (the lines;
-// the teacher and department lines name none), "Todo" lists them all again and
-// "Niv<-->NivCur" narrows the list, pressed in turn, to the subjects of the group's level
-// with its course or with none, and to those of exactly its level and course.
-Filtro AbrirAsignaturas(Tabla& edicion, std::vector<ColumnaRejilla::BotonBusqueda>& botones) {
-  DataMod->TablaNomAsgList.Filtrar(false);
+// The optional subject catalogue of the converters, when its file is there and it holds
+// rows (unfiltered); null otherwise.
+Tabla* Catalogo() {
+  std::error_code ec;
+  if (!std::filesystem::exists(RutaSinCaso(CarpetaVTempConfigurada(), "MatIB.dbf"), ec)) return nullptr;
+  Tabla* t = MarcoDatos ? MarcoDatos->TablaMatIB.get() : nullptr;
+  if (!t || !t->Activa()) return nullptr;
+  t->Filtrar(false);
+  return t->Vacia() ? nullptr : t;
+}
+
+Filtro DeNivelYCurso(const std::string& nivel, const std::string& curso) {
+  return Filtro::Igual("NIVEL", nivel) && Filtro::Igual("CURSO", curso);
+}
+
+// The subject look-up of the lines. With the catalogue, it lists the catalogue's subjects of
+// the level and course of the line's group (with a group of no level or course, the subject
+// names marked as activities); without it, every subject name. With a group on the edited
+// row (the lines; the teacher lines name none), "Todo" lists every row of the list in use
+// again and "Niv<-->NivCur" narrows it, pressed in turn, to the subjects of the group's level
+// with its course or with none, and to those of exactly its level and course (by DENIVEL and
+// DECURSO, or the catalogue's own NIVEL and CURSO).
+Filtro wwDBLookupComboDlgNomAsgEnter(Tabla& edicion, Tabla*& lista, std::vector<ColumnaRejilla::BotonBusqueda>& botones) {
+  Tabla& nombres = DataMod->TablaNomAsgList;
+  nombres.Filtrar(false);
   const std::string grupo = edicion.ExisteCampo("GRUP") ? SinBlancos(edicion.Campo("GRUP").Texto()) : "";
   if (grupo.empty()) return {};
+  Filtro filtro;
+  if (Tabla* catalogo = Catalogo()) {
+    std::string nivel, curso;
+    NivelCursoDeGrupo(grupo, nivel, curso);
+    if (!nivel.empty() && !curso.empty()) {
+      lista = catalogo;
+      filtro = DeNivelYCurso(nivel, curso);
+    } else {
+      filtro = Filtro::Igual("ACTIV", "1");
+    }
+  }
+  const bool propios = lista->ExisteCampo("DENIVEL") && lista->ExisteCampo("DECURSO");
+  const std::string campoNivel = propios ? "DENIVEL" : "NIVEL", campoCurso = propios ? "DECURSO" : "CURSO";
   auto vuelta = std::make_shared<int>(0);
   botones.push_back({Traduce("STodo", "Todo"), [vuelta] {
                        *vuelta = 0;
                        return Filtro();
                      }});
-  botones.push_back({Traduce("SNivCur", "Niv<-->NivCur"), [vuelta, grupo] {
+  botones.push_back({Traduce("SNivCur", "Niv<-->NivCur"), [vuelta, grupo, campoNivel, campoCurso] {
                        std::string nivel, curso;
                        NivelCursoDeGrupo(grupo, nivel, curso);
-                       const Filtro deNivel = Filtro::Igual("DENIVEL", nivel);
-                       const Filtro filtro = *vuelta == 0
-                                                 ? deNivel && (Filtro::Igual("DECURSO", "") || Filtro::Igual("DECURSO", curso))
-                                                 : deNivel && Filtro::Igual("DECURSO", curso);
+                       const Filtro deNivel = Filtro::Igual(campoNivel, nivel);
+                       const Filtro filtro = *vuelta == 0 ? deNivel && (Filtro::Igual(campoCurso, "") ||
+                                                                        Filtro::Igual(campoCurso, curso))
+                                                          : deNivel && Filtro::Igual(campoCurso, curso);
                        *vuelta = 1 - *vuelta;
                        return filtro;
                      }});
-  return {};
+  return filtro;
+}
+
+// The subject look-up of the department lines: with the catalogue, its subjects of the
+// line's level and course (with either empty, the subject names marked as activities);
+// without it, every subject name.
+Filtro wwDBLookupComboDlgNomAsg2Enter(Tabla& edicion, Tabla*& lista, std::vector<ColumnaRejilla::BotonBusqueda>&) {
+  DataMod->TablaNomAsgList.Filtrar(false);
+  Tabla* catalogo = Catalogo();
+  if (!catalogo) return {};
+  const std::string nivel = SinBlancos(edicion.Campo("NIVEL").Texto()), curso = SinBlancos(edicion.Campo("CURSO").Texto());
+  if (nivel.empty() || curso.empty()) return Filtro::Igual("ACTIV", "1");
+  lista = catalogo;
+  return DeNivelYCurso(nivel, curso);
 }
 
 // The activity look-up lists only the subject names marked as activities.
-Filtro AbrirActividades(Tabla&, std::vector<ColumnaRejilla::BotonBusqueda>&) { return Filtro::Igual("ACTIV", "1"); }
+Filtro AbrirActividades(Tabla&, Tabla*&, std::vector<ColumnaRejilla::BotonBusqueda>&) { return Filtro::Igual("ACTIV", "1"); }
 
 // A look-up column of subject names, listing what `abrir` chooses.
 ColumnaRejilla Nombres(const char* campo, decltype(ColumnaRejilla::AlAbrir) abrir) {
@@ -97,7 +145,7 @@ ColumnaRejilla Nombres(const char* campo, decltype(ColumnaRejilla::AlAbrir) abri
 
 std::vector<ColumnaRejilla> ColumnasLineas() {
   TDataMod& dm = *DataMod;
-  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", AbrirAsignaturas),
+  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", wwDBLookupComboDlgNomAsgEnter),
                                    Busqueda({"GRUP"}, dm.TablaGrupList, {"ABREV"}),
                                    Busqueda({"PROF"}, dm.TablaProfList, kEntidad)};
   for (int k = 0; k < 5; ++k) {
@@ -120,7 +168,7 @@ std::vector<ColumnaRejilla> ColumnasLineas() {
 
 std::vector<ColumnaRejilla> ColumnasAsigProf() {
   TDataMod& dm = *DataMod;
-  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", AbrirAsignaturas),
+  std::vector<ColumnaRejilla> c = {Numero(), Nombres("ASIG", wwDBLookupComboDlgNomAsgEnter),
                                    NivelCurso("NIVEL", "CURSO"), NivelCurso("CURSO", "NIVEL")};
   for (int k = 1; k <= MAX_PROF_LINEA; ++k) {
     c.push_back(Busqueda({"PR" + std::to_string(k)}, dm.TablaProfList, kEntidad));
@@ -131,16 +179,17 @@ std::vector<ColumnaRejilla> ColumnasAsigProf() {
 
 std::vector<ColumnaRejilla> ColumnasDepart() {
   TDataMod& dm = *DataMod;
-  ColumnaRejilla horas{"THORAS", "", 6};
+  ColumnaRejilla horas{"THORAS", "", 6}, tipo{"TIPO", "", 3};
   horas.SoloLectura = true;
+  tipo.Valores = {" ", "G", "B"};
   std::vector<ColumnaRejilla> c = {Numero(),
                                    {"MARCA"},
-                                   Nombres("ASIG", AbrirAsignaturas),
+                                   Nombres("ASIG", wwDBLookupComboDlgNomAsg2Enter),
                                    NivelCurso("NIVEL", "CURSO"),
                                    NivelCurso("CURSO", "NIVEL"),
                                    {"NHORAS", "", 4},
                                    {"SESI", "", 10},
-                                   {"TIPO", "", 3},
+                                   tipo,
                                    {"NGRUPOS", "", 5},
                                    horas,
                                    {"GRUPOS", "", 16},

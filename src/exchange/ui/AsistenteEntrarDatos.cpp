@@ -8,13 +8,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -29,15 +27,13 @@ namespace {
 
 // A step: the page of the data-entry window where it is carried out, and its help topic.
 struct PasoAsistente {
-  QWidget* TMarcoDatos::*pagina;
+  const char* pagina;
   int32_t ayuda;
 };
 
 const PasoAsistente kPasos[TFormAsistenteEntrarDatos::NUM_PASOS] = {
-    {&TMarcoDatos::TabNomAsg, 1032}, {&TMarcoDatos::TabProfes, 1033}, {&TMarcoDatos::TabGrupos, 1034},
-    {&TMarcoDatos::TabAulas, 1035},  {&TMarcoDatos::TabDepart, 1036}, {&TMarcoDatos::TabAsig, 1038},
-    {&TMarcoDatos::TabConex, 1040},  {&TMarcoDatos::TabProfes, 1033}, {&TMarcoDatos::TabGrupos, 1034},
-    {&TMarcoDatos::TabAulas, 1035},
+    {"TabNomAsg", 1032}, {"TabProfes", 1033}, {"TabGrupos", 1034}, {"TabAulas", 1035}, {"TabDepart", 1036},
+    {"TabAsig", 1038},   {"TabConex", 1040},  {"TabProfes", 1033}, {"TabGrupos", 1034}, {"TabAulas", 1035},
 };
 
 // The instruction of a step, in the language chosen (section "AsistenteEntrarDatos").
@@ -75,12 +71,6 @@ std::string Instruccion(int32_t paso) {
       return TraduceSeccion("AsistenteEntrarDatos", "LTextoAulas2",
                             "Revise las horas de todas las aulas, comprobando las sumas.");
   }
-}
-
-// The eleven pages of the data-entry window.
-std::vector<QWidget*> Paginas(TMarcoDatos& m) {
-  return {m.TabNomAsg, m.TabProfes, m.TabGrupos, m.TabAulas, m.TabDepart, m.TabPGA,
-          m.TabAsig,   m.TabAsigProf, m.TabConex, m.TabResPref, m.TabComent};
 }
 
 void Diseno(const char* nombre) {
@@ -160,34 +150,19 @@ TFormAsistenteEntrarDatos::~TFormAsistenteEntrarDatos() {
 void TFormAsistenteEntrarDatos::MostrarPaso() {
   const int32_t paso = std::clamp(Paso, 1, NUM_PASOS);
   const PasoAsistente& p = kPasos[paso - 1];
-  TMarcoDatos* m = MarcoDatos;
-  QWidget* pagina = m ? m->*p.pagina : nullptr;
-  QWidget* anterior = m ? m->PageControl->currentWidget() : nullptr;
   // "Siguiente" leaves the page as the user would: the page left is committed and checked.
-  if (m && anterior != pagina) m->PageControlChanging(anterior);
+  if (MarcoDatos && MarcoDatos->PaginaActual() != p.pagina) MarcoDatos->SalirDePagina();
   OcultarPaginasDatos();
   LTexto->setText(DesdeCp1252(Instruccion(paso)));
   ContextoAyuda = p.ayuda;
-  if (!m) return;
-  QTabWidget* paginas = m->PageControl;
-  paginas->setTabVisible(paginas->indexOf(pagina), true);
-  if (anterior == pagina) return;
-  m->PonerPagina(pagina);
-  m->PageControlChange();
-  paginas->setTabVisible(paginas->indexOf(anterior), false);
+  if (MarcoDatos) MarcoDatos->MostrarPaginaSola(p.pagina);
 }
 
 // Every page but the one shown goes out of sight (the shown one gives way to the step's
 // page when it changes), with the solution panel, the start tool bar and the main menu.
 void TFormAsistenteEntrarDatos::OcultarPaginasDatos() {
-  TMarcoDatos* m = MarcoDatos;
-  if (!m) return;
-  {
-    MarcaCargandoTablas cargando;
-    m->PaginasOcultas = 1;
-    for (QWidget* p : Paginas(*m))
-      if (p != m->PageControl->currentWidget()) m->PageControl->setTabVisible(m->PageControl->indexOf(p), false);
-  }
+  if (!MarcoDatos) return;
+  MarcoDatos->OcultarOtrasPaginas();
   if (!MainForm) return;
   Diseno("SBLayout2");
   MainForm->SpeedBarInicio->hide();
@@ -195,14 +170,8 @@ void TFormAsistenteEntrarDatos::OcultarPaginasDatos() {
 }
 
 void TFormAsistenteEntrarDatos::MostrarPaginasDatos() {
-  TMarcoDatos* m = MarcoDatos;
-  if (!m) return;
-  {
-    MarcaCargandoTablas cargando;
-    m->PaginasOcultas = 0;
-    for (QWidget* p : Paginas(*m)) m->PageControl->setTabVisible(m->PageControl->indexOf(p), true);
-  }
-  m->TraducirMarcoDatos();  // the pages the general switches leave out go again
+  if (!MarcoDatos) return;
+  MarcoDatos->MostrarTodasLasPaginas();
   if (!MainForm) return;
   Diseno("SBLayout1");
   MainForm->SpeedBarInicio->show();

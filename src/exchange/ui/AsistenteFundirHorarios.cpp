@@ -218,3 +218,8 @@ bool MostrarAsistenteFundirHorarios(QWidget* owner, ImagenDatos& fusion) {
   FormAsistenteFundirHorarios = nullptr;
   return fundido;
 }
+
+void AvisarSinColocarFusion(const ImagenDatos& fusion) {
+  const std::vector<int32_t> sesiones = SesionesSinColocarFusion(fusion);
+  if (!sesiones.empty()) MensajeDlg(MensajeSinColocarFusion(fusion, sesiones), TituloAtencion, IconoDialogo::Atencion);
+}

@@ -46,3 +46,6 @@ extern TFormAsistenteFundirHorarios* FormAsistenteFundirHorarios;
 // The merge command's use of the wizard: made, translated, shown and freed; true with the
 // merged data set in `fusion` when the user went through to the end and it fitted.
 bool MostrarAsistenteFundirHorarios(QWidget* owner, ImagenDatos& fusion);
+// After the merged data set is installed: when a ring could not stand where the merge put it,
+// the user is told how many session units were left unplaced and which.
+void AvisarSinColocarFusion(const ImagenDatos& fusion);

@@ -256,7 +256,11 @@ TFormVerCambios::TFormVerCambios(QWidget* owner) : QDialog(owner) {
     PageControl->addTab(Paginas[i], paginas[i]);
   }
   division->setStretchFactor(1, 3);
+  division->setObjectName("SplitCambios");
+  Division = division;
   raiz->addWidget(division, 1);
+  // The pages lay their timetables out again whenever the page control changes size.
+  PageControl->installEventFilter(this);
 
   connect(BPoner, &QPushButton::clicked, this, [this] { done(1); });
   connect(BNoPoner, &QPushButton::clicked, this, [this] { done(2); });
@@ -274,7 +278,22 @@ TFormVerCambios::~TFormVerCambios() = default;
 
 void TFormVerCambios::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
+  if (Tag == 1) AjustarLista();
   FormResize();
+}
+
+bool TFormVerCambios::eventFilter(QObject* o, QEvent* e) {
+  if (o == PageControl && e->type() == QEvent::Resize) FormResize();
+  return QDialog::eventFilter(o, e);
+}
+
+void TFormVerCambios::AjustarLista() {
+  // The explanation list is as wide as its longest line (the pages keep at least a third).
+  ListBox->setWordWrap(false);
+  const int necesario = ListBox->sizeHintForColumn(0) + 2 * ListBox->frameWidth() + 24;
+  const int total = width() - 20;
+  const int izquierda = std::min(std::max(necesario, 150), total * 2 / 3);
+  Division->setSizes({izquierda, std::max(total - izquierda, 1)});
 }
 
 void TFormVerCambios::MostrarValoracion() {
@@ -326,6 +345,7 @@ void TFormVerCambios::Actualiza() {
       if (static_cast<int>(Entidades[t].size()) >= kMaxEntidades) break;
       Entidades[t].push_back(e);
       auto* h = new TMiniHorario(Paginas[t]->widget(), t, e);
+      h->setObjectName(QString("MiniHorario%1").arg((t + 1) * 1000 + e));
       const TEntidad& ent = Arreglo(t)[e];
       const std::string titulo = t == PROFESORES ? " (" + std::string(ent.ABREV) + ")-" + ent.NOMBRE
                                                  : " " + std::string(ent.ABREV);
@@ -381,8 +401,8 @@ void TFormVerCambios::BSiguienteClick() {
 }
 
 void TFormVerCambios::BSalvarEstadoClick() {
-  // Saved states belong to the main window; until it offers the command, say so.
-  AvisoNoDisponible();
+  // The timetable as it stands, before anything shown here is applied.
+  if (MainForm) MainForm->MSalvarestadoactualClick();
 }
 
 void ListarDesplazadas() {
@@ -432,6 +452,7 @@ int MostrarAlternativas(TFormVerCambios& v, int modo) {
                        static_cast<QWidget*>(v.StringGridCambios)})
       w->hide();
     for (const std::string& l : v.Explicacion.Lineas) v.ListBox->addItem(DesdeCp1252(l));
+    v.ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A hand move keeps "Alto": the user stops it and the timetable stays as it was.
     for (QWidget* w : {v.BAnterior, v.BSiguiente, v.BPrimera, v.BUltima}) w->hide();
     v.LCombinaciones->hide();
@@ -443,6 +464,7 @@ int MostrarAlternativas(TFormVerCambios& v, int modo) {
   }
   v.Actualiza();
   v.setWindowState(v.windowState() | Qt::WindowMaximized);
+  if (modo == 1) v.AjustarLista();
   QApplication::restoreOverrideCursor();
   const int r = EjecutarModal(v);
   if (MainForm) MainForm->PonerEstado("");

@@ -14,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 class TMiniHorario;
@@ -38,6 +39,7 @@ class TFormVerCambios : public QDialog {
   QScrollArea* Paginas[3] = {};  // Profesores, Grupos, Aulas
   QTableWidget* StringGridCambios = nullptr;
   QListWidget* ListBox = nullptr;
+  QSplitter* Division = nullptr;  // the moves grid or the explanation at the left, the pages
 
   // The explanation lines of mode 1 and its impossible flag.
   TExplicacion Explicacion;
@@ -50,11 +52,14 @@ class TFormVerCambios : public QDialog {
   void BAnteriorClick();
   void BSiguienteClick();
   void BSalvarEstadoClick();
+  // Mode 1: the explanation list gets the width its longest line needs.
+  void AjustarLista();
   // Entities shown on each page (teachers, groups, rooms), in ascending order.
   std::vector<int32_t> Entidades[3];
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Preparar(int modo);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/ui/Datos.h"
 #include "generation/Ajustes.h"
 #include "generation/Azar.h"
@@ -560,7 +561,7 @@ void TFormGenerar::AplicarAsistente(const TEleccionAsistente& eleccion) {
 }
 
 void LanzarGeneracion(const std::string& modo) {
-  if (MarcoDatos) MarcoDatos->LeerTablasEnModelo();
+  if (MarcoDatos) LeerTablasEnModelo(LecturaTablas::Completa);
   if (NumLineasAsig <= 0) {
     MensajeDlg(Traduce("SNoHayAsig", "No hay asignaturas para colocar."), TituloAtencion, IconoDialogo::Error);
     return;
@@ -569,7 +570,7 @@ void LanzarGeneracion(const std::string& modo) {
   IniciarModo(modo);  // the mode word, the last ring, the teacher caches, the incidents in memory
   if (MarcoDatos) {
     MarcoDatos->EscribirTablaAsig();
-    if (MarcoDatos->PageControl) MarcoDatos->PageControl->setCurrentIndex(0);
+    MarcoDatos->MostrarPrimeraPagina();
   }
   SembrarAzar();
   const std::string carpeta = DirPrograma;

@@ -52,6 +52,11 @@ void TFormIncidencias::AbrirTabla(const std::string& carpeta) {
     wwDBGridIncidencias->setItem(static_cast<int>(i), 0, new QTableWidgetItem(DesdeCp1252(filas[i].Texto)));
 }
 
+std::string TFormIncidencias::TituloTexto() const {
+  const QTableWidgetItem* titulo = wwDBGridIncidencias->horizontalHeaderItem(0);
+  return titulo ? ACp1252(titulo->text()) : "";
+}
+
 void TFormIncidencias::CerrarTabla() { wwDBGridIncidencias->setRowCount(0); }
 
 void TFormIncidencias::BImprimirClick() {

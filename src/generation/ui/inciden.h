@@ -20,6 +20,8 @@ class TFormIncidencias : public QDialog {
   // Fills the grid from the incidents table of `carpeta`.
   void AbrirTabla(const std::string& carpeta);
   void CerrarTabla();
+  // The title the list shows over the incidents' text.
+  std::string TituloTexto() const;
   void BImprimirClick();
 };
 

@@ -30,13 +30,36 @@ QTabWidget* PestanaDe(QObject* obj, int& indice) {
   return indice >= 0 ? pestanas : nullptr;
 }
 
+// A tool button with an icon keeps its text only for the accessibility tools: its tip is
+// what the user reads.
+bool MuestraSuTexto(QAbstractButton* boton) {
+  auto* herramienta = qobject_cast<QToolButton*>(boton);
+  return !herramienta || herramienta->icon().isNull() || herramienta->toolButtonStyle() != Qt::ToolButtonIconOnly;
+}
+
+// The tip of a named button (or of another control with the property "pistaTraducible"),
+// keyed by its name and ".Hint"; the status-bar text follows it where the two were the
+// same. A tip that the window rewrites as it works carries the property "pistaVariable".
+bool Pista(QObject* obj, QString& texto, std::function<void(const QString&)>& poner) {
+  auto* boton = qobject_cast<QWidget*>(obj);
+  if (!boton || (!qobject_cast<QAbstractButton*>(obj) && !boton->property("pistaTraducible").toBool())) return false;
+  if (boton->toolTip().isEmpty() || boton->property("pistaVariable").toBool()) return false;
+  texto = boton->toolTip();
+  const bool conEstado = boton->statusTip() == texto;
+  poner = [boton, conEstado](const QString& t) {
+    boton->setToolTip(t);
+    if (conEstado) boton->setStatusTip(t);
+  };
+  return true;
+}
+
 // The text of a translated control and the way to set it; false for other controls.
 bool Texto(QObject* obj, QString& texto, std::function<void(const QString&)>& poner) {
   int indice = -1;
   if (auto* etiqueta = qobject_cast<QLabel*>(obj)) {
     texto = etiqueta->text();
     poner = [etiqueta](const QString& t) { etiqueta->setText(t); };
-  } else if (auto* boton = qobject_cast<QAbstractButton*>(obj); boton && !qobject_cast<QToolButton*>(obj)) {
+  } else if (auto* boton = qobject_cast<QAbstractButton*>(obj); boton && MuestraSuTexto(boton)) {
     texto = boton->text();
     poner = [boton](const QString& t) { boton->setText(t); };
   } else if (auto* accion = qobject_cast<QAction*>(obj)) {
@@ -78,10 +101,15 @@ void RecorrerTextos(QWidget* form, const std::function<void(const TextoTraducibl
     QObject* obj = componentes[k];
     if (obj->objectName().isEmpty() || obj->property("textoVariable").toBool() || DeOtraVentana(obj, form)) continue;
     TextoTraducible t;
-    if (!Texto(obj, t.texto, t.poner)) continue;
-    t.clave = obj->objectName();
     t.objeto = obj;
-    visita(t);
+    if (Texto(obj, t.texto, t.poner)) {
+      t.clave = obj->objectName();
+      visita(t);
+    }
+    if (Pista(obj, t.texto, t.poner)) {
+      t.clave = obj->objectName() + ".Hint";
+      visita(t);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Translates a window when it is created: its title and the texts of its named labels,
-// buttons, check boxes, radio buttons, group boxes, menu items and tab pages, from the
+// buttons (tool buttons that show a text too), check boxes, radio buttons, group boxes,
+// menu items and tab pages, and the tips of named buttons (key: name and ".Hint"), from the
 // window's section of the language file (see SeccionDeFormulario), keyed by objectName,
 // with the current text as default. Other widgets (edits, grids, ...) keep their text.
 // A key that another language's file lacks is read from the Spanish file.

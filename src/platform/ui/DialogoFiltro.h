@@ -1,36 +1,33 @@
 #pragma once
-// The filter dialog of a table: one condition per field (a value and how it must match: at
-// the start of the field, the whole field, or anywhere in it; with or without regard to
-// case), all of which a row must meet. The value typed is always data: quotes, "%", "*",
-// "and" or "or" in it are looked for as they are, never read as filter syntax. The conditions
-// stay in the dialog from one showing to the next; they can be cleared and applied without
-// showing it.
+// The filter dialog of a table: one condition per field, all of which a row must meet
+// (platform/CondicionesFiltro.h): by value, matching the whole field, its start or anywhere
+// in it, or by range, between a start and an end of the interval; with or without regard to
+// case. The fields are listed all or only those searched, in the table's order or
+// alphabetically; a summary lists the conditions held. The conditions stay in the dialog
+// from one showing to the next; they can be cleared and applied without showing it. Its
+// labels are those of TextosControles.
 #include <QDialog>
 #include <string>
 #include <vector>
 
-#include "platform/Filtro.h"
+#include "platform/CondicionesFiltro.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
 class Tabla;
-
-struct CondicionFiltro {
-  std::string Campo;
-  std::string Valor;  // Windows-1252
-  Coincidencia Modo = Coincidencia::Comienzo;
-  bool SinMayusculas = true;
-};
 
 class DialogoFiltro : public QDialog {
   Q_OBJECT
  public:
   DialogoFiltro(QWidget* padre, const char* nombre, Tabla& tabla);
 
-  // The conditions held, in the order of the table's fields.
+  // The conditions held, in the order of the table's fields; none is empty.
   std::vector<CondicionFiltro> Condiciones;
   // The field shown first when the dialog opens.
   std::string CampoPorDefecto;
@@ -42,23 +39,46 @@ class DialogoFiltro : public QDialog {
   void Aplicar();
   void Vaciar() { Condiciones.clear(); }
   // The filter of a set of conditions: every one must hold (empty when none).
-  static Filtro FiltroDe(const std::vector<CondicionFiltro>& condiciones);
+  static Filtro FiltroDe(const std::vector<CondicionFiltro>& condiciones) { return FiltroDeCondiciones(condiciones); }
 
+  QLabel* LCampos = nullptr;
   QListWidget* ListaCampos = nullptr;
+  QRadioButton* RBTodos = nullptr;
+  QRadioButton* RBBuscados = nullptr;
+  QRadioButton* RBAlfabetico = nullptr;
+  QRadioButton* RBLogico = nullptr;
+  QRadioButton* RBPorValor = nullptr;
+  QRadioButton* RBPorRango = nullptr;
+  QStackedWidget* Paginas = nullptr;  // by value, by range
+  QLabel* LValor = nullptr;
   QLineEdit* EdValor = nullptr;
-  QButtonGroup* Modos = nullptr;  // ids: Comienzo 0, Exacta 1, Contiene 2
-  QCheckBox* CBSinMayusculas = nullptr;
-  QPushButton* BBorrarTodo = nullptr;
+  QButtonGroup* Modos = nullptr;  // ids: the values of Coincidencia (Exacta, Comienzo, Contiene)
+  QLabel* LDesde = nullptr;
+  QLineEdit* EdDesde = nullptr;
+  QPushButton* BVaciarDesde = nullptr;
+  QLabel* LHasta = nullptr;
+  QLineEdit* EdHasta = nullptr;
+  QPushButton* BVaciarHasta = nullptr;
+  QCheckBox* CBSensibleMayusculas = nullptr;
+  QPushButton* BLimpiar = nullptr;       // the value of the field shown
+  QPushButton* BOtraBusqueda = nullptr;  // every condition
+  QPushButton* BVerResumen = nullptr;
+  QListWidget* ListaResumen = nullptr;
   QPushButton* BOK = nullptr;
   QPushButton* BCancelar = nullptr;
 
  private:
+  void PonerTextos();
+  void ListarCampos();
+  std::string CampoDeFila(int fila) const;
   void MostrarCampo(int fila);
   void GuardarCampo();
   CondicionFiltro* Condicion(const std::string& campo);
   void Rotular();
+  void VerResumen();
+  void OrdenarCondiciones();
 
   Tabla& tabla_;
   std::vector<CondicionFiltro> edicion_;  // what is being edited while the dialog shows
-  int fila_ = -1;
+  std::string campo_;                     // the field shown, empty when none
 };

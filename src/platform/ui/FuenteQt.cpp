@@ -1,5 +1,8 @@
 #include "platform/ui/FuenteQt.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include "platform/ui/TextoQt.h"
 
 QFont FuenteQt(const DatosFuente& f, int tamanoPorDefecto) {
@@ -9,6 +12,12 @@ QFont FuenteQt(const DatosFuente& f, int tamanoPorDefecto) {
   fuente.setUnderline(f.estilo & 4);
   fuente.setStrikeOut(f.estilo & 8);
   return fuente;
+}
+
+void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
+  if (!rejilla) return;
+  rejilla->setFont(fuente);
+  rejilla->horizontalHeader()->setFont(fuente);
 }
 
 DatosFuente DatosDeFuente(const QFont& f, uint32_t color) {

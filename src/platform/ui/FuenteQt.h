@@ -7,8 +7,12 @@
 
 #include "platform/Dialogos.h"
 
+class QTableView;
+
 // A screen font (a size of 0 or less gives `tamanoPorDefecto` points).
 QFont FuenteQt(const DatosFuente& fuente, int tamanoPorDefecto = 8);
+// The font of a grid's cells and of its column titles; nothing without a grid.
+void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente);
 // The record of a Qt font, with the colour given.
 DatosFuente DatosDeFuente(const QFont& fuente, uint32_t color);
 // A colour value 0x00BBGGRR, and back.

@@ -51,14 +51,17 @@ struct ColumnaRejilla {
   // A column that shows a text the program works out from the row's fields (a name looked
   // up by the row's key) instead of a field; never edited. `campo` reads a field of the row.
   std::function<std::string(const std::function<std::string(const std::string& campo)>& campo)> Calculada;
-  // Chosen as the combo opens, over the edited table's current row: the rows of
-  // TablaBusqueda it lists (every row for an empty filter), and buttons shown beside it, each
-  // giving, when pressed, the rows to list instead.
+  // Chosen as the combo opens, over the edited table's current row: the look-up table in use
+  // (`lista`, TablaBusqueda unless it is replaced), the rows of it listed (every row for an
+  // empty filter), and buttons shown beside it, each giving, when pressed, the rows of the
+  // table in use to list instead.
   struct BotonBusqueda {
     std::string Texto;  // Windows-1252
     std::function<Filtro()> Filtrar;
   };
-  std::function<Filtro(Tabla& edicion, std::vector<BotonBusqueda>& botones)> AlAbrir;
+  std::function<Filtro(Tabla& edicion, Tabla*& lista, std::vector<BotonBusqueda>& botones)> AlAbrir;
+  // A list of fixed values as the cell editor (Windows-1252): only these can be chosen.
+  std::vector<std::string> Valores;
 };
 
 class ModeloTabla : public QAbstractTableModel {

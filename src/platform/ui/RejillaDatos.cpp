@@ -23,13 +23,13 @@ const ModeloTabla* ModeloDe(const QModelIndex& indice) { return qobject_cast<con
 
 // The rows of the look-up table that `filtro` lets through (every row when it is empty), each
 // bookmark kept with its value; the table's own filter is left as it was.
-QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, QObject* padre, const Filtro& filtro = {}) {
+// Fields the table lacks are not listed.
+QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, Tabla& t, QObject* padre, const Filtro& filtro = {}) {
   auto* lista = new QStandardItemModel(padre);
-  Tabla& t = *c.TablaBusqueda;
   if (!t.Activa()) return lista;
   std::vector<std::string> campos{c.CampoBusqueda};
   for (const std::string& m : c.CamposMostrados)
-    if (m != c.CampoBusqueda) campos.push_back(m);
+    if (m != c.CampoBusqueda && t.ExisteCampo(m)) campos.push_back(m);
   t.DeshabilitarControles();
   const uint32_t marca = t.Marcador();
   const Filtro propio = t.FiltroActual();
@@ -59,6 +59,20 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
   const ModeloTabla* modelo = ModeloDe(indice);
   if (!modelo) return nullptr;
   const ColumnaRejilla& c = modelo->Columnas()[static_cast<size_t>(indice.column())];
+  if (!c.Valores.empty()) {
+    auto* combo = new QComboBox(padre);
+    combo->setObjectName("ComboValores");
+    for (const std::string& v : c.Valores) combo->addItem(DesdeCp1252(v));
+    // A choice closes the combo and is stored at once, as in a look-up combo.
+    auto* delegado = const_cast<DelegadoRejilla*>(this);
+    connect(combo, &QComboBox::activated, delegado, [delegado, combo] {
+      if (combo->property("cerrado").toBool()) return;
+      combo->setProperty("cerrado", true);
+      emit delegado->commitData(combo);
+      emit delegado->closeEditor(combo);
+    });
+    return combo;
+  }
   if (c.TablaBusqueda) {
     auto* combo = new QComboBox(padre);
     combo->setObjectName("ComboBusqueda");
@@ -66,8 +80,10 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     std::vector<ColumnaRejilla::BotonBusqueda> botones;
-    const Filtro filtro = c.AlAbrir ? c.AlAbrir(modelo->TablaDatos(), botones) : Filtro();
-    combo->setModel(ListaBusqueda(c, combo, filtro));
+    Tabla* lista = c.TablaBusqueda;
+    const Filtro filtro = c.AlAbrir ? c.AlAbrir(modelo->TablaDatos(), lista, botones) : Filtro();
+    combo->setProperty("tablaBusqueda", QVariant::fromValue(static_cast<void*>(lista)));
+    combo->setModel(ListaBusqueda(c, *lista, combo, filtro));
     auto* vista = new QTableView(combo);
     vista->horizontalHeader()->hide();
     vista->verticalHeader()->hide();
@@ -77,7 +93,7 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     vista->resizeColumnsToContents();
     vista->setMinimumWidth(vista->horizontalHeader()->length() + 24);
     combo->lineEdit()->setMaxLength(modelo->AnchoCampo(indice.column()));
-    PonerBotones(combo, c, botones);
+    PonerBotones(combo, c, *lista, botones);
     // A choice from the list closes the combo and is stored at once; the row chosen is
     // kept, since several rows may hold the same value.
     auto* delegado = const_cast<DelegadoRejilla*>(this);
@@ -119,7 +135,7 @@ bool DelegadoRejilla::eventFilter(QObject* editor, QEvent* evento) {
 
 // The buttons beside an open look-up combo, inside its right end before the arrow: they take
 // no focus, so the edit stays open while the list is read again with the rows a button gives.
-void DelegadoRejilla::PonerBotones(QComboBox* combo, const ColumnaRejilla& c,
+void DelegadoRejilla::PonerBotones(QComboBox* combo, const ColumnaRejilla& c, Tabla& lista,
                                    const std::vector<ColumnaRejilla::BotonBusqueda>& botones) const {
   int ancho = 0;
   for (const ColumnaRejilla::BotonBusqueda& b : botones) {
@@ -129,9 +145,9 @@ void DelegadoRejilla::PonerBotones(QComboBox* combo, const ColumnaRejilla& c,
     boton->setText(DesdeCp1252(b.Texto));
     boton->setFocusPolicy(Qt::NoFocus);
     boton->setAutoRaise(true);
-    connect(boton, &QToolButton::clicked, combo, [combo, c, filtrar = b.Filtrar] {
+    connect(boton, &QToolButton::clicked, combo, [combo, c, tabla = &lista, filtrar = b.Filtrar] {
       const QString texto = combo->currentText();
-      combo->setModel(ListaBusqueda(c, combo, filtrar ? filtrar() : Filtro()));  // the old list goes with it
+      combo->setModel(ListaBusqueda(c, *tabla, combo, filtrar ? filtrar() : Filtro()));  // the old list goes with it
       combo->setEditText(texto);
       combo->showPopup();
     });
@@ -165,7 +181,11 @@ void DelegadoRejilla::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
 
 void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& indice) const {
   const QString texto = indice.data(Qt::EditRole).toString();
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor); combo && !combo->isEditable()) {
+    // An empty field stands on the blank value.
+    const int lugar = combo->findText(texto, Qt::MatchExactly);
+    combo->setCurrentIndex(lugar >= 0 || !texto.trimmed().isEmpty() ? lugar : combo->findText(" "));
+  } else if (combo) {
     combo->setCurrentIndex(combo->findText(texto, Qt::MatchExactly));
     combo->setEditText(texto);
     combo->lineEdit()->selectAll();  // as in a cell: what is typed replaces it
@@ -187,9 +207,10 @@ void DelegadoRejilla::setModelData(QWidget* editor, QAbstractItemModel* m, const
     // The row chosen in the list; a typed value stands for the first row that holds it.
     int elegida = combo->property("eleccion").isValid() ? combo->property("eleccion").toInt() : -1;
     if (elegida < 0 || combo->itemText(elegida) != texto) elegida = combo->findText(texto, Qt::MatchExactly);
-    if (!c.AlCerrar || elegida < 0) return;
+    auto* lista = static_cast<Tabla*>(combo->property("tablaBusqueda").value<void*>());
+    if (!c.AlCerrar || elegida < 0 || !lista) return;
     const uint32_t marca = combo->itemData(elegida, Qt::UserRole).value<uint32_t>();
-    if (c.TablaBusqueda->IrAMarcador(marca)) c.AlCerrar(*c.TablaBusqueda, modelo->TablaDatos(), texto != antes);
+    if (lista->IrAMarcador(marca)) c.AlCerrar(*lista, modelo->TablaDatos(), texto != antes);
     return;
   }
   if (auto* linea = qobject_cast<QLineEdit*>(editor)) modelo->setData(indice, linea->text(), Qt::EditRole);

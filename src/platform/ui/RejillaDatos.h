@@ -22,6 +22,7 @@
 #include "platform/ui/ModeloTabla.h"
 
 class QComboBox;
+class Tabla;
 
 class DelegadoRejilla : public QStyledItemDelegate {
   Q_OBJECT
@@ -34,7 +35,8 @@ class DelegadoRejilla : public QStyledItemDelegate {
   bool eventFilter(QObject* editor, QEvent* evento) override;
 
  private:
-  void PonerBotones(QComboBox* combo, const ColumnaRejilla& c, const std::vector<ColumnaRejilla::BotonBusqueda>& botones) const;
+  void PonerBotones(QComboBox* combo, const ColumnaRejilla& c, Tabla& lista,
+                    const std::vector<ColumnaRejilla::BotonBusqueda>& botones) const;
 
  protected:
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override;

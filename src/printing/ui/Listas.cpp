@@ -1,10 +1,7 @@
 #include "printing/ui/Listas.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <memory>
 
 #include "dataentry/ui/Datos.h"
@@ -14,9 +11,6 @@
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
-#include "platform/ui/ControlesDatos.h"
-#include "platform/ui/ModeloTabla.h"
-#include "platform/ui/TextoQt.h"
 #include "printing/ConexPr.h"
 #include "printing/EstructPr.h"
 #include "printing/Listas.h"
@@ -45,33 +39,6 @@ std::unique_ptr<Tabla> AbrirPropia(const Tabla& modulo, const std::string& indic
   return t;
 }
 
-// The title a data-aware grid of the data-entry window shows over a field.
-TituloPantalla TitulosDeRejilla(RejillaDatos* rejilla) {
-  return [rejilla](const std::string& campo) -> std::string {
-    if (!rejilla || !rejilla->Modelo()) return "";
-    const ColumnaRejilla* c = rejilla->Modelo()->Columna(campo);
-    return c ? c->Titulo : "";
-  };
-}
-
-// The title a record panel of the data-entry window gives a field: the label of its editor.
-TituloPantalla TitulosDePanel(QWidget* panel) {
-  return [panel](const std::string& campo) -> std::string {
-    if (!panel) return "";
-    for (QLabel* etiqueta : panel->findChildren<QLabel*>()) {
-      QWidget* control = etiqueta->buddy();
-      const auto* editor = qobject_cast<EditorCampo*>(control);
-      const auto* combo = qobject_cast<ComboCampo*>(control);
-      if ((editor && editor->Campo() == campo) || (combo && combo->Campo() == campo)) {
-        std::string texto = ACp1252(etiqueta->text().remove('&'));
-        while (!texto.empty() && (texto.back() == ':' || texto.back() == ' ')) texto.pop_back();
-        return texto;
-      }
-    }
-    return "";
-  };
-}
-
 // The table of the data-entry window (or the incidents window) the list prints, with the
 // titles its grid shows; false when there is none.
 bool TablaDeDatos(const ContextoImpresion& c, TablaListada& listada, Tabla*& tabla, TituloPantalla& titulos,
@@ -84,38 +51,36 @@ bool TablaDeDatos(const ContextoImpresion& c, TablaListada& listada, Tabla*& tab
     AbrirTablaInciden(*propia, DirPrograma);
     tabla = propia.get();
     titulos = [](const std::string& campo) -> std::string {
-      QTableWidget* rejilla = FormIncidencias ? FormIncidencias->wwDBGridIncidencias : nullptr;
-      if (campo != "TEXTO" || !rejilla || !rejilla->horizontalHeaderItem(0)) return "";
-      return ACp1252(rejilla->horizontalHeaderItem(0)->text());
+      return campo == "TEXTO" && FormIncidencias ? FormIncidencias->TituloTexto() : "";
     };
     return true;
   }
   if (!MarcoDatos) return false;
-  TMarcoDatos& m = *MarcoDatos;
+  // The titles as the window shows them when the list is laid out.
+  auto tituloEn = [](std::string pagina) {
+    return [pagina](const std::string& campo) { return MarcoDatos ? MarcoDatos->TituloCampo(pagina, campo) : ""; };
+  };
   if (c.erroresConFoco) {
     listada = TablaListada::Errores;
     tabla = &dm->TablaErrores;
-    titulos = TitulosDeRejilla(m.gridErrores);
+    titulos = tituloEn("");
     return tabla->Activa();
   }
   const struct {
     const char* pagina;
     TablaListada listada;
     Tabla* tabla;
-    TituloPantalla titulos;
   } paginas[] = {
-      {"TabNomAsg", TablaListada::NomAsig, &dm->TablaNomAsg, TitulosDeRejilla(m.DBGridNomAsg)},
-      {"TabAsig", TablaListada::Asig, &dm->TablaAsig, TitulosDeRejilla(m.DBGridAsig)},
-      {"TabProfes", TablaListada::Prof, &dm->TablaProf, TitulosDePanel(m.Draw3D1)},
-      {"TabGrupos", TablaListada::Grup, &dm->TablaGrup, TitulosDePanel(m.Draw3D2)},
-      {"TabAulas", TablaListada::Aula, &dm->TablaAula, TitulosDePanel(m.Draw3D3)},
-      {"TabAsigProf", TablaListada::AsigProf, &dm->TablaAsigProf, TitulosDeRejilla(m.DBGridAsigDeProf)},
+      {"TabNomAsg", TablaListada::NomAsig, &dm->TablaNomAsg}, {"TabAsig", TablaListada::Asig, &dm->TablaAsig},
+      {"TabProfes", TablaListada::Prof, &dm->TablaProf},      {"TabGrupos", TablaListada::Grup, &dm->TablaGrup},
+      {"TabAulas", TablaListada::Aula, &dm->TablaAula},
+      {"TabAsigProf", TablaListada::AsigProf, &dm->TablaAsigProf},
   };
   for (const auto& p : paginas)
     if (c.paginaDatos == p.pagina) {
       listada = p.listada;
       tabla = p.tabla;
-      titulos = p.titulos;
+      titulos = tituloEn(p.pagina);
       return tabla->Activa();
     }
   return false;
@@ -130,35 +95,6 @@ bool AbiertaInforme(Tabla* tabla) {
     return false;
   }
   return true;
-}
-
-// The preference summary as the data-entry window shows it: row 0 the titles (the grid's
-// own header when it has one); the columns it hides (the second halves of the hours when
-// half hours are not in use) are left out.
-RejillaResumen LeerResumen(const QTableWidget& rejilla) {
-  RejillaResumen r;
-  std::vector<int> visibles;
-  bool cabecera = false;
-  for (int c = 0; c < rejilla.columnCount(); ++c) {
-    if (rejilla.isColumnHidden(c)) continue;
-    visibles.push_back(c);
-    r.Anchos.push_back(rejilla.columnWidth(c));
-    r.Bloques.push_back((c + 1) / 2);
-    if (const QTableWidgetItem* i = rejilla.horizontalHeaderItem(c);
-        i && !i->text().isEmpty() && rejilla.horizontalHeader()->isVisible())
-      cabecera = true;
-  }
-  auto fila = [&](auto texto) {
-    std::vector<std::string> celdas;
-    for (int c : visibles) {
-      const QTableWidgetItem* i = texto(c);
-      celdas.push_back(i ? ACp1252(i->text()) : std::string());
-    }
-    r.Celdas.push_back(std::move(celdas));
-  };
-  if (cabecera) fila([&](int c) { return rejilla.horizontalHeaderItem(c); });
-  for (int f = 0; f < rejilla.rowCount(); ++f) fila([&](int c) { return rejilla.item(f, c); });
-  return r;
 }
 
 }  // namespace
@@ -207,8 +143,8 @@ TFormInforme::TFormInforme(QWidget* owner, TipoInforme tipo, const ContextoImpre
       break;
     }
     case TipoInforme::Listasb:
-      if (!MarcoDatos || !MarcoDatos->SGResPref) break;
-      maquetar = [r = LeerResumen(*MarcoDatos->SGResPref)](const ImpresionLista& i, const Medidor& m) {
+      if (!MarcoDatos) break;
+      maquetar = [r = MarcoDatos->ResumenPreferencias()](const ImpresionLista& i, const Medidor& m) {
         return MaquetarRecuentoPreferencias(r, i, m);
       };
       break;

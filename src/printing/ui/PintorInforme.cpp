@@ -1,5 +1,6 @@
 #include "printing/ui/PintorInforme.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
+#include "shell/EscrituraSegura.h"
 
 namespace {
 
@@ -133,9 +135,23 @@ QImage ImagenPagina(const Documento& d, int pagina, double dpi) {
   return imagen;
 }
 
+namespace {
+
+// A whole file through the safe write: on a full disk, or any failure, the file that was
+// there stays as it was.
+bool EscribirEntero(const QString& ruta, const QByteArray& bytes) {
+  return EscribirArchivoSeguro(QFile::encodeName(ruta).toStdString(), reinterpret_cast<const uint8_t*>(bytes.constData()),
+                               static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
 bool ExportarPdf(const Documento& d, const QString& ruta) {
   if (!QFileInfo(ruta).dir().exists()) return false;
-  QPdfWriter pdf(ruta);
+  QByteArray bytes;
+  QBuffer memoria(&bytes);
+  memoria.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&memoria);
   pdf.setCreator("Vantorel");
   pdf.setTitle(DesdeCp1252(d.titulo));
   pdf.setResolution(600);
@@ -146,7 +162,7 @@ bool ExportarPdf(const Documento& d, const QString& ruta) {
     if (i && !pdf.newPage()) return false;
     PintarPagina(p, d, i, pdf.resolution());
   }
-  return p.end();
+  return p.end() && EscribirEntero(ruta, bytes);
 }
 
 bool ExportarImagenes(const Documento& d, const QString& ruta, const char* formato, QStringList* escritos) {
@@ -155,16 +171,17 @@ bool ExportarImagenes(const Documento& d, const QString& ruta, const char* forma
   for (int i = 0; i < n; ++i) {
     QString nombre = n == 1 ? ruta
                             : info.dir().filePath(info.completeBaseName() + QString("-%1.").arg(i + 1) + info.suffix());
-    if (!ImagenPagina(d, i, 150).save(nombre, formato, 90)) return false;
+    QByteArray bytes;
+    QBuffer memoria(&bytes);
+    memoria.open(QIODevice::WriteOnly);
+    if (!ImagenPagina(d, i, 150).save(&memoria, formato, 90) || !EscribirEntero(nombre, bytes)) return false;
     if (escritos) escritos->push_back(nombre);
   }
   return true;
 }
 
 bool ExportarTexto(const std::string& texto, const QString& ruta) {
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  return archivo.write(texto.data(), static_cast<qint64>(texto.size())) == static_cast<qint64>(texto.size());
+  return EscribirEntero(ruta, QByteArray(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
 void PrepararImpresora(QPrinter& impresora, const Documento& d) {

@@ -188,7 +188,14 @@ void TFormPrevisualizar::BExportarClick() {
 
 bool ExportarInforme(const Documento& documento, std::string ruta) {
   static const QStringList kSufijos = {"pdf", "png", "jpg", "jpeg", "bmp", "htm", "html", "txt"};
-  QString sufijo = QFileInfo(DesdeCp1252(ruta)).suffix().toLower();
+  // A folder is no file name: its report would land inside it as a hidden ".pdf".
+  const QFileInfo elegido(DesdeCp1252(ruta));
+  if (ruta.empty() || elegido.isDir() || elegido.fileName().isEmpty()) {
+    MensajeDlg(FormatearTexto(Traduce("SEsCarpeta", "%s es una carpeta; escriba el nombre de un archivo."), {ruta}),
+               TituloAtencion, IconoDialogo::Atencion);
+    return false;
+  }
+  QString sufijo = elegido.suffix().toLower();
   if (!kSufijos.contains(sufijo)) {
     ruta += ".pdf";
     sufijo = "pdf";

@@ -51,8 +51,9 @@ class TFormPrevisualizar : public QDialog {
 };
 
 // Exports the report to the file; the extension chooses the format (.pdf, .png, .jpg,
-// .jpeg, .bmp, .htm, .html, .txt; any other gives a PDF with ".pdf" added). False after telling
-// the user when the file cannot be written.
+// .jpeg, .bmp, .htm, .html, .txt; any other gives a PDF with ".pdf" added). Each file goes
+// through the safe write, so a failed export leaves the file it would replace whole. A folder
+// (or a name ending in a separator) is refused. False after telling the user.
 bool ExportarInforme(const Documento& documento, std::string ruta);
 
 // Shows the preview modally (through EjecutarModal).

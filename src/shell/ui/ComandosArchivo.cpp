@@ -46,7 +46,7 @@ void TMainForm::AbrirDatos(const std::string& ruta, bool recordarCarpeta) {
   if (!SolucionEnMemoria) NuevaSolucClick();
   PonerTitulo();
   ActualizarMenusHistoria();
-  if (MarcoDatos) MarcoDatos->DBGridNomAsg->setFocus();
+  if (MarcoDatos) MarcoDatos->EnfocarNombresAsig();
 }
 
 void TMainForm::MSalvarestadoactualClick() { SalvarEstadoActual(); }

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "dataentry/ui/Planti.h"
@@ -61,7 +62,6 @@
 #include "shell/Recreacion.h"
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
-#include "platform/ui/FuenteQt.h"
 #include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
@@ -176,13 +176,6 @@ QToolButton* NuevoBoton(QFrame* panel, const char* nombre, const char* pista, QS
 constexpr QStyle::StandardPixmap SIN_ICONO = QStyle::SP_CustomBase;
 
 QString Texto(const std::string& cp1252) { return DesdeCp1252(cp1252); }
-
-// Font of a grid's cells and of its column titles.
-void PonerFuenteRejilla(QTableView* rejilla, const QFont& fuente) {
-  if (!rejilla) return;
-  rejilla->setFont(fuente);
-  rejilla->horizontalHeader()->setFont(fuente);
-}
 
 }  // namespace
 
@@ -446,16 +439,18 @@ void TMainForm::ConstruirBarra() {
   conectar(NuevoBoton(PanelSBDatos, "SpeedButtonFiltro", "Filtrar", SIN_ICONO, "Filtrar"), &TMainForm::MFiltroClick);
   OvcFontComboBox = new QFontComboBox(PanelSBDatos);
   OvcFontComboBox->setObjectName("OvcFontComboBox");
-  OvcFontComboBox->setToolTip("Fuentes");
-  OvcFontComboBox->setStatusTip("Seleccionar fuente");
+  OvcFontComboBox->setToolTip(Texto(Traduce("SFuentes", "Fuentes")));
+  OvcFontComboBox->setProperty("pistaTraducible", true);
+  OvcFontComboBox->setStatusTip(Texto(Traduce("SSelecFuente", "Seleccionar fuente")));
   OvcFontComboBox->setMaximumWidth(170);
   PanelSBDatos->layout()->addWidget(OvcFontComboBox);
   OvcComboSizeFontBox = new QComboBox(PanelSBDatos);
   OvcComboSizeFontBox->setObjectName("OvcComboSizeFontBox");
   OvcComboSizeFontBox->setEditable(true);
   OvcComboSizeFontBox->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
-  OvcComboSizeFontBox->setToolTip(QString::fromUtf8("Tamaño"));
-  OvcComboSizeFontBox->setStatusTip(QString::fromUtf8("Seleccionar tamaño de fuente"));
+  OvcComboSizeFontBox->setToolTip(Texto(Traduce("STamanoFuente", "Tama\xF1o")));
+  OvcComboSizeFontBox->setProperty("pistaTraducible", true);
+  OvcComboSizeFontBox->setStatusTip(Texto(Traduce("SSelecTamanoFuente", "Seleccionar tama\xF1o de fuente")));
   PanelSBDatos->layout()->addWidget(OvcComboSizeFontBox);
   CBSincro = new QCheckBox("Sincro", PanelSBDatos);
   CBSincro->setObjectName("CBSincro");
@@ -710,7 +705,7 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   HayErrores = errores;
   AjustarPaneles();
   MarcoDatos->show();
-  MarcoDatos->DBGridNomAsg->setFocus();
+  MarcoDatos->EnfocarNombresAsig();
   MarcoDatos->FormActivate();  // taking the focus activates it, also while a message box still holds it
 }
 
@@ -887,12 +882,11 @@ void TMainForm::FilePrint() {
   c.datosActual = HerramientasDatosVisibles() && MarcoDatos;
   c.solucActual = !c.datosActual && HerramientasSolucVisibles() && MarcoSoluc;
   if (c.datosActual) {
-    c.erroresConFoco = MarcoDatos->gridErrores && MarcoDatos->gridErrores->hasFocus();
-    if (QWidget* p = MarcoDatos->PageControl->currentWidget()) c.paginaDatos = ACp1252(p->objectName());
+    c.erroresConFoco = MarcoDatos->ErroresConFoco();
+    c.paginaDatos = MarcoDatos->PaginaActual();
   } else if (c.solucActual) {
-    if (QWidget* p = MarcoSoluc->PageControl->currentWidget()) c.paginaSoluc = ACp1252(p->objectName());
-    if (MarcoSoluc->PageControlOtros)
-      if (QWidget* p = MarcoSoluc->PageControlOtros->currentWidget()) c.paginaOtros = ACp1252(p->objectName());
+    c.paginaSoluc = MarcoSoluc->PaginaActual();
+    c.paginaOtros = MarcoSoluc->PaginaOtrosActual();
   }
   TipoInforme tipo = ElegirInforme(c);
   ImprimirInforme(tipo, c, this);
@@ -924,11 +918,11 @@ void TMainForm::MReorganizarAutomatClick() {
 void TMainForm::MReorganizarSistemaClick() {
   if (!MarcoDatos) return;
   ReorganizacionHecha = 0;
-  MarcoDatos->LeerTablasEnModelo();
+  LeerTablasEnModelo(LecturaTablas::Completa);
   MarcoDatos->ComprobarDatos();
   if (!HayErrores) PrepararRegeneracion();
   if (MarcoDatos) {
-    MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabNomAsg);
+    MarcoDatos->MostrarPrimeraPagina();
     MostrarMarcoDatos(0);
   }
 }
@@ -1050,6 +1044,7 @@ void TMainForm::CombinarConAsistente() {
   if (!MostrarAsistenteFundirHorarios(this, fusion)) return;
   CerrarParaOtrosDatos();
   InstalarImagenDatos(fusion);
+  AvisarSinColocarFusion(fusion);
   DatosAbiertos = SolucionEnMemoria = SolucionModificada = 1;
   ReorganizacionHecha = 0;
   ModificacionDatos = ClavesPendientes = 1;
@@ -1096,21 +1091,19 @@ void TMainForm::CBSincroClick() { SincronizarSeleccion(); }
 // grid's current row, when both windows show the same kind.
 void TMainForm::SincronizarSeleccion() {
   if (!CBSincro->isChecked() || !MarcoDatos || !MarcoSoluc || HayErrores || !DataMod) return;
-  if (!MarcoDatos->PageControl || !MarcoSoluc->PageControl) return;
-  QWidget* datos = MarcoDatos->PageControl->currentWidget();
-  QWidget* soluc = MarcoSoluc->PageControl->currentWidget();
+  const std::string datos = MarcoDatos->PaginaActual(), soluc = MarcoSoluc->PaginaActual();
   Tabla* tabla = nullptr;
   TEntidad* entidades = nullptr;
   int32_t* cuenta = nullptr;
-  if (datos == MarcoDatos->TabProfes && soluc == MarcoSoluc->TabProfe) {
+  if (datos == "TabProfes" && soluc == "TabProfe") {
     tabla = &DataMod->TablaProf;
     entidades = Profesores;
     cuenta = &NumProfesores;
-  } else if (datos == MarcoDatos->TabGrupos && soluc == MarcoSoluc->TabGrupo) {
+  } else if (datos == "TabGrupos" && soluc == "TabGrupo") {
     tabla = &DataMod->TablaGrup;
     entidades = Grupos;
     cuenta = &NumGrupos;
-  } else if (datos == MarcoDatos->TabAulas && soluc == MarcoSoluc->TabAula) {
+  } else if (datos == "TabAulas" && soluc == "TabAula") {
     tabla = &DataMod->TablaAula;
     entidades = Aulas;
     cuenta = &NumAulas;
@@ -1192,19 +1185,6 @@ void TMainForm::OvcComboSizeFontBoxChange() {
 
 void TMainForm::AplicarFuente() {
   QFont fuente = FuenteQt(FuenteRejilla);
-  if (MarcoDatos) {
-    if (!MarcoDatos->DBGridNomAsg) return;
-    for (QTableView* rejilla : {MarcoDatos->DBGridNomAsg, MarcoDatos->DBGridAsigProf, MarcoDatos->DBGridAsigGrup,
-                                MarcoDatos->DBGridAsigAula, MarcoDatos->DBGridAsig, MarcoDatos->DBGridAsigDeProf,
-                                MarcoDatos->DBGridConex, MarcoDatos->DBGridAsigDepart, MarcoDatos->DBGridProfesDepart})
-      PonerFuenteRejilla(rejilla, fuente);
-    MarcoDatos->MemoComent->setFont(fuente);
-  }
-  if (MarcoSoluc && MarcoSoluc->DBGridSinColocar) {
-    for (QTableView* rejilla : {MarcoSoluc->DBGridSinColocar, MarcoSoluc->DBGridColocadas, MarcoSoluc->DBGridFijas,
-                                MarcoSoluc->DBGridMarcadas, MarcoSoluc->DBGridReasig, MarcoSoluc->DBGridNoProhib,
-                                MarcoSoluc->DBGridNoPref, MarcoSoluc->DBGridNoAlter, MarcoSoluc->DBGridInfoProf,
-                                MarcoSoluc->DBGridProfDisp, MarcoSoluc->DBGridAulasDisp})
-      PonerFuenteRejilla(rejilla, fuente);
-  }
+  if (MarcoDatos) MarcoDatos->PonerFuenteRejillas(fuente);
+  if (MarcoSoluc) MarcoSoluc->PonerFuenteRejillas(fuente);
 }

@@ -12,6 +12,7 @@
 
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
+#include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
@@ -39,7 +40,9 @@ TFormBuscarEntidad::TFormBuscarEntidad(QWidget* owner, int32_t clase, const std:
     : QDialog(owner), clase_(clase) {
   setObjectName("FormBuscarEntidad");
   setProperty("textoVariable", true);  // the title names the kind searched
-  setWindowTitle(QString::fromUtf8(clase == VISTA_GRUPO ? "Buscar grupo" : clase == VISTA_AULA ? "Buscar aula" : "Buscar profesor"));
+  setWindowTitle(DesdeCp1252(clase == VISTA_GRUPO  ? Traduce("SListaGrup", "Lista de grupos")
+                             : clase == VISTA_AULA ? Traduce("SListaAulas", "Lista de aulas")
+                                                   : Traduce("SListaProf", "Lista de profesores")));
   auto* capas = new QVBoxLayout(this);
   auto* arriba = new QHBoxLayout;
   CBCampo = new QComboBox(this);

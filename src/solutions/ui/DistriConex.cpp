@@ -165,11 +165,7 @@ void TFormDistriConex::BActDistribSesClick() {
   }
   if (MarcoSoluc) MarcoSoluc->MostrarEstadisticas();
   // The connection's lines in the data window, numbered 1, 2, 3 ... in the connections order.
-  if (MarcoDatos) {
-    MarcoDatos->OcultarCamposOpcionales();
-    MarcoDatos->DataSourceConexDataChange(CambioTabla::Todo);
-    if (MarcoDatos->DBGridConex) MarcoDatos->DBGridConex->viewport()->update();
-  }
+  if (MarcoDatos) MarcoDatos->ConexionRehecha();
 }
 
 void TFormDistriConex::BOtraClick() {
@@ -214,7 +210,7 @@ void TFormDistriConex::BColorConexClick() {
     c.ESTILOFOND = t.Campo("ESTILOFOND").Entero();
     LeerColorTexto(t.Campo("COLORFUENT").Texto(), c.COLORFUENT);
   }
-  if (MarcoDatos && MarcoDatos->DBGridConex) MarcoDatos->DBGridConex->viewport()->update();
+  if (MarcoDatos) MarcoDatos->RepintarConexiones();
 }
 
 void TFormDistriConex::MuestraDeFila() {

@@ -23,6 +23,7 @@
 #include "model/Modelo.h"
 #include "model/Regenerar.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
@@ -78,11 +79,11 @@ const Boton kBotones[] = {
     {TMarcoSoluc::Navegacion::Anterior, "BAnterior", QStyle::SP_ArrowLeft, nullptr,
      {"Profesor anterior", "Grupo anterior", "Aula anterior"}},
     {TMarcoSoluc::Navegacion::Siguiente, "BSiguiente", QStyle::SP_ArrowRight, nullptr,
-     {"Profesor siguiente", "Grupos siguiente", "Aula siguiente"}},
+     {"Profesor siguiente", "Grupo siguiente", "Aula siguiente"}},
     {TMarcoSoluc::Navegacion::Avanzar10, "BAvanzar10", QStyle::SP_MediaSeekForward, nullptr,
      {"Avanzar 10 profesores", "Avanzar 10 grupos", "Avanzar 10 aulas"}},
     {TMarcoSoluc::Navegacion::Ultimo, "BUltimo", QStyle::SP_MediaSkipForward, nullptr,
-     {"\xC3\x9Altimo profesor", "\xC3\x9Altimo grupo", "\xC3\x9Alatima aula"}},
+     {"\xC3\x9Altimo profesor", "\xC3\x9Altimo grupo", "\xC3\x9Altima aula"}},
     {TMarcoSoluc::Navegacion::Marcar, "BMarcar", QStyle::SP_CustomBase, "Marcar",
      {"Marcar profesor", "Marcar grupo", "Marcar aula"}},
     {TMarcoSoluc::Navegacion::IrAMarca, "BIrAMarca", QStyle::SP_CustomBase, "Ir a marca",
@@ -533,7 +534,7 @@ void TMarcoSoluc::FormActivate() {
   if (activando_) return;
   if (HayErrores && MarcoDatos) {
     // The timetable cannot be worked on while the data have errors: back to the data.
-    MarcoDatos->PageControl->setFocus();
+    MarcoDatos->EnfocarPaginas();
     return;
   }
   activando_ = true;
@@ -604,6 +605,23 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   panel->Entidades = Entidades;
   panel->MostrarPanelSesion();
   MostrarEstadisticas();
+}
+
+std::string TMarcoSoluc::PaginaActual() const {
+  QWidget* p = PageControl ? PageControl->currentWidget() : nullptr;
+  return p ? ACp1252(p->objectName()) : std::string();
+}
+
+std::string TMarcoSoluc::PaginaOtrosActual() const {
+  QWidget* p = PageControlOtros ? PageControlOtros->currentWidget() : nullptr;
+  return p ? ACp1252(p->objectName()) : std::string();
+}
+
+void TMarcoSoluc::PonerFuenteRejillas(const QFont& fuente) {
+  for (QTableView* rejilla : {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas, DBGridReasig,
+                              DBGridNoProhib, DBGridNoPref, DBGridNoAlter, DBGridInfoProf, DBGridProfDisp,
+                              DBGridAulasDisp})
+    PonerFuenteRejilla(rejilla, fuente);
 }
 
 void TMarcoSoluc::MostrarEstadisticas() {

@@ -21,6 +21,7 @@
 
 struct TConfCelda;
 struct TEntidad;
+class QFont;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -208,6 +209,11 @@ class TMarcoSoluc : public QWidget {
   // The statistics of the entity on view go to the status line (and the session panel) and
   // the timetable grid is repainted.
   void MostrarEstadisticas();
+  // The page shown (its objectName), and the page shown among the other reports.
+  std::string PaginaActual() const;
+  std::string PaginaOtrosActual() const;
+  // The font of the report grids.
+  void PonerFuenteRejillas(const QFont& fuente);
 
  protected:
   void closeEvent(QCloseEvent* evento) override;

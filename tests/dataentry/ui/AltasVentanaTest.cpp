@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "dataentry/TablasDatos.h"
 #include "dataentry/ui/AnadirAulas.h"
 #include "dataentry/ui/AnadirGrupo.h"
@@ -31,11 +31,13 @@
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ControlesDatos.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Configuracion.h"
 #include "shell/Modulo.h"
+#include "support/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +89,7 @@ class AltasVentana : public VentanaDatos {
   }
   // A double click on the first finding of the error list whose text holds `texto`.
   static void DobleClicEnHallazgo(const QString& texto) {
-    RejillaDatos* lista = MarcoDatos->gridErrores;
+    RejillaDatos* lista = Control<RejillaDatos>(MarcoDatos, "gridErrores");
     ModeloTabla* errores = lista->Modelo();
     int fila = -1;
     for (int r = 0; r < errores->rowCount() && fila < 0; ++r)
@@ -102,12 +104,12 @@ class AltasVentana : public VentanaDatos {
   // The lines page on the line of the unknown teacher XX99, its teacher's cell current.
   static void EnLaLineaDelFallo() {
     TMarcoDatos* v = MarcoDatos;
-    EXPECT_EQ(v->PageControl->currentWidget(), v->TabAsig);
-    EXPECT_EQ(v->DBGridAsig->CampoActual(), "PROF");
+    EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabAsig"));
+    EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsig")->CampoActual(), "PROF");
     Tabla& t = DataMod->TablaAsig;
     EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
     EXPECT_EQ(t.Campo("GRUP").Texto(), "E3F");
-    EXPECT_EQ(v->DBGridAsig->currentIndex().row(), v->DBGridAsig->Modelo()->FilaActual());
+    EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsig")->currentIndex().row(), Control<RejillaDatos>(v, "DBGridAsig")->Modelo()->FilaActual());
   }
   // A cell of a data grid typed into: the cell chosen with the mouse, the text typed, Enter.
   static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
@@ -132,10 +134,10 @@ TEST_F(AltasVentana, BloqueDeProfesoresGrupoDePlantillaYSaltoAlFallo) {
   TMarcoDatos* v = MarcoDatos;
 
   // Twenty teachers of Mathematics in one block.
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   const int filasProf = DataMod->TablaProf.NumeroRegistros();
   Dialogo(
-      v->BAnadirProfes,
+      Control<QPushButton>(v, "BAnadirProfes"),
       [filasProf](QDialog& d) {
         auto& f = dynamic_cast<TFormAnadirProfes&>(d);
         EXPECT_EQ(f.EdAbrevEmpieza->text(), "Pr");
@@ -167,10 +169,10 @@ TEST_F(AltasVentana, BloqueDeProfesoresGrupoDePlantillaYSaltoAlFallo) {
 
   // A group of 3rd of ESO from the shipped template, with French and Religion, and a teacher
   // typed that the school does not have.
-  Pagina(v->TabGrupos);
+  Pagina(Control(v, "TabGrupos"));
   const int32_t lineas = NumLineasAsig;
   Dialogo(
-      v->BAnadirGrupo,
+      Control<QPushButton>(v, "BAnadirGrupo"),
       [](QDialog& d) {
         auto& f = dynamic_cast<TFormAnadirGrupo&>(d);
         EXPECT_EQ(f.cbPlantillas->currentText(), "ESO y Bachillerato");
@@ -214,22 +216,22 @@ TEST_F(AltasVentana, BloqueDeProfesoresGrupoDePlantillaYSaltoAlFallo) {
 
   // Leaving the page checks it: the unknown teacher is listed; a double click on the finding
   // shows the lines page on that line's teacher.
-  Pagina(v->TabAsig);
-  Pagina(v->TabProfes);  // the jump comes from any page
+  Pagina(Control(v, "TabAsig"));
+  Pagina(Control(v, "TabProfes"));  // the jump comes from any page
   DobleClicEnHallazgo("Profesor desconocido");
   EnLaLineaDelFallo();
   Capturar("salto-al-fallo");
 
   // The teachers' page lists lines by group after a click on that title, and leaving it
   // checks the lines counted in that order: the jump still lands on the faulty line.
-  Pagina(v->TabProfes);
-  RejillaDatos* suyas = v->DBGridAsigProf;
+  Pagina(Control(v, "TabProfes"));
+  RejillaDatos* suyas = Control<RejillaDatos>(v, "DBGridAsigProf");
   QHeaderView* titulos = suyas->horizontalHeader();
   const int grup = suyas->Modelo()->IndiceColumna("GRUP");
   QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
                     QPoint(titulos->sectionViewportPosition(grup) + 4, titulos->height() / 2));
   EXPECT_EQ(IndiceLineasProf, "GRUP");
-  Pagina(v->TabGrupos);
+  Pagina(Control(v, "TabGrupos"));
   DobleClicEnHallazgo("Profesor desconocido");
   EnLaLineaDelFallo();
 }
@@ -302,9 +304,9 @@ TEST_F(AltasVentana, PlantillaNuevaYGrupoDesdeElla) {
   EXPECT_EQ(PlantillaActual, "Mi plantilla");
   EXPECT_TRUE(fs::exists(carpeta_.ruta() / "plantillas" / "Mi plantilla" / "AsigCurPl.DBF"));
 
-  Pagina(MarcoDatos->TabGrupos);
+  Pagina(Control(MarcoDatos, "TabGrupos"));
   Dialogo(
-      MarcoDatos->BAnadirGrupo,
+      Control<QPushButton>(MarcoDatos, "BAnadirGrupo"),
       [](QDialog& d) {
         auto& f = dynamic_cast<TFormAnadirGrupo&>(d);
         EXPECT_EQ(f.cbPlantillas->currentText(), "Mi plantilla");
@@ -324,10 +326,10 @@ TEST_F(AltasVentana, PlantillaNuevaYGrupoDesdeElla) {
 // the rooms' look-up list and the add dialog's list by name.
 TEST_F(AltasVentana, AulasEnBloqueYOrdenPorNombre) {
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabAulas);
+  Pagina(Control(v, "TabAulas"));
   const int32_t aulas = NumAulas;
   Dialogo(
-      v->BAnadirAulas,
+      Control<QPushButton>(v, "BAnadirAulas"),
       [](QDialog& d) {
         auto& f = dynamic_cast<TFormAnadirAulas&>(d);
         EXPECT_EQ(f.EdAbrevEmpieza->text(), "Au");
@@ -357,13 +359,68 @@ TEST_F(AltasVentana, AulasEnBloqueYOrdenPorNombre) {
   EXPECT_EQ(Aulas[au03].EDIFICIO, 'B');
   EXPECT_EQ(Aulas[au03].MAXALUM, 25);
 
-  QTest::mouseClick(v->BNomAula, Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(v, "BNomAula"), Qt::LeftButton);
   for (Tabla* t : {&DataMod->TablaAula, &DataMod->TablaAulaList, &DataMod->TablaAulaTemp})
     EXPECT_EQ(t->IndiceActivo(), "NOMBRE") << t->Nombre;
   Tabla& t = DataMod->TablaAula;
   std::vector<std::string> nombres;
   for (t.Primero(); !t.Eof(); t.Siguiente()) nombres.push_back(t.Campo("NOMBRE").Texto());
   EXPECT_TRUE(std::is_sorted(nombres.begin(), nombres.end()));
-  QTest::mouseClick(v->BNumAula, Qt::LeftButton);
+  QTest::mouseClick(Control<QPushButton>(v, "BNumAula"), Qt::LeftButton);
   EXPECT_EQ(t.IndiceActivo(), "N");
+}
+
+// The levels and courses of a template: a mark kept and gone back to, and the list searched
+// by level and course; the grid follows the one shown.
+TEST_F(AltasVentana, NivelesDePlantillaConMarcaYBusqueda) {
+  Dialogo([] { MainForm->Item("MConfigurarPlantillas")->trigger(); },
+          [](QDialog& d) {
+            auto& w = dynamic_cast<TMarcoPlanti&>(d);
+            QTabBar* pestanas = w.PageControl->tabBar();
+            QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+            Tabla& t = DataMod->TablaNivCurPl;
+            NavegadorDatos* nav = w.wwDBNavigatorNivCur;
+            auto nivcur = [&t] { return t.Campo("NIVCUR").Texto(); };
+            QTest::mouseClick(nav->Boton(BotonNavegador::Ultimo), Qt::LeftButton);
+            const std::string ultimo = nivcur();
+            QTest::mouseClick(nav->Boton(BotonNavegador::Primero), Qt::LeftButton);
+            const std::string primero = nivcur();
+            ASSERT_NE(primero, ultimo);
+            ASSERT_TRUE(nav->Boton(BotonNavegador::GuardarMarca));
+            EXPECT_FALSE(nav->Boton(BotonNavegador::IrAMarca)->isEnabled()) << "no mark yet";
+            QTest::mouseClick(nav->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+            const std::string marcado = nivcur();
+            QTest::mouseClick(nav->Boton(BotonNavegador::GuardarMarca), Qt::LeftButton);
+            QTest::mouseClick(nav->Boton(BotonNavegador::Ultimo), Qt::LeftButton);
+            QTest::mouseClick(nav->Boton(BotonNavegador::IrAMarca), Qt::LeftButton);
+            EXPECT_EQ(nivcur(), marcado);
+
+            // The search lists NIVCUR, NIVEL and CURSO; the last level and course typed.
+            QStringList campos;
+            QString titulo;
+            Anidado = [&](QDialog& b) {
+              auto* busqueda = qobject_cast<TDialogoBusqueda*>(&b);
+              if (!busqueda) return 2;
+              EXPECT_EQ(b.objectName(), "wwSearchDialogNivCur");
+              titulo = b.windowTitle();
+              for (int i = 0; i < busqueda->CBCampo->count(); ++i) campos << busqueda->CBCampo->itemText(i);
+              EXPECT_EQ(busqueda->GridLista->rowCount(), t.NumeroRegistros());
+              QTest::keyClicks(busqueda->EdBuscar, DesdeCp1252(ultimo));
+              busqueda->BOK->click();
+              return b.result();
+            };
+            QTest::mouseClick(nav->Boton(BotonNavegador::Buscar), Qt::LeftButton);
+            EXPECT_EQ(titulo, "Curso");
+            EXPECT_EQ(campos, (QStringList{"NIVCUR", "Nivel", "Curso"}));
+            EXPECT_EQ(nivcur(), ultimo);
+            EXPECT_EQ(ACp1252(w.EditNivel->text()) + ACp1252(w.EditCurso->text()), ultimo);
+            Tabla& asignaturas = DataMod->TablaAsigCurPl;
+            ASSERT_GT(asignaturas.NumeroRegistros(), 0);
+            for (int f = 0; f < asignaturas.NumeroRegistros(); ++f) {
+              EXPECT_EQ(asignaturas.TextoVisible(f, "NIVCUR"), ultimo);
+              EXPECT_EQ(asignaturas.TextoVisible(f, "N"), std::to_string(f + 1));
+            }
+            QTest::mouseClick(w.BSalir, Qt::LeftButton);
+          },
+          "plantillas_cursos");
 }

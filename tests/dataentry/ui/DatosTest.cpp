@@ -37,7 +37,8 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
+#include "support/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -47,53 +48,53 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
 
   Capturar("nombres");
   // Every entity page shows its rows.
-  ModeloTabla* nombres = v->DBGridNomAsg->Modelo();
+  ModeloTabla* nombres = Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo();
   EXPECT_EQ(nombres->rowCount(), NumNomAsig);
   EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("ABREV")).data().toString(), "ANA");
   EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("NOMBRE")).data().toString(), QString::fromUtf8("Anatomía Aplicada"));
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   EXPECT_EQ(DataMod->TablaProf.NumeroRegistros(), NumProfesores + 1) << "the teachers and the open teacher";
-  EXPECT_EQ(v->wwDBEditAbrevProf->text(), "*") << "the open teacher's row comes first (N 0)";
-  EXPECT_FALSE(v->wwDBEditNomProf->isEnabled());
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  EXPECT_EQ(v->wwDBEditNomProf->text(), DesdeCp1252(Profesores[0].NOMBRE));
-  EXPECT_TRUE(v->wwDBEditNomProf->isEnabled());
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  EXPECT_EQ(v->wwDBEditAbrevProf->text(), DesdeCp1252(Profesores[1].ABREV));
-  EXPECT_GT(v->DBGridAsigProf->Modelo()->rowCount(), 0) << "the teacher's lines";
-  EXPECT_EQ(v->DBGridAsigProf->Modelo()->index(0, 0).data().toString(), "1") << "numbered as shown";
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "*") << "the open teacher's row comes first (N 0)";
+  EXPECT_FALSE(Control<EditorCampo>(v, "wwDBEditNomProf")->isEnabled());
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNomProf")->text(), DesdeCp1252(Profesores[0].NOMBRE));
+  EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditNomProf")->isEnabled());
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), DesdeCp1252(Profesores[1].ABREV));
+  EXPECT_GT(Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo()->rowCount(), 0) << "the teacher's lines";
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo()->index(0, 0).data().toString(), "1") << "numbered as shown";
   Capturar("profes");
-  Pagina(v->TabGrupos);
-  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "1A");
-  Pulsar(v->wwDBNavigator2, BotonNavegador::Ultimo);
-  EXPECT_EQ(v->wwDBEditAbrevGrup->text(), "2BH");
-  EXPECT_EQ(v->wwDBEditDescripGrup->text(), QString::fromUtf8("2º de Bachillerato, Humanidades y Ciencias Sociales"));
-  Pagina(v->TabAulas);
+  Pagina(Control(v, "TabGrupos"));
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text(), "1A");
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator2"), BotonNavegador::Ultimo);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text(), "2BH");
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditDescripGrup")->text(), QString::fromUtf8("2º de Bachillerato, Humanidades y Ciencias Sociales"));
+  Pagina(Control(v, "TabAulas"));
   EXPECT_EQ(DataMod->TablaAula.NumeroRegistros(), NumAulas + 1);
-  EXPECT_EQ(v->wwDBEditAbrevAula->text(), "*") << "the open room's row comes first (N 0)";
-  EXPECT_FALSE(v->wwDBEditNomAula->isEnabled());
-  Pulsar(v->wwDBNavigator3, BotonNavegador::Siguiente);
-  EXPECT_EQ(v->wwDBEditAbrevAula->text(), "A1");
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevAula")->text(), "*") << "the open room's row comes first (N 0)";
+  EXPECT_FALSE(Control<EditorCampo>(v, "wwDBEditNomAula")->isEnabled());
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator3"), BotonNavegador::Siguiente);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevAula")->text(), "A1");
   EXPECT_EQ(MainForm->width(), 1280) << "the focus leaves a page for its tabs, not for the solution window";
-  EXPECT_TRUE(v->wwDBEditNomAula->isEnabled());
+  EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditNomAula")->isEnabled());
 
   // A teacher's name typed into its field.
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Primero);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  const QString abrevProf = v->wwDBEditAbrevProf->text();
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Primero);
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  const QString abrevProf = Control<EditorCampo>(v, "wwDBEditAbrevProf")->text();
   const QString nombre = QString::fromUtf8("Peña Ibáñez, Begoña");
-  v->wwDBEditNomProf->setFocus();
-  v->wwDBEditNomProf->selectAll();
-  Teclear(v->wwDBEditNomProf, nombre);
-  QTest::keyClick(v->wwDBEditNomProf, Qt::Key_Return);
+  Control<EditorCampo>(v, "wwDBEditNomProf")->setFocus();
+  Control<EditorCampo>(v, "wwDBEditNomProf")->selectAll();
+  Teclear(Control<EditorCampo>(v, "wwDBEditNomProf"), nombre);
+  QTest::keyClick(Control<EditorCampo>(v, "wwDBEditNomProf"), Qt::Key_Return);
   const int32_t prof = Registro(Profesores, NumProfesores, abrevProf);
   ASSERT_LT(prof, NumProfesores);
   EXPECT_EQ(DesdeCp1252(Profesores[prof].NOMBRE), nombre);
 
   // A group's availability typed into its grid: Monday, first hour, "to avoid".
-  Pagina(v->TabGrupos);
-  Pulsar(v->wwDBNavigator2, BotonNavegador::Primero);
+  Pagina(Control(v, "TabGrupos"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator2"), BotonNavegador::Primero);
   ASSERT_TRUE(FormPref);
   EXPECT_TRUE(FormPref->isVisible());
   EXPECT_TRUE(FormPref->Draw3DGrup2->isVisible());
@@ -116,9 +117,9 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   v = MarcoDatos;
   EXPECT_EQ(DesdeCp1252(Profesores[Registro(Profesores, NumProfesores, abrevProf)].NOMBRE), nombre);
   EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, "1A")].Cuadro[0], 'p');
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  EXPECT_EQ(v->wwDBEditNomProf->text(), nombre);
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNomProf")->text(), nombre);
 
   // Generated from the menu: the run dialog counts what the model holds.
   QString sinColocar, total;
@@ -140,22 +141,22 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
 TEST_F(VentanaDatos, LasAltasLleganAlModeloUnaSolaVez) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   const int32_t antes = NumProfesores;
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Insertar);
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Insertar);
   EXPECT_EQ(NumProfesores, antes + 1);
   const int32_t nuevo = NumProfesores - 1;
   EXPECT_EQ(DataMod->TablaProf.Campo("ID").Entero(), nuevo);
-  EXPECT_EQ(v->wwDBEditAbrevProf->text(), DesdeCp1252(Profesores[nuevo].ABREV));
-  v->wwDBEditNomProf->setFocus();
-  Teclear(v->wwDBEditNomProf, QString::fromUtf8("Nuevo Docente, Íñigo"));
-  QTest::keyClick(v->wwDBEditNomProf, Qt::Key_Return);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), DesdeCp1252(Profesores[nuevo].ABREV));
+  Control<EditorCampo>(v, "wwDBEditNomProf")->setFocus();
+  Teclear(Control<EditorCampo>(v, "wwDBEditNomProf"), QString::fromUtf8("Nuevo Docente, Íñigo"));
+  QTest::keyClick(Control<EditorCampo>(v, "wwDBEditNomProf"), Qt::Key_Return);
   EXPECT_EQ(DesdeCp1252(Profesores[nuevo].NOMBRE), QString::fromUtf8("Nuevo Docente, Íñigo"));
   EXPECT_EQ(NumProfesores, antes + 1);
 
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   const int32_t asignaturas = NumNomAsig;
-  ModeloTabla* m = v->DBGridNomAsg->Modelo();
+  ModeloTabla* m = Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo();
   const std::string primera = NomAsigs[0].ABREV;
   DataMod->TablaNomAsg.Anadir();
   EXPECT_EQ(NumNomAsig, asignaturas) << "an untouched new row is no subject yet";
@@ -163,7 +164,7 @@ TEST_F(VentanaDatos, LasAltasLleganAlModeloUnaSolaVez) {
   EXPECT_TRUE(m->setData(m->index(m->FilaActual(), m->IndiceColumna("ABREV")), "QUI", Qt::EditRole));
   EXPECT_EQ(NumNomAsig, asignaturas + 1);
   EXPECT_STREQ(NomAsigs[asignaturas].ABREV, "QUI");
-  QTest::keyClick(v->DBGridNomAsg, Qt::Key_Escape);
+  QTest::keyClick(Control<RejillaDatos>(v, "DBGridNomAsg"), Qt::Key_Escape);
   EXPECT_EQ(NumNomAsig, asignaturas);
   EXPECT_EQ(NomAsigs[asignaturas].Numero, NO_USADO);
   EXPECT_EQ(m->rowCount(), asignaturas);
@@ -174,16 +175,16 @@ TEST_F(VentanaDatos, LasAltasLleganAlModeloUnaSolaVez) {
 TEST_F(VentanaDatos, ElComentarioGuardaSusMilCientoNoventaCaracteres) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabComent);
-  EXPECT_TRUE(v->MemoComent->toPlainText().startsWith("IES de ejemplo"));
-  v->MemoComent->selectAll();
-  Teclear(v->MemoComent, QString(1190, 'a'));
-  Teclear(v->MemoComent, "b");
-  EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabComent"));
+  EXPECT_TRUE(Control<QPlainTextEdit>(v, "MemoComent")->toPlainText().startsWith("IES de ejemplo"));
+  Control<QPlainTextEdit>(v, "MemoComent")->selectAll();
+  Teclear(Control<QPlainTextEdit>(v, "MemoComent"), QString(1190, 'a'));
+  Teclear(Control<QPlainTextEdit>(v, "MemoComent"), "b");
+  EXPECT_EQ(Control<QPlainTextEdit>(v, "MemoComent")->toPlainText(), QString(1190, 'a'));
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_EQ(std::string(ComentarioDatos), std::string(1190, 'a'));
-  Pagina(v->TabComent);
-  EXPECT_EQ(v->MemoComent->toPlainText(), QString(1190, 'a'));
+  Pagina(Control(v, "TabComent"));
+  EXPECT_EQ(Control<QPlainTextEdit>(v, "MemoComent")->toPlainText(), QString(1190, 'a'));
 }
 
 // A teacher's new abbreviation, typed and confirmed, reaches every line that named it, in
@@ -191,15 +192,15 @@ TEST_F(VentanaDatos, ElComentarioGuardaSusMilCientoNoventaCaracteres) {
 TEST_F(VentanaDatos, UnaAbreviaturaNuevaLlegaALasLineas) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  const std::string antes = ACp1252(v->wwDBEditAbrevProf->text());
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  const std::string antes = ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text());
   int lineas = 0;
   for (int32_t i = 0; i < NumLineasAsig; ++i) lineas += antes == LineasAsig[i].PROF;
   ASSERT_GT(lineas, 0);
-  v->wwDBEditAbrevProf->selectAll();
-  Teclear(v->wwDBEditAbrevProf, "ZZZ");
-  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  Control<EditorCampo>(v, "wwDBEditAbrevProf")->selectAll();
+  Teclear(Control<EditorCampo>(v, "wwDBEditAbrevProf"), "ZZZ");
+  QTest::keyClick(Control<EditorCampo>(v, "wwDBEditAbrevProf"), Qt::Key_Return);
   int nuevas = 0, viejas = 0;
   for (int32_t i = 0; i < NumLineasAsig; ++i) {
     nuevas += std::string("ZZZ") == LineasAsig[i].PROF;
@@ -207,7 +208,7 @@ TEST_F(VentanaDatos, UnaAbreviaturaNuevaLlegaALasLineas) {
   }
   EXPECT_EQ(nuevas, lineas);
   EXPECT_EQ(viejas, 0);
-  ModeloTabla* m = v->DBGridAsigProf->Modelo();
+  ModeloTabla* m = Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo();
   EXPECT_EQ(m->rowCount(), lineas);
   EXPECT_EQ(m->index(0, m->IndiceColumna("PROF")).data().toString(), "ZZZ");
 }

@@ -5,12 +5,13 @@
 #include <QLocale>
 #include <cstring>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "dataentry/IntercambioDepart.h"
 #include "dataentry/ui/Prefer.h"
 #include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/ModeloTabla.h"
 #include "shell/Modulo.h"
+#include "support/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ class PaginaDepart : public VentanaDatos {
       if (it->tipo == TipoDialogo::Mensaje) return it->texto;
     return "";
   }
-  static std::string Departamento() { return ACp1252(MarcoDatos->LDepartDepart2->text()); }
+  static std::string Departamento() { return ACp1252(Control<QLabel>(MarcoDatos, "LDepartDepart2")->text()); }
   // The department lines of department `dep` in the model.
   static int LineasDe(const std::string& dep) {
     int n = 0;
@@ -54,35 +55,35 @@ class PaginaDepart : public VentanaDatos {
 TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabDepart);
+  Pagina(Control(v, "TabDepart"));
   // The first real department is shown, with its teachers.
   const std::string primero = Departamento();
   EXPECT_NE(primero, "-");
-  EXPECT_EQ(v->LNumProfDepart2->text().toInt(), TeachersOf(primero));
-  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(primero));
-  QTest::mouseClick(v->wwDBNavigator4->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+  EXPECT_EQ(Control<QLabel>(v, "LNumProfDepart2")->text().toInt(), TeachersOf(primero));
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridProfesDepart")->Modelo()->rowCount(), TeachersOf(primero));
+  QTest::mouseClick(Control<NavegadorDatos>(v, "wwDBNavigator4")->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
   const std::string dep = Departamento();
   EXPECT_NE(dep, primero);
-  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(dep));
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridProfesDepart")->Modelo()->rowCount(), TeachersOf(dep));
   // The navigator's bookmark brings the department back from the last one.
-  NavegadorDatos* nav = v->wwDBNavigator4;
+  NavegadorDatos* nav = Control<NavegadorDatos>(v, "wwDBNavigator4");
   EXPECT_FALSE(nav->Boton(BotonNavegador::IrAMarca)->isEnabled()) << "no bookmark yet";
   QTest::mouseClick(nav->Boton(BotonNavegador::GuardarMarca), Qt::LeftButton);
   QTest::mouseClick(nav->Boton(BotonNavegador::Ultimo), Qt::LeftButton);
   EXPECT_NE(Departamento(), dep);
   QTest::mouseClick(nav->Boton(BotonNavegador::IrAMarca), Qt::LeftButton);
   EXPECT_EQ(Departamento(), dep);
-  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf(dep));
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridProfesDepart")->Modelo()->rowCount(), TeachersOf(dep));
 
   // Gathered from the lines of the department's teachers, inactive; then all switched on.
-  Clic(v->BReconstruirDepart);
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
   const int lineas = LineasDe(dep);
   ASSERT_GT(lineas, 0);
-  ModeloTabla* m = v->DBGridAsigDepart->Modelo();
+  ModeloTabla* m = Control<RejillaDatos>(v, "DBGridAsigDepart")->Modelo();
   EXPECT_EQ(m->rowCount(), lineas);
   EXPECT_EQ(m->Texto(0, m->IndiceColumna("N")), "1");
-  EXPECT_GT(QLocale().toDouble(v->LTotalHorasDepart2->text()), 0);
-  Clic(v->BMarcarDepart);
+  EXPECT_GT(QLocale().toDouble(Control<QLabel>(v, "LTotalHorasDepart2")->text()), 0);
+  Clic(Control<QPushButton>(v, "BMarcarDepart"));
   for (int s = 0; s < MaxLineasAsigDepart; ++s) {
     if (LineasAsigDepart[s].Numero != NO_USADO && LeerCadena(LineasAsigDepart[s].DEPART) == dep) {
       EXPECT_EQ(LineasAsigDepart[s].MARCA, 1);
@@ -92,7 +93,7 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
 
   // Made into lines again: the lines they came from, unchanged.
   const int32_t antes = NumLineasAsig;
-  Clic(v->BCrearAsignaturas);
+  Clic(Control<QPushButton>(v, "BCrearAsignaturas"));
   EXPECT_EQ(UltimoMensaje(), "Proceso terminado");
   EXPECT_EQ(HayErrores, 0);
   EXPECT_EQ(NumLineasAsig, antes);
@@ -112,22 +113,22 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
   // A teacher of the line renamed on the teachers' page: the department's grid follows.
   v = MarcoDatos;
   const std::string viejo = LeerCadena(LineasAsigDepart[id].PR[0]);
-  Pagina(v->TabProfes);
-  for (int i = 0; i < 80 && ACp1252(v->wwDBEditAbrevProf->text()) != viejo; ++i)
-    Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  ASSERT_EQ(ACp1252(v->wwDBEditAbrevProf->text()), viejo);
-  v->wwDBEditAbrevProf->setFocus();
-  v->wwDBEditAbrevProf->selectAll();
-  Teclear(v->wwDBEditAbrevProf, "Z'Z");
-  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  Pagina(Control(v, "TabProfes"));
+  for (int i = 0; i < 80 && ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text()) != viejo; ++i)
+    Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  ASSERT_EQ(ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text()), viejo);
+  Control<EditorCampo>(v, "wwDBEditAbrevProf")->setFocus();
+  Control<EditorCampo>(v, "wwDBEditAbrevProf")->selectAll();
+  Teclear(Control<EditorCampo>(v, "wwDBEditAbrevProf"), "Z'Z");
+  QTest::keyClick(Control<EditorCampo>(v, "wwDBEditAbrevProf"), Qt::Key_Return);
   ASSERT_TRUE(FormPref && FormPref->isVisible()) << "docked beside the teachers";
-  Pagina(v->TabDepart);
+  Pagina(Control(v, "TabDepart"));
   EXPECT_TRUE(FormPref->isHidden()) << "the department page has no side window";
-  Pulsar(v->wwDBNavigator4, BotonNavegador::Siguiente);
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator4"), BotonNavegador::Siguiente);
   ASSERT_EQ(Departamento(), dep);
   Tabla& t = DataMod->TablaAsigDepart;
   int donde = -1;
-  for (int f = 0; f < v->DBGridAsigDepart->Modelo()->rowCount(); ++f)
+  for (int f = 0; f < Control<RejillaDatos>(v, "DBGridAsigDepart")->Modelo()->rowCount(); ++f)
     if (std::atoi(t.TextoVisible(f, "ID").c_str()) == id) donde = f;
   ASSERT_GE(donde, 0);
   EXPECT_EQ(t.TextoVisible(donde, "PR1"), "Z'Z");
@@ -136,7 +137,7 @@ TEST_F(PaginaDepart, LinesGatheredSwitchedOnMadeIntoLinesTypedIntoAndSaved) {
 TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabDepart);
+  Pagina(Control(v, "TabDepart"));
   // The navigator's search: typing part of a name chooses the department.
   QString titulo;
   InstalarEjecutorModal([&](QDialog& d) {
@@ -147,33 +148,33 @@ TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
     busqueda->BOK->click();
     return d.result();
   });
-  QTest::mouseClick(v->wwDBNavigator4->Boton(BotonNavegador::Buscar), Qt::LeftButton);
+  QTest::mouseClick(Control<NavegadorDatos>(v, "wwDBNavigator4")->Boton(BotonNavegador::Buscar), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(titulo, "Buscar departamento");
   EXPECT_EQ(Departamento(), "Matem\xE1ticas");
-  EXPECT_EQ(v->DBGridProfesDepart->Modelo()->rowCount(), TeachersOf("Matem\xE1ticas"));
-  Clic(v->BReconstruirDepart);
-  Clic(v->BMarcarDepart);
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridProfesDepart")->Modelo()->rowCount(), TeachersOf("Matem\xE1ticas"));
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  Clic(Control<QPushButton>(v, "BMarcarDepart"));
 
   // Out to a folder and back: the department's lines and teachers' grids as they were.
   const fs::path carpeta = carpeta_.ruta() / "planificacion";
   fs::create_directories(carpeta);
   Carpeta(carpeta);
-  Clic(v->BExportarDepart);
+  Clic(Control<QPushButton>(v, "BExportarDepart"));
   EXPECT_EQ(UltimoMensaje(), "Proceso terminado");
   EXPECT_TRUE(fs::exists(carpeta / "asigdeprof.dbf"));
   const std::vector<TLineaAsigDepart> lineas(LineasAsigDepart, LineasAsigDepart + MaxLineasAsigDepart);
   std::vector<std::string> cuadros;
   for (int p = 0; p < NumProfesores; ++p) cuadros.emplace_back(Profesores[p].Cuadro, CASILLAS_SEMANA);
   Carpeta(carpeta);
-  Clic(v->BImportarDepart);
+  Clic(Control<QPushButton>(v, "BImportarDepart"));
   EXPECT_EQ(UltimoMensaje(), "Proceso terminado");
   for (int s = 0; s < MaxLineasAsigDepart; ++s)
     ASSERT_EQ(std::memcmp(&lineas[s], &LineasAsigDepart[s], sizeof lineas[s]), 0) << s;
   for (int p = 0; p < NumProfesores; ++p) EXPECT_EQ(std::string(Profesores[p].Cuadro, CASILLAS_SEMANA), cuadros[p]);
   // The import's dialog cancelled: nothing at all.
   LimpiarDialogos();
-  Clic(v->BImportarDepart);
+  Clic(Control<QPushButton>(v, "BImportarDepart"));
   EXPECT_EQ(UltimoMensaje(), "");
 }
 
@@ -181,8 +182,8 @@ TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   QApplication::setActiveWindow(MainForm);
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   auto clic = [&](int fila, Qt::KeyboardModifiers teclas) {
     const QModelIndex i = m->index(fila, m->IndiceColumna("ASIG"));
@@ -241,10 +242,47 @@ TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
     EXPECT_TRUE(hallada);
   }
   // The department page opens on its first department; found again, it shows them.
-  Pagina(v->TabDepart);
-  QTest::mouseClick(v->wwDBNavigator4->Boton(BotonNavegador::Buscar), Qt::LeftButton);
+  Pagina(Control(v, "TabDepart"));
+  QTest::mouseClick(Control<NavegadorDatos>(v, "wwDBNavigator4")->Boton(BotonNavegador::Buscar), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(Departamento(), dep);
-  EXPECT_EQ(v->DBGridAsigDepart->Modelo()->rowCount(), LineasDe(dep));
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigDepart")->Modelo()->rowCount(), LineasDe(dep));
   Capturar("enviadas");
+}
+
+// The type of a department line is chosen from " ", "G" and "B", nothing else; the choice
+// reaches the line at once.
+TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabDepart"));
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 0);
+  const int32_t id = std::atoi(DataMod->TablaAsigDepart.TextoVisible(0, "ID").c_str());
+  const QModelIndex celda = m->index(0, m->IndiceColumna("TIPO"));
+  auto elegir = [&](Qt::Key tecla) {
+    r->setFocus();
+    r->setCurrentIndex(celda);
+    QTest::keyClick(r, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(r->indexWidget(celda));
+    EXPECT_NE(combo, nullptr);
+    if (!combo) return;
+    EXPECT_FALSE(combo->isEditable()) << "no other value can be typed";
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), " ");
+    EXPECT_EQ(combo->itemText(1), "G");
+    EXPECT_EQ(combo->itemText(2), "B");
+    QTest::keyClick(combo, tecla);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  elegir(Qt::Key_B);
+  EXPECT_EQ(LineasAsigDepart[id].TIPO, 'B');
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("TIPO")), "B");
+  elegir(Qt::Key_G);
+  EXPECT_EQ(LineasAsigDepart[id].TIPO, 'G');
+  elegir(Qt::Key_Home);  // the blank, first in the list
+  EXPECT_EQ(LineasAsigDepart[id].TIPO, '\0');
 }

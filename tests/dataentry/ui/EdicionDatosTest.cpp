@@ -2,6 +2,7 @@
 // window and the Pr/Gr/As cross table over the example school, driven with the mouse and
 // the keys.
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
@@ -15,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "dataentry/CuadroPGA.h"
 #include "dataentry/TablasDatos.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/RejillaDibujo.h"
 #include "printing/Listasc.h"
 #include "shell/Modulo.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -106,8 +108,8 @@ class EdicionDatos : public VentanaDatos {
 }  // namespace
 
 TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int filas = r->Modelo()->rowCount();
   EXPECT_FALSE(Activo("MCortar")) << "nothing selected";
   Clic(r, 2, Qt::ControlModifier);
@@ -142,7 +144,7 @@ TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
   for (const auto& linea : cortadas) EXPECT_EQ(Iguales(linea).size(), 1u) << "each line is back once";
 
   // Leaving the page writes the lines file; saved and opened again, the lines are there.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   const TLineaAsig& primera = *reinterpret_cast<const TLineaAsig*>(cortadas[0].data());
   EXPECT_EQ(FilasDelArchivo(primera.ASIG, primera.GRUP, primera.PROF), 1);
   MainForm->Item("MSalvarDatos")->trigger();
@@ -152,9 +154,9 @@ TEST_F(EdicionDatos, CortarYPegarLineasDevuelveLasMismasLineas) {
 }
 
 TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  RejillaDatos* r = v->DBGridAsigProf;
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
   const int filas = r->Modelo()->rowCount();
   ASSERT_GE(filas, 2);
   Clic(r, 1);
@@ -186,13 +188,13 @@ TEST_F(EdicionDatos, SuprimirYRecuperarConLasTeclasBajoUnProfesor) {
   const TLineaAsig& duplicada = *reinterpret_cast<const TLineaAsig*>(otra.data());
   const bool mismoTrio = LeerCadena(duplicada.ASIG) == LeerCadena(suprimida.ASIG) &&
                          LeerCadena(duplicada.GRUP) == LeerCadena(suprimida.GRUP);
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_EQ(FilasDelArchivo(suprimida.ASIG, suprimida.GRUP, suprimida.PROF), enArchivo + (mismoTrio ? 1 : 0));
 }
 
 TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   QHeaderView* titulos = r->horizontalHeader();
   auto pulsarTitulo = [&](const char* campo) {
@@ -234,8 +236,8 @@ TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
 }
 
 TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int filas = r->Modelo()->rowCount();
   Clic(r, 0);
   const QString asig = Celda(r, 0, "ASIG");
@@ -247,15 +249,17 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
     d.findChild<QLineEdit*>("EdValor")->setText(valor);
     return 1;
   });
-  for (const char* dato : {"%", "*", "' OR ASIG<>'", "null"}) {
+  // Quotes and a filter text's operators are data; "null" is the empty field, which no line's
+  // subject is; "%" stands for any subject.
+  for (auto [dato, quedan] : {std::pair{"*", 0}, {"' OR ASIG<>'", 0}, {"null", 0}, {"%", filas}}) {
     valor = dato;
     EncolarBoton(BotonOk);
     Orden("MFiltro");
-    EXPECT_EQ(r->Modelo()->rowCount(), 0) << dato;
+    EXPECT_EQ(r->Modelo()->rowCount(), quedan) << dato;
     ASSERT_FALSE(PeticionesHechas().empty());
     EXPECT_EQ(PeticionesHechas().back().texto, "Filtro activado");
-    EXPECT_FALSE(v->Draw3D8->isVisible());
-    EXPECT_TRUE(v->DBGridAsigIButton->isEnabled());
+    EXPECT_FALSE(Control<QFrame>(v, "Draw3D8")->isVisible());
+    EXPECT_TRUE(Control<QAbstractButton>(v, "DBGridAsigIButton")->isEnabled());
   }
   valor = asig;
   EncolarBoton(BotonOk);
@@ -272,7 +276,7 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
   Orden("MFiltro");
   EXPECT_EQ(PeticionesHechas().back().texto, "Filtro desactivado");
   EXPECT_EQ(r->Modelo()->rowCount(), filas);
-  EXPECT_TRUE(v->Draw3D8->isVisible());
+  EXPECT_TRUE(Control<QFrame>(v, "Draw3D8")->isVisible());
   InstalarEjecutorModal(nullptr);
 
   // The find window on the subject column: a text that is no subject is not found.
@@ -319,9 +323,9 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
 TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   VistaPrGrAs = 1;
   v->TraducirMarcoDatos();
-  Pagina(v->TabPGA);
-  TPaginaPGA* p = v->PaginaPGA;
-  TRejillaDibujo* t = v->OvcTablePGA;
+  Pagina(Control(v, "TabPGA"));
+  TPaginaPGA* p = Control<TPaginaPGA>(v, "PaginaPGA");
+  TRejillaDibujo* t = Control<TRejillaDibujo>(v, "OvcTablePGA");
   EXPECT_TRUE(p->BProfFilas->isChecked());
   EXPECT_TRUE(p->BGrupColum->isChecked());
   EXPECT_EQ(EstadoPGA.Filas(), NumProfesores);
@@ -398,15 +402,15 @@ TEST_F(EdicionDatos, LaTablaPrGrAsMueveUnaLineaAlArrastrarla) {
   EXPECT_EQ(impreso.OrdenFilas, EstadoPGA.OrdenNomAsg);
 
   // Leaving the page writes the lines file with the line in its new group.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_GE(FilasDelArchivo(asig, grupo, prof), 2);
 }
 
 TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   // Subject names of a group's level: one of its course, one of no course, one of another;
   // the first name an activity.
-  Pagina(v->TabNomAsg);
-  RejillaDatos* n = v->DBGridNomAsg;
+  Pagina(Control(v, "TabNomAsg"));
+  RejillaDatos* n = Control<RejillaDatos>(v, "DBGridNomAsg");
   ModeloTabla* mn = n->Modelo();
   const int32_t g = Registro(Grupos, NumGrupos, "1B");
   ASSERT_GE(g, 0);
@@ -424,8 +428,8 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   auto abrev = [&](int fila) { return Celda(n, fila, "ABREV"); };
   const QString actividad = abrev(0);
 
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   int fila = -1;
   for (int f = 0; f < m->rowCount() && fila < 0; ++f)
@@ -484,7 +488,7 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   EXPECT_EQ(Celda(r, fila, "ACTIV"), actividad);
 
   // Leaving the page resolves the line's activity: the name can no longer stop being one.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   LimpiarDialogos();
   mn->setData(activ, Qt::Unchecked, Qt::CheckStateRole);
   QApplication::processEvents();
@@ -492,4 +496,90 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   EXPECT_EQ(PeticionesHechas()[0].texto, "Actividad usada, no se puede desactivar");
   EXPECT_EQ(activ.data(Qt::CheckStateRole).toInt(), Qt::Checked);
   EXPECT_EQ(NomAsigs[BuscaAsignatura(ACp1252(actividad).c_str(), -1)].ACTIV, 1);
+}
+
+// The filter dialog's conditions as a user sets them: a range of hours and a group by value,
+// shown in the summary, then cleared for another search; its labels in the program's words.
+TEST_F(EdicionDatos, FiltroPorRangoYPorValorConResumen) {
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  const int filas = r->Modelo()->rowCount();
+  // The group and hours of the first line.
+  Clic(r, 0);
+  const QString grupo = Celda(r, 0, "GRUP"), horas = Celda(r, 0, "NHORAS");
+  auto elegirCampo = [](DialogoFiltro& f, const char* campo) {
+    for (int i = 0; i < f.ListaCampos->count(); ++i)
+      if (f.ListaCampos->item(i)->data(Qt::UserRole).toString() == campo) return f.ListaCampos->setCurrentRow(i);
+    ADD_FAILURE() << campo;
+  };
+  QStringList resumen;
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& f = dynamic_cast<DialogoFiltro&>(d);
+    d.show();
+    EXPECT_EQ(f.RBPorRango->text(), "por &Rango");
+    EXPECT_EQ(f.LDesde->text(), "&Comienzo del intervalo");
+    EXPECT_EQ(f.LHasta->text(), "&Final del intervalo");
+    EXPECT_EQ(f.BVaciarDesde->text(), "Vaciar");
+    EXPECT_EQ(f.CBSensibleMayusculas->text(), QString::fromUtf8("Sensible mayúsculas"));
+    EXPECT_EQ(f.Modos->button(static_cast<int>(Coincidencia::Exacta))->text(), "coincidencia &Exacta");
+    EXPECT_TRUE(f.Modos->button(static_cast<int>(Coincidencia::Comienzo))->isChecked()) << "the default match";
+    EXPECT_EQ(f.BOtraBusqueda->text(), QString::fromUtf8("Otra búsqueda"));
+    // Nothing set yet: the summary says so.
+    EncolarBoton(BotonOk);
+    QTest::mouseClick(f.BVerResumen, Qt::LeftButton);
+    EXPECT_EQ(PeticionesHechas().back().texto, "No ha seleccionado ning\xFAn criterio de b\xFAsqueda");
+    elegirCampo(f, "NHORAS");
+    QTest::mouseClick(f.RBPorRango, Qt::LeftButton);
+    QTest::keyClicks(f.EdDesde, "9");
+    QTest::mouseClick(f.BVaciarDesde, Qt::LeftButton);
+    EXPECT_TRUE(f.EdDesde->text().isEmpty());
+    QTest::keyClicks(f.EdDesde, horas);
+    QTest::keyClicks(f.EdHasta, "9");
+    elegirCampo(f, "GRUP");
+    EXPECT_TRUE(f.RBPorValor->isChecked()) << "each field its own condition";
+    QTest::keyClicks(f.EdValor, grupo);
+    QTest::mouseClick(f.Modos->button(static_cast<int>(Coincidencia::Exacta)), Qt::LeftButton);
+    QTest::mouseClick(f.BVerResumen, Qt::LeftButton);
+    for (int i = 0; i < f.ListaResumen->count(); ++i) resumen << f.ListaResumen->item(i)->text();
+    // Only the fields searched, alphabetically.
+    QTest::mouseClick(f.RBBuscados, Qt::LeftButton);
+    QTest::mouseClick(f.RBAlfabetico, Qt::LeftButton);
+    EXPECT_EQ(f.ListaCampos->count(), 2);
+    EXPECT_TRUE(f.ListaCampos->item(0)->text().startsWith("GRUP"));
+    QTest::mouseClick(f.BOK, Qt::LeftButton);
+    return d.result();
+  });
+  EncolarBoton(BotonOk);
+  Orden("MFiltro");
+  EXPECT_EQ(PeticionesHechas().back().texto, "Filtro activado");
+  EXPECT_EQ(resumen, (QStringList{"GRUP: " + grupo + "  (coincidencia Exacta)", "NHORAS: " + horas + " .. 9  (por Rango)"}))
+      << "in the table's order";
+  const int quedan = r->Modelo()->rowCount();
+  EXPECT_GT(quedan, 0);
+  EXPECT_LT(quedan, filas);
+  // NHORAS is a text: the range is in code page order.
+  auto enRango = [desde = ACp1252(horas)](const std::string& h) { return h >= desde && h <= "9"; };
+  int esperadas = 0;
+  for (int i = 0; i < NumLineasAsig; ++i)
+    esperadas += LineasAsig[i].Numero == i && DesdeCp1252(LeerCadena(LineasAsig[i].GRUP)) == grupo &&
+                 enRango(LeerCadena(LineasAsig[i].NHORAS));
+  EXPECT_EQ(quedan, esperadas);
+  Tabla& t = DataMod->TablaAsig;
+  for (int f = 0; f < quedan; ++f) {
+    EXPECT_EQ(DesdeCp1252(t.TextoVisible(f, "GRUP")), grupo);
+    EXPECT_TRUE(enRango(t.TextoVisible(f, "NHORAS"))) << t.TextoVisible(f, "NHORAS");
+  }
+  // Another search: no condition, the filter off.
+  InstalarEjecutorModal([](QDialog& d) {
+    auto& f = dynamic_cast<DialogoFiltro&>(d);
+    QTest::mouseClick(f.BOtraBusqueda, Qt::LeftButton);
+    for (int i = 0; i < f.ListaCampos->count(); ++i) EXPECT_FALSE(f.ListaCampos->item(i)->text().contains('='));
+    QTest::mouseClick(f.BOK, Qt::LeftButton);
+    return d.result();
+  });
+  EncolarBoton(BotonOk);
+  Orden("MFiltro");
+  InstalarEjecutorModal(nullptr);
+  EXPECT_EQ(PeticionesHechas().back().texto, "Filtro desactivado");
+  EXPECT_EQ(r->Modelo()->rowCount(), filas);
 }

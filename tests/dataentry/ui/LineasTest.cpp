@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "dataentry/ui/ParaGen.h"
 #include "model/Busquedas.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/RejillaDatos.h"
 #include "shell/Modulo.h"
 #include "solutions/ui/soluc.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -46,16 +47,16 @@ class VentanaLineas : public VentanaDatos {
 TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   EXPECT_EQ(r->Modelo()->rowCount(), LineasEnUso());
-  EXPECT_GT(v->CBGrupFiltro->count(), NumGrupos);  // an empty item, then every group
-  EXPECT_EQ(v->CBConexFiltro->itemText(1).size(), 3);
+  EXPECT_GT(Control<QComboBox>(v, "CBGrupFiltro")->count(), NumGrupos);  // an empty item, then every group
+  EXPECT_EQ(Control<QComboBox>(v, "CBConexFiltro")->itemText(1).size(), 3);
   Capturar("lineas");
 
   // A group typed into its combo: only its lines, numbered as shown.
-  v->CBGrupFiltro->setFocus();
-  Teclear(v->CBGrupFiltro->lineEdit(), "1A");
+  Control<QComboBox>(v, "CBGrupFiltro")->setFocus();
+  Teclear(Control<QComboBox>(v, "CBGrupFiltro")->lineEdit(), "1A");
   const int delGrupo = LineasDe("1A");
   ASSERT_GT(delGrupo, 3);
   ASSERT_EQ(r->Modelo()->rowCount(), delGrupo);
@@ -75,12 +76,12 @@ TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
   EXPECT_EQ(ModificacionDatos, 1);
 
   // Back to every line when the combo is emptied; the texts stay when the page is left.
-  v->CBGrupFiltro->setEditText("");
+  Control<QComboBox>(v, "CBGrupFiltro")->setEditText("");
   EXPECT_EQ(r->Modelo()->rowCount(), LineasEnUso());
-  v->CBGrupFiltro->setEditText("1B");
-  Pagina(v->TabNomAsg);
-  Pagina(v->TabAsig);
-  EXPECT_EQ(v->CBGrupFiltro->currentText(), "1B");
+  Control<QComboBox>(v, "CBGrupFiltro")->setEditText("1B");
+  Pagina(Control(v, "TabNomAsg"));
+  Pagina(Control(v, "TabAsig"));
+  EXPECT_EQ(Control<QComboBox>(v, "CBGrupFiltro")->currentText(), "1B");
   EXPECT_EQ(r->Modelo()->rowCount(), LineasDe("1B"));
 }
 
@@ -89,22 +90,22 @@ TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
 TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabProfes);
-  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "LGR"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "LGR");
+  Pagina(Control(v, "TabProfes"));
+  for (int i = 0; i < 80 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "LGR"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "LGR");
   const int32_t prof = Registro(Profesores, NumProfesores, "LGR");
   int suyas = 0, ranuras = 0;
   for (int i = 0; i < NumLineasAsig; ++i) suyas += LineasAsig[i].Numero != NO_USADO && LineasAsig[i].IdxProf == prof;
   for (int i = 0; i < NumLineasAsigProf; ++i)
     for (int k = 0; k < MAX_PROF_LINEA; ++k) ranuras += LineasAsigProf[i].Numero != NO_USADO && LeerCadena(LineasAsigProf[i].PR[k]) == "LGR";
   ASSERT_GT(suyas, 2);
-  EXPECT_EQ(v->DBGridAsigProf->Modelo()->rowCount(), suyas);
-  EXPECT_EQ(v->LBAsigProf->count(), ranuras);
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo()->rowCount(), suyas);
+  EXPECT_EQ(Control<QListWidget>(v, "LBAsigProf")->count(), ranuras);
 
-  v->wwDBEditAbrevProf->setFocus();
-  v->wwDBEditAbrevProf->selectAll();
-  Teclear(v->wwDBEditAbrevProf, "O'J");
-  QTest::keyClick(v->wwDBEditAbrevProf, Qt::Key_Return);
+  Control<EditorCampo>(v, "wwDBEditAbrevProf")->setFocus();
+  Control<EditorCampo>(v, "wwDBEditAbrevProf")->selectAll();
+  Teclear(Control<EditorCampo>(v, "wwDBEditAbrevProf"), "O'J");
+  QTest::keyClick(Control<EditorCampo>(v, "wwDBEditAbrevProf"), Qt::Key_Return);
   EXPECT_STREQ(Profesores[prof].ABREV, "O'J");
   int ahora = 0, viejas = 0;
   for (int i = 0; i < NumLineasAsig; ++i) {
@@ -114,34 +115,34 @@ TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
   }
   EXPECT_EQ(ahora, suyas);
   EXPECT_EQ(viejas, 0);
-  RejillaDatos* r = v->DBGridAsigProf;
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
   ASSERT_EQ(r->Modelo()->rowCount(), suyas);
   for (int f = 0; f < suyas; ++f) EXPECT_EQ(Celda(r, f, "PROF"), "O'J");
-  EXPECT_EQ(v->LBAsigProf->count(), ranuras);
+  EXPECT_EQ(Control<QListWidget>(v, "LBAsigProf")->count(), ranuras);
   Capturar("profes-renombrado");
 
   // On the lines page the filter by that teacher finds them too.
-  Pagina(v->TabAsig);
-  v->CBProfFiltro->setEditText("O'J");
-  EXPECT_EQ(v->DBGridAsig->Modelo()->rowCount(), suyas);
+  Pagina(Control(v, "TabAsig"));
+  Control<QComboBox>(v, "CBProfFiltro")->setEditText("O'J");
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsig")->Modelo()->rowCount(), suyas);
 }
 
 // The connections page shows the lines of the connection its navigator stands on.
 TEST_F(VentanaLineas, LaPaginaDeConexionesMuestraLasLineasDeCadaConexion) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabConex);
+  Pagina(Control(v, "TabConex"));
   auto deConexion = [](int n) {
     int r = 0;
     for (int i = 0; i < NumLineasAsig; ++i) r += LineasAsig[i].Numero != NO_USADO && LineasAsig[i].NCON == n;
     return r;
   };
-  ASSERT_EQ(v->wwDBEditNumConex->text(), "001");
-  RejillaDatos* r = v->DBGridConex;
+  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditNumConex")->text(), "001");
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridConex");
   EXPECT_EQ(r->Modelo()->rowCount(), deConexion(1));
   for (int f = 0; f < r->Modelo()->rowCount(); ++f) EXPECT_EQ(Celda(r, f, "NCON"), "001");
-  Pulsar(v->wwDBNavigatorConex, BotonNavegador::Siguiente);
-  EXPECT_EQ(v->wwDBEditNumConex->text(), "002");
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigatorConex"), BotonNavegador::Siguiente);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNumConex")->text(), "002");
   EXPECT_EQ(r->Modelo()->rowCount(), deConexion(2));
   Capturar("conex");
 }
@@ -151,8 +152,8 @@ TEST_F(VentanaLineas, LaPaginaDeConexionesMuestraLasLineasDeCadaConexion) {
 TEST_F(VentanaLineas, UnBotonDeDisenoGuardaLaLineaTecleada) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabAsig);
-  RejillaDatos* r = v->DBGridAsig;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int antes = LineasEnUso();
   ASSERT_EQ(r->Modelo()->rowCount(), antes);
   const std::string asig = LeerCadena(LineasAsig[0].ASIG), prof = LeerCadena(LineasAsig[0].PROF);
@@ -215,26 +216,26 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   ASSERT_EQ(HorasDia, 4);
 
   // Subject names: the page starts on a new row.
-  ASSERT_EQ(v->DBGridNomAsg->Modelo()->rowCount(), 1);
+  ASSERT_EQ(Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo()->rowCount(), 1);
   TeclearAsignaturas(v);
   EXPECT_EQ(NumNomAsig, 4);
   // Each row shows once, the one still being typed last, below the row the cursor left.
   ASSERT_EQ(DataMod->TablaNomAsg.Estado(), EstadoTabla::Insertando);
-  ASSERT_EQ(v->DBGridNomAsg->Modelo()->rowCount(), 4);
+  ASSERT_EQ(Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo()->rowCount(), 4);
   const char* abreviaturas[] = {"MAT", "LEN", "FRA", "ALE"};
   for (int f = 0; f < 4; ++f) {
-    EXPECT_EQ(Celda(v->DBGridNomAsg, f, "ABREV"), abreviaturas[f]) << f;
-    EXPECT_EQ(Celda(v->DBGridNomAsg, f, "N"), QString::number(f + 1)) << f;
+    EXPECT_EQ(Celda(Control<RejillaDatos>(v, "DBGridNomAsg"), f, "ABREV"), abreviaturas[f]) << f;
+    EXPECT_EQ(Celda(Control<RejillaDatos>(v, "DBGridNomAsg"), f, "N"), QString::number(f + 1)) << f;
   }
   EXPECT_EQ(DesdeCp1252(NomAsigs[2].NOMBRE), QString::fromUtf8("Francés"));
 
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   TeclearProfesores(v);
-  Pagina(v->TabGrupos);
+  Pagina(Control(v, "TabGrupos"));
   TeclearGrupos(v);
-  Pagina(v->TabAulas);
+  Pagina(Control(v, "TabAulas"));
   TeclearAulas(v);
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_EQ(HayErrores, 0) << (FilasErrores().empty() ? "" : FilasErrores().back().Texto);
   EXPECT_EQ(NumProfesores, 4);
   EXPECT_EQ(NumGrupos, 2);
@@ -242,20 +243,20 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   EXPECT_STREQ(Aulas[2].ABREV, "A3");
 
   // The lines: French and German of group 1A in connection 1, at the same time.
-  Pagina(v->TabAsig);
-  ASSERT_EQ(v->DBGridAsig->Modelo()->rowCount(), 1) << "the page starts on a new line";
+  Pagina(Control(v, "TabAsig"));
+  ASSERT_EQ(Control<RejillaDatos>(v, "DBGridAsig")->Modelo()->rowCount(), 1) << "the page starts on a new line";
   TeclearLineas(v);
   Capturar("escuela-lineas");
   // Leaving the page commits it: no finding, and the connection's number kept as three digits.
-  Pagina(v->TabNomAsg);
+  Pagina(Control(v, "TabNomAsg"));
   EXPECT_EQ(HayErrores, 0) << (FilasErrores().empty() ? "" : FilasErrores().back().Texto);
   const std::vector<std::string> tecleadas = Lineas();
   ASSERT_EQ(tecleadas.size(), 6u);
   EXPECT_EQ(tecleadas[4], "FRA|1A|PFRA|A1|2|11|1|11");
   EXPECT_EQ(tecleadas[5], "ALE|1A|PALE|A3|2|11|1|11");
-  Pagina(v->TabConex);
-  EXPECT_EQ(v->wwDBEditNumConex->text(), "001");
-  EXPECT_EQ(v->DBGridConex->Modelo()->rowCount(), 2);
+  Pagina(Control(v, "TabConex"));
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNumConex")->text(), "001");
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridConex")->Modelo()->rowCount(), 2);
 
   // The checks and the generation from the menu: every session placed.
   EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
@@ -305,8 +306,8 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
   EXPECT_EQ(NumNomAsig, 4);
   EXPECT_STREQ(Profesores[3].ABREV, "PALE");
   ASSERT_TRUE(MarcoDatos);
-  Pagina(MarcoDatos->TabAsig);
-  EXPECT_EQ(MarcoDatos->DBGridAsig->Modelo()->rowCount(), 6);
+  Pagina(Control(MarcoDatos, "TabAsig"));
+  EXPECT_EQ(Control<RejillaDatos>(MarcoDatos, "DBGridAsig")->Modelo()->rowCount(), 6);
 }
 
 // The new row a new data set starts on stays through every layout button, to be typed in.
@@ -315,7 +316,7 @@ TEST_F(EscuelaNueva, LaFilaNuevaSigueTrasLosBotonesDeDiseno) {
   MainForm->FileNew();
   InstalarEjecutorModal(nullptr);
   ASSERT_TRUE(MarcoDatos);
-  RejillaDatos* r = MarcoDatos->DBGridNomAsg;
+  RejillaDatos* r = Control<RejillaDatos>(MarcoDatos, "DBGridNomAsg");
   for (const char* boton : {"SBLayout2", "SBLayout3", "SBLayout1"}) {
     auto* b = MainForm->findChild<QToolButton*>(boton);
     ASSERT_TRUE(b && b->isEnabled()) << boton;
@@ -335,13 +336,13 @@ TEST_F(VentanaLineas, ConSincroElHorarioSigueAlProfesor) {
   ASSERT_TRUE(MarcoSoluc);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
   MainForm->CBSincro->setChecked(true);
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  EXPECT_EQ(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text()));
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  EXPECT_EQ(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, Control<EditorCampo>(v, "wwDBEditAbrevProf")->text()));
   MainForm->CBSincro->setChecked(false);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  EXPECT_NE(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text()));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  EXPECT_NE(MarcoSoluc->EntidadActual, Registro(Profesores, NumProfesores, Control<EditorCampo>(v, "wwDBEditAbrevProf")->text()));
 }
 
 // "Asig. de prof.": a teacher given groups of a shared subject there reaches the model at
@@ -350,8 +351,8 @@ TEST_F(VentanaLineas, LasAsignaturasDeProfesorSeTecleanYSeResumen) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   ASSERT_TRUE(ProfIndet) << "the example school leaves teachers open";
-  Pagina(v->TabAsigProf);
-  RejillaDatos* r = v->DBGridAsigDeProf;
+  Pagina(Control(v, "TabAsigProf"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDeProf");
   int enUso = 0;
   for (int i = 0; i < NumLineasAsigProf; ++i) enUso += LineasAsigProf[i].Numero != NO_USADO;
   ASSERT_GT(enUso, 0);
@@ -365,9 +366,9 @@ TEST_F(VentanaLineas, LasAsignaturasDeProfesorSeTecleanYSeResumen) {
   EXPECT_EQ(e.NGR1, 2);
   Capturar("asigprof");
 
-  Pagina(v->TabProfes);
-  for (int i = 0; i < 80 && v->wwDBEditAbrevProf->text() != "RMM"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  ASSERT_EQ(v->wwDBEditAbrevProf->text(), "RMM");
-  ASSERT_GE(v->LBAsigProf->count(), 1);
-  EXPECT_TRUE(v->LBAsigProf->item(0)->text().startsWith(QString("2 grups de ") + DesdeCp1252(e.ASIG)));
+  Pagina(Control(v, "TabProfes"));
+  for (int i = 0; i < 80 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "RMM"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "RMM");
+  ASSERT_GE(Control<QListWidget>(v, "LBAsigProf")->count(), 1);
+  EXPECT_TRUE(Control<QListWidget>(v, "LBAsigProf")->item(0)->text().startsWith(QString("2 grups de ") + DesdeCp1252(e.ASIG)));
 }

@@ -25,7 +25,8 @@
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "shell/Modulo.h"
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -64,10 +65,10 @@ class VentanaPref : public VentanaDatos {
 TEST_F(VentanaPref, UnLunesProhibidoLlegaAlArchivoYLaGeneracionLoRespeta) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   // A teacher whose week the example can do without Monday.
-  for (int i = 0; i < 10 && v->wwDBEditAbrevProf->text() != "PMM"; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  const QString abrev = v->wwDBEditAbrevProf->text();
+  for (int i = 0; i < 10 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "PMM"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  const QString abrev = Control<EditorCampo>(v, "wwDBEditAbrevProf")->text();
   ASSERT_EQ(abrev, "PMM");
   const int32_t t = Registro(Profesores, NumProfesores, abrev);
   ASSERT_LT(t, NumProfesores);
@@ -128,9 +129,9 @@ TEST_F(VentanaPref, UnLunesProhibidoLlegaAlArchivoYLaGeneracionLoRespeta) {
   v = MarcoDatos;
   const int32_t otra = Registro(Profesores, NumProfesores, abrev);
   EXPECT_EQ(std::string(Profesores[otra].Cuadro, semana.size()), semana);
-  Pagina(v->TabProfes);
-  for (int i = 0; i < 10 && v->wwDBEditAbrevProf->text() != abrev; ++i) Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  ASSERT_EQ(v->wwDBEditAbrevProf->text(), abrev);
+  Pagina(Control(v, "TabProfes"));
+  for (int i = 0; i < 10 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != abrev; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), abrev);
   EXPECT_EQ(Celda(FormPref->gridPrefProf, HorasDia - 1, 0), "x");
   EXPECT_EQ(Campo(DataMod->TablaProf, ACp1252(abrev), "CUAD1").substr(0, semana.size()), semana);
 
@@ -150,8 +151,8 @@ TEST_F(VentanaPref, UnTextoMalEscritoSeRechazaYUnoBuenoSeGuarda) {
   Abrir("MAbrirDatos0");
   MacrosPref = 1;  // the preference texts are offered
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabGrupos);
-  const std::string abrev = ACp1252(v->wwDBEditAbrevGrup->text());
+  Pagina(Control(v, "TabGrupos"));
+  const std::string abrev = ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text());
   const int32_t g = Registro(Grupos, NumGrupos, QString::fromStdString(abrev));
   ASSERT_LT(g, NumGrupos);
   TextoPref* caja = FormPref->EditPrefGrup;
@@ -209,22 +210,22 @@ TEST_F(VentanaPref, PortapapelesAsistenteYLineas) {
   MacrosPref = 1;
   TMarcoDatos* v = MarcoDatos;
   const size_t n = static_cast<size_t>(NumDias * HorasDia * 2);
-  Pagina(v->TabProfes);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
-  const int32_t t = Registro(Profesores, NumProfesores, v->wwDBEditAbrevProf->text());
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  const int32_t t = Registro(Profesores, NumProfesores, Control<EditorCampo>(v, "wwDBEditAbrevProf")->text());
   char texto[TAM_TEXTO_CODIGO] = "Vz(0,2)";
   TextoACodigo(Profesores[t].CodigoPref, texto);
   Profesores[t].Cuadro[1] = 'p';
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Anterior);
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);  // the window reloads the teacher
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Anterior);
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);  // the window reloads the teacher
   Clic(FormPref->gridPrefProf, 0, 0);
   EXPECT_FALSE(FormPref->BPegar->isEnabled());
   QTest::mouseClick(FormPref->BCopiar, Qt::LeftButton);
   EXPECT_TRUE(FormPref->BPegar->isEnabled());
   EXPECT_TRUE(FormPref->BPegarEn->isEnabled());
 
-  Pagina(v->TabGrupos);
-  const int32_t g = Registro(Grupos, NumGrupos, v->wwDBEditAbrevGrup->text());
+  Pagina(Control(v, "TabGrupos"));
+  const int32_t g = Registro(Grupos, NumGrupos, Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text());
   Clic(FormPref->gridPrefGrup, 0, 0);
   QTest::mouseClick(FormPref->BPegar, Qt::LeftButton);
   EXPECT_EQ(std::string(Grupos[g].Cuadro, n), std::string(Profesores[t].Cuadro, n));
@@ -232,9 +233,9 @@ TEST_F(VentanaPref, PortapapelesAsistenteYLineas) {
   EXPECT_EQ(FormPref->EditPrefGrup->Texto(), "Vz(0,2)");
 
   // "Pegar en" three rooms chosen in the list: they take the grid and text, the window stays.
-  Pagina(v->TabAulas);
-  Pulsar(v->wwDBNavigator3, BotonNavegador::Siguiente);
-  const int32_t aula = Registro(Aulas, NumAulas, v->wwDBEditAbrevAula->text());
+  Pagina(Control(v, "TabAulas"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator3"), BotonNavegador::Siguiente);
+  const int32_t aula = Registro(Aulas, NumAulas, Control<EditorCampo>(v, "wwDBEditAbrevAula")->text());
   Clic(FormPref->gridPrefAula, 0, 0);
   std::vector<int32_t> elegidas;
   InstalarEjecutorModal([&](QDialog& d) {
@@ -290,8 +291,8 @@ TEST_F(VentanaPref, PortapapelesAsistenteYLineas) {
   EXPECT_EQ(FormPref->EditPrefAula->Texto(), "");
 
   // A group's lines grid: the line under the cursor, with its teacher and room.
-  Pagina(v->TabGrupos);
-  RejillaDatos* lineas = v->DBGridAsigGrup;
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* lineas = Control<RejillaDatos>(v, "DBGridAsigGrup");
   ModeloTabla* m = lineas->Modelo();
   ASSERT_GT(m->rowCount(), 1);
   MainForm->activateWindow();  // the window the click goes to is the active one
@@ -327,7 +328,7 @@ TEST_F(VentanaPref, PortapapelesAsistenteYLineas) {
 TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  ASSERT_EQ(v->PageControl->currentWidget(), v->TabNomAsg);
+  ASSERT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabNomAsg"));
   ASSERT_TRUE(FormColorNomAsg);
   EXPECT_TRUE(FormColorNomAsg->isVisible());
   EXPECT_FALSE(FormPref && FormPref->isVisible());
@@ -377,17 +378,17 @@ TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
 
   // The teachers' page docks the preference window instead (but on the open teacher's
   // row); the summary page docks none.
-  Pagina(v->TabProfes);
+  Pagina(Control(v, "TabProfes"));
   EXPECT_FALSE(FormColorNomAsg->isVisible());
   ASSERT_TRUE(FormPref);
   EXPECT_FALSE(FormPref->isVisible()) << "the first row is the open teacher";
-  Pulsar(v->wwDBNavigator1, BotonNavegador::Siguiente);
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
   EXPECT_TRUE(FormPref->isVisible());
-  Pagina(v->TabResPref);
+  Pagina(Control(v, "TabResPref"));
   EXPECT_FALSE(FormPref->isVisible());
-  EXPECT_EQ(v->wwDBLookupComboDlgProfes1->currentText(), "*");
-  QTest::mouseClick(v->BPrefProf, Qt::LeftButton);
-  QTableWidget* r = v->SGResPref;
+  EXPECT_EQ(Control<QComboBox>(v, "wwDBLookupComboDlgProfes1")->currentText(), "*");
+  QTest::mouseClick(Control<QPushButton>(v, "BPrefProf"), Qt::LeftButton);
+  QTableWidget* r = Control<QTableWidget>(v, "SGResPref");
   const ResumenPref esperado = CalcularResumenPref(2, "*", "*", "*", "*");
   ASSERT_EQ(r->columnCount(), 2 * NumDias + 1);
   ASSERT_EQ(r->rowCount(), HorasDia + 3);
@@ -395,8 +396,8 @@ TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
     for (int c = 0; c < r->columnCount(); ++c) EXPECT_EQ(ACp1252(r->item(f, c)->text()), esperado.Celda(c, f));
   EXPECT_TRUE(r->isColumnHidden(2)) << "whole hours: one column a day";
   // One teacher's week.
-  v->wwDBLookupComboDlgProfes1->setCurrentText(DesdeCp1252(LeerCadena(Profesores[0].ABREV)));
-  QTest::mouseClick(v->BPrefProf, Qt::LeftButton);
+  Control<QComboBox>(v, "wwDBLookupComboDlgProfes1")->setCurrentText(DesdeCp1252(LeerCadena(Profesores[0].ABREV)));
+  QTest::mouseClick(Control<QPushButton>(v, "BPrefProf"), Qt::LeftButton);
   int suma = 0;
   for (int f = 3; f < r->rowCount(); ++f) suma += r->item(f, 1)->text().section('/', 0, 0).toInt() + r->item(f, 1)->text().section('/', 1).toInt();
   EXPECT_EQ(suma, HorasDia) << "each hour of Monday is usable or prohibited for that teacher alone";

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "../../model/ModeloPrueba.h"
+#include "model/ModeloPrueba.h"
 #include "dataentry/ui/Prefer.h"
 #include "model/CodigosPref.h"
 #include "model/Globales.h"

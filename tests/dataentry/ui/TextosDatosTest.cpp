@@ -2,13 +2,15 @@
 // English, no column title left in Spanish; and the general switches showing and hiding
 // pages and line columns, and the lock on names, as the window is entered.
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <map>
 
-#include "VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "model/Traduccion.h"
 #include "platform/ui/TextosControles.h"
 #include "shell/ui/Idioma2.h"
+#include "support/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +35,7 @@ class TextosDatos : public VentanaDatos {
   static void CambiarIdioma(const char* idioma) {
     InstalarEjecutorModal([idioma](QDialog& d) {
       if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
-        combo->setCurrentIndex(combo->findText(idioma));
+        combo->setCurrentIndex(combo->findData(idioma));
         static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
         d.findChild<QPushButton*>("BSalir")->click();
       }
@@ -47,7 +49,7 @@ class TextosDatos : public VentanaDatos {
     VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = 1;
     MarcoDatos->TraducirMarcoDatos();
     Titulos r;
-    QTabWidget* paginas = MarcoDatos->PageControl;
+    QTabWidget* paginas = Control<QTabWidget>(MarcoDatos, "PageControl");
     for (int i = 0; i < paginas->count(); ++i) {
       if (!paginas->isTabVisible(i)) continue;
       Pagina(paginas->widget(i));
@@ -76,48 +78,57 @@ TEST_F(TextosDatos, InEnglishNoColumnTitleIsLeftInSpanish) {
   }
   // The department page's own texts, the look-up lists' captions and the controls' dialogs.
   TMarcoDatos* v = MarcoDatos;
-  Pagina(v->TabDepart);
-  EXPECT_EQ(v->BCrearAsignaturas->text(), "Make Subjects from here");
-  EXPECT_EQ(v->LNumProfDepart->text(), "No. of teachers:");
+  Pagina(Control(v, "TabDepart"));
+  EXPECT_EQ(Control<QPushButton>(v, "BCrearAsignaturas")->text(), "Make Subjects from here");
+  EXPECT_EQ(Control<QLabel>(v, "LNumProfDepart")->text(), "No. of teachers:");
   EXPECT_EQ(ingles.at({"DBGridAsigDepart", "GRUPOS"}), "Groups~(comma separated)");
-  EXPECT_EQ(v->DBGridAsigDepart->Modelo()->Columna("PR3")->TituloBusqueda, "List of teachers");
-  EXPECT_EQ(v->DBGridNomAsg->Modelo()->Columna("N")->Ancho, 4);
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigDepart")->Modelo()->Columna("PR3")->TituloBusqueda, "List of teachers");
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo()->Columna("N")->Ancho, 4);
   EXPECT_EQ(TextosControles.BuscarPor, "Search &by");
-  EXPECT_EQ(v->wwDBNavigator1->PreguntaBorrar, "Delete the current record?");
-  QTest::mouseClick(v->BReconstruirDepart, Qt::LeftButton);
+  EXPECT_EQ(Control<NavegadorDatos>(v, "wwDBNavigator1")->PreguntaBorrar, "Delete the current record?");
+  QTest::mouseClick(Control<QPushButton>(v, "BReconstruirDepart"), Qt::LeftButton);
   Capturar("ingles");
+  // The English captions are longer than the Spanish ones they replace: the record panels'
+  // labels grow to fit them, and the first labels of the rows keep one width.
+  Pagina(Control(v, "TabProfes"));
+  auto* abrev = v->findChild<QLabel*>("LAbrevProf");
+  auto* maximo = v->findChild<QLabel*>("LMaxHProf");
+  ASSERT_TRUE(abrev && maximo);
+  EXPECT_EQ(abrev->text(), "Abbreviation");
+  for (QLabel* l : {abrev, maximo}) EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+  EXPECT_EQ(abrev->width(), v->findChild<QLabel*>("LNomProf")->width());
 }
 
 TEST_F(TextosDatos, TheGeneralSwitchesShowAndHidePagesColumnsAndNames) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  QTabWidget* paginas = v->PageControl;
-  ModeloTabla* lineas = v->DBGridAsig->Modelo();
+  QTabWidget* paginas = Control<QTabWidget>(v, "PageControl");
+  ModeloTabla* lineas = Control<RejillaDatos>(v, "DBGridAsig")->Modelo();
   auto visible = [&](const char* campo) { return lineas->Columna(campo)->Visible; };
   VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = NoNuevosNombres = 0;
   v->TraducirMarcoDatos();
-  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(v->TabPGA)));
-  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(v->TabAsigProf)));
-  EXPECT_TRUE(v->LBAsigProf->isHidden());
+  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(Control(v, "TabPGA"))));
+  EXPECT_FALSE(paginas->isTabVisible(paginas->indexOf(Control(v, "TabAsigProf"))));
+  EXPECT_TRUE(Control<QListWidget>(v, "LBAsigProf")->isHidden());
   for (const char* campo : {"NCONFLEX", "NIVELCON", "AULA1", "AULA4"}) EXPECT_FALSE(visible(campo)) << campo;
   EXPECT_EQ(lineas->Columna("AULA0")->Titulo, "Aula1") << "the grids number the first room all the same";
   // Switched on, and the window entered again: all of it back.
   VistaPrGrAs = ProfIndet = ConexFlex = AulasAlter = 1;
   v->TraducirMarcoDatos();
-  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(v->TabPGA)));
-  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(v->TabAsigProf)));
+  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(Control(v, "TabPGA"))));
+  EXPECT_TRUE(paginas->isTabVisible(paginas->indexOf(Control(v, "TabAsigProf"))));
   for (const char* campo : {"NCONFLEX", "NIVELCON", "AULA1", "AULA4"}) EXPECT_TRUE(visible(campo)) << campo;
   EXPECT_EQ(lineas->Columna("NIVELCON")->Titulo, "Nivel~CFlex");
 
   // The lock on names, and lifted again.
   NoNuevosNombres = 1;
   v->TraducirMarcoDatos();
-  EXPECT_TRUE(v->DBGridNomAsg->Modelo()->Columna("ABREV")->SoloLectura);
-  EXPECT_TRUE(v->wwDBNavigator2->Boton(BotonNavegador::Insertar)->isHidden());
-  EXPECT_FALSE(v->wwDBEditAbrevGrup->isEnabled());
+  EXPECT_TRUE(Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo()->Columna("ABREV")->SoloLectura);
+  EXPECT_TRUE(Control<NavegadorDatos>(v, "wwDBNavigator2")->Boton(BotonNavegador::Insertar)->isHidden());
+  EXPECT_FALSE(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->isEnabled());
   NoNuevosNombres = 0;
   v->TraducirMarcoDatos();
-  EXPECT_FALSE(v->DBGridNomAsg->Modelo()->Columna("ABREV")->SoloLectura);
-  EXPECT_FALSE(v->wwDBNavigator2->Boton(BotonNavegador::Insertar)->isHidden());
-  EXPECT_TRUE(v->wwDBEditAbrevGrup->isEnabled());
+  EXPECT_FALSE(Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo()->Columna("ABREV")->SoloLectura);
+  EXPECT_FALSE(Control<NavegadorDatos>(v, "wwDBNavigator2")->Boton(BotonNavegador::Insertar)->isHidden());
+  EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->isEnabled());
 }

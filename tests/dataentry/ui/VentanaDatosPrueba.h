@@ -37,7 +37,8 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ui/Main.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
+#include "support/Controles.h"
 
 class VentanaDatos : public ProgramaPrueba {
  protected:
@@ -77,9 +78,9 @@ class VentanaDatos : public ProgramaPrueba {
   }
   // A click on a page's tab, as the user changes page.
   void Pagina(QWidget* pagina) {
-    QTabBar* barra = MarcoDatos->PageControl->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(pagina)).center());
-    ASSERT_EQ(MarcoDatos->PageControl->currentWidget(), pagina);
+    QTabBar* barra = Control<QTabWidget>(MarcoDatos, "PageControl")->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(Control<QTabWidget>(MarcoDatos, "PageControl")->indexOf(pagina)).center());
+    ASSERT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), pagina);
     QApplication::processEvents();
   }
   // VANTOREL_CAPTURA_DATOS=<prefix> saves the main window as the user sees it.
@@ -170,23 +171,23 @@ class VentanaDatos : public ProgramaPrueba {
     const std::pair<const char*, const char*> asignaturas[] = {
         {"MAT", "Matemáticas"}, {"LEN", "Lengua"}, {"FRA", "Francés"}, {"ALE", "Alemán"}};
     for (size_t i = 0; i < std::size(asignaturas); ++i)
-      Fila(v->DBGridNomAsg, {{"ABREV", asignaturas[i].first}, {"NOMBRE", QString::fromUtf8(asignaturas[i].second)}},
+      Fila(Control<RejillaDatos>(v, "DBGridNomAsg"), {{"ABREV", asignaturas[i].first}, {"NOMBRE", QString::fromUtf8(asignaturas[i].second)}},
            i + 1 < std::size(asignaturas));
   }
   static void TeclearProfesores(TMarcoDatos* v) {
     for (const char* p : {"PMAT", "PLEN", "PFRA", "PALE"})
-      Registro(v->wwDBNavigator1, {{v->wwDBEditAbrevProf, p}, {v->wwDBEditNomProf, QString(p) + ", Docente"}});
+      Registro(Control<NavegadorDatos>(v, "wwDBNavigator1"), {{Control<EditorCampo>(v, "wwDBEditAbrevProf"), p}, {Control<EditorCampo>(v, "wwDBEditNomProf"), QString(p) + ", Docente"}});
   }
   static void TeclearGrupos(TMarcoDatos* v) {
     for (const char* g : {"A", "B"})
-      Registro(v->wwDBNavigator2, {{v->wwDBEditAbrevGrup, QString("1") + g},
-                                   {v->wwDBEditNivelGrup, "1"},
-                                   {v->wwDBEditCursoGrup, "ESO"},
-                                   {v->wwDBEditGrupoGrup, g}});
+      Registro(Control<NavegadorDatos>(v, "wwDBNavigator2"), {{Control<EditorCampo>(v, "wwDBEditAbrevGrup"), QString("1") + g},
+                                   {Control<EditorCampo>(v, "wwDBEditNivelGrup"), "1"},
+                                   {Control<EditorCampo>(v, "wwDBEditCursoGrup"), "ESO"},
+                                   {Control<EditorCampo>(v, "wwDBEditGrupoGrup"), g}});
   }
   static void TeclearAulas(TMarcoDatos* v) {
     for (const char* a : {"A1", "A2", "A3"})
-      Registro(v->wwDBNavigator3, {{v->wwDBEditAbrevAula, a}, {v->wwDBEditNomAula, QString("Aula ") + a}});
+      Registro(Control<NavegadorDatos>(v, "wwDBNavigator3"), {{Control<EditorCampo>(v, "wwDBEditAbrevAula"), a}, {Control<EditorCampo>(v, "wwDBEditNomAula"), QString("Aula ") + a}});
   }
   static void TeclearLineas(TMarcoDatos* v) {
     struct LineaTecleada {
@@ -205,7 +206,7 @@ class VentanaDatos : public ProgramaPrueba {
         celdas.push_back({"NCON", l.ncon});
         celdas.push_back({"SESICON", l.sesicon});
       }
-      Fila(v->DBGridAsig, celdas, i + 1 < std::size(lineas));
+      Fila(Control<RejillaDatos>(v, "DBGridAsig"), celdas, i + 1 < std::size(lineas));
     }
   }
   // The sessions of the lines, and how many of them have a place.

@@ -11,9 +11,10 @@
 #include <QToolBar>
 #include <fstream>
 
-#include "../../dataentry/ui/VentanaDatosPrueba.h"
+#include "dataentry/ui/VentanaDatosPrueba.h"
 #include "exchange/ui/AsistenteEntrarDatos.h"
 #include "model/Traduccion.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class AsistenteDatos : public VentanaDatos {
   // The pages of the data-entry window the user can reach.
   static std::vector<QWidget*> PaginasVisibles() {
     std::vector<QWidget*> r;
-    QTabWidget* p = MarcoDatos->PageControl;
+    QTabWidget* p = Control<QTabWidget>(MarcoDatos, "PageControl");
     for (int i = 0; i < p->count(); ++i)
       if (p->isTabVisible(i)) r.push_back(p->widget(i));
     return r;
@@ -63,7 +64,7 @@ TEST_F(AsistenteDatos, DiezPasosTecleadosYUnHorarioCompleto) {
 
   // 1: the subjects' names.
   EXPECT_EQ(a.Paso, 1);
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabNomAsg});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabNomAsg")});
   EXPECT_EQ(a.LTexto->text(),
             QString::fromUtf8("Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar."));
   TeclearAsignaturas(v);
@@ -72,19 +73,19 @@ TEST_F(AsistenteDatos, DiezPasosTecleadosYUnHorarioCompleto) {
   // 2 to 4: teachers, groups and rooms, each on the only page shown.
   Pulsar(a.BSiguiente);
   EXPECT_EQ(NumNomAsig, 4) << "the names were committed with their page";
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabProfes});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabProfes")});
   TeclearProfesores(v);
   CapturarPaso("2");
   Pulsar(a.BSiguiente);
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabGrupos});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabGrupos")});
   TeclearGrupos(v);
   Pulsar(a.BSiguiente);
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabAulas});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabAulas")});
   TeclearAulas(v);
 
   // 5: the departments' page, which this school leaves empty.
   Pulsar(a.BSiguiente);
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabDepart});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabDepart")});
   EXPECT_EQ(NumProfesores, 4);
   EXPECT_EQ(NumGrupos, 2);
   EXPECT_EQ(NumAulas, 3);
@@ -92,16 +93,16 @@ TEST_F(AsistenteDatos, DiezPasosTecleadosYUnHorarioCompleto) {
 
   // 6: the lines, French and German of group 1A taught at once in connection 1.
   Pulsar(a.BSiguiente);
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabAsig});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabAsig")});
   TeclearLineas(v);
   CapturarPaso("6");
 
   // 7: the connection just made, with its two lines.
   Pulsar(a.BSiguiente);
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabConex});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabConex")});
   EXPECT_EQ(a.LTexto->text(), "Revise las conexiones.");
-  EXPECT_EQ(v->wwDBEditNumConex->text(), "001");
-  EXPECT_EQ(v->DBGridConex->Modelo()->rowCount(), 2);
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNumConex")->text(), "001");
+  EXPECT_EQ(Control<RejillaDatos>(v, "DBGridConex")->Modelo()->rowCount(), 2);
   CapturarPaso("7");
 
   // 8 to 10: back on the teachers', groups' and rooms' pages, each record with its lines.
@@ -112,14 +113,14 @@ TEST_F(AsistenteDatos, DiezPasosTecleadosYUnHorarioCompleto) {
     std::string (*campo)(const TLineaAsig&);
   };
   const Revision revisiones[] = {
-      {v->TabProfes, v->wwDBEditAbrevProf, v->DBGridAsigProf, [](const TLineaAsig& l) { return LeerCadena(l.PROF); }},
-      {v->TabGrupos, v->wwDBEditAbrevGrup, v->DBGridAsigGrup, [](const TLineaAsig& l) { return LeerCadena(l.GRUP); }},
-      {v->TabAulas, v->wwDBEditAbrevAula, v->DBGridAsigAula, [](const TLineaAsig& l) { return LeerCadena(l.AULA0); }},
+      {Control(v, "TabProfes"), Control<EditorCampo>(v, "wwDBEditAbrevProf"), Control<RejillaDatos>(v, "DBGridAsigProf"), [](const TLineaAsig& l) { return LeerCadena(l.PROF); }},
+      {Control(v, "TabGrupos"), Control<EditorCampo>(v, "wwDBEditAbrevGrup"), Control<RejillaDatos>(v, "DBGridAsigGrup"), [](const TLineaAsig& l) { return LeerCadena(l.GRUP); }},
+      {Control(v, "TabAulas"), Control<EditorCampo>(v, "wwDBEditAbrevAula"), Control<RejillaDatos>(v, "DBGridAsigAula"), [](const TLineaAsig& l) { return LeerCadena(l.AULA0); }},
   };
   for (const Revision& r : revisiones) {
     Pulsar(a.BSiguiente);
     EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{r.pagina}) << a.Paso;
-    EXPECT_EQ(v->PageControl->currentWidget(), r.pagina);
+    EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), r.pagina);
     const std::string abrev = ACp1252(r.abrev->text());
     int suyas = 0;
     for (int i = 0; i < NumLineasAsig; ++i) suyas += LineasAsig[i].Numero != NO_USADO && r.campo(LineasAsig[i]) == abrev;
@@ -134,8 +135,8 @@ TEST_F(AsistenteDatos, DiezPasosTecleadosYUnHorarioCompleto) {
   // Cerrar: the pages the general switches allow, both panels, the tool bar and the data menu.
   Pulsar(a.BCerrar);
   EXPECT_FALSE(a.isVisible());
-  std::vector<QWidget*> todas = {v->TabNomAsg, v->TabAsig,  v->TabProfes, v->TabGrupos, v->TabAulas,
-                                 v->TabDepart, v->TabConex, v->TabResPref, v->TabComent};
+  std::vector<QWidget*> todas = {Control(v, "TabNomAsg"), Control(v, "TabAsig"),  Control(v, "TabProfes"), Control(v, "TabGrupos"), Control(v, "TabAulas"),
+                                 Control(v, "TabDepart"), Control(v, "TabConex"), Control(v, "TabResPref"), Control(v, "TabComent")};
   std::vector<QWidget*> visibles = PaginasVisibles();
   std::sort(todas.begin(), todas.end());
   std::sort(visibles.begin(), visibles.end());
@@ -179,17 +180,17 @@ TEST_F(AsistenteDatos, LosPasosSusLimitesYSuIdioma) {
     const char* comienzo;
   };
   const Paso pasos[] = {
-      {v->TabNomAsg, 1032, "Escriba las abreviaturas"}, {v->TabProfes, 1033, "Complete la ficha de todos los prof"},
-      {v->TabGrupos, 1034, "Complete la ficha de todos los grupos"}, {v->TabAulas, 1035, "Complete la ficha de todas"},
-      {v->TabDepart, 1036, "Escriba asignaturas de los departamentos"}, {v->TabAsig, 1038, "Escriba una l\xC3\xADnea"},
-      {v->TabConex, 1040, "Compruebe cada conexi\xC3\xB3n."}, {v->TabProfes, 1033, "Revise las horas de todos los prof"},
-      {v->TabGrupos, 1034, "Revise las horas de todos los grupos"}, {v->TabAulas, 1035, "Revise las horas de todas"},
+      {Control(v, "TabNomAsg"), 1032, "Escriba las abreviaturas"}, {Control(v, "TabProfes"), 1033, "Complete la ficha de todos los prof"},
+      {Control(v, "TabGrupos"), 1034, "Complete la ficha de todos los grupos"}, {Control(v, "TabAulas"), 1035, "Complete la ficha de todas"},
+      {Control(v, "TabDepart"), 1036, "Escriba asignaturas de los departamentos"}, {Control(v, "TabAsig"), 1038, "Escriba una l\xC3\xADnea"},
+      {Control(v, "TabConex"), 1040, "Compruebe cada conexi\xC3\xB3n."}, {Control(v, "TabProfes"), 1033, "Revise las horas de todos los prof"},
+      {Control(v, "TabGrupos"), 1034, "Revise las horas de todos los grupos"}, {Control(v, "TabAulas"), 1035, "Revise las horas de todas"},
   };
   for (int i = 0; i < 10; ++i) {
     if (i > 0) Pulsar(a.BSiguiente);
     EXPECT_EQ(a.Paso, i + 1);
     EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{pasos[i].pagina}) << a.Paso;
-    EXPECT_EQ(v->PageControl->currentWidget(), pasos[i].pagina) << a.Paso;
+    EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), pasos[i].pagina) << a.Paso;
     EXPECT_EQ(a.ContextoAyuda, pasos[i].ayuda) << a.Paso;
     EXPECT_TRUE(a.LTexto->text().startsWith(QString::fromUtf8(pasos[i].comienzo))) << a.LTexto->text().toStdString();
   }
@@ -197,7 +198,7 @@ TEST_F(AsistenteDatos, LosPasosSusLimitesYSuIdioma) {
   EXPECT_EQ(a.Paso, 10);
   Pulsar(a.BAnterior);
   EXPECT_EQ(a.Paso, 9);
-  EXPECT_EQ(v->PageControl->currentWidget(), v->TabGrupos);
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabGrupos"));
 
   // Closed and opened again: a new wizard at step 1 on the same data set.
   Pulsar(a.BCerrar);
@@ -205,7 +206,7 @@ TEST_F(AsistenteDatos, LosPasosSusLimitesYSuIdioma) {
   EXPECT_TRUE(Asistente().isVisible());
   EXPECT_EQ(Asistente().Paso, 1);
   EXPECT_EQ(ArchivoActual, Ruta());
-  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{v->TabNomAsg});
+  EXPECT_EQ(PaginasVisibles(), std::vector<QWidget*>{Control(v, "TabNomAsg")});
 }
 
 // The bar follows the mouse from its press to its release on its background, its title or

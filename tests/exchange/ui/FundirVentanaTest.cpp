@@ -19,7 +19,7 @@
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ui/Main.h"
-#include "EjemploAbierto.h"
+#include "exchange/ui/EjemploAbierto.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
 
@@ -89,7 +89,7 @@ TEST_F(FundirVentana, DosMitadesSeCombinanEnUnHorarioSinNombre) {
 TEST_F(FundirVentana, UnArchivoRechazadoNoCierraNada) {
   EscribirArchivoPrueba(carpeta_.ruta() / "roto.dat", "VANTOR-VQ.00E 5 6");
   TMarcoDatos* ventana = MarcoDatos;
-  const std::vector<uint8_t> antes = ImagenModelo();
+  const std::vector<uint8_t> antes = RecontarTextosYVolcarModelo();
   Asistente([&](QDialog& d) {
     Elegir(d, "BHorario1", mitades_.first);
     Elegir(d, "BHorario2", (carpeta_.ruta() / "roto.dat").string());
@@ -100,5 +100,5 @@ TEST_F(FundirVentana, UnArchivoRechazadoNoCierraNada) {
   EXPECT_EQ(PeticionesHechas()[2].texto, "Archivo incompatible.");
   EXPECT_EQ(MarcoDatos, ventana);
   EXPECT_EQ(ArchivoActual, Ejemplo());
-  EXPECT_TRUE(ImagenModelo() == antes);
+  EXPECT_TRUE(RecontarTextosYVolcarModelo() == antes);
 }

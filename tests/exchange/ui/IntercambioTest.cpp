@@ -17,7 +17,7 @@
 #include <fstream>
 #include <functional>
 
-#include "../TablasPrueba.h"
+#include "exchange/TablasPrueba.h"
 #include "dataentry/ui/Datos.h"
 #include "exchange/Transformadores.h"
 #include "exchange/ui/AsistenteExportar.h"
@@ -33,7 +33,7 @@
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 
 namespace fs = std::filesystem;
 

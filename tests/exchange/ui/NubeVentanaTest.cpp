@@ -26,7 +26,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/TablasTrabajo.h"
 #include "shell/ui/Main.h"
-#include "EjemploAbierto.h"
+#include "exchange/ui/EjemploAbierto.h"
 #include "support/ServidoresPrueba.h"
 #include "support/TestSupport.h"
 
@@ -112,7 +112,7 @@ TEST_F(NubeVentana, GuardarYAbrirDevuelvenElEjemploTalCual) {
   EXPECT_NE(PeticionesHechas()[0].texto.find("ha sido modificado"), std::string::npos);
   EXPECT_EQ(ArchivoActual, (carpeta_.ruta() / "nube" / "horario_nandu_1-.dat").string());
   EXPECT_EQ(NumDias, 5);
-  std::vector<uint8_t> imagen = ImagenModelo();
+  std::vector<uint8_t> imagen = RecontarTextosYVolcarModelo();
   EXPECT_TRUE(std::string(imagen.begin(), imagen.end()) == original);
   EXPECT_TRUE(MarcoDatos);
   EXPECT_TRUE(MainForm->windowTitle().contains("nube/horario_nandu_1-"));

@@ -24,7 +24,7 @@
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
-#include "../../exchange/ui/EjemploAbierto.h"
+#include "exchange/ui/EjemploAbierto.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <fstream>
@@ -31,6 +32,7 @@ struct Ventana {
   QGroupBox* grupo;
   QLineEdit* edicion;
   QToolButton* herramienta;
+  QToolButton* icono;
   QTabWidget* pestanas;
   QWidget* pagina;
   QMenu* menu;
@@ -54,6 +56,15 @@ struct Ventana {
     edicion = hacer(new QLineEdit("texto"), "EdTexto");
     herramienta = hacer(new QToolButton(), "TBNuevo");
     herramienta->setText("Nuevo");
+    herramienta->setToolTip("Horario nuevo");
+    herramienta->setStatusTip("Horario nuevo");
+    icono = hacer(new QToolButton(), "TBAbrir");
+    icono->setIcon(icono->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    icono->setText("Abrir");
+    icono->setToolTip("Abrir horario");
+    icono->setStatusTip("Abre un horario guardado");
+    boton->setToolTip("Generar el horario");
+    boton->setProperty("pistaVariable", true);  // a tip the window rewrites as it works
     pestanas = hacer(new QTabWidget(), "PageControl");
     pagina = new QWidget();
     pagina->setObjectName("TabAulas");
@@ -87,7 +98,8 @@ TEST_F(TraducirFormTest, TranslatesNamedControlsOfTheListedKindsFromTheWindowsSe
   std::ofstream(dir_.str() + "/ingles.idi", std::ios::binary)
       << "[Otros]\nBGenerar=wrong section\n"
          "[Generar]\nFormGenerar_2=Generate\nLSesiones=Sessions\nbgenerar=&Run\nCBMixto=Mixed\n"
-         "RBRapido=Fast\nGBModo=Mode\nEdTexto=no\nTBNuevo=no\nTabAulas=Rooms\nMArchivo=&File\nMAbrir=&Open\n"
+         "RBRapido=Fast\nGBModo=Mode\nEdTexto=no\nTBNuevo=New\nTBNuevo.Hint=New timetable\nTBAbrir=no\n"
+         "TBAbrir.Hint=Open timetable\nBGenerar.Hint=no\nTabAulas=Rooms\nMArchivo=&File\nMAbrir=&Open\n"
          "LVacio=\n";
   Ventana v("FormGenerar_2");
   v.etiqueta->setObjectName("LVacio");  // an empty value keeps the current text
@@ -102,7 +114,15 @@ TEST_F(TraducirFormTest, TranslatesNamedControlsOfTheListedKindsFromTheWindowsSe
   EXPECT_EQ(v.menu->title(), "&File");
   EXPECT_EQ(v.accion->text(), "&Open");
   EXPECT_EQ(v.edicion->text(), "texto");        // not a kind that is translated
-  EXPECT_EQ(v.herramienta->text(), "Nuevo");
+  // A tool button's text where it shows one, and the tips of buttons, the status-bar text
+  // following a tip it was the same as.
+  EXPECT_EQ(v.herramienta->text(), "New");
+  EXPECT_EQ(v.herramienta->toolTip(), "New timetable");
+  EXPECT_EQ(v.herramienta->statusTip(), "New timetable");
+  EXPECT_EQ(v.icono->text(), "Abrir");
+  EXPECT_EQ(v.icono->toolTip(), "Open timetable");
+  EXPECT_EQ(v.icono->statusTip(), "Abre un horario guardado");
+  EXPECT_EQ(v.boton->toolTip(), "Generar el horario");
   EXPECT_EQ(v.sinNombre->text(), "igual");
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDate>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "platform/ui/TraduccionQt.h"
@@ -20,4 +22,24 @@ TEST(TraduccionQt, LosBotonesEstandarHablanElIdiomaDelPrograma) {
   EXPECT_FALSE(InstalarTraduccionQt(CodigoIdioma("Ingles")));
   EXPECT_EQ(textos(), (QStringList{"Yes", "No", "OK", "Cancel"}));
   EXPECT_FALSE(InstalarTraduccionQt(CodigoIdioma("Klingon")));
+}
+
+// Dates and numbers that the windows and printed pages write follow the same language.
+TEST(TraduccionQt, DatesAndNumbersFollowTheProgramsLanguage) {
+  const QDate dia(2026, 12, 13);
+  struct Caso {
+    const char* idioma;
+    const char* mes;
+    const char* numero;
+  };
+  for (const Caso& c : {Caso{"Castellano", "diciembre", "1,5"}, Caso{"Ingles", "December", "1.5"}}) {
+    InstalarTraduccionQt(CodigoIdioma(c.idioma));
+    EXPECT_TRUE(QLocale().toString(dia, QLocale::LongFormat).contains(c.mes)) << c.idioma;
+    EXPECT_EQ(QLocale().toString(1.5), c.numero) << c.idioma;
+  }
+  InstalarTraduccionQt(CodigoIdioma("Ingles"));
+  EXPECT_EQ(QLocale().toString(dia, QLocale::ShortFormat), "13/12/2026");  // day first, as a school here writes it
+  // A language without a code writes as the system does.
+  InstalarTraduccionQt(CodigoIdioma("Klingon"));
+  EXPECT_EQ(QLocale(), QLocale::system());
 }

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../shell/ui/ProgramaPrueba.h"
-#include "PaginasPdf.h"
+#include "shell/ui/ProgramaPrueba.h"
+#include "printing/ui/PaginasPdf.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"

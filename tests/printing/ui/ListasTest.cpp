@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../../exchange/ui/EjemploAbierto.h"
-#include "PaginasPdf.h"
+#include "exchange/ui/EjemploAbierto.h"
+#include "printing/ui/PaginasPdf.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
 #include "model/Palabras.h"
@@ -26,6 +26,7 @@
 #include "printing/ui/Listas.h"
 #include "shell/Modulo.h"
 #include "solutions/ui/soluc.h"
+#include "support/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -100,22 +101,22 @@ class ImpresionListas : public EjemploAbierto {
 };
 
 TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEveryPage) {
-  EnDatos(MarcoDatos->TabNomAsg);
+  EnDatos(Control(MarcoDatos, "TabNomAsg"));
   Revisar(Imprimir("nomasg"), "nomasg");
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp", "FormPrevisualizar"}));
-  EnDatos(MarcoDatos->TabAsig);
+  EnDatos(Control(MarcoDatos, "TabAsig"));
   // 469 lines: many pages, portrait and landscape.
   Revisar(Imprimir("asig"), "asig", 5);
   Revisar(Imprimir("asig_apaisada", true), "asig_apaisada", 5);
-  for (auto [pagina, nombre] : {std::pair{MarcoDatos->TabProfes, "prof"}, {MarcoDatos->TabGrupos, "grup"},
-                                {MarcoDatos->TabAulas, "aula"}}) {
+  for (auto [pagina, nombre] : {std::pair{Control(MarcoDatos, "TabProfes"), "prof"}, {Control(MarcoDatos, "TabGrupos"), "grup"},
+                                {Control(MarcoDatos, "TabAulas"), "aula"}}) {
     EnDatos(pagina);
     RespuestaDialogo no;
     no.boton = BotonNo;
     EncolarRespuesta(no);  // "¿Incluir lista de asignaturas?" No: the plain list
     Revisar(Imprimir(nombre), nombre);
   }
-  EnDatos(MarcoDatos->TabAsigProf);
+  EnDatos(Control(MarcoDatos, "TabAsigProf"));
   Revisar(Imprimir("asigprof"), "asigprof");
   // With the incidents window in front, its incidents.
   for (int linea = 1; linea <= 40; ++linea)
@@ -126,7 +127,7 @@ TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEve
   contexto_.incidenciasActiva = true;
   Revisar(Imprimir("incidencias", false, nullptr), "incidencias");
   // Cancelling the paper dialog shows nothing.
-  EnDatos(MarcoDatos->TabNomAsg);
+  EnDatos(Control(MarcoDatos, "TabNomAsg"));
   mostrados_.clear();
   InstalarEjecutorModal([&](QDialog& d) {
     mostrados_.push_back(d.objectName().toStdString());
@@ -138,7 +139,7 @@ TEST_F(ImpresionListas, TheDataEntryTablesPrintAsListsWithTheirColumnTitlesOnEve
 }
 
 TEST_F(ImpresionListas, TeachersWithTheirSubjectsConnectionsAndPreferenceCount) {
-  EnDatos(MarcoDatos->TabProfes);
+  EnDatos(Control(MarcoDatos, "TabProfes"));
   RespuestaDialogo si;
   si.boton = BotonSi;
   EncolarRespuesta(si);
@@ -146,20 +147,20 @@ TEST_F(ImpresionListas, TeachersWithTheirSubjectsConnectionsAndPreferenceCount) 
   // (a teacher without lines: its name and the column titles)
   Revisar(Imprimir("estructura"), "estructura", size_t(NumProfesores), 0.06);
 
-  EnDatos(MarcoDatos->TabConex);
+  EnDatos(Control(MarcoDatos, "TabConex"));
   Revisar(Imprimir("conexiones"), "conexiones");
 
   // The preference summary of the teachers, as the page's button counts it.
-  EnDatos(MarcoDatos->TabResPref);
-  MarcoDatos->BPrefProf->click();
-  ASSERT_GT(MarcoDatos->SGResPref->rowCount(), 3);
+  EnDatos(Control(MarcoDatos, "TabResPref"));
+  Control<QPushButton>(MarcoDatos, "BPrefProf")->click();
+  ASSERT_GT(Control<QTableWidget>(MarcoDatos, "SGResPref")->rowCount(), 3);
   Revisar(Imprimir("recuento"), "recuento");
 }
 
 TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePaper) {
   VistaPrGrAs = 1;
-  MarcoDatos->PageControl->setTabVisible(MarcoDatos->PageControl->indexOf(MarcoDatos->TabPGA), true);
-  EnDatos(MarcoDatos->TabPGA);
+  Control<QTabWidget>(MarcoDatos, "PageControl")->setTabVisible(Control<QTabWidget>(MarcoDatos, "PageControl")->indexOf(Control(MarcoDatos, "TabPGA")), true);
+  EnDatos(Control(MarcoDatos, "TabPGA"));
   // Without a table given by the window, the command says it is not there yet.
   CuadroPGADatos = nullptr;
   LimpiarDialogos();
@@ -168,8 +169,8 @@ TEST_F(ImpresionListas, TheCrossTablePrintsWhatTheWindowGivesInSlicesAcrossThePa
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   // Shown, the page lays out teachers against groups, each cell holding the last line of its
   // pair, and gives that table to print.
-  EnDatos(MarcoDatos->TabNomAsg);
-  EnDatos(MarcoDatos->TabPGA);
+  EnDatos(Control(MarcoDatos, "TabNomAsg"));
+  EnDatos(Control(MarcoDatos, "TabPGA"));
   ASSERT_TRUE(CuadroPGADatos);
   // The example's 16 groups fit across A4 (the slices across are the list engine's own test).
   Revisar(Imprimir("cuadro"), "cuadro");

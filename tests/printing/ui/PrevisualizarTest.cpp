@@ -11,10 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PaginasPdf.h"
+#include "printing/ui/PaginasPdf.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "printing/ui/PintorInforme.h"
+#include "shell/EscrituraSegura.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +123,42 @@ TEST_F(Previsualizacion, PrintsThePagesChosenAndSaysWhenAFileCannotBeWritten) {
   std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(destino), QString::fromStdString(carpeta_.str()));
   ASSERT_EQ(paginas.size(), 1u);  // page 2 only
   EXPECT_GT(Tinta(paginas[0]), 0.05);
+}
+
+// A full disk in the middle of an export leaves the report that was there whole, and a folder
+// given as the file name is refused instead of getting a hidden ".pdf" inside it.
+TEST_F(Previsualizacion, AFailedExportKeepsTheOldFileAndAFolderIsRefused) {
+  Documento d = DosPaginas();
+  const std::string pdf = carpeta_.str() + "/informe.pdf", txt = carpeta_.str() + "/informe.txt";
+  const std::string subcarpeta = carpeta_.str() + "/informes";
+  fs::create_directory(subcarpeta);
+  EscribirArchivoPrueba(pdf, "%PDF anterior");
+  EscribirArchivoPrueba(txt, "texto anterior");
+  Con(d, [&](TFormPrevisualizar& v) {
+    for (const std::string& ruta : {pdf, txt}) {
+      SimularFalloEscritura(true);
+      ExportarVista(v, ruta);
+    }
+    ExportarVista(v, subcarpeta + "/");
+    ExportarVista(v, subcarpeta);
+  });
+  SimularFalloEscritura(false);
+  EXPECT_EQ(LeerArchivoPrueba(pdf), "%PDF anterior");
+  EXPECT_EQ(LeerArchivoPrueba(txt), "texto anterior");
+  std::vector<std::string> mensajes;
+  for (const PeticionDialogo& p : PeticionesHechas())
+    if (p.tipo == TipoDialogo::Mensaje) mensajes.push_back(p.texto);
+  ASSERT_EQ(mensajes.size(), 4u);
+  EXPECT_EQ(mensajes[0], "No se puede escribir el archivo " + pdf);
+  EXPECT_EQ(mensajes[1], "No se puede escribir el archivo " + txt);
+  EXPECT_EQ(mensajes[2], subcarpeta + "/ es una carpeta; escriba el nombre de un archivo.");
+  EXPECT_EQ(mensajes[3], subcarpeta + " es una carpeta; escriba el nombre de un archivo.");
+  EXPECT_TRUE(fs::is_empty(subcarpeta));
+  EXPECT_FALSE(fs::exists(subcarpeta + ".pdf"));
+  // Nothing of the failed writes is left behind.
+  int archivos = 0;
+  for (const auto& e : fs::directory_iterator(carpeta_.ruta())) archivos += e.is_regular_file();
+  EXPECT_EQ(archivos, 2);
 }
 
 }  // namespace

@@ -6,12 +6,24 @@
 // and data/Castellano.IDI (and its copy Castellano.INI) take every missing or changed key.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -32,12 +44,16 @@
 #include "exchange/ui/AsistenteImportarDatos.h"
 #include "exchange/ui/Intercambio.h"
 #include "generation/ui/AsistenteGenerar.h"
+#include "generation/ui/ConfGen2.h"
 #include "generation/ui/VerCamb.h"
 #include "generation/ui/generar.h"
 #include "generation/ui/inciden.h"
 #include "model/Palabras.h"
+#include "shell/ui/Estados.h"
 #include "shell/ui/Respaldo.h"
+#include "printing/ui/ConfImp.h"
 #include "printing/ui/Previsualizar.h"
+#include "printing/ui/SelecAsig.h"
 #include "printing/ui/SelecImprimir.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
@@ -55,7 +71,7 @@
 #include "shell/ui/Idioma.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/BuscarEntidad.h"
@@ -173,62 +189,77 @@ void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
   });
 }
 
-// The texts of each dialog, built the way the program builds it and freed at once.
+// Each dialog, built the way the program builds it, shown to the visitor and freed at once.
 template <typename... Dialogos>
-void TextosDeDialogos(std::vector<Entrada>& r) {
-  auto uno = [&r](auto* dialogo) {
+void RecorrerDialogos(const std::function<void(QWidget*)>& visita) {
+  auto uno = [&visita](auto* dialogo) {
     std::unique_ptr<std::remove_pointer_t<decltype(dialogo)>> d(dialogo);
-    TextosDe(d.get(), r);
+    visita(d.get());
   };
   (uno(new Dialogos(MainForm)), ...);
+}
+
+// Every window the program has, as it builds them; `preparar` runs once the main window
+// holds a new data set, before any window is shown to the visitor.
+void RecorrerVentanas(const std::function<void(QWidget*)>& visita, const std::function<void()>& preparar = {}) {
+  auto cancelar = [](QDialog& d) {
+    if (auto* b = d.findChild<QPushButton*>("BCancelar")) b->click();
+    return d.result();
+  };
+  InstalarEjecutorModal(cancelar);
+  CrearFormularios();
+  MainForm->FileNew();
+  if (preparar) {
+    preparar();
+    InstalarEjecutorModal(cancelar);
+  }
+  visita(MainForm);
+  if (MarcoDatos) visita(MarcoDatos);
+  if (MarcoSoluc) visita(MarcoSoluc);
+  visita(CrearFormInfoSesion());
+  {
+    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
+    visita(&celda);
+    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
+    visita(&buscar);
+    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
+    visita(&intercambiar);
+    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
+    visita(&aula);
+    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
+    visita(&busquedaDepart);
+    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
+    visita(&portapapeles);
+  }
+  RecorrerDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
+                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
+                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
+                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
+                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
+                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti, TFormConfImp, TFormEstados, TFormSelecAsig>(visita);
+  {
+    TFormConfGenAv2 pesos(MainForm, DataMod->TablaConfGen);
+    visita(&pesos);
+  }
+  {
+    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
+    visita(&filtro);
+  }
+  {
+    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
+    visita(&seleccion);
+    Documento vacio;
+    TFormPrevisualizar vista(MainForm, vacio);
+    visita(&vista);
+  }
+  DestruirFormularios();
+  InstalarEjecutorModal(nullptr);
 }
 
 // The texts of every window the program has, as it builds them.
 std::vector<Entrada> TextosDeLasVentanas() {
   std::vector<Entrada> r;
-  InstalarEjecutorModal([](QDialog& d) {
-    if (auto* b = d.findChild<QPushButton*>("BCancelar")) b->click();
-    return d.result();
-  });
-  CrearFormularios();
-  MainForm->FileNew();
-  TextosDe(MainForm, r);
-  if (MarcoDatos) TextosDe(MarcoDatos, r);
-  if (MarcoSoluc) TextosDe(MarcoSoluc, r);
-  TextosDe(CrearFormInfoSesion(), r);
-  {
-    TFormConfCelda celda(MainForm, &ConfCeldaProf, VISTA_PROF);
-    TextosDe(&celda, r);
-    TFormBuscarEntidad buscar(MainForm, VISTA_PROF, {}, -1);
-    TextosDe(&buscar, r);
-    TFormIntercambiar intercambiar(MainForm, Profesores, 0);
-    TextosDe(&intercambiar, r);
-    TFormSelecAula aula(MainForm, "", "", {"A1"}, false);
-    TextosDe(&aula, r);
-    TDialogoBusqueda busquedaDepart(MainForm, "wwSearchDialogDepart", DataMod->TablaDepart, {}, "");
-    TextosDe(&busquedaDepart, r);
-    TFormSelecClip portapapeles(MainForm, VISTA_PROF);
-    TextosDe(&portapapeles, r);
-  }
-  TextosDeDialogos<TFormParaGen, TFormCambioIdioma, TFormCambioIdioma2, TFormAcercade, TFormAsistenteGenerar,
-                   TFormGenerar, TFormIncidencias, TFormVerCambios, TFormRespaldo, TFormNube, TFormExportarAsistel,
-                   TFormAsistenteImportarDatos, TFormAsistenteExportar, TFormAsistenteFundirHorarios, TFormAsistenteEntrarDatos,
-                   TFormBuscarSesion, TFormPermutar, TFormEditarSesion1, TFormModifEstructHorario, TFormPref,
-                   TFormPrefAsist, TFormColor, TFormColorNomAsg, TFormBuscar, TFormDistriConex, TFormAnadirProfes,
-                   TFormAnadirAulas, TFormAnadirGrupo, TMarcoPlanti>(r);
-  {
-    DialogoFiltro filtro(MainForm, "wwFilterDialogAsig", DataMod->TablaAsig);
-    TextosDe(&filtro, r);
-  }
-  {
-    TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
-    TextosDe(&seleccion, r);
-    Documento vacio;
-    TFormPrevisualizar vista(MainForm, vacio);
-    TextosDe(&vista, r);
-  }
-  DestruirFormularios();
-  InstalarEjecutorModal(nullptr);
+  RecorrerVentanas([&r](QWidget* ventana) { TextosDe(ventana, r); });
   return r;
 }
 
@@ -252,6 +283,16 @@ std::vector<Entrada> Esperadas() {
     e.valor = a == std::string::npos ? "" : e.valor.substr(a, b - a + 1);
     r.push_back(e);
   }
+  return r;
+}
+
+// What a translation must carry over unchanged: the printf conversions in order and the
+// typed line breaks ("\\n"), which the program fills and splits.
+std::string Marcadores(const std::string& texto) {
+  static const std::regex marca(R"(%[-+ #0]*[0-9]*(\.[0-9]+)?[a-zA-Z%]|\\n)");
+  std::string r;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), marca); it != std::sregex_iterator(); ++it)
+    r += it->str() + " ";
   return r;
 }
 
@@ -306,6 +347,35 @@ TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252
   TIniFile ingles((datos_ / "Ingles.IDI").string());
   EXPECT_EQ(ingles.ReadString("Menu", "MArchivos0", ""), "&Files");
   EXPECT_FALSE(ingles.ReadString("Otros", "SAtencion", "").empty());
+}
+
+TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders) {
+  TIniFile castellano((datos_ / "Castellano.IDI").string()), ingles((datos_ / "Ingles.IDI").string());
+  std::vector<std::string> faltan, distintas;
+  for (const std::string& seccion : castellano.ReadSections())
+    for (const auto& [clave, valor] : castellano.ReadSectionValues(seccion)) {
+      const std::string id = "[" + seccion + "] " + clave;
+      if (!ingles.ValueExists(seccion, clave))
+        faltan.push_back(id);
+      else if (Marcadores(ingles.ReadString(seccion, clave, "")) != Marcadores(valor))
+        distintas.push_back(id + ": \"" + Marcadores(valor) + "\" in Spanish");
+    }
+  auto lista = [](const std::vector<std::string>& v) {
+    std::string r;
+    for (const std::string& s : v) r += "\n  " + s;
+    return r;
+  };
+  EXPECT_TRUE(faltan.empty()) << faltan.size() << " keys of data/Castellano.IDI are missing from data/Ingles.IDI:"
+                              << lista(faltan);
+  EXPECT_TRUE(distintas.empty()) << "placeholders differ from the Spanish text:" << lista(distintas);
+}
+
+// The check itself: conversions, their order and the typed line breaks all count.
+TEST_F(ArchivosIdioma, PlaceholdersAreComparedInOrderWithTheirLineBreaks) {
+  EXPECT_EQ(Marcadores("Linea %d de %s\\n"), Marcadores("Line %d of %s\\n"));
+  EXPECT_NE(Marcadores("%s y %d"), Marcadores("%d and %s"));
+  EXPECT_NE(Marcadores("hora: %1.1f"), Marcadores("hour: %f"));
+  EXPECT_NE(Marcadores("a\\nb"), Marcadores("a b"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 
 namespace {
 

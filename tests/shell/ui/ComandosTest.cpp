@@ -32,10 +32,11 @@
 #include "shell/Modulo.h"
 #include "shell/ui/Idioma2.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "shell/ui/acercade.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
+#include "support/Controles.h"
 
 namespace fs = std::filesystem;
 
@@ -196,7 +197,7 @@ TEST_F(Comandos, SwitchingLanguagesRetranslatesTheOpenWindowsAndBack) {
   auto cambiarA = [&](const char* idioma) {
     alMostrar_ = [&, idioma](QDialog& d) {
       auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas");
-      combo->setCurrentIndex(combo->findText(idioma));
+      combo->setCurrentIndex(combo->findData(idioma));
       static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
       d.findChild<QPushButton*>("BSalir")->click();
     };
@@ -207,12 +208,12 @@ TEST_F(Comandos, SwitchingLanguagesRetranslatesTheOpenWindowsAndBack) {
   EXPECT_EQ(archivos->title(), "&Files");
   EXPECT_EQ(TituloAtencion, "Attention");
   EXPECT_STREQ(NombresDias[0], "Monday");
-  EXPECT_EQ(MarcoDatos->PageControl->tabText(MarcoDatos->PageControl->indexOf(MarcoDatos->TabProfes)), "Teachers");
+  EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->tabText(Control<QTabWidget>(MarcoDatos, "PageControl")->indexOf(Control(MarcoDatos, "TabProfes"))), "Teachers");
   cambiarA("castellano");
   EXPECT_EQ(archivos->title(), "&Archivos");
   EXPECT_EQ(TituloAtencion, "Atenci\xF3n");
   EXPECT_STREQ(NombresDias[0], "Lunes");
-  EXPECT_EQ(MarcoDatos->PageControl->tabText(MarcoDatos->PageControl->indexOf(MarcoDatos->TabProfes)),
+  EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->tabText(Control<QTabWidget>(MarcoDatos, "PageControl")->indexOf(Control(MarcoDatos, "TabProfes"))),
             QString::fromUtf8("Profes."));
 }
 
@@ -243,10 +244,13 @@ TEST_F(Comandos, EditorWritesTheShownSectionBeforeAnotherAndRestoresALineFromThe
   alMostrar_ = [&](QDialog& dialogo) {
     auto& d = static_cast<TFormCambioIdioma2&>(dialogo);
     QStringList idiomas;
-    for (int i = 0; i < d.ComboBoxIdiomas->count(); ++i) idiomas << d.ComboBoxIdiomas->itemText(i);
+    for (int i = 0; i < d.ComboBoxIdiomas->count(); ++i) idiomas << d.ComboBoxIdiomas->itemData(i).toString();
     idiomas.sort();
     EXPECT_EQ(idiomas, (QStringList{"castellano", "ingles"}));
-    EXPECT_EQ(d.ComboBoxIdiomas->currentText(), "castellano");
+    EXPECT_EQ(d.ComboBoxIdiomas->currentData().toString(), "castellano");
+    // The two shipped languages are offered by a word of the language file, not their file name.
+    EXPECT_EQ(d.ComboBoxIdiomas->currentText(), "Castellano");
+    EXPECT_EQ(d.ComboBoxIdiomas->itemText(d.ComboBoxIdiomas->findData("ingles")), QString::fromUtf8("Inglés"));
     EXPECT_EQ(d.ComboBoxSecciones->count(), 2);
     d.ComboBoxSecciones->setCurrentText("Menu");
     d.ComboBoxSeccionesChange();
@@ -281,17 +285,17 @@ TEST_F(Comandos, PrintFollowsTheCurrentWindowAndPage) {
   NuevoHorario();
   MainForm->MostrarHerramientasDatos();
   auto imprimir = [&](QWidget* pagina) {
-    MarcoDatos->PageControl->setCurrentWidget(pagina);
+    Control<QTabWidget>(MarcoDatos, "PageControl")->setCurrentWidget(pagina);
     LimpiarDialogos();
     MainForm->FilePrint();
     std::vector<std::string> textos;
     for (const PeticionDialogo& p : PeticionesHechas()) textos.push_back(p.texto);
     return textos;
   };
-  EXPECT_TRUE(imprimir(MarcoDatos->TabDepart).empty());  // no report for this page
+  EXPECT_TRUE(imprimir(Control(MarcoDatos, "TabDepart")).empty());  // no report for this page
   // The teachers page asks first; the report then asks for its paper.
   mostrados_.clear();
-  std::vector<std::string> textos = imprimir(MarcoDatos->TabProfes);
+  std::vector<std::string> textos = imprimir(Control(MarcoDatos, "TabProfes"));
   ASSERT_EQ(textos.size(), 1u);
   EXPECT_EQ(textos[0], "\xBFIncluir lista de asignaturas?");
   EXPECT_EQ(mostrados_, std::vector<QString>{"FormConfImp"});
@@ -306,11 +310,11 @@ TEST_F(Comandos, PrintFollowsTheCurrentWindowAndPage) {
 TEST_F(Comandos, ReorganisationReadsAndChecksTheDataAndShowsTheSubjectNames) {
   CrearFormularios();
   NuevoHorario();
-  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabAulas);
+  Control<QTabWidget>(MarcoDatos, "PageControl")->setCurrentWidget(Control(MarcoDatos, "TabAulas"));
   LimpiarDialogos();
   MainForm->MReorganizarSistemaClick();
   EXPECT_EQ(ReorganizacionHecha, 0);
-  EXPECT_EQ(MarcoDatos->PageControl->currentWidget(), MarcoDatos->TabNomAsg);
+  EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabNomAsg"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -318,7 +322,7 @@ TEST_F(Comandos, SynchronisationDoesNothingUnlessTickedWithoutErrorsOnMatchingPa
   CrearFormularios();
   NuevoHorario();
   ASSERT_TRUE(MarcoSoluc);
-  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
+  Control<QTabWidget>(MarcoDatos, "PageControl")->setCurrentWidget(Control(MarcoDatos, "TabProfes"));
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
   MarcoSoluc->EntidadActual = 7;
   MainForm->CBSincro->setChecked(true);
@@ -351,7 +355,7 @@ TEST_F(Comandos, SynchronisationFindsTheTeacherOfTheDataRow) {
   profesores.Campo("ABREV").PonerTexto("P2");
   ASSERT_TRUE(profesores.Grabar());
   DataMod->CargandoTablas = 0;
-  MarcoDatos->PageControl->setCurrentWidget(MarcoDatos->TabProfes);
+  Control<QTabWidget>(MarcoDatos, "PageControl")->setCurrentWidget(Control(MarcoDatos, "TabProfes"));
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfe);
   MainForm->CBSincro->setChecked(true);
   MarcoSoluc->EntidadActual = 7;

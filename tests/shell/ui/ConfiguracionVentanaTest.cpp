@@ -13,7 +13,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 
 namespace {
 

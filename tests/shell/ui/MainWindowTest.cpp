@@ -43,12 +43,13 @@
 #include "shell/Modulo.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
-#include "ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 #include "platform/Rutas.h"
 #include "shell/ui/Respaldo.h"
 #include "platform/ui/RejillaDatos.h"
 #include "solutions/ui/soluc.h"
 #include "support/TestSupport.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -580,7 +581,7 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
   MainForm->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
   NuevoHorario();
-  MarcoDatos->DBGridNomAsg->setFocus();
+  Control<RejillaDatos>(MarcoDatos, "DBGridNomAsg")->setFocus();
   QApplication::processEvents();
   EXPECT_FALSE(MainForm->PanelSBDatos->isHidden());
   EXPECT_TRUE(MainForm->PanelSBSoluc->isHidden());
@@ -597,7 +598,7 @@ TEST_F(VentanaPrincipal, FocusDecidesWhichToolsShow) {
 
   // While the data have errors (a line naming no subject) the solution window sends the
   // focus back to the data.
-  MarcoDatos->DBGridNomAsg->setFocus();
+  Control<RejillaDatos>(MarcoDatos, "DBGridNomAsg")->setFocus();
   QApplication::processEvents();
   LineasAsig[0].Numero = 0;
   PonerCadena(LineasAsig[0].ASIG, "NINGUNA");
@@ -632,7 +633,7 @@ TEST_F(VentanaPrincipal, SwitchingToolPanelsNeverWidensTheWindow) {
     QApplication::processEvents();
     ASSERT_FALSE(MainForm->PanelSBSoluc->isHidden());
     EXPECT_EQ(MainForm->width(), 1024);
-    MarcoDatos->DBGridNomAsg->setFocus();
+    Control<RejillaDatos>(MarcoDatos, "DBGridNomAsg")->setFocus();
     QApplication::processEvents();
     ASSERT_FALSE(MainForm->PanelSBDatos->isHidden());
     EXPECT_EQ(MainForm->width(), 1024);
@@ -815,8 +816,8 @@ TEST_F(VentanaPrincipal, GridFontFollowsTheCombosAndTheFontDialog) {
     MainForm->OvcComboSizeFontBox->setCurrentText(texto);
     EXPECT_EQ(FuenteRejilla.tamano, esperado) << texto;
   }
-  EXPECT_EQ(MarcoDatos->DBGridAsig->font().pointSize(), 22);
-  EXPECT_EQ(MarcoDatos->DBGridAsig->horizontalHeader()->font().pointSize(), 22);
+  EXPECT_EQ(Control<RejillaDatos>(MarcoDatos, "DBGridAsig")->font().pointSize(), 22);
+  EXPECT_EQ(Control<RejillaDatos>(MarcoDatos, "DBGridAsig")->horizontalHeader()->font().pointSize(), 22);
   EXPECT_EQ(MarcoSoluc->DBGridFijas->font().pointSize(), 22);
 
   RespuestaDialogo fuente;
@@ -828,7 +829,7 @@ TEST_F(VentanaPrincipal, GridFontFollowsTheCombosAndTheFontDialog) {
   MainForm->Item("MFuente")->trigger();
   EXPECT_EQ(FuenteRejilla.nombre, "Courier");
   EXPECT_EQ(MainForm->OvcComboSizeFontBox->currentText(), "12");
-  EXPECT_TRUE(MarcoDatos->MemoComent->font().bold());
+  EXPECT_TRUE(Control<QPlainTextEdit>(MarcoDatos, "MemoComent")->font().bold());
 
   EncolarBoton(BotonCancelar);  // cancelled: nothing changes
   MainForm->MFuenteClick();

@@ -19,7 +19,7 @@
 #include "shell/ArchivoDatos.h"
 #include "solutions/ComentariosSoluc.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 namespace {
 

@@ -38,7 +38,8 @@
 #include "shell/Modulo.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/DistriConex.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
+#include "support/Controles.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ class VentanaDistribucion : public EjemploEnVentana {
   }
   // The connections page shown by a click on its tab, with connection n's row current.
   static void MostrarConexion(int32_t n) {
-    QTabBar* barra = MarcoDatos->PageControl->tabBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(MarcoDatos->TabConex)).center());
+    QTabBar* barra = Control<QTabWidget>(MarcoDatos, "PageControl")->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(Control<QTabWidget>(MarcoDatos, "PageControl")->indexOf(Control(MarcoDatos, "TabConex"))).center());
     QApplication::processEvents();
     Tabla& t = DataMod->TablaConex;
     char abrev[8];
@@ -98,8 +99,8 @@ TEST_F(VentanaDistribucion, LaPaginaDeConexionesLaMuestraConSuConexion) {
   Capturar(v, "distribucion");
 
   // Another page hides it.
-  QTabBar* barra = MarcoDatos->PageControl->tabBar();
-  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(MarcoDatos->PageControl->indexOf(MarcoDatos->TabGrupos)).center());
+  QTabBar* barra = Control<QTabWidget>(MarcoDatos, "PageControl")->tabBar();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(Control<QTabWidget>(MarcoDatos, "PageControl")->indexOf(Control(MarcoDatos, "TabGrupos"))).center());
   QApplication::processEvents();
   EXPECT_TRUE(v->isHidden());
 }
@@ -231,7 +232,7 @@ TEST_F(VentanaDistribucionFlexible, SeRecombinaSeArrastraYSeFija) {
   ASSERT_NE(v, nullptr);
   ASSERT_EQ(v->Estado.ConexionDistrib, n);
   ASSERT_NE(Conexiones[n].Tipo, CONEX_NORMAL);
-  EXPECT_EQ(MarcoDatos->LFlex->text(), "Flexible");
+  EXPECT_EQ(Control<QLabel>(MarcoDatos, "LFlex")->text(), "Flexible");
   EXPECT_FALSE(v->BOtra->isHidden());
   EXPECT_FALSE(v->BOtra2->isHidden());
   EXPECT_FALSE(v->CBFijarConex->isHidden());

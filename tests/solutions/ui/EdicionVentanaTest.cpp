@@ -1,6 +1,6 @@
 // Hand editing in the solution window over the example school, as a user does it: sessions
 // dragged with the mouse between cells of a group's timetable (to a free cell and back, onto
-// another session with the explanation and the generator, stopped), fixed and marked with the
+// another session with the explanation and the generator, and with "Alto"), fixed and marked with the
 // keys and kept through saving and opening again, cut and pasted with the keys, permuted and
 // swapped through their dialogs. After each change the occupancy grids agree with the sessions.
 //
@@ -14,13 +14,17 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "dataentry/LecturaTablas.h"
 #include "dataentry/ui/Datos.h"
 #include "generation/ComprobacionAula.h"
 #include "generation/ui/VerCamb.h"
@@ -40,7 +44,7 @@
 #include "solutions/ui/Intercambiar.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 namespace {
 
@@ -206,12 +210,13 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
   }
   EXPECT_EQ(ComprobarOcupacion(), "");
 
-  // Onto yet another session, stopped with "Alto": nothing changes.
+  // Onto yet another session, stopped with "Alto": the move is made and nothing follows it:
+  // no generator runs, the displaced session stays out.
   const int32_t tercera = Sesion(grupo, lineaS);
   ASSERT_GE(tercera, 0);
-  ASSERT_NE(Sesiones[tercera].Posicion, destino);
-  std::vector<int32_t> antes;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) antes.push_back(Sesiones[i].Posicion);
+  const int32_t hacia = Sesiones[tercera].Posicion;
+  ASSERT_NE(hacia, destino);
+  const int32_t lineaTercera = Sesiones[tercera].Linea;
   vistas.clear();
   respuestas["FormVerCambios"] = [](QDialog& d) {
     Pulsar(d, "BAlto");
@@ -222,11 +227,85 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
     Pulsar(d, "BOK");
     return d.result();
   };
-  Arrastrar(destino, Sesiones[tercera].Posicion);
+  Arrastrar(destino, hacia);
   ASSERT_FALSE(vistas.empty());
   EXPECT_EQ(vistas.back(), "FormVerCambios");
-  for (int32_t i = 0; i <= UltimaSesion; ++i) EXPECT_EQ(Sesiones[i].Posicion, antes[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(std::count(vistas.begin(), vistas.end(), "FormGenerar"), 0);
+  const int32_t puesta = OcupacionGrupo(grupo)[hacia];
+  ASSERT_GE(puesta, 0);
+  EXPECT_EQ(Sesiones[puesta].Linea, lineaS);
+  EXPECT_EQ(OcupacionGrupo(grupo)[destino], -1);
+  bool fuera = false;
+  for (int32_t i = 0; i <= UltimaSesion; ++i)
+    fuera = fuera || (Sesiones[i].Linea == lineaTercera && Sesiones[i].Posicion < 0);
+  EXPECT_TRUE(fuera);
   EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+// "Cambios" of a hand move shows the timetables it touches: each page holds one mini
+// timetable per teacher, group or room, as large as its grid of days and hours, the cell the
+// session leaves in lime and the one it takes from another in yellow; the explanation's
+// lines show whole;
+// "Salvar estado actual" saves the timetable as it stands as the next numbered state.
+TEST_F(EdicionVentana, CambiosMuestraLosHorariosTocadosYSalvaElEstado) {
+  ElegirGrupo();
+  const int32_t origen = Sesiones[s].Posicion;
+  const int32_t otra = Sesion(grupo, Sesiones[s].Linea);
+  ASSERT_GE(otra, 0);
+  const int32_t destino = Sesiones[otra].Posicion;
+  const std::filesystem::path estado = carpeta_.ruta() / "Ejemplo.V01";
+  ASSERT_FALSE(std::filesystem::exists(estado));
+  bool vista = false;
+  respuestas["FormVerCambios"] = [&](QDialog& d) {
+    vista = true;
+    // The explanation list is wide enough for its longest line.
+    auto* lista = d.findChild<QListWidget*>("ListBox");
+    EXPECT_GE(lista->viewport()->width(), lista->sizeHintForColumn(0));
+    const int alto = 13 * HorasDia + 21 + (MediasHoras ? 12 * HorasDia : 0);
+    const int ancho = NumDias * 32 + 28;
+    const struct {
+      const char* pagina;
+      int tag;
+    } paginas[3] = {{"TabProfesores", 1000 + Sesiones[s].Prof}, {"TabGrupos", 2000 + grupo}, {"TabAulas", 3000 + Sesiones[s].Aula}};
+    auto* pages = d.findChild<QTabWidget*>("PageControl");
+    for (const auto& p : paginas) {
+      SCOPED_TRACE(p.pagina);
+      auto* area = d.findChild<QScrollArea*>(p.pagina);
+      pages->setCurrentWidget(area);
+      QApplication::processEvents();
+      auto* mini = area ? area->findChild<QWidget*>(QString("MiniHorario%1").arg(p.tag)) : nullptr;
+      if (!mini) {
+        ADD_FAILURE() << "no timetable " << p.tag;
+        continue;
+      }
+      EXPECT_EQ(mini->size(), QSize(ancho, alto));
+      EXPECT_TRUE(mini->isVisible());
+      // Its page shows it whole, title above it.
+      EXPECT_GE(area->widget()->height(), mini->geometry().bottom());
+      EXPECT_GE(area->viewport()->height(), 100);
+      EXPECT_GE(mini->y(), 16);
+    }
+    // The group's timetable: the cell left in lime, the cell taken in aqua.
+    pages->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* mini = d.findChild<QWidget*>(QString("MiniHorario%1").arg(2000 + grupo));
+    const QImage imagen = mini ? mini->grab().toImage() : QImage();
+    const int altoFila = MediasHoras ? 24 : 12;
+    auto color = [&](int32_t casilla) {
+      const int dia = casilla / CasillasDia(), hora = casilla % CasillasDia() / 2;
+        return imagen.pixelColor(18 + dia * 32 + 29, 16 + hora * altoFila + 1);
+    };
+    EXPECT_EQ(color(origen), QColor(0, 255, 0));
+    EXPECT_EQ(color(destino), QColor(Qt::yellow));  // one session leaves it, another comes
+    Capturar(&d, "cambios_horarios");
+    Pulsar(d, "BSalvarEstado");
+    EXPECT_TRUE(std::filesystem::exists(estado));
+    Pulsar(d, "BNoPoner");
+    return d.result();
+  };
+  Arrastrar(origen, destino);
+  EXPECT_TRUE(vista);
+  EXPECT_EQ(Sesiones[s].Posicion, origen);  // declined: as it was
 }
 
 TEST_F(EdicionVentana, FijarYMarcarConLasTeclasSeVenEnLaRejillaYSeGuardan) {
@@ -363,7 +442,7 @@ TEST_F(EdicionVentana, CortarYPegarConLasTeclasPermutarEIntercambiarPorSusDialog
   EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
   EXPECT_EQ(ComprobarOcupacion(), "");
   ASSERT_NE(MarcoDatos, nullptr);
-  MarcoDatos->LeerTablasEnModelo();
+  LeerTablasEnModelo(LecturaTablas::Completa);
   EXPECT_EQ(LeerCadena(LineasAsig[l1].PROF), p2);
   EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
 }

@@ -21,7 +21,7 @@
 #include "shell/ConfCelda.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 
 class EjemploEnVentana : public ProgramaPrueba {
  protected:

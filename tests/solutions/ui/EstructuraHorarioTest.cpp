@@ -23,7 +23,7 @@
 #include "shell/ConfCelda.h"
 #include "solutions/ui/ModifEstructHorario.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 namespace {
 

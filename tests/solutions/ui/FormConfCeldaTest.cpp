@@ -25,7 +25,7 @@
 #include "support/Raton.h"
 #include "solutions/ui/FormConfCelda.h"
 #include "solutions/ui/soluc.h"
-#include "../../shell/ui/ProgramaPrueba.h"
+#include "shell/ui/ProgramaPrueba.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "solutions/TablasInformes.h"
 #include "solutions/ui/EditarSesion.h"
 #include "solutions/ui/InfoSesion.h"
-#include "SesionesEnVentana.h"
+#include "solutions/ui/SesionesEnVentana.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/EditarSesion.h"
 #include "solutions/ui/InfoSesion.h"
-#include "SesionesEnVentana.h"
+#include "solutions/ui/SesionesEnVentana.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/ui/TextoQt.h"
 #include "solutions/ui/SelecClip.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 namespace {
 

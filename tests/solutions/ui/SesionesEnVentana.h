@@ -16,7 +16,7 @@
 #include "platform/ui/RejillaDibujo.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 class SesionesEnVentana : public EjemploEnVentana {
  protected:

@@ -35,7 +35,7 @@
 #include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
-#include "EjemploEnVentana.h"
+#include "solutions/ui/EjemploEnVentana.h"
 
 namespace {
 
