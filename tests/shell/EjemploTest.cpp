@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/ModeloPrueba.h"
+#include "model/Busquedas.h"
 #include "model/Claves.h"
 #include "model/Error.h"
 #include "model/Modelo.h"
