@@ -33,6 +33,7 @@ class GenerarEjemplo : public EjemploAbierto {
   void SetUp() override {
     EjemploAbierto::SetUp();
     HayErrores = 0;
+    AjustesPorDefecto();  // the window's default settings, whatever an earlier run left
     for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
       std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
     InstalarReproductor([this](const std::string& ruta) { fallos += ruta.ends_with("nopuedo.wav"); });
