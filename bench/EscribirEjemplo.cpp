@@ -1,78 +1,380 @@
-// Writes the example school that ships in examples/: the benchmark school M (30 groups,
-// 70 teachers, about 800 sessions) dressed as a real secondary school, with subject,
-// teacher, group, department and room names, and with a complete timetable found by the
-// program's own search. The same build gives the same file byte for byte.
+// Writes the example school that ships in examples/: a Spanish secondary school (IES) with
+// three groups in each course of ESO and two in each course of Bachillerato, its subjects and
+// weekly hours as the curriculum has them, optional subjects and Religión / Valores Éticos
+// taught at once in connections, departments whose teachers take 18 to 21 periods, and a
+// complete timetable found by the program's own search. The same build gives the same file
+// byte for byte.
 //
 //   EscribirEjemplo examples/Ejemplo.DAT
+//   EscribirEjemplo --cargas          (the hours of every teacher and department, nothing written)
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "GeneradorEscuelas.h"
 #include "generation/Ajustes.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Modos.h"
 #include "model/Busquedas.h"
+#include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
+#include "model/Recuentos.h"
 #include "shell/ArchivoDatos.h"
 
 namespace {
 
-struct Nombres {
+constexpr int kDias = 5, kHoras = 6, kRecreo = 3;  // the break after the third period
+constexpr int kMinimaCarga = 18, kMaximaCarga = 21;
+
+struct Asignatura {
   const char* Abrev;
-  const char* Nuevo;  // empty: keeps the abbreviation
   const char* Nombre;
   const char* Corto;  // eight letters at most
   const char* Departamento;
+  int Pond;
 };
 
-// Subjects of the generator's plan and its optional subjects, by their abbreviation there.
-const Nombres kAsignaturas[] = {
-    {"LEN", "", "Lengua Castellana y Literatura", "Lengua", "Lengua Castellana y Literatura"},
-    {"MAT", "", "Matem\xE1ticas", "Matem.", "Matem\xE1ticas"},
-    {"ING", "", "Ingl\xE9s", "Ingl\xE9s", "Ingl\xE9s"},
-    {"GEH", "", "Geograf\xED""a e Historia", "Geo.Hist", "Geograf\xED""a e Historia"},
-    {"BIG", "BYG", "Biolog\xED""a y Geolog\xED""a", "Biolog\xED""a", "Biolog\xED""a y Geolog\xED""a"},
-    {"FYQ", "", "F\xEDsica y Qu\xEDmica", "F\xEDs.Qu\xEDm", "F\xEDsica y Qu\xEDmica"},
-    {"EF", "", "Educaci\xF3n F\xEDsica", "Ed.F\xEDs.", "Educaci\xF3n F\xEDsica"},
-    {"MUS", "", "M\xFAsica", "M\xFAsica", "M\xFAsica"},
-    {"TEC", "", "Tecnolog\xED""a y Digitalizaci\xF3n", "Tecnol.", "Tecnolog\xED""a"},
-    {"PLA", "EPV", "Educaci\xF3n Pl\xE1stica, Visual y Audiovisual", "Pl\xE1stica", "Dibujo"},
-    {"TUT", "", "Tutor\xED""a", "Tutor\xED""a", "Orientaci\xF3n"},
-    {"LAT", "", "Lat\xEDn", "Lat\xEDn", "Cultura Cl\xE1sica"},
-    {"FRA", "", "Franc\xE9s", "Franc\xE9s", "Franc\xE9s"},
-    {"ECO", "", "Econom\xED""a", "Econom\xED""a", "Econom\xED""a"},
-    {"FIL", "", "Filosof\xED""a", "Filosof.", "Filosof\xED""a"},
-    {"OP1", "REL", "Religi\xF3n", "Religi\xF3n", ""},
-    {"OP2", "AEDU", "Atenci\xF3n Educativa", "At.Educ.", ""},
-    {"OP3", "ALE", "Alem\xE1n", "Alem\xE1n", ""},
-    {"OP4", "CCL", "Cultura Cl\xE1sica", "Cult.Cl\xE1", ""},
-    {"OP5", "CYR", "Computaci\xF3n y Rob\xF3tica", "Rob\xF3tica", ""},
-    {"OP6", "OYE", "Oratoria y Emprendimiento", "Oratoria", ""},
+const char* const LEN = "Lengua Castellana y Literatura";
+const char* const MATE = "Matem\xE1ticas";
+const char* const INGL = "Ingl\xE9s";
+const char* const GEOH = "Geograf\xED""a e Historia";
+const char* const BIOG = "Biolog\xED""a y Geolog\xED""a";
+const char* const FIQU = "F\xEDsica y Qu\xEDmica";
+const char* const EDFI = "Educaci\xF3n F\xEDsica";
+const char* const MUSI = "M\xFAsica";
+const char* const DIBU = "Dibujo";
+const char* const TECN = "Tecnolog\xED""a";
+const char* const FRAN = "Franc\xE9s";
+const char* const CLAS = "Cultura Cl\xE1sica";
+const char* const FILO = "Filosof\xED""a";
+const char* const ECON = "Econom\xED""a";
+const char* const ORIE = "Orientaci\xF3n";
+const char* const RELI = "Religi\xF3n";
+
+const Asignatura kAsignaturas[] = {
+    {"LEN", "Lengua Castellana y Literatura", "Lengua", LEN, 5},
+    {"MAT", "Matem\xE1ticas", "Matem.", MATE, 5},
+    {"ING", "Ingl\xE9s", "Ingl\xE9s", INGL, 4},
+    {"GEH", "Geograf\xED""a e Historia", "Geo.Hist", GEOH, 3},
+    {"BYG", "Biolog\xED""a y Geolog\xED""a", "Biolog\xED""a", BIOG, 3},
+    {"FYQ", "F\xEDsica y Qu\xEDmica", "F\xEDs.Qu\xEDm", FIQU, 4},
+    {"EF", "Educaci\xF3n F\xEDsica", "Ed.F\xEDs.", EDFI, 1},
+    {"MUS", "M\xFAsica", "M\xFAsica", MUSI, 2},
+    {"EPV", "Educaci\xF3n Pl\xE1stica, Visual y Audiovisual", "Pl\xE1stica", DIBU, 2},
+    {"TEC", "Tecnolog\xED""a y Digitalizaci\xF3n", "Tecnol.", TECN, 2},
+    {"TUT", "Tutor\xED""a", "Tutor\xED""a", ORIE, 1},
+    {"REL", "Religi\xF3n", "Religi\xF3n", RELI, 1},
+    {"VAL", "Valores \xC9ticos", "Valores", FILO, 1},
+    {"FRA", "Franc\xE9s (segunda lengua extranjera)", "Franc\xE9s", FRAN, 3},
+    {"RMT", "Refuerzo de Matem\xE1ticas", "Ref.Mat.", MATE, 2},
+    {"RLE", "Refuerzo de Lengua", "Ref.Len.", LEN, 2},
+    {"CYR", "Computaci\xF3n y Rob\xF3tica", "Rob\xF3tica", TECN, 2},
+    {"CCL", "Cultura Cl\xE1sica", "Cult.Cl\xE1", CLAS, 2},
+    {"DIG", "Digitalizaci\xF3n", "Digital.", TECN, 2},
+    {"LAT", "Lat\xEDn", "Lat\xEDn", CLAS, 3},
+    {"ECO", "Econom\xED""a y Emprendimiento", "Econom\xED""a", ECON, 3},
+    {"FIL", "Filosof\xED""a", "Filosof.", FILO, 3},
+    {"FOP", "Formaci\xF3n y Orientaci\xF3n Personal y Profesional", "FOPP", ECON, 2},
+    {"DT", "Dibujo T\xE9""cnico", "Dib.T\xE9""c.", DIBU, 3},
+    {"TIN", "Tecnolog\xED""a e Ingenier\xED""a", "Tec.Ing.", TECN, 3},
+    {"MCS", "Matem\xE1ticas Aplicadas a las Ciencias Sociales", "Mat.CCSS", MATE, 5},
+    {"GRI", "Griego", "Griego", CLAS, 3},
+    {"HMC", "Historia del Mundo Contempor\xE1neo", "H.Mundo", GEOH, 3},
+    {"TIC", "Tecnolog\xED""as de la Informaci\xF3n y la Comunicaci\xF3n", "TIC", TECN, 2},
+    {"ANA", "Anatom\xED""a Aplicada", "Anatom\xED""a", BIOG, 2},
+    {"PSI", "Psicolog\xED""a", "Psicolog.", FILO, 2},
+    {"ECB", "Econom\xED""a", "Econom\xED""a", ECON, 3},
+    {"EMP", "Empresa y Dise\xF1o de Modelos de Negocio", "Empresa", ECON, 3},
+    {"HES", "Historia de Espa\xF1""a", "H.Espa\xF1""a", GEOH, 4},
+    {"HFI", "Historia de la Filosof\xED""a", "H.Filos.", FILO, 3},
+    {"FIS", "F\xEDsica", "F\xEDsica", FIQU, 4},
+    {"QUI", "Qu\xEDmica", "Qu\xEDmica", FIQU, 4},
+    {"BIO", "Biolog\xED""a", "Biolog\xED""a", BIOG, 4},
+    {"GEO", "Geograf\xED""a", "Geograf.", GEOH, 3},
+    {"HAR", "Historia del Arte", "H.Arte", GEOH, 3},
+    {"FAG", "Fundamentos de Administraci\xF3n y Gesti\xF3n", "F.Admin.", ECON, 2},
+    {"GCA", "Geolog\xED""a y Ciencias Ambientales", "Geolog\xED""a", BIOG, 2},
 };
 
-// The generator names a teacher's department after the subject: its department here.
-const char* DepartamentoDe(const std::string& materia) {
-  static const std::map<std::string, std::string> deptos = [] {
-    std::map<std::string, std::string> m;
-    const char* porMateria[][2] = {
-        {"Lengua", "LEN"},   {"Matematicas", "MAT"}, {"Ingles", "ING"},    {"Geografia e Historia", "GEH"},
-        {"Biologia", "BIG"}, {"Fisica y Quimica", "FYQ"}, {"Educacion Fisica", "EF"}, {"Musica", "MUS"},
-        {"Tecnologia", "TEC"}, {"Plastica", "PLA"}, {"Tutoria", "TUT"},     {"Latin", "LAT"},
-        {"Frances", "FRA"},  {"Economia", "ECO"},    {"Filosofia", "FIL"},
-    };
-    for (auto& [materia, abrev] : porMateria)
-      for (const Nombres& n : kAsignaturas)
-        if (std::strcmp(n.Abrev, abrev) == 0) m[materia] = n.Departamento;
-    return m;
-  }();
-  auto it = deptos.find(materia);
-  return it == deptos.end() ? "Orientaci\xF3n" : it->second.c_str();
+const Asignatura& DatosAsignatura(const std::string& abrev) {
+  for (const Asignatura& a : kAsignaturas)
+    if (abrev == a.Abrev) return a;
+  std::fprintf(stderr, "Asignatura sin datos: %s\n", abrev.c_str());
+  std::exit(1);
 }
+
+// Teachers per department: sized so that every one takes 18 to 21 periods.
+const std::pair<const char*, int> kDepartamentos[] = {
+    {LEN, 4}, {MATE, 4}, {INGL, 3}, {GEOH, 3}, {BIOG, 2}, {FIQU, 2}, {EDFI, 2}, {MUSI, 1},
+    {DIBU, 1}, {TECN, 2}, {FRAN, 1}, {CLAS, 1}, {FILO, 1}, {ECON, 1}, {RELI, 1},
+};
+
+struct Aula {
+  const char* Abrev;
+  const char* Nombre;
+  char Edificio;
+  int Plazas;  // pupils
+};
+
+const Aula kEspeciales[] = {
+    {"GIM", "Gimnasio", 'P', 35},
+    {"PIS", "Pista polideportiva", 'P', 35},
+    {"LAB1", "Laboratorio de Biolog\xED""a y Geolog\xED""a", 'B', 24},
+    {"LAB2", "Laboratorio de F\xEDsica y Qu\xEDmica", 'B', 24},
+    {"INF", "Aula de Inform\xE1tica", 'B', 24},
+    {"TAL", "Taller de Tecnolog\xED""a", 'B', 24},
+    {"MUS", "Aula de M\xFAsica", 'B', 30},
+    {"DIB", "Aula de Dibujo", 'B', 30},
+    {"D1", "Aula de desdoble 1", 'A', 15},
+    {"D2", "Aula de desdoble 2", 'A', 15},
+};
+
+struct Curso {
+  const char* Nivel;  // "ESO", "BACH"
+  const char* Numero;
+  std::vector<const char*> Grupos;
+};
+
+const Curso kCursos[] = {
+    {"ESO", "1", {"1A", "1B", "1C"}}, {"ESO", "2", {"2A", "2B", "2C"}}, {"ESO", "3", {"3A", "3B", "3C"}},
+    {"ESO", "4", {"4A", "4B", "4C"}}, {"BACH", "1", {"1BC", "1BH"}},   {"BACH", "2", {"2BC", "2BH"}},
+};
+
+// One option of an item: its subject and its room ("@" the group's own classroom, "@2" the
+// classroom of the second group of the course, "GIM|PIS" either of two, left to the search).
+struct Opcion {
+  const char* Asig;
+  const char* Aula;
+};
+
+// A subject of a course, or a set of options taught at once: for each group on its own
+// ("por grupo", one connection a group when there are several options) or for the whole
+// course (one connection in which every option has one teacher for all the groups).
+struct Elemento {
+  int Horas;
+  const char* Sesiones;
+  std::vector<Opcion> Opciones;
+  bool PorCurso = false;
+  const char* SoloGrupo = nullptr;  // the item only for this group
+};
+
+const std::vector<Elemento> kPlanes[] = {
+    // 1º ESO
+    {{5, "11111", {{"LEN", "@"}}},
+     {4, "1111", {{"MAT", "@"}}},
+     {4, "1111", {{"ING", "@"}}},
+     {3, "111", {{"GEH", "@"}}},
+     {3, "111", {{"BYG", "@"}}},
+     {3, "111", {{"EF", "GIM|PIS"}}},
+     {2, "11", {{"EPV", "DIB"}}},
+     {2, "11", {{"MUS", "MUS"}}},
+     {2, "11", {{"FRA", "@1"}, {"RMT", "@2"}, {"RLE", "@3"}}, true},
+     {1, "1", {{"REL", "D1"}, {"VAL", "@"}}},
+     {1, "1", {{"TUT", "@"}}}},
+    // 2º ESO
+    {{4, "1111", {{"LEN", "@"}}},
+     {4, "1111", {{"MAT", "@"}}},
+     {4, "1111", {{"ING", "@"}}},
+     {3, "111", {{"GEH", "@"}}},
+     {3, "111", {{"FYQ", "@"}}},
+     {2, "11", {{"EF", "GIM|PIS"}}},
+     {2, "11", {{"EPV", "DIB"}}},
+     {2, "11", {{"MUS", "MUS"}}},
+     {2, "2", {{"TEC", "TAL"}}},
+     {2, "11", {{"FRA", "@1"}, {"RMT", "@2"}, {"CYR", "INF"}}, true},
+     {1, "1", {{"REL", "D1"}, {"VAL", "@"}}},
+     {1, "1", {{"TUT", "@"}}}},
+    // 3º ESO
+    {{5, "11111", {{"LEN", "@"}}},
+     {4, "1111", {{"MAT", "@"}}},
+     {3, "111", {{"ING", "@"}}},
+     {3, "111", {{"GEH", "@"}}},
+     {3, "111", {{"BYG", "@"}}},
+     {2, "11", {{"FYQ", "@"}}},
+     {2, "11", {{"EF", "GIM|PIS"}}},
+     {2, "2", {{"TEC", "TAL"}}},
+     {2, "11", {{"MUS", "MUS"}}},
+     {2, "11", {{"FRA", "@1"}, {"CCL", "@2"}, {"CYR", "INF"}}, true},
+     {1, "1", {{"REL", "D1"}, {"VAL", "@"}}},
+     {1, "1", {{"TUT", "@"}}}},
+    // 4º ESO: the subjects of each itinerary, then two sets of options for the course
+    {{4, "1111", {{"LEN", "@"}}},
+     {4, "1111", {{"MAT", "@"}}},
+     {4, "1111", {{"ING", "@"}}},
+     {3, "111", {{"GEH", "@"}}},
+     {2, "11", {{"EF", "GIM|PIS"}}},
+     {3, "111", {{"FYQ", "LAB2"}}, false, "4A"},
+     {3, "111", {{"BYG", "LAB1"}}, false, "4A"},
+     {3, "111", {{"FYQ", "LAB2"}}, false, "4B"},
+     {3, "111", {{"TEC", "TAL"}}, false, "4B"},
+     {3, "111", {{"LAT", "@"}}, false, "4C"},
+     {3, "111", {{"ECO", "@"}}, false, "4C"},
+     {3, "111", {{"DIG", "INF"}, {"MUS", "MUS"}, {"FOP", "@1"}}, true},
+     {2, "11", {{"FRA", "@1"}, {"FIL", "@2"}, {"CCL", "@3"}}, true},
+     {1, "1", {{"REL", "D1"}, {"VAL", "@"}}},
+     {1, "1", {{"TUT", "@"}}}},
+    // 1º Bachillerato: Ciencias y Tecnología (1BC), Humanidades y Ciencias Sociales (1BH); 29
+    // periods, the tutor meets the group outside them
+    {{4, "1111", {{"LEN", "@"}}},
+     {4, "1111", {{"ING", "@"}}},
+     {3, "111", {{"FIL", "@"}}},
+     {2, "11", {{"EF", "GIM|PIS"}}},
+     {4, "1111", {{"MAT", "@"}}, false, "1BC"},
+     {4, "1111", {{"FYQ", "LAB2"}}, false, "1BC"},
+     {4, "1111", {{"BYG", "LAB1"}, {"DT", "DIB"}, {"TIN", "TAL"}}, false, "1BC"},
+     {4, "1111", {{"LAT", "@"}}, false, "1BH"},
+     {4, "1111", {{"HMC", "@"}}, false, "1BH"},
+     {4, "1111", {{"MCS", "@"}, {"GRI", "D2"}, {"ECB", "D1"}}, false, "1BH"},
+     {2, "11", {{"REL", "D1"}, {"FRA", "D2"}, {"TIC", "INF"}}},
+     {2, "11", {{"ANA", "LAB1"}, {"PSI", "@1"}}, true}},
+    // 2º Bachillerato
+    {{4, "1111", {{"LEN", "@"}}},
+     {3, "111", {{"ING", "@"}}},
+     {3, "111", {{"HES", "@"}}},
+     {3, "111", {{"HFI", "@"}}},
+     {4, "1111", {{"MAT", "@"}}, false, "2BC"},
+     {4, "1111", {{"FIS", "LAB2"}, {"BIO", "LAB1"}}, false, "2BC"},
+     {4, "1111", {{"QUI", "@"}, {"DT", "DIB"}}, false, "2BC"},
+     {4, "1111", {{"MCS", "@"}}, false, "2BH"},
+     {4, "1111", {{"LAT", "@"}}, false, "2BH"},
+     {4, "1111", {{"GEO", "@"}, {"HAR", "D2"}, {"EMP", "D1"}}, false, "2BH"},
+     {2, "11", {{"REL", "D1"}, {"FRA", "D2"}, {"TIC", "INF"}}},
+     {2, "11", {{"PSI", "@1"}, {"FAG", "@2"}, {"GCA", "LAB1"}}, true}},
+};
+
+// ---- The plan unfolded: lines, and the classes a teacher takes (lines that share one) ----
+
+struct Linea {
+  std::string Asig, Grupo, Aula;
+  int Horas;
+  std::string Sesiones;
+  int Conexion = 0;  // 0 none
+  int Clase = -1;
+};
+
+struct Clase {
+  std::vector<int> Lineas;
+  int Horas;
+  std::string Departamento;
+  int Profesor = -1;
+};
+
+struct Profesor {
+  std::string Departamento;
+  int Carga = 0;
+  std::set<std::string> Grupos;
+};
+
+struct Plan {
+  std::vector<std::string> Grupos, Aulas;  // the groups' classrooms, in group order
+  std::map<std::string, std::string> AulaDeGrupo;
+  std::vector<Linea> Lineas;
+  std::vector<Clase> Clases;
+  std::vector<Profesor> Profesores;
+  int Conexiones = 0;
+};
+
+std::string AulaDe(const Plan& p, const Curso& c, const std::string& grupo, const char* texto) {
+  if (texto[0] != '@') return texto;
+  if (texto[1] == 0) return p.AulaDeGrupo.at(grupo);
+  return p.AulaDeGrupo.at(c.Grupos[texto[1] - '1']);
+}
+
+int NuevaClase(Plan& p, const std::string& asig, int horas) {
+  p.Clases.push_back({{}, horas, DatosAsignatura(asig).Departamento});
+  return static_cast<int>(p.Clases.size()) - 1;
+}
+
+void AnadirLinea(Plan& p, Linea l, int clase) {
+  l.Clase = clase;
+  p.Clases[clase].Lineas.push_back(static_cast<int>(p.Lineas.size()));
+  p.Lineas.push_back(l);
+}
+
+Plan Desplegar() {
+  Plan p;
+  for (const Curso& c : kCursos)
+    for (const char* g : c.Grupos) {
+      p.Grupos.push_back(g);
+      p.AulaDeGrupo[g] = std::string("A") + std::to_string(p.Grupos.size());
+      p.Aulas.push_back(p.AulaDeGrupo[g]);
+    }
+  for (size_t ci = 0; ci < std::size(kCursos); ++ci) {
+    const Curso& c = kCursos[ci];
+    for (const Elemento& e : kPlanes[ci]) {
+      if (e.PorCurso) {
+        const int con = ++p.Conexiones;
+        for (const Opcion& o : e.Opciones) {
+          const int clase = NuevaClase(p, o.Asig, e.Horas);
+          for (const char* g : c.Grupos)
+            AnadirLinea(p, {o.Asig, g, AulaDe(p, c, g, o.Aula), e.Horas, e.Sesiones, con}, clase);
+        }
+        continue;
+      }
+      for (const char* g : c.Grupos) {
+        if (e.SoloGrupo && std::strcmp(e.SoloGrupo, g) != 0) continue;
+        const int con = e.Opciones.size() > 1 ? ++p.Conexiones : 0;
+        for (const Opcion& o : e.Opciones)
+          AnadirLinea(p, {o.Asig, g, AulaDe(p, c, g, o.Aula), e.Horas, e.Sesiones, con}, NuevaClase(p, o.Asig, e.Horas));
+      }
+    }
+  }
+  for (auto& [depto, n] : kDepartamentos)
+    for (int k = 0; k < n; ++k) p.Profesores.push_back({depto, 0, {}});
+  return p;
+}
+
+// Gives class c to the least loaded teacher of the department (or of any department but
+// Religión when `depto` is empty) who is not already in one of the connections it joins.
+void Repartir(Plan& p, int c, const std::string& depto, const std::string& grupoDelTutor = "") {
+  Clase& clase = p.Clases[c];
+  std::set<int> conexiones;
+  for (int l : clase.Lineas)
+    if (p.Lineas[l].Conexion) conexiones.insert(p.Lineas[l].Conexion);
+  int mejor = -1;
+  for (int t = 0; t < static_cast<int>(p.Profesores.size()); ++t) {
+    const Profesor& pr = p.Profesores[t];
+    if (!depto.empty() ? pr.Departamento != depto : pr.Departamento == RELI) continue;
+    // A tutor teaches the group; Educación Física is shared out by the search (see below).
+    if (!grupoDelTutor.empty() && (!pr.Grupos.count(grupoDelTutor) || pr.Departamento == EDFI)) continue;
+    bool ocupado = false;
+    for (const Clase& otra : p.Clases)
+      if (otra.Profesor == t)
+        for (int l : otra.Lineas) ocupado = ocupado || conexiones.count(p.Lineas[l].Conexion);
+    if (ocupado) continue;
+    if (mejor < 0 || pr.Carga < p.Profesores[mejor].Carga) mejor = t;
+  }
+  if (mejor < 0) {
+    std::fprintf(stderr, "Nadie puede dar %s en %s\n", p.Lineas[clase.Lineas[0]].Asig.c_str(),
+                 p.Lineas[clase.Lineas[0]].Grupo.c_str());
+    std::exit(1);
+  }
+  clase.Profesor = mejor;
+  p.Profesores[mejor].Carga += clase.Horas;
+  for (int l : clase.Lineas) p.Profesores[mejor].Grupos.insert(p.Lineas[l].Grupo);
+}
+
+// The subjects of each department first, longest first; then the tutorial hour to a teacher
+// of the group, and Valores Éticos to whoever has the fewest periods.
+void RepartirClases(Plan& p) {
+  std::vector<int> orden;
+  for (int c = 0; c < static_cast<int>(p.Clases.size()); ++c) orden.push_back(c);
+  auto asig = [&](int c) { return p.Lineas[p.Clases[c].Lineas[0]].Asig; };
+  std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return p.Clases[a].Horas > p.Clases[b].Horas; });
+  for (int c : orden)
+    if (asig(c) != "TUT" && asig(c) != "VAL") Repartir(p, c, p.Clases[c].Departamento);
+  for (int c : orden)
+    if (asig(c) == "TUT") Repartir(p, c, "", p.Lineas[p.Clases[c].Lineas[0]].Grupo);
+  for (int c : orden)
+    if (asig(c) == "VAL") Repartir(p, c, "");
+}
+
+// ---- Names ----
 
 const char* const kApellidos[] = {
     "Garc\xED""a",    "L\xF3pez",      "Mart\xEDnez", "Fern\xE1ndez", "Gonz\xE1lez", "Rodr\xEDguez", "S\xE1nchez",
@@ -82,189 +384,290 @@ const char* const kApellidos[] = {
     "Molina",       "Morales",       "Su\xE1rez",   "Ortega",       "Delgado",     "Castro",       "Ortiz",
     "Rubio",        "Mar\xEDn",      "Sanz",        "Iglesias",     "Medina",      "Garrido",      "Cort\xE9s",
     "Castillo",     "Santos",        "Lozano",      "Guerrero",     "Cano",        "Prieto",       "M\xE9ndez",
-    "Calvo",        "Gallego",       "Vidal",       "Le\xF3n",      "M\xE1rquez",  "Herrera",      "Pe\xF1""a",
-    "Flores",       "Cabrera",       "Campos",      "Vega",         "Fuentes",     "Carrasco",     "Caballero",
-    "Nieto",        "Aguilar",       "Pascual",     "Herrero",      "Montero",     "Hidalgo",      "Ib\xE1\xF1""ez",
-    "Ferrer",       "Dur\xE1n",      "Mu\xF1oz",    "Beltr\xE1n",   "Soler",       "Crespo",
 };
 const char* const kNombresPila[] = {
     "Ana",     "Mar\xED""a",  "Carmen",   "Luc\xED""a",  "Elena",    "Laura",     "Isabel",    "Pilar",
     "Rosa",    "Marta",     "Cristina", "Beatriz",   "Raquel",   "Silvia",    "Patricia",  "Nuria",
-    "Roc\xEDo", "Teresa",   "Julia",    "Sonia",     "In\xE9s",  "Eva",       "Alicia",    "Victoria",
     "Antonio", "Jos\xE9",   "Manuel",   "Francisco", "David",    "Javier",    "Juan",      "Carlos",
     "Miguel",  "Pedro",     "Alejandro", "Fernando", "Pablo",    "Jorge",     "Luis",      "Sergio",
-    "Alberto", "Rafael",    "\xC1ngel", "Ra\xFAl",   "Enrique",  "Ignacio",   "Tom\xE1s",  "Andr\xE9s",
 };
 
 // Capital initial without its accent (the names above begin with no other accented letter).
 char Inicial(const char* nombre) { return static_cast<unsigned char>(nombre[0]) == 0xC1 ? 'A' : nombre[0]; }
 
-// Every text field of the lines and teacher lines that names an old abbreviation.
-void Renombrar(const std::map<std::string, std::string>& cambios, char* campo, size_t largo) {
-  auto it = cambios.find(campo);
-  if (it != cambios.end()) std::snprintf(campo, largo, "%s", it->second.c_str());
-}
+struct Nombre {
+  std::string Completo, Abrev;
+};
 
-void NombrarAsignaturas() {
-  std::map<std::string, std::string> cambios;
-  for (int32_t i = 0; i < NumNomAsig; ++i) {
-    TNomAsig& a = NomAsigs[i];
-    for (const Nombres& n : kAsignaturas) {
-      if (std::strcmp(a.ABREV, n.Abrev) != 0) continue;
-      if (*n.Nuevo) {
-        cambios[a.ABREV] = n.Nuevo;
-        PonerCadena(a.ABREV, n.Nuevo);
-      }
-      PonerCadena(a.NOMBRE, n.Nombre);
-      PonerCadena(a.ABREV8, n.Corto);
-      break;
-    }
-  }
-  for (int32_t i = 0; i < NumLineasAsig; ++i) Renombrar(cambios, LineasAsig[i].ASIG, sizeof LineasAsig[i].ASIG);
-  for (int32_t i = 0; i < NumLineasAsigProf; ++i)
-    Renombrar(cambios, LineasAsigProf[i].ASIG, sizeof LineasAsigProf[i].ASIG);
-}
-
-// Teachers get a name, their initials as abbreviation and their department.
-void NombrarProfesores() {
-  std::map<std::string, std::string> cambios;
-  std::set<std::string> usadas;
-  std::set<std::string> nombres;
-  uint32_t x = 20240901u;
-  auto azar = [&](size_t n) {
+std::vector<Nombre> NombresProfesores(size_t n) {
+  std::vector<Nombre> r;
+  std::set<std::string> usadas, completos;
+  uint32_t x = 20250901u;
+  auto azar = [&](size_t m) {
     x = x * 1103515245u + 12345u;
-    return static_cast<size_t>((x >> 8) % n);
+    return static_cast<size_t>((x >> 8) % m);
   };
-  for (int32_t t = 0; t < NumProfesores; ++t) {
-    TEntidad& e = Profesores[t];
-    std::string completo;
-    const char *a1, *a2, *np;
-    do {
-      a1 = kApellidos[azar(std::size(kApellidos))];
-      a2 = kApellidos[azar(std::size(kApellidos))];
-      np = kNombresPila[azar(std::size(kNombresPila))];
-      completo = std::string(a1) + " " + a2 + ", " + np;
-    } while (a1 == a2 || nombres.count(completo));
-    nombres.insert(completo);
-    std::string abrev{Inicial(np), Inicial(a1), Inicial(a2)};
-    for (int k = 2; usadas.count(abrev); ++k) abrev = std::string{Inicial(np), Inicial(a1), Inicial(a2)} + std::to_string(k);
+  while (r.size() < n) {
+    const char* a1 = kApellidos[azar(std::size(kApellidos))];
+    const char* a2 = kApellidos[azar(std::size(kApellidos))];
+    const char* np = kNombresPila[azar(std::size(kNombresPila))];
+    const std::string completo = std::string(a1) + " " + a2 + ", " + np;
+    const std::string abrev{Inicial(np), Inicial(a1), Inicial(a2)};
+    if (a1 == a2 || completos.count(completo) || usadas.count(abrev)) continue;
+    completos.insert(completo);
     usadas.insert(abrev);
-    cambios[e.ABREV] = abrev;
-    PonerCadena(e.ABREV, abrev);
-    PonerCadena(e.NOMBRE, completo);
-    PonerCadena(e.DEPART, DepartamentoDe(e.DEPART));
+    r.push_back({completo, abrev});
   }
-  for (int32_t i = 0; i < NumLineasAsig; ++i) Renombrar(cambios, LineasAsig[i].PROF, sizeof LineasAsig[i].PROF);
-  for (int32_t i = 0; i < NumLineasAsigProf; ++i)
-    for (auto& pr : LineasAsigProf[i].PR) Renombrar(cambios, pr, sizeof pr);
+  return r;
 }
 
-// Six courses of five groups: 1st to 4th of ESO and the two years of Bachillerato.
-void NombrarGrupos() {
-  std::map<std::string, std::string> cambios;
-  auto nivel = [](int bloque) { return bloque < 4 ? "ESO" : "BACH"; };
-  auto curso = [](int bloque) { return std::to_string(bloque < 4 ? bloque + 1 : bloque - 3); };
-  for (int32_t g = 0; g < NumGrupos; ++g) {
-    TEntidad& e = Grupos[g];
-    const int bloque = g / 5;
-    const char letra = static_cast<char>('A' + g % 5);
-    const std::string abrev = curso(bloque) + (bloque < 4 ? "ESO-" : "BAC-") + letra;
-    cambios[e.ABREV] = abrev;
-    PonerCadena(e.ABREV, abrev);
-    PonerCadena(e.NIVEL, nivel(bloque));
-    PonerCadena(e.CURSO, curso(bloque));
-    e.GRUPO[0] = letra;
-    PonerCadena(e.DESCRIP, curso(bloque) + "\xBA " + (bloque < 4 ? "de ESO" : "de Bachillerato") + ", grupo " + letra);
-    e.MAXALUM = bloque < 4 ? 30 : 35;
-  }
-  for (int32_t i = 0; i < NumLineasAsig; ++i) Renombrar(cambios, LineasAsig[i].GRUP, sizeof LineasAsig[i].GRUP);
-  // Teacher lines name the course of the groups they serve.
-  for (int32_t i = 0; i < NumLineasAsigProf; ++i) {
-    TLineaAsigProf& lp = LineasAsigProf[i];
-    const int bloque = std::atoi(lp.CURSO) - 1;
-    PonerCadena(lp.NIVEL, nivel(bloque));
-    PonerCadena(lp.CURSO, curso(bloque));
-  }
-  // The tutor of a group is the teacher of its tutorial hour.
-  for (int32_t i = 0; i < NumLineasAsig; ++i) {
-    const TLineaAsig& l = LineasAsig[i];
-    if (std::strcmp(l.ASIG, "TUT") != 0 || std::strcmp(l.PROF, "*") == 0) continue;
-    for (int32_t g = 0; g < NumGrupos; ++g)
-      if (std::strcmp(Grupos[g].ABREV, l.GRUP) == 0) PonerCadena(Grupos[g].TUTOR, l.PROF);
-  }
-}
+// ---- The model ----
 
-// Rooms keep their abbreviations (the lines name them by pattern, "A*", "LAB*").
-void NombrarAulas() {
-  int lab = 0;
-  for (int32_t r = 0; r < NumAulas; ++r) {
-    TEntidad& e = Aulas[r];
-    const std::string abrev = e.ABREV;
-    std::string nombre = "Aula " + abrev;
-    char edificio = 'A';
-    if (abrev.rfind("GIM", 0) == 0) nombre = "Gimnasio", edificio = 'P';
-    else if (abrev.rfind("LAB", 0) == 0)
-      nombre = ++lab == 1 ? "Laboratorio de F\xEDsica y Qu\xEDmica" : "Laboratorio de Ciencias Naturales", edificio = 'B';
-    else if (abrev.rfind("TAL", 0) == 0) nombre = "Taller de Tecnolog\xED""a", edificio = 'B';
-    else if (abrev.rfind("MUS", 0) == 0) nombre = "Aula de M\xFAsica", edificio = 'B';
-    else if (abrev.rfind("PLA", 0) == 0) nombre = "Aula de Dibujo", edificio = 'B';
-    else if (abrev.size() == 3 && abrev[0] == 'A') {
-      const int n = std::atoi(abrev.c_str() + 1);
-      nombre = "Aula " + std::to_string((n - 1) / 10) + "." + (n % 10 == 0 ? "10" : "0" + std::to_string(n % 10));
-      edificio = 'A';
+// In each course of ESO the Educación Física teachers share the groups as the department
+// decided (so many groups each) and the search chooses who takes which: the lines leave the
+// teacher open ("*") and a Pr/Gr/As line lists the teachers with their number of groups.
+void AbrirEducacionFisica(const Plan& p, const std::vector<Nombre>& nombres) {
+  int32_t n = 0;
+  for (const Curso& c : kCursos) {
+    if (std::strcmp(c.Nivel, "ESO") != 0) continue;
+    std::map<int, int> grupos;  // teacher, groups
+    for (size_t l = 0; l < p.Lineas.size(); ++l) {
+      const Linea& x = p.Lineas[l];
+      if (x.Asig != "EF" || std::find(c.Grupos.begin(), c.Grupos.end(), x.Grupo) == c.Grupos.end()) continue;
+      ++grupos[p.Clases[x.Clase].Profesor];
+      PonerCadena(LineasAsig[l].PROF, "*");
     }
+    TLineaAsigProf& lp = LineasAsigProf[n];
+    lp.Numero = n;
+    PonerCadena(lp.ASIG, "EF");
+    lp.IdxAsig = BuscaAsignatura("EF", -1);
+    PonerCadena(lp.NIVEL, c.Nivel);
+    PonerCadena(lp.CURSO, c.Numero);
+    for (int j = 0; j < MAX_PROF_LINEA; ++j) lp.IdxProf[j] = NO_USADO;
+    int j = 0;
+    for (auto [t, g] : grupos) {
+      PonerCadena(lp.PR[j], nombres[t].Abrev);
+      lp.IdxProf[j] = t;
+      lp.NGR[j++] = static_cast<uint8_t>(g);
+    }
+    ++n;
+  }
+  NumLineasAsigProf = n;
+  ProfIndet = 1;
+}
+
+void LlenarModelo(const Plan& p) {
+  LimpiarModelo();
+  LimpiarSesiones(1);
+  NumDias = kDias;
+  HorasDia = kHoras;
+  Corte1 = kRecreo;
+  Corte2 = Corte3 = Corte4 = Corte5 = Corte6 = 0;
+  MediasHoras = 0;
+  SesionesMitadHora = 0;
+  AulaIndet = AulasAlter = 1;
+  CalcularBloques();
+
+  int32_t i = 0;
+  for (const Asignatura& a : kAsignaturas) {
+    TNomAsig& n = NomAsigs[i];
+    n.Numero = i;
+    PonerCadena(n.ABREV, a.Abrev);
+    PonerCadena(n.NOMBRE, a.Nombre);
+    PonerCadena(n.ABREV8, a.Corto);
+    n.POND = static_cast<int8_t>(a.Pond);
+    n.ESTILOFOND = 4;
+    n.COLORFONDO = ColorPorDefecto(i);
+    ++i;
+  }
+  NumNomAsig = i;
+
+  i = 0;
+  for (const Curso& c : kCursos)
+    for (const char* g : c.Grupos) {
+      TEntidad& e = Grupos[i];
+      e.Numero = i;
+      e.N = i + 1;
+      const bool bach = std::strcmp(c.Nivel, "BACH") == 0;
+      const char letra = bach ? g[2] : g[1];
+      PonerCadena(e.ABREV, g);
+      PonerCadena(e.TURNO, "M");
+      PonerCadena(e.NIVEL, c.Nivel);
+      PonerCadena(e.CURSO, c.Numero);
+      e.GRUPO[0] = letra;
+      const std::string curso = std::string(c.Numero) + "\xBA";
+      PonerCadena(e.DESCRIP, bach ? curso + " de Bachillerato, " +
+                                         (letra == 'C' ? "Ciencias y Tecnolog\xED""a" : "Humanidades y Ciencias Sociales")
+                                  : curso + " de ESO, grupo " + letra);
+      e.MAXALUM = bach ? 35 : 30;
+      for (int s = 0; s < kDias * kHoras * 2; ++s) e.Cuadro[s] = '.';
+      ++i;
+    }
+  NumGrupos = i;
+
+  const std::vector<Nombre> nombres = NombresProfesores(p.Profesores.size());
+  for (size_t t = 0; t < p.Profesores.size(); ++t) {
+    TEntidad& e = Profesores[t];
+    e.Numero = static_cast<int32_t>(t);
+    e.N = static_cast<int32_t>(t) + 1;
+    PonerCadena(e.ABREV, nombres[t].Abrev);
+    PonerCadena(e.NOMBRE, nombres[t].Completo);
+    PonerCadena(e.DEPART, p.Profesores[t].Departamento);
+    e.MAXHDIA = 5;
+    e.MINHDIA = 2;
+    for (int s = 0; s < kDias * kHoras * 2; ++s) e.Cuadro[s] = '.';
+    // Some would rather not teach the last period of one day.
+    if (t % 4 == 1) {
+      const int d = static_cast<int>(t) % kDias, s = (d * kHoras + kHoras - 1) * 2;
+      e.Cuadro[s] = e.Cuadro[s + 1] = 'p';
+    }
+  }
+  NumProfesores = static_cast<int32_t>(p.Profesores.size());
+
+  i = 0;
+  auto aula = [&](const std::string& abrev, const std::string& nombre, char edificio, int plazas) {
+    TEntidad& e = Aulas[i];
+    e.Numero = i;
+    e.N = i + 1;
+    PonerCadena(e.ABREV, abrev);
     PonerCadena(e.NOMBRE, nombre);
     e.EDIFICIO = edificio;
+    e.MAXALUM = plazas;
+    for (int s = 0; s < kDias * kHoras * 2; ++s) e.Cuadro[s] = '.';
+    ++i;
+  };
+  for (size_t g = 0; g < p.Grupos.size(); ++g)
+    aula(p.Aulas[g], "Aula de " + std::string(Grupos[g].DESCRIP).substr(0, std::string(Grupos[g].DESCRIP).find(',')) +
+                         " " + Grupos[g].GRUPO,
+         'A', 35);
+  for (const Aula& a : kEspeciales) aula(a.Abrev, a.Nombre, a.Edificio, a.Plazas);
+  NumAulas = i;
+
+  for (size_t l = 0; l < p.Lineas.size(); ++l) {
+    const Linea& x = p.Lineas[l];
+    TLineaAsig& a = LineasAsig[l];
+    a.Numero = static_cast<int32_t>(l);
+    PonerCadena(a.ASIG, x.Asig);
+    PonerCadena(a.GRUP, x.Grupo);
+    PonerCadena(a.PROF, nombres[p.Clases[x.Clase].Profesor].Abrev);
+    const size_t barra = x.Aula.find('|');
+    PonerCadena(a.AULA0, x.Aula.substr(0, barra));
+    if (barra != std::string::npos) PonerCadena(a.AULA1, x.Aula.substr(barra + 1));
+    PonerCadena(a.NHORAS, std::to_string(x.Horas));
+    PonerCadena(a.SESI, x.Sesiones);
+    a.TIPO = ' ';
+    // The pupils of a group, shared among the options it takes at once.
+    int opciones = 0;
+    for (const Linea& y : p.Lineas) opciones += x.Conexion && y.Conexion == x.Conexion && y.Grupo == x.Grupo;
+    a.NALUM = static_cast<int16_t>(x.Conexion ? 24 / opciones : 24);
+    a.NCON = static_cast<int16_t>(x.Conexion ? x.Conexion : NO_USADO);
+    if (x.Conexion) PonerCadena(a.SESICON, x.Sesiones);
   }
+  NumLineasAsig = static_cast<int32_t>(p.Lineas.size());
+  AbrirEducacionFisica(p, nombres);
+
+  // The tutor of a group is the teacher of its tutorial hour; in Bachillerato, which has
+  // none, its Lengua teacher. Bachillerato ends early on Fridays when it can.
+  for (int32_t g = 0; g < NumGrupos; ++g)
+    for (const char* asig : {"TUT", "LEN"})
+      for (const Linea& x : p.Lineas)
+        if (x.Asig == asig && x.Grupo == Grupos[g].ABREV && !Grupos[g].TUTOR[0])
+          PonerCadena(Grupos[g].TUTOR, nombres[p.Clases[x.Clase].Profesor].Abrev);
+  for (int32_t g = 0; g < NumGrupos; ++g)
+    if (std::strcmp(Grupos[g].NIVEL, "BACH") == 0) {
+      const int s = ((kDias - 1) * kHoras + kHoras - 1) * 2;
+      Grupos[g].Cuadro[s] = Grupos[g].Cuadro[s + 1] = 'p';
+    }
 }
 
-void Comentario() {
-  const char* texto =
-      "IES de ejemplo: 30 grupos (1\xBA a 4\xBA de ESO y Bachillerato), 70 profesores, 29 aulas. "
-      "Las optativas de cada curso van en una conexi\xF3n (se imparten a la vez). Educaci\xF3n F\xEDsica "
-      "se reparte entre los profesores de cada curso con las asignaciones de profesor. Horario "
-      "generado completo.";
+void Comentario(const Plan& p) {
+  char texto[TAM_COMENTARIO_DATOS];
+  std::snprintf(texto, sizeof texto,
+                "IES de ejemplo: %zu grupos (1\xBA a 4\xBA de ESO, tres grupos por curso; 1\xBA y 2\xBA de "
+                "Bachillerato, Ciencias y Humanidades), %zu profesores en %zu departamentos, %d aulas. Cinco d\xED""as de "
+                "seis periodos con recreo tras el tercero. Las optativas, y Religi\xF3n con Valores \xC9ticos, se "
+                "imparten a la vez en conexiones. Horario generado completo.",
+                p.Grupos.size(), p.Profesores.size(), std::size(kDepartamentos), NumAulas);
   std::memset(ComentarioDatos, 0, TAM_COMENTARIO_DATOS);
   std::snprintf(ComentarioDatos, TAM_COMENTARIO_DATOS - 10, "%s", texto);
+}
+
+bool CargasEnMargen(const Plan& p, bool imprimir) {
+  bool bien = true;
+  for (size_t t = 0; t < p.Profesores.size(); ++t) {
+    const Profesor& pr = p.Profesores[t];
+    const bool fuera = pr.Carga < kMinimaCarga || pr.Carga > kMaximaCarga;
+    bien = bien && !fuera;
+    if (imprimir || fuera) std::printf("%2zu %-32s %2d%s\n", t, pr.Departamento.c_str(), pr.Carga, fuera ? "  <--" : "");
+  }
+  if (imprimir) {
+    std::map<std::string, int> porDepto;
+    for (const Clase& c : p.Clases) {
+      const std::string a = p.Lineas[c.Lineas[0]].Asig;
+      if (a != "TUT" && a != "VAL") porDepto[c.Departamento] += c.Horas;
+    }
+    for (auto& [d, h] : porDepto) std::printf("%-32s %3d\n", d.c_str(), h);
+  }
+  return bien;
+}
+
+// What keeps the timetable in the model from being the example's: empty when it is whole.
+std::string HorarioIncompleto(int32_t& colocadas) {
+  int32_t total = 0;
+  colocadas = 0;
+  for (int32_t s = 0; s <= UltimaSesion; ++s) {
+    if (!LineaReal(Sesiones[s])) continue;
+    ++total;
+    colocadas += Sesiones[s].Posicion != -1;
+  }
+  std::string fallo = ComprobarOcupacion();
+  if (total == 0)
+    for (const TFilaError& f : FilasErrores()) fallo += "\n" + f.Texto;
+  if (total == 0 || colocadas != total) fallo += std::to_string(colocadas) + " / " + std::to_string(total) + " colocadas";
+  for (int32_t g = 0; g < NumGrupos; ++g) {
+    int huecos = 0, x = 0, p = 0;
+    CuentaHuecos(Grupos, g, &huecos, &x, &p);
+    if (huecos) fallo += std::string(" hueco en ") + Grupos[g].ABREV;
+  }
+  return fallo;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "uso: %s Ejemplo.DAT\n", argv[0]);
+    std::fprintf(stderr, "uso: %s Ejemplo.DAT | --cargas\n", argv[0]);
     return 2;
   }
+  Plan plan = Desplegar();
+  RepartirClases(plan);
   const std::string ruta = argv[1];
+  if (!CargasEnMargen(plan, ruta == "--cargas") || ruta == "--cargas") return ruta == "--cargas" ? 0 : 1;
+
   ReservarModelo();
-  GenerarEscuela(EscuelaMediana());
-  NombrarAsignaturas();
-  NombrarProfesores();
-  NombrarGrupos();
-  NombrarAulas();
-  Comentario();
+  LlenarModelo(plan);
+  Comentario(plan);
   if (!EscribirCopiaDatos(ruta) || !LeerArchivoDatos(ruta)) {
     std::fprintf(stderr, "No se puede escribir %s\n", ruta.c_str());
     return 1;
   }
 
-  // The timetable, as the run dialog would find it with power 3.
-  AjustesPorDefecto();
-  Potencia = 3;
-  SembrarAzarCon(1);
+  // The timetable, as the run dialog finds it with power 6: the first seed that places every
+  // session and leaves no group a free period between two others.
   EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
-  GenerarSinDialogo("PonerTodas", 5);
-  int32_t colocadas = 0, total = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) {
-    if (!LineaReal(Sesiones[i])) continue;
-    ++total;
-    colocadas += Sesiones[i].Posicion != -1;
+  int32_t colocadas = 0;
+  std::string fallo;
+  for (uint32_t semilla = 1; semilla <= 5; ++semilla) {
+    if (semilla > 1 && !LeerArchivoDatos(ruta)) return 1;
+    AjustesPorDefecto();
+    Potencia = 6;
+    SembrarAzarCon(semilla);
+    GenerarSinDialogo("PonerTodas", 5);
+    fallo = HorarioIncompleto(colocadas);
+    if (fallo.empty()) break;
+    std::fprintf(stderr, "semilla %u: %s\n", semilla, fallo.c_str());
   }
-  const std::string fallo = ComprobarOcupacion();
-  if (!fallo.empty() || colocadas != total) {
-    std::fprintf(stderr, "Horario incompleto o incoherente: %d / %d %s\n", colocadas, total, fallo.c_str());
-    return 1;
-  }
+  if (!fallo.empty()) return 1;
   if (!EscribirCopiaDatos(ruta)) return 1;
   std::printf("%s: %d grupos, %d profesores, %d aulas, %d asignaturas, %d l\xEDneas, %d sesiones colocadas\n",
               ruta.c_str(), NumGrupos, NumProfesores, NumAulas, NumNomAsig, NumLineasAsig, colocadas);

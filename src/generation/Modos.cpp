@@ -1,5 +1,8 @@
 #include "generation/Modos.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "generation/Ajustes.h"
 #include "generation/Busqueda.h"
 #include "generation/CachesBusqueda.h"
@@ -28,6 +31,37 @@ namespace {
 
 enum class Colocacion { Todas, NoColocadas, Desplazadas };
 
+
+// A session that a hand move took out, by what survives a regeneration: the regeneration
+// numbers the sessions again and hands the places of equal rings to the first of them, so an
+// index may name a placed twin of the session that was taken out.
+struct TSesionDesplazada {
+  int32_t Linea;
+  int16_t NumUnidades, OrdenUnidad;
+};
+
+std::vector<TSesionDesplazada> RecordarDesplazadas() {
+  std::vector<TSesionDesplazada> r;
+  for (int i = 0; i < MAX_SESIONES_DESPLAZADAS && SesionesDesplazadas[i] != -1; ++i)
+    if (const TSesion* s = ObtenerSesion(SesionesDesplazadas[i]); s && s->Posicion == -1)
+      r.push_back({s->Linea, s->NumUnidades, s->OrdenUnidad});
+  return r;
+}
+
+// The list again, naming for each session taken out an unplaced session of its line and shape.
+void ReencontrarDesplazadas(const std::vector<TSesionDesplazada>& desplazadas) {
+  int n = 0;
+  for (const TSesionDesplazada& d : desplazadas)
+    for (int32_t i = 0; i <= UltimaSesion && n < MAX_SESIONES_DESPLAZADAS - 1; ++i) {
+      const TSesion& s = Sesiones[i];
+      if (s.Posicion != -1 || s.Linea != d.Linea || s.NumUnidades != d.NumUnidades || s.OrdenUnidad != d.OrdenUnidad ||
+          std::find(SesionesDesplazadas, SesionesDesplazadas + n, i) != SesionesDesplazadas + n)
+        continue;
+      SesionesDesplazadas[n++] = i;
+      break;
+    }
+  SesionesDesplazadas[n] = -1;
+}
 
 void Aviso(const char* clave, const char* porDefecto, IconoDialogo icono) {
   MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, icono);
@@ -296,7 +330,10 @@ int PrepararRegeneracion() {
   }
   const uint8_t guardada = ReorganizacionAutomatica;
   ReorganizacionAutomatica = 0;
+  std::vector<TSesionDesplazada> desplazadas;
+  if (ModoGeneracion == TModoGeneracion::PonerDesplazadas) desplazadas = RecordarDesplazadas();
   const int r = Regenerar();
+  if (r && ModoGeneracion == TModoGeneracion::PonerDesplazadas) ReencontrarDesplazadas(desplazadas);
   InvalidarCachesBusqueda();
   ReorganizacionAutomatica = guardada;
   return r ? 1 : 0;

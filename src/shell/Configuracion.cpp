@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "shell/Configuracion.h"
 
 #include <cmath>
@@ -346,9 +347,13 @@ bool SalvarConfiguracion(int modo) {
 }
 
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana) {
-  if (AnchoPanelInfo < 1 || AnchoPanelInfo > anchoVentana - 1) AnchoPanelInfo = anchoVentana - 500;
-  if (AltoPanelSol < 1 || AltoPanelSol > altoVentana - 1) AltoPanelSol = AlturaSolGuardada = altoVentana / 2;
+  if (AnchoPanelInfo < PANEL_MINIMO || AnchoPanelInfo > anchoVentana - PANEL_MINIMO)
+    AnchoPanelInfo = AnchoPanelInfoInicial(anchoVentana);
+  if (AltoPanelSol < PANEL_MINIMO || AltoPanelSol > altoVentana - PANEL_MINIMO)
+    AltoPanelSol = AlturaSolGuardada = altoVentana / 2;
 }
+
+int32_t AnchoPanelInfoInicial(int32_t anchoVentana) { return std::clamp(anchoVentana / 4, 280, 480); }
 
 std::string LeerCarpetaIni() {
   return TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);

@@ -54,10 +54,15 @@ bool SalvarConfiguracion(int modo);
 std::string ImagenConfiguracion(int modo);
 bool LeerImagenConfiguracion(const std::string& bytes, int modo);
 
-// The main window's part of reading: panel sizes outside the window come back inside it.
-// AnchoPanelInfo not in 1 .. ancho-1 becomes ancho-500; AltoPanelSol not in 1 .. alto-1
-// becomes alto/2, and AlturaSolGuardada with it.
+// The main window's panel sizes checked against the window they are shown in. A size that
+// collapses its panel or leaves the rest less than PANEL_MINIMO pixels (the first-run values
+// are 5) gives way to the first layout: AnchoPanelInfo to AnchoPanelInfoInicial, AltoPanelSol
+// to alto/2, and AlturaSolGuardada with it.
+constexpr int32_t PANEL_MINIMO = 120;
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana);
+// The side panel of a first layout: a quarter of the window, 280 to 480 pixels, so that the
+// data pane keeps most of the width on any screen.
+int32_t AnchoPanelInfoInicial(int32_t anchoVentana);
 
 // A plain file or folder name that stays where it is put: not empty, no separator, no
 // drive, no "..".

@@ -116,8 +116,8 @@ TEST_F(Fundir, DosMitadesDelEjemploDanElEjemplo) {
   const auto [ciclo1, resto] = EscribirMitadesEjemplo(carpeta.str());
   ASSERT_TRUE(ComprobarArchivoFundir(ciclo1, a));
   ASSERT_TRUE(ComprobarArchivoFundir(resto, b));
-  EXPECT_EQ(a.img.grupos.size(), 10u);
-  EXPECT_EQ(b.img.grupos.size(), 20u);
+  EXPECT_EQ(a.img.grupos.size(), 6u);
+  EXPECT_EQ(b.img.grupos.size(), 10u);
   // Both halves take the whole day: the second starts at hour 1 as well.
   a.comienzo = 1;
   b.comienzo = 1;

@@ -375,10 +375,14 @@ TEST_F(ConfiguracionTest, NamesThatWouldLeadOutOfTheProgramFolderAreRefused) {
   EXPECT_EQ(NombreRespaldo, "Copia de seguridad");
 }
 
+// Sizes outside the window, or that leave a pane too small to use (the first-run 5 pixels),
+// give way to the first layout: a side panel of a quarter of the width (at least 280) and
+// half the height for the timetables.
 TEST_F(ConfiguracionTest, PanelSizesOutsideTheWindowComeBackInside) {
   struct Caso {
     int32_t ancho, alto, esperadoAncho, esperadoAlto;
-  } casos[] = {{0, 0, 524, 360}, {1024, 720, 524, 360}, {1023, 719, 1023, 719}, {300, 5, 300, 5}};
+  } casos[] = {{0, 0, 280, 360},     {1024, 720, 280, 360}, {905, 601, 280, 360},
+               {904, 600, 904, 600}, {120, 120, 120, 120},  {300, 5, 300, 360}};
   for (auto& c : casos) {
     AnchoPanelInfo = c.ancho;
     AltoPanelSol = c.alto;

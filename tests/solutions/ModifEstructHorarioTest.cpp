@@ -1,5 +1,5 @@
 // Inserting and deleting an hour or a day with the solution kept, on the example school (its
-// 813 placed sessions) and on small fixtures for what the school does not show.
+// 614 placed sessions) and on small fixtures for what the school does not show.
 #include "solutions/ModifEstructHorario.h"
 
 #include <gtest/gtest.h>

@@ -166,7 +166,7 @@ void ImportarDatos(TMainForm* principal) {
   principal->MostrarMarcoDatos(1);
   ModificacionDatos = 1;  // an imported data set is not saved yet
   principal->PonerTitulo();
-  AnchoPanelInfo = principal->width() - 500;
+  AnchoPanelInfo = AnchoPanelInfoInicial(principal->width());
   principal->PonerAnchoPanelInfo(AnchoPanelInfo);
   AltoPanelSol = AlturaSolGuardada = (principal->height() - principal->PanelSBAbrir->height()) / 2;
   principal->PonerAltoPanelSol(AltoPanelSol);

@@ -241,10 +241,10 @@ void TMainForm::FormCreate() {
   VaciarFuentesCeldas();
   LeerConfiguracion(CONFIG_PROGRAMA);
   CBSincro->setChecked(Sincro != 0);
-  AjustarPanelesConfiguracion(width(), height());
   AbrirArchivoIdioma();  // an empty language becomes the Spanish one
   InstalarTraduccionQt(CodigoIdioma(Idioma));  // the standard buttons in the same language
-  // The panels stay collapsed until a data set opens; the sizes read stay in the settings.
+  // The panels stay collapsed until a data set opens; the sizes read stay in the settings and
+  // are checked against the window when it is shown at its real size (MostrarMarcoDatos).
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
   ActualizarMenusHistoria();
@@ -695,6 +695,7 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   }
   PanelSBGuardar->show();
   PonerMenu(MenuDatos);
+  AjustarPanelesConfiguracion(width(), height());
   int32_t errores = HayErrores;
   if (fuente == 0) AsignaClav();
   Tag = fuente;
@@ -808,7 +809,7 @@ void TMainForm::FileNew() {
   MostrarMarcoDatos(0);
   NuevaVentanaSoluc();
   PonerTitulo();
-  AnchoPanelInfo = width() - 500;
+  AnchoPanelInfo = AnchoPanelInfoInicial(width());
   PonerAnchoPanelInfo(AnchoPanelInfo);
   AltoPanelSol = AlturaSolGuardada = static_cast<int32_t>((height() - PanelSBAbrir->height()) * 0.5);
   PonerAltoPanelSol(AltoPanelSol);

@@ -50,10 +50,10 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   // Every entity page shows its rows.
   ModeloTabla* nombres = Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo();
   EXPECT_EQ(nombres->rowCount(), NumNomAsig);
-  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("ABREV")).data().toString(), "AEDU");
-  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("NOMBRE")).data().toString(), QString::fromUtf8("Atención Educativa"));
+  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("ABREV")).data().toString(), "ANA");
+  EXPECT_EQ(nombres->index(0, nombres->IndiceColumna("NOMBRE")).data().toString(), QString::fromUtf8("Anatomía Aplicada"));
   Pagina(Control(v, "TabProfes"));
-  EXPECT_EQ(DataMod->TablaProf.NumeroRegistros(), NumProfesores + 1) << "70 teachers and the open teacher";
+  EXPECT_EQ(DataMod->TablaProf.NumeroRegistros(), NumProfesores + 1) << "the teachers and the open teacher";
   EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "*") << "the open teacher's row comes first (N 0)";
   EXPECT_FALSE(Control<EditorCampo>(v, "wwDBEditNomProf")->isEnabled());
   Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
@@ -65,16 +65,16 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo()->index(0, 0).data().toString(), "1") << "numbered as shown";
   Capturar("profes");
   Pagina(Control(v, "TabGrupos"));
-  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text(), "1ESO-A");
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text(), "1A");
   Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator2"), BotonNavegador::Ultimo);
-  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text(), "2BAC-E");
-  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditDescripGrup")->text(), QString::fromUtf8("2º de Bachillerato, grupo E"));
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text(), "2BH");
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditDescripGrup")->text(), QString::fromUtf8("2º de Bachillerato, Humanidades y Ciencias Sociales"));
   Pagina(Control(v, "TabAulas"));
   EXPECT_EQ(DataMod->TablaAula.NumeroRegistros(), NumAulas + 1);
   EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevAula")->text(), "*") << "the open room's row comes first (N 0)";
   EXPECT_FALSE(Control<EditorCampo>(v, "wwDBEditNomAula")->isEnabled());
   Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator3"), BotonNavegador::Siguiente);
-  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevAula")->text(), "GIM1");
+  EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevAula")->text(), "A1");
   EXPECT_EQ(MainForm->width(), 1280) << "the focus leaves a page for its tabs, not for the solution window";
   EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditNomAula")->isEnabled());
 
@@ -99,7 +99,7 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   EXPECT_TRUE(FormPref->isVisible());
   EXPECT_TRUE(FormPref->Draw3DGrup2->isVisible());
   EXPECT_FALSE(FormPref->Draw3DProf2->isVisible());
-  const int32_t grupo = Registro(Grupos, NumGrupos, "1ESO-A");
+  const int32_t grupo = Registro(Grupos, NumGrupos, "1A");
   ASSERT_EQ(Grupos[grupo].Cuadro[0], '.');
   FormPref->gridPrefGrup->setFocus();
   FormPref->gridPrefGrup->setCurrentCell(0, 0);
@@ -116,7 +116,7 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
   Abrir("MAbrirDatos");
   v = MarcoDatos;
   EXPECT_EQ(DesdeCp1252(Profesores[Registro(Profesores, NumProfesores, abrevProf)].NOMBRE), nombre);
-  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, "1ESO-A")].Cuadro[0], 'p');
+  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, "1A")].Cuadro[0], 'p');
   Pagina(Control(v, "TabProfes"));
   Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
   EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNomProf")->text(), nombre);
@@ -130,7 +130,7 @@ TEST_F(VentanaDatos, AbrirVerCambiarGuardarReabrirYGenerar) {
     ++sesiones;
     colocadas += Sesiones[i].Posicion != -1;
   }
-  EXPECT_GE(sesiones, 800);
+  EXPECT_GE(sesiones, 600);
   EXPECT_EQ(sinColocar, QString::number(sesiones - colocadas));
   EXPECT_EQ(colocadas, sesiones);
 }

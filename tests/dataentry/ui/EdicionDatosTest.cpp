@@ -306,17 +306,17 @@ TEST_F(EdicionDatos, ElFiltroYLaBusquedaTomanLoTecleadoComoDato) {
   FormBuscar->RBAdelante->setChecked(true);
   FormBuscar->CBPalabraCompleta->setChecked(true);
   FormBuscar->TextoBuscar->setText(grupo);
-  FormBuscar->TextoReemplazar->setText("1ESO-Z");
+  FormBuscar->TextoReemplazar->setText("1Z");
   QTest::mouseClick(FormBuscar->BReemplazaTodo, Qt::LeftButton);
   int cambiadas = 0, quedan = 0;
   for (int f = 0; f < filas; ++f) {
-    cambiadas += Celda(r, f, "GRUP") == "1ESO-Z";
+    cambiadas += Celda(r, f, "GRUP") == "1Z";
     quedan += Celda(r, f, "GRUP") == grupo;
   }
   EXPECT_GT(cambiadas, 0);
   EXPECT_EQ(quedan, 1) << "the row the search starts from stays";
   int enModelo = 0;
-  for (int i = 0; i < NumLineasAsig; ++i) enModelo += LineasAsig[i].Numero == i && LeerCadena(LineasAsig[i].GRUP) == "1ESO-Z";
+  for (int i = 0; i < NumLineasAsig; ++i) enModelo += LineasAsig[i].Numero == i && LeerCadena(LineasAsig[i].GRUP) == "1Z";
   EXPECT_EQ(enModelo, cambiadas) << "each change reached the model";
 }
 
@@ -412,7 +412,7 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   Pagina(Control(v, "TabNomAsg"));
   RejillaDatos* n = Control<RejillaDatos>(v, "DBGridNomAsg");
   ModeloTabla* mn = n->Modelo();
-  const int32_t g = Registro(Grupos, NumGrupos, "1ESO-B");
+  const int32_t g = Registro(Grupos, NumGrupos, "1B");
   ASSERT_GE(g, 0);
   const QString nivel = DesdeCp1252(LeerCadena(Grupos[g].NIVEL)), curso = DesdeCp1252(LeerCadena(Grupos[g].CURSO));
   ASSERT_FALSE(nivel.isEmpty());
@@ -433,7 +433,7 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   ModeloTabla* m = r->Modelo();
   int fila = -1;
   for (int f = 0; f < m->rowCount() && fila < 0; ++f)
-    if (Celda(r, f, "GRUP") == "1ESO-B") fila = f;
+    if (Celda(r, f, "GRUP") == "1B") fila = f;
   ASSERT_GE(fila, 0);
   auto abrir = [&](const char* campo) {
     const QModelIndex i = m->index(fila, m->IndiceColumna(campo));

@@ -56,12 +56,12 @@ TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
 
   // A group typed into its combo: only its lines, numbered as shown.
   Control<QComboBox>(v, "CBGrupFiltro")->setFocus();
-  Teclear(Control<QComboBox>(v, "CBGrupFiltro")->lineEdit(), "1ESO-A");
-  const int delGrupo = LineasDe("1ESO-A");
+  Teclear(Control<QComboBox>(v, "CBGrupFiltro")->lineEdit(), "1A");
+  const int delGrupo = LineasDe("1A");
   ASSERT_GT(delGrupo, 3);
   ASSERT_EQ(r->Modelo()->rowCount(), delGrupo);
   for (int f = 0; f < delGrupo; ++f) {
-    EXPECT_EQ(Celda(r, f, "GRUP"), "1ESO-A");
+    EXPECT_EQ(Celda(r, f, "GRUP"), "1A");
     EXPECT_EQ(Celda(r, f, "N"), QString::number(f + 1));
   }
   Capturar("lineas-filtro");
@@ -78,11 +78,11 @@ TEST_F(VentanaLineas, LaPaginaDeLineasFiltraYLoTecleadoLlegaAlModelo) {
   // Back to every line when the combo is emptied; the texts stay when the page is left.
   Control<QComboBox>(v, "CBGrupFiltro")->setEditText("");
   EXPECT_EQ(r->Modelo()->rowCount(), LineasEnUso());
-  Control<QComboBox>(v, "CBGrupFiltro")->setEditText("1ESO-B");
+  Control<QComboBox>(v, "CBGrupFiltro")->setEditText("1B");
   Pagina(Control(v, "TabNomAsg"));
   Pagina(Control(v, "TabAsig"));
-  EXPECT_EQ(Control<QComboBox>(v, "CBGrupFiltro")->currentText(), "1ESO-B");
-  EXPECT_EQ(r->Modelo()->rowCount(), LineasDe("1ESO-B"));
+  EXPECT_EQ(Control<QComboBox>(v, "CBGrupFiltro")->currentText(), "1B");
+  EXPECT_EQ(r->Modelo()->rowCount(), LineasDe("1B"));
 }
 
 // A teacher renamed in its record panel: every line, teacher line and the lines view follow
@@ -91,13 +91,13 @@ TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(Control(v, "TabProfes"));
-  for (int i = 0; i < 80 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "JMH"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
-  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "JMH");
-  const int32_t prof = Registro(Profesores, NumProfesores, "JMH");
+  for (int i = 0; i < 80 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "LGR"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "LGR");
+  const int32_t prof = Registro(Profesores, NumProfesores, "LGR");
   int suyas = 0, ranuras = 0;
   for (int i = 0; i < NumLineasAsig; ++i) suyas += LineasAsig[i].Numero != NO_USADO && LineasAsig[i].IdxProf == prof;
   for (int i = 0; i < NumLineasAsigProf; ++i)
-    for (int k = 0; k < MAX_PROF_LINEA; ++k) ranuras += LineasAsigProf[i].Numero != NO_USADO && LeerCadena(LineasAsigProf[i].PR[k]) == "JMH";
+    for (int k = 0; k < MAX_PROF_LINEA; ++k) ranuras += LineasAsigProf[i].Numero != NO_USADO && LeerCadena(LineasAsigProf[i].PR[k]) == "LGR";
   ASSERT_GT(suyas, 2);
   EXPECT_EQ(Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo()->rowCount(), suyas);
   EXPECT_EQ(Control<QListWidget>(v, "LBAsigProf")->count(), ranuras);
@@ -111,7 +111,7 @@ TEST_F(VentanaLineas, UnProfesorRenombradoLlegaASusLineasYASuVista) {
   for (int i = 0; i < NumLineasAsig; ++i) {
     if (LineasAsig[i].Numero == NO_USADO) continue;
     ahora += LeerCadena(LineasAsig[i].PROF) == "O'J";
-    viejas += LeerCadena(LineasAsig[i].PROF) == "JMH";
+    viejas += LeerCadena(LineasAsig[i].PROF) == "LGR";
   }
   EXPECT_EQ(ahora, suyas);
   EXPECT_EQ(viejas, 0);
@@ -161,7 +161,7 @@ TEST_F(VentanaLineas, UnBotonDeDisenoGuardaLaLineaTecleada) {
     int n = 0;
     for (int i = 0; i < NumLineasAsig; ++i) {
       const TLineaAsig& l = LineasAsig[i];
-      n += l.Numero != NO_USADO && LeerCadena(l.ASIG) == asig && LeerCadena(l.GRUP) == "1ESO-A" &&
+      n += l.Numero != NO_USADO && LeerCadena(l.ASIG) == asig && LeerCadena(l.GRUP) == "1A" &&
            LeerCadena(l.PROF) == prof && LeerCadena(l.SESI) == "1";
     }
     return n;
@@ -169,7 +169,7 @@ TEST_F(VentanaLineas, UnBotonDeDisenoGuardaLaLineaTecleada) {
   const int iguales = tecleadas();
   r->setFocus();
   QTest::keyClick(r, Qt::Key_Insert);
-  Fila(r, {{"ASIG", asig.c_str()}, {"GRUP", "1ESO-A"}, {"PROF", prof.c_str()}, {"NHORAS", "1"}, {"SESI", "1"}}, false);
+  Fila(r, {{"ASIG", asig.c_str()}, {"GRUP", "1A"}, {"PROF", prof.c_str()}, {"NHORAS", "1"}, {"SESI", "1"}}, false);
   ASSERT_EQ(DataMod->TablaAsig.Estado(), EstadoTabla::Insertando);
   QTest::mouseClick(MainForm->findChild<QToolButton*>("SBLayout2"), Qt::LeftButton);
   EXPECT_EQ(DataMod->TablaAsig.Estado(), EstadoTabla::Navegando);
@@ -358,17 +358,17 @@ TEST_F(VentanaLineas, LasAsignaturasDeProfesorSeTecleanYSeResumen) {
   ASSERT_GT(enUso, 0);
   EXPECT_EQ(r->Modelo()->rowCount(), enUso);
   const int32_t id = DataMod->TablaAsigProf.Campo("ID").Entero();
-  TeclearCelda(r, 0, "PR1", "EPC");
+  TeclearCelda(r, 0, "PR1", "RMM");
   TeclearCelda(r, 0, "NGR1", "2");
   const TLineaAsigProf& e = LineasAsigProf[id];
-  EXPECT_STREQ(e.PR1, "EPC");
-  EXPECT_EQ(e.IdxProf[0], Registro(Profesores, NumProfesores, "EPC"));
+  EXPECT_STREQ(e.PR1, "RMM");
+  EXPECT_EQ(e.IdxProf[0], Registro(Profesores, NumProfesores, "RMM"));
   EXPECT_EQ(e.NGR1, 2);
   Capturar("asigprof");
 
   Pagina(Control(v, "TabProfes"));
-  for (int i = 0; i < 80 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "EPC"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
-  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "EPC");
+  for (int i = 0; i < 80 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "RMM"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), "RMM");
   ASSERT_GE(Control<QListWidget>(v, "LBAsigProf")->count(), 1);
   EXPECT_TRUE(Control<QListWidget>(v, "LBAsigProf")->item(0)->text().startsWith(QString("2 grups de ") + DesdeCp1252(e.ASIG)));
 }

@@ -66,8 +66,10 @@ TEST_F(VentanaPref, UnLunesProhibidoLlegaAlArchivoYLaGeneracionLoRespeta) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(Control(v, "TabProfes"));
-  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  // A teacher whose week the example can do without Monday.
+  for (int i = 0; i < 10 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != "PMM"; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
   const QString abrev = Control<EditorCampo>(v, "wwDBEditAbrevProf")->text();
+  ASSERT_EQ(abrev, "PMM");
   const int32_t t = Registro(Profesores, NumProfesores, abrev);
   ASSERT_LT(t, NumProfesores);
   ASSERT_TRUE(FormPref && FormPref->isVisible());
@@ -128,7 +130,7 @@ TEST_F(VentanaPref, UnLunesProhibidoLlegaAlArchivoYLaGeneracionLoRespeta) {
   const int32_t otra = Registro(Profesores, NumProfesores, abrev);
   EXPECT_EQ(std::string(Profesores[otra].Cuadro, semana.size()), semana);
   Pagina(Control(v, "TabProfes"));
-  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  for (int i = 0; i < 10 && Control<EditorCampo>(v, "wwDBEditAbrevProf")->text() != abrev; ++i) Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
   ASSERT_EQ(Control<EditorCampo>(v, "wwDBEditAbrevProf")->text(), abrev);
   EXPECT_EQ(Celda(FormPref->gridPrefProf, HorasDia - 1, 0), "x");
   EXPECT_EQ(Campo(DataMod->TablaProf, ACp1252(abrev), "CUAD1").substr(0, semana.size()), semana);
@@ -295,7 +297,9 @@ TEST_F(VentanaPref, PortapapelesAsistenteYLineas) {
   ASSERT_GT(m->rowCount(), 1);
   MainForm->activateWindow();  // the window the click goes to is the active one
   QApplication::processEvents();
-  QTest::mouseClick(lineas->viewport(), Qt::LeftButton, {}, lineas->visualRect(m->index(1, m->IndiceColumna("EDIFICIO"))).center());
+  int fila = 1;  // a line with its own teacher, not one left to the generator
+  while (fila + 1 < m->rowCount() && m->index(fila, m->IndiceColumna("PROF")).data().toString() == "*") ++fila;
+  QTest::mouseClick(lineas->viewport(), Qt::LeftButton, {}, lineas->visualRect(m->index(fila, m->IndiceColumna("EDIFICIO"))).center());
   EXPECT_EQ(v->LineasConFoco, 1);
   ASSERT_TRUE(FormPref->Draw3DAsig2->isVisible());
   const int32_t id = DataMod->TablaAsigEstruct.Campo("ID").Entero();

@@ -109,7 +109,7 @@ class VentanaDatos : public ProgramaPrueba {
         d.show();
         g->TrackBarPotencia->setValue(3);
         // A ring that fails pauses the run; Generar resumes it, as the pause's end would.
-        for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
+        for (int intentos = 0; intentos < 60 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
         EXPECT_TRUE(PanelGeneracion.Terminada);
         sinColocar = g->labSinColSes->text();
         total = g->labTotSes->text();

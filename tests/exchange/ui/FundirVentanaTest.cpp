@@ -76,10 +76,10 @@ TEST_F(FundirVentana, DosMitadesSeCombinanEnUnHorarioSinNombre) {
   EXPECT_EQ(PeticionesHechas()[1].tipo, TipoDialogo::AbrirArchivo);
   EXPECT_EQ(NombreDeRuta(ArchivoActual), "anonimo.dat");
   EXPECT_TRUE(MainForm->windowTitle().endsWith("anonimo"));
-  EXPECT_EQ(NumGrupos, 30);
+  EXPECT_EQ(NumGrupos, 16);
   int colocadas = 0;
   for (int i = 0; i <= UltimaSesion; i++) colocadas += LineaReal(Sesiones[i]) && Sesiones[i].Posicion >= 0;
-  EXPECT_EQ(colocadas, 813);
+  EXPECT_EQ(colocadas, 614);
   EXPECT_EQ(ComprobarOcupacion(), "");
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_TRUE(MarcoDatos);

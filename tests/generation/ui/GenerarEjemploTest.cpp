@@ -35,6 +35,7 @@ class GenerarEjemplo : public EjemploAbierto {
   void SetUp() override {
     EjemploAbierto::SetUp();
     HayErrores = 0;
+    AjustesPorDefecto();  // the window's default settings, whatever an earlier run left
     for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
       std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + f, carpeta_.ruta() / f);
     InstalarReproductor([this](const std::string& ruta) { fallos += ruta.ends_with("nopuedo.wav"); });
@@ -88,7 +89,7 @@ TEST_F(GenerarEjemplo, ElDialogoSigueTrasLosFallosHastaElFinComoSinDialogo) {
   ASSERT_TRUE(PanelGeneracion.Terminada) << reanudaciones << " restarts";
   const std::vector<int32_t> conDialogo = Posiciones();
   const int32_t sinColocar = ContarNoColocadas();
-  EXPECT_LT(sinColocar, 10);  // of 813
+  EXPECT_LT(sinColocar, 10);  // of 614
   EXPECT_EQ(reanudaciones, fallos);  // each failure resumed once, after its pause
   // After Salir the status line tells how the run left the timetable.
   int32_t reales = 0;

@@ -78,13 +78,13 @@ class ImpresionHorarios : public ProgramaPrueba {
 };
 
 TEST_F(ImpresionHorarios, EveryTeachersTimetableComesOutOnPagesToPinOnTheWall) {
-  ASSERT_EQ(NumProfesores, 70);
+  ASSERT_EQ(NumProfesores, 29);
   std::string pdf = carpeta_.str() + "/profesores.pdf";
   Imprimir(MarcoSoluc->TabProfe, pdf);
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir", "FormPrevisualizar"}));
   std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta_.str()));
   // Two timetables of six hours on each A4 page, never one cut across two pages.
-  EXPECT_EQ(paginas.size(), 35u);
+  EXPECT_EQ(paginas.size(), 15u);
   for (size_t i = 0; i < paginas.size(); ++i) EXPECT_GT(Tinta(paginas[i]), 0.02) << "page " << i + 1;
 }
 

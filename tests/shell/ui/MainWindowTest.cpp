@@ -346,7 +346,7 @@ TEST_F(VentanaPrincipal, NewDataSetOpensTheWindowsEvenWhenParametersAreCancelled
   EXPECT_FALSE(MainForm->PanelSBGuardar->isHidden());
   EXPECT_EQ(MainForm->windowTitle(),
             DesdeCp1252("Vantorel  " + Minusculas(ConstruirRuta(DirPrograma, "anonimo"))));
-  EXPECT_EQ(MainForm->AnchoPanelInfoActual(), MainForm->width() - 500);
+  EXPECT_EQ(MainForm->AnchoPanelInfoActual(), AnchoPanelInfoInicial(MainForm->width()));
 }
 
 // A new data set has no timetable yet: its days and hours are typed in the parameters, also

@@ -35,9 +35,9 @@ TEST_F(PaginaComentarios, SeGuardanAlSalirYSeAplicanAlPatron) {
   TMarcoSoluc* v = MarcoSoluc;
   ASSERT_NE(v, nullptr);
   MainForm->activateWindow();
-  std::vector<int32_t> primeros;  // the groups of the first course
+  std::vector<int32_t> primeros;  // the groups the pattern "1*" names
   for (int32_t g = 0; g < NumGrupos; ++g)
-    if (LeerCadena(Grupos[g].ABREV).rfind("1E", 0) == 0) primeros.push_back(g);
+    if (LeerCadena(Grupos[g].ABREV).rfind("1", 0) == 0) primeros.push_back(g);
   ASSERT_GE(primeros.size(), 2u);
   Mostrar(v, v->TabGrupo);
   v->IrAEntidad(2, primeros[0]);
@@ -51,7 +51,7 @@ TEST_F(PaginaComentarios, SeGuardanAlSalirYSeAplicanAlPatron) {
   QTest::keyClicks(v->MemoComentIndiv, "Tutoria el jueves");
   v->EdAplicar->setFocus();
   v->EdAplicar->selectAll();
-  QTest::keyClicks(v->EdAplicar, "1E*");
+  QTest::keyClicks(v->EdAplicar, "1*");
   if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS")) v->grab().save(QString(carpeta) + "/comentarios.png");
   EXPECT_EQ(ComentarioDeSolucion(), "");  // nothing reaches the model while the page is worked on
   EXPECT_EQ(SolucionModificada, 0);
@@ -61,7 +61,7 @@ TEST_F(PaginaComentarios, SeGuardanAlSalirYSeAplicanAlPatron) {
   for (int32_t g : primeros) EXPECT_EQ(ComentarioDeEntidad(Grupos, g), "Tutoria el jueves") << g;
   int32_t otro = -1;
   for (int32_t g = 0; g < NumGrupos && otro < 0; ++g)
-    if (LeerCadena(Grupos[g].ABREV).rfind("1E", 0) != 0) otro = g;
+    if (LeerCadena(Grupos[g].ABREV).rfind("1", 0) != 0) otro = g;
   ASSERT_GE(otro, 0);
   EXPECT_EQ(ComentarioDeEntidad(Grupos, otro), "");
   EXPECT_EQ(SolucionModificada, 1);

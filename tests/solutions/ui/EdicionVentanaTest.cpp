@@ -86,13 +86,14 @@ class EdicionVentana : public EjemploEnVentana {
       w->grab().save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
   }
 
-  // A placed one-hour session of group g without a connection, of another line than `otra`.
-  static int32_t Sesion(int32_t g, int32_t otraLinea = -1) {
+  // A placed one-hour session of group g without a connection, of another line than `otra`;
+  // when slot `libreEn` is given, one on its day whose teacher is free there.
+  static int32_t Sesion(int32_t g, int32_t otraLinea = -1, int32_t libreEn = -1) {
     for (int32_t i = 0; i <= UltimaSesion; ++i) {
       const TSesion& s = Sesiones[i];
       if (LineaReal(s) && s.Grupo == g && s.Posicion >= 0 && s.NumUnidades == 1 &&
           s.Conexion == static_cast<int16_t>(NO_USADO) && s.Linea != otraLinea && !(s.Marcas & SES_FIJA) &&
-          EsIndiceReal(s.Prof) && EsIndiceReal(s.Aula))
+          EsIndiceReal(s.Prof) && EsIndiceReal(s.Aula) && (libreEn < 0 || (OcupacionProfesor(s.Prof)[libreEn] < 0 && s.Posicion / CasillasDia() == libreEn / CasillasDia())))
         return i;
     }
     return -1;
@@ -172,8 +173,9 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
   EXPECT_EQ(ComprobarOcupacion(), "");
 
   // Onto another session of the group: the explanation lists it, the move is made and the
-  // generator places the displaced session again.
-  const int32_t otra = Sesion(grupo, Sesiones[s].Linea);
+  // generator places the displaced session again (its teacher is free where s was: the
+  // example's groups have few free hours).
+  const int32_t otra = Sesion(grupo, Sesiones[s].Linea, origen);
   ASSERT_GE(otra, 0);
   const int32_t destino = Sesiones[otra].Posicion;
   vistas.clear();

@@ -63,7 +63,7 @@ TEST_F(InformesVentana, SinColocarYColocadasSeRehacenAlMostrarseYSeOrdenanPorTit
   ColocarSesiones(quitadas[0], posiciones[0]);
   Mostrar(v->TabColocadas);
   const int colocadas = v->DBGridColocadas->model()->rowCount();
-  EXPECT_GT(colocadas, 700);
+  EXPECT_GT(colocadas, 500);
   Mostrar(v->TabSinColocar);
   EXPECT_EQ(Filas(v->DBGridSinColocar), std::vector<int32_t>(quitadas.begin() + 1, quitadas.end()));
 

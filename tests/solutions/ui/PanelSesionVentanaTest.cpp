@@ -119,11 +119,11 @@ TEST_F(PanelSesionVentana, AulasLibresEnLaPosicionDeLaSesion) {
 }
 
 TEST_F(PanelSesionVentana, UnTextoLibreSePoneEnLaCeldaElegida) {
-  // A free hour of the first group.
-  const int32_t g = 0;
-  int32_t casilla = -1;
-  for (int32_t c = 0; c < CasillasUsadas() && casilla < 0; c += 2)
-    if (OcupacionGrupo(g)[c] < 0 && OcupacionGrupo(g)[c + 1] < 0) casilla = c;
+  // A free hour of the first group that has one.
+  int32_t g = -1, casilla = -1;
+  for (int32_t e = 0; e < NumGrupos && casilla < 0; ++e)
+    for (int32_t c = 0; c < CasillasUsadas() && casilla < 0; c += 2)
+      if (OcupacionGrupo(e)[c] < 0 && OcupacionGrupo(e)[c + 1] < 0) g = e, casilla = c;
   ASSERT_GE(casilla, 0);
   PulsarEnGrupo(g, casilla);
   TFormInfoSesion* p = FormInfoSesion;
