@@ -85,6 +85,33 @@ QIcon IconoImagen(int imagen) {
 
 }  // namespace
 
+std::string TextoComprobaciones(const std::string& titulo) {
+  constexpr size_t kMostrados = 10;
+  std::vector<const TFilaError*> errores;
+  for (const TFilaError& f : FilasErrores())
+    if (f.Linea >= 0) errores.push_back(&f);
+  if (errores.empty())  // findings bound to no row stopped it: those are the reason
+    for (const TFilaError& f : FilasErrores()) errores.push_back(&f);
+  std::string texto = titulo + "\n";
+  for (size_t i = 0; i < errores.size() && i < kMostrados; ++i) texto += "\n - " + errores[i]->Texto;
+  if (errores.size() > kMostrados)
+    texto += "\n" + FormatearTexto(Traduce("SMasErrores", "... y %d m\xE1s."),
+                                   {static_cast<int>(errores.size() - kMostrados)});
+  return texto + "\n\n" +
+         Traduce("SVerListaErrores", "La lista de errores, bajo las p\xE1ginas de datos, los muestra todos.");
+}
+
+std::string ResumenColocadas() {
+  int colocadas = 0, sinColocar = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    if (!LineaReal(Sesiones[i])) continue;
+    if (Sesiones[i].Posicion >= 0) ++colocadas;
+    else ++sinColocar;
+  }
+  return FormatearTexto(Traduce("SResumenGeneracion", "Sesiones colocadas: %d. Sin colocar: %d."),
+                        {colocadas, sinColocar});
+}
+
 // The occupancy mini-grid: one row per group, one 3-pixel column per slot (or per hour
 // without half hours), in the colour of the subject placed there.
 class TCuadritos : public QWidget {
@@ -366,9 +393,24 @@ void TFormGenerar::Ejecutar(void (*paso)()) {
   MostrarPanel();
   paso();
   enMarcha_ = false;
+  // The run is over at "* * * FIN * * *": its time stays as it ended.
+  if (PanelGeneracion.Terminada) {
+    RelojTotal.Detener();
+    RelojSesion.Detener();
+  }
   MostrarPanel();
   DGCuadritos->update();
-  if (PanelGeneracion.ResultadoModal != 0) done(PanelGeneracion.ResultadoModal);
+  if (PanelGeneracion.ResultadoModal != 0) {
+    if (PanelGeneracion.MostrarDatos && HayErrores) AvisarComprobaciones();
+    done(PanelGeneracion.ResultadoModal);
+  }
+}
+
+void TFormGenerar::AvisarComprobaciones() {
+  const std::string titulo =
+      Traduce("SGenParadaComprob", "Las comprobaciones de los datos han detenido la generaci\xF3n.");
+  labTextoGen->setText(DesdeCp1252(titulo));
+  MensajeDlg(TextoComprobaciones(titulo), TituloAtencion, IconoDialogo::Atencion);
 }
 
 void TFormGenerar::BGenerarClick() {
@@ -577,6 +619,9 @@ void LanzarGeneracion(const std::string& modo) {
     InstalarEscritorIncidencias(nullptr);
   }
   FormGenerar = nullptr;
+  // After a run the status line says how it left the timetable.
+  if (MainForm && HayErrores == 0 && SolucionEnMemoria && UltimaSesion >= 0)
+    MainForm->PonerEstado(DesdeCp1252(ResumenColocadas()));
   // Findings of the checks that stopped the run are listed under the data.
   if (MainForm && HayErrores) MainForm->AjustarPaneles();
   if (MainForm && HayErrores == 0 &&
