@@ -55,6 +55,9 @@ struct Anillos {
   // Per ring, sorted: (subject and group, place) of every member; the distinct (line, length).
   std::vector<std::pair<uint64_t, int32_t>> asignaturas;
   std::vector<uint64_t> claves;
+  // Per ring, a bit (BitPar) of each of its (line, length): a bit of x's not among y's rules
+  // out the inclusion at once.
+  std::vector<uint64_t> mascarasClaves;
   // Per ring, a hash table of its (subject, group) pairs (a power of two of entries from
   // inicioTabla), telling whether the members with the pair are of type 'G'.
   std::vector<int32_t> inicioTabla;
@@ -186,7 +189,7 @@ const Anillos* AnillosVigentes() {
   for (int32_t numero = 0;; ++numero) {
     const int32_t k = MiembrosDeAnillo(numero, &miembros);
     if (k <= 0) break;
-    uint64_t asignaturas = 0;
+    uint64_t asignaturas = 0, mascaraClaves = 0;
     bool abierta = false;
     const size_t desde = a.asignaturas.size(), desdeClaves = a.claves.size();
     for (int32_t i = 0; i < k; ++i) {
@@ -195,6 +198,7 @@ const Anillos* AnillosVigentes() {
       abierta = abierta || (LineaReal(m) && m.Aula == INDETERMINADO);
       a.asignaturas.push_back({Clave(m.Asig, m.Grupo), i});
       a.claves.push_back(Clave(m.Linea, m.Unidad));
+      mascaraClaves |= BitPar(m.Linea, m.Unidad);
     }
     for (int32_t i = 0; i < k; ++i) {
       const size_t s = static_cast<size_t>(miembros[i]);
@@ -228,6 +232,7 @@ const Anillos* AnillosVigentes() {
     a.inicioAsignaturas.push_back(static_cast<int32_t>(a.asignaturas.size()));
     a.inicioClaves.push_back(static_cast<int32_t>(a.claves.size()));
     a.conAulaAbierta.push_back(abierta ? 1 : 0);
+    a.mascarasClaves.push_back(mascaraClaves);
   }
   a.hechos = true;
   return &a;
@@ -278,6 +283,8 @@ int EquivalenciaGuardada(int32_t x, int32_t y) {
   const Anillos* a = AnillosVigentes();
   const int32_t nx = a ? NumeroAnillo(x) : -1, ny = a ? NumeroAnillo(y) : -1;
   if (nx < 0 || ny < 0) return -1;
+  if (nx == ny) return 1;
+  if (a->mascarasClaves[static_cast<size_t>(nx)] & ~a->mascarasClaves[static_cast<size_t>(ny)]) return 0;
   auto tramo = [a](int32_t n) {
     return std::make_pair(a->claves.begin() + a->inicioClaves[static_cast<size_t>(n)],
                           a->claves.begin() + a->inicioClaves[static_cast<size_t>(n) + 1]);

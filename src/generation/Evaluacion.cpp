@@ -241,7 +241,7 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
     for (const int32_t* o : {og, ot, oa}) {
       if (!o) continue;
       int32_t ocupante = o[mp];
-      if (ocupante >= 0 && AnillosEquivalentes(mi, ocupante) && Ses(ocupante).OrdenUnidad == m.OrdenUnidad)
+      if (ocupante >= 0 && Ses(ocupante).OrdenUnidad == m.OrdenUnidad && AnillosEquivalentes(mi, ocupante))
         return COLISION_EQUIVALENTE;
     }
   }
