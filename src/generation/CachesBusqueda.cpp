@@ -89,7 +89,23 @@ size_t SlotDia(int32_t t, int32_t d) {
 }
 size_t SlotsDia() { return static_cast<size_t>(NumProfesores) * static_cast<size_t>(NumDias); }
 
+// Per group and day: the last answer of the rule of one subject a day, the pair it answers
+// and the group's version it was made for, plus one (0: not made).
+struct AsignaturaDia {
+  uint32_t version = 0;
+  int32_t asig = 0, grupo = 0, ocupante = -1;
+  int tipoG = -1;
+};
+std::vector<AsignaturaDia> asignaturaDia;
+
+// The slot of group g's day d, npos beyond the groups in use.
+size_t SlotGrupoDia(int32_t g, int32_t d) {
+  if (g < 0 || g >= NumGrupos || g >= MaxGrupos || d < 0 || d >= NumDias) return static_cast<size_t>(-1);
+  return static_cast<size_t>(g) * static_cast<size_t>(NumDias) + static_cast<size_t>(d);
+}
+
 void VaciarRejillas() {
+  asignaturaDia.clear();
   for (Rejillas* r : {&candidatas, &lineas, &grupos, &profesores, &aulas}) r->Vaciar();
   planes.clear();
   anillos = Anillos{};
@@ -298,6 +314,25 @@ bool AnilloSinAulaAbierta(int32_t s) {
   const Anillos* a = AnillosVigentes();
   const int32_t numero = a ? NumeroAnillo(s) : -1;
   return numero >= 0 && !a->conAulaAbierta[static_cast<size_t>(numero)];
+}
+
+bool AsignaturaDiaGuardada(int32_t g, int32_t d, int32_t asig, int32_t grupo, int32_t& ocupante, int& tipoG) {
+  const size_t i = SlotGrupoDia(g, d);
+  if (!Vigentes() || i == static_cast<size_t>(-1)) return false;
+  if (asignaturaDia.size() != static_cast<size_t>(NumGrupos) * static_cast<size_t>(NumDias)) return false;
+  const AsignaturaDia& e = asignaturaDia[i];
+  if (e.version != VersionGrupo(g) + 1 || e.asig != asig || e.grupo != grupo) return false;
+  ocupante = e.ocupante;
+  tipoG = e.tipoG;
+  return true;
+}
+
+void GuardarAsignaturaDia(int32_t g, int32_t d, int32_t asig, int32_t grupo, int32_t ocupante, int tipoG) {
+  const size_t i = SlotGrupoDia(g, d);
+  if (!Vigentes() || i == static_cast<size_t>(-1)) return;
+  const size_t slots = static_cast<size_t>(NumGrupos) * static_cast<size_t>(NumDias);
+  if (asignaturaDia.size() != slots) asignaturaDia.assign(slots, {});
+  asignaturaDia[i] = {VersionGrupo(g) + 1, asig, grupo, ocupante, tipoG};
 }
 
 int32_t HorasDiaProfesor(int32_t t, int32_t d) {

@@ -51,6 +51,14 @@ int EquivalenciaGuardada(int32_t x, int32_t y);
 // Whether s's ring is kept and none of its members with a line has an open planned room.
 bool AnilloSinAulaAbierta(int32_t s);
 
+// The rule of one subject a day on group g's day d, for the (subject, planned group) pair:
+// the first occupant of the day in cell order whose ring has a member with the pair, and what
+// AsignaturaEnAnillo says of that occupant. Kept until the group's occupancy changes (one
+// pair a day is kept: the positions of one day are evaluated one after another); false when
+// not kept.
+bool AsignaturaDiaGuardada(int32_t g, int32_t d, int32_t asig, int32_t grupo, int32_t& ocupante, int& tipoG);
+void GuardarAsignaturaDia(int32_t g, int32_t d, int32_t asig, int32_t grupo, int32_t ocupante, int tipoG);
+
 // Half hours of teacher t's day d whose session is not of type 'G' (what the daily maximum
 // counts), kept until the teacher's occupancy changes; -1 while nothing is kept.
 int32_t HorasDiaProfesor(int32_t t, int32_t d);

@@ -41,8 +41,8 @@ bool SinPosicion(const TSesion& u) { return LineaReal(u) && u.Posicion == -1; }
 
 // Room loads: -1 not known.
 std::vector<int32_t> cargas;
-// Changes of each teacher's occupancy.
-std::vector<uint32_t> versionesProfesor;
+// Changes of each teacher's and each group's occupancy.
+std::vector<uint32_t> versionesProfesor, versionesGrupo;
 
 // Walks from s: the members of a closed ring through s in ring order, or false when the walk
 // leaves the used stack, meets a session already indexed or does not come back to s.
@@ -191,6 +191,16 @@ void ProfesorModificado(int32_t t) {
 
 uint32_t VersionProfesor(int32_t t) {
   return t >= 0 && static_cast<size_t>(t) < versionesProfesor.size() ? versionesProfesor[static_cast<size_t>(t)] : 0;
+}
+
+void GrupoModificado(int32_t g) {
+  if (g < 0 || g >= MaxGrupos) return;
+  if (versionesGrupo.size() != static_cast<size_t>(MaxGrupos)) versionesGrupo.assign(static_cast<size_t>(MaxGrupos), 0);
+  ++versionesGrupo[static_cast<size_t>(g)];
+}
+
+uint32_t VersionGrupo(int32_t g) {
+  return g >= 0 && static_cast<size_t>(g) < versionesGrupo.size() ? versionesGrupo[static_cast<size_t>(g)] : 0;
 }
 
 int32_t NoColocadasDesde(int32_t s) {

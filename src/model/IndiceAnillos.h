@@ -93,3 +93,6 @@ void PosicionModificada(int32_t s);
 // change of the occupancy invalidates the index).
 void ProfesorModificado(int32_t t);
 uint32_t VersionProfesor(int32_t t);
+// The same for a group.
+void GrupoModificado(int32_t g);
+uint32_t VersionGrupo(int32_t g);

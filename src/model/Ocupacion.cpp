@@ -239,6 +239,7 @@ int ColocarSesion(TSesion* u, int indice, int inicio, bool primero) {
   }
   if (oa) AulaModificada(a);
   if (op) ProfesorModificado(p);
+  if (og) GrupoModificado(g);
   return 1;
 }
 
@@ -262,7 +263,10 @@ int DescolocarSesion(TSesion* u, int indice, int posicion) {
   // a reassignment or a freed record since the placing must not leave cells behind.
   auto quitar = [u](int desde, int hasta, auto delAnillo) {
     for (int32_t g : {u->GrupoReal, u->Grupo})
-      if (EntidadValida(g, MaxGrupos)) QuitarAnilloDe(OcupacionGrupo(g), 1, desde, hasta, delAnillo);
+      if (EntidadValida(g, MaxGrupos)) {
+        QuitarAnilloDe(OcupacionGrupo(g), 1, desde, hasta, delAnillo);
+        GrupoModificado(g);
+      }
     for (int32_t p : {u->ProfReal, u->Prof, u->ProfElegido})
       if (EntidadValida(p, MaxProfesores)) {
         QuitarAnilloDe(OcupacionProfesor(p), 1, desde, hasta, delAnillo);
