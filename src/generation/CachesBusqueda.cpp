@@ -78,6 +78,9 @@ uint64_t Clave(int32_t a, int32_t b) { return static_cast<uint64_t>(static_cast<
 // plus one (0: not made).
 std::vector<int32_t> horasDia;
 std::vector<uint32_t> horasDiaVersion;
+// The same for CargaDiaProfesor.
+std::vector<int32_t> cargaDia;
+std::vector<uint32_t> cargaDiaVersion;
 // The same for the gaps and occupied half hours of the contiguity rule.
 std::vector<std::pair<int32_t, int32_t>> huecosDia;
 std::vector<uint32_t> huecosDiaVersion;
@@ -89,20 +92,14 @@ size_t SlotDia(int32_t t, int32_t d) {
 }
 size_t SlotsDia() { return static_cast<size_t>(NumProfesores) * static_cast<size_t>(NumDias); }
 
-// Per group and day: the last answer of the rule of one subject a day, the pair it answers
-// and the group's version it was made for, plus one (0: not made).
+// Per session: the last answer of the rule of one subject a day for it, the group and day it
+// answers and the group's version it was made for, plus one (0: not made).
 struct AsignaturaDia {
   uint32_t version = 0;
-  int32_t asig = 0, grupo = 0, ocupante = -1;
+  int32_t grupo = -1, dia = -1, ocupante = -1;
   int tipoG = -1;
 };
 std::vector<AsignaturaDia> asignaturaDia;
-
-// The slot of group g's day d, npos beyond the groups in use.
-size_t SlotGrupoDia(int32_t g, int32_t d) {
-  if (g < 0 || g >= NumGrupos || g >= MaxGrupos || d < 0 || d >= NumDias) return static_cast<size_t>(-1);
-  return static_cast<size_t>(g) * static_cast<size_t>(NumDias) + static_cast<size_t>(d);
-}
 
 void VaciarRejillas() {
   asignaturaDia.clear();
@@ -111,6 +108,8 @@ void VaciarRejillas() {
   anillos = Anillos{};
   horasDia.clear();
   horasDiaVersion.clear();
+  cargaDia.clear();
+  cargaDiaVersion.clear();
   huecosDia.clear();
   huecosDiaVersion.clear();
 }
@@ -316,23 +315,26 @@ bool AnilloSinAulaAbierta(int32_t s) {
   return numero >= 0 && !a->conAulaAbierta[static_cast<size_t>(numero)];
 }
 
-bool AsignaturaDiaGuardada(int32_t g, int32_t d, int32_t asig, int32_t grupo, int32_t& ocupante, int& tipoG) {
-  const size_t i = SlotGrupoDia(g, d);
-  if (!Vigentes() || i == static_cast<size_t>(-1)) return false;
-  if (asignaturaDia.size() != static_cast<size_t>(NumGrupos) * static_cast<size_t>(NumDias)) return false;
-  const AsignaturaDia& e = asignaturaDia[i];
-  if (e.version != VersionGrupo(g) + 1 || e.asig != asig || e.grupo != grupo) return false;
+bool AsignaturaDiaGuardada(int32_t mi, int32_t g, int32_t d, int32_t& ocupante, int& tipoG) {
+  if (!Vigentes() || mi < 0 || static_cast<size_t>(mi) >= asignaturaDia.size()) return false;
+  if (asignaturaDia.size() != static_cast<size_t>(UltimaSesion) + 1) return false;
+  const AsignaturaDia& e = asignaturaDia[static_cast<size_t>(mi)];
+  if (e.grupo != g || e.dia != d || e.version != VersionGrupo(g) + 1) return false;
   ocupante = e.ocupante;
   tipoG = e.tipoG;
   return true;
 }
 
-void GuardarAsignaturaDia(int32_t g, int32_t d, int32_t asig, int32_t grupo, int32_t ocupante, int tipoG) {
-  const size_t i = SlotGrupoDia(g, d);
-  if (!Vigentes() || i == static_cast<size_t>(-1)) return;
-  const size_t slots = static_cast<size_t>(NumGrupos) * static_cast<size_t>(NumDias);
-  if (asignaturaDia.size() != slots) asignaturaDia.assign(slots, {});
-  asignaturaDia[i] = {VersionGrupo(g) + 1, asig, grupo, ocupante, tipoG};
+void GuardarAsignaturaDia(int32_t mi, int32_t g, int32_t d, int32_t ocupante, int tipoG) {
+  if (!Vigentes() || mi < 0 || mi > UltimaSesion) return;
+  if (asignaturaDia.size() != static_cast<size_t>(UltimaSesion) + 1)
+    asignaturaDia.assign(static_cast<size_t>(UltimaSesion) + 1, {});
+  asignaturaDia[static_cast<size_t>(mi)] = {VersionGrupo(g) + 1, g, d, ocupante, tipoG};
+}
+
+const uint64_t* MascarasEquivalencia() {
+  const Anillos* a = AnillosVigentes();
+  return a ? a->mascarasClaves.data() : nullptr;
 }
 
 int32_t HorasDiaProfesor(int32_t t, int32_t d) {
@@ -353,6 +355,25 @@ int32_t HorasDiaProfesor(int32_t t, int32_t d) {
     horasDiaVersion[i] = v;
   }
   return horasDia[i];
+}
+
+int32_t CargaDiaProfesor(int32_t t, int32_t d) {
+  const size_t i = SlotDia(t, d);
+  if (!Vigentes() || i == static_cast<size_t>(-1)) return -1;
+  if (cargaDia.size() != SlotsDia()) {
+    cargaDia.assign(SlotsDia(), 0);
+    cargaDiaVersion.assign(SlotsDia(), 0);
+  }
+  const uint32_t v = VersionProfesor(t) + 1;
+  if (cargaDiaVersion[i] != v) {
+    const int32_t D = CasillasDia();
+    const int32_t* op = OcupacionProfesor(t);
+    int32_t carga = 0;
+    for (int32_t c = d * D; c < d * D + D; ++c) carga += op[c] >= 0;
+    cargaDia[i] = carga;
+    cargaDiaVersion[i] = v;
+  }
+  return cargaDia[i];
 }
 
 bool HuecosDiaProfesor(int32_t t, int32_t d, ContadorDia contar, int32_t& huecos, int32_t& ocupadas) {

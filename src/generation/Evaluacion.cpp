@@ -269,11 +269,17 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 
   // A ring equal to this one already stands here: moving it would change nothing.
   if (m.Tipo != 'G' && mp >= 0 && mp < CASILLAS_SEMANA) {
+    // The kept masks rule out most occupants before their records are read.
+    const uint64_t* equivalencia = MascarasEquivalencia();
+    const int32_t numero = equivalencia ? NumeroAnillo(mi) : -1;
     for (const int32_t* o : {og, ot, oa}) {
       if (!o) continue;
       int32_t ocupante = o[mp];
-      if (ocupante >= 0 && Ses(ocupante).OrdenUnidad == m.OrdenUnidad && AnillosEquivalentes(mi, ocupante))
-        return COLISION_EQUIVALENTE;
+      if (ocupante < 0) continue;
+      if (numero >= 0)
+        if (const int32_t otro = NumeroAnillo(ocupante); otro >= 0 && (equivalencia[numero] & ~equivalencia[otro]) != 0)
+          continue;
+      if (Ses(ocupante).OrdenUnidad == m.OrdenUnidad && AnillosEquivalentes(mi, ocupante)) return COLISION_EQUIVALENTE;
     }
   }
   if (h + span > D || dia != diaAnillo || dia >= NumDias || mp < 0) return COLISION_FUERA_DE_TRAMO;
@@ -313,7 +319,7 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
   if (og) {
     int32_t primero = -1;  // the day's first occupant whose ring has the subject and group
     int tipoG = -1;
-    if (!AsignaturaDiaGuardada(g, dia, m.Asig, m.Grupo, primero, tipoG)) {
+    if (!AsignaturaDiaGuardada(mi, g, dia, primero, tipoG)) {
       const uint64_t bit = BitPar(m.Asig, m.Grupo);
       const uint64_t* mascaras = MascarasAsignaturas();
       int32_t anteriorSin = -1;  // ring number of the last occupant without the subject
@@ -340,7 +346,7 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
         tipoG = tipo;
         break;
       }
-      GuardarAsignaturaDia(g, dia, m.Asig, m.Grupo, primero, tipoG);
+      GuardarAsignaturaDia(mi, g, dia, primero, tipoG);
     }
     if (primero >= 0 && !(m.Tipo == 'B' || (tipoG == 1 && m.Tipo == 'G'))) {
       if (Bloqueada(primero)) return COLISION_BLOQUEADA;

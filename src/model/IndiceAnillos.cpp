@@ -7,6 +7,11 @@ const int32_t* numeros = nullptr;
 const int32_t* cabezas = nullptr;
 int32_t ultima = -1;
 uint32_t version = 0;
+uint64_t* bitsSinColocar = nullptr;
+int32_t ultimaSinColocar = -1;
+uint32_t* versionesProfesor = nullptr;
+uint32_t* versionesGrupo = nullptr;
+uint32_t nProfesores = 0, nGrupos = 0;
 }  // namespace indice_anillos
 
 namespace {
@@ -41,8 +46,14 @@ bool SinPosicion(const TSesion& u) { return LineaReal(u) && u.Posicion == -1; }
 
 // Room loads: -1 not known.
 std::vector<int32_t> cargas;
-// Changes of each teacher's and each group's occupancy.
-std::vector<uint32_t> versionesProfesor, versionesGrupo;
+// Changes of each teacher's and each group's occupancy (read through indice_anillos).
+std::vector<uint32_t> cambiosProfesor, cambiosGrupo;
+
+// Publishes the unplaced bits as they now are.
+void PublicarSinColocar() {
+  indice_anillos::bitsSinColocar = sinColocar.hecho ? sinColocar.bits.data() : nullptr;
+  indice_anillos::ultimaSinColocar = sinColocar.hecho ? sinColocar.ultima : -1;
+}
 
 // Walks from s: the members of a closed ring through s in ring order, or false when the walk
 // leaves the used stack, meets a session already indexed or does not come back to s.
@@ -139,6 +150,7 @@ bool IndiceAnillosActivo() { return activo; }
 void InvalidarIndiceAnillos() {
   indice = Indice{};
   sinColocar.hecho = false;
+  PublicarSinColocar();
   indice_anillos::numeros = nullptr;
   indice_anillos::cabezas = nullptr;
   cargas.clear();
@@ -182,26 +194,22 @@ void AulaModificada(int32_t r) {
   if (r >= 0 && static_cast<size_t>(r) < cargas.size()) cargas[static_cast<size_t>(r)] = -1;
 }
 
-void ProfesorModificado(int32_t t) {
-  if (t < 0 || t >= MaxProfesores) return;
-  if (versionesProfesor.size() != static_cast<size_t>(MaxProfesores))
-    versionesProfesor.assign(static_cast<size_t>(MaxProfesores), 0);
-  ++versionesProfesor[static_cast<size_t>(t)];
+namespace {
+// A change of entity e's occupancy when its count is not made yet (or e is past it).
+void ContarCambio(std::vector<uint32_t>& cambios, uint32_t*& datos, uint32_t& n, int32_t e, int32_t capacidad) {
+  if (e < 0 || e >= capacidad) return;
+  if (cambios.size() != static_cast<size_t>(capacidad)) cambios.assign(static_cast<size_t>(capacidad), 0);
+  datos = cambios.data();
+  n = static_cast<uint32_t>(cambios.size());
+  ++cambios[static_cast<size_t>(e)];
+}
+}  // namespace
+
+void indice_anillos::ProfesorSinCuenta(int32_t t) {
+  ContarCambio(cambiosProfesor, versionesProfesor, nProfesores, t, MaxProfesores);
 }
 
-uint32_t VersionProfesor(int32_t t) {
-  return t >= 0 && static_cast<size_t>(t) < versionesProfesor.size() ? versionesProfesor[static_cast<size_t>(t)] : 0;
-}
-
-void GrupoModificado(int32_t g) {
-  if (g < 0 || g >= MaxGrupos) return;
-  if (versionesGrupo.size() != static_cast<size_t>(MaxGrupos)) versionesGrupo.assign(static_cast<size_t>(MaxGrupos), 0);
-  ++versionesGrupo[static_cast<size_t>(g)];
-}
-
-uint32_t VersionGrupo(int32_t g) {
-  return g >= 0 && static_cast<size_t>(g) < versionesGrupo.size() ? versionesGrupo[static_cast<size_t>(g)] : 0;
-}
+void indice_anillos::GrupoSinCuenta(int32_t g) { ContarCambio(cambiosGrupo, versionesGrupo, nGrupos, g, MaxGrupos); }
 
 int32_t NoColocadasDesde(int32_t s) {
   if (!activo || UltimaSesion >= MaxSesiones) return -1;
@@ -212,6 +220,7 @@ int32_t NoColocadasDesde(int32_t s) {
       if (SinPosicion(Sesiones[i])) k.Pon(i, true);
     k.hecho = true;
     k.ultima = UltimaSesion;
+    PublicarSinColocar();
   }
   if (s < 0) s = 0;
   int32_t n = 0;
@@ -221,7 +230,3 @@ int32_t NoColocadasDesde(int32_t s) {
   return n;
 }
 
-void PosicionModificada(int32_t s) {
-  if (sinColocar.hecho && s >= 0 && s <= sinColocar.ultima && sinColocar.ultima == UltimaSesion)
-    sinColocar.Pon(s, SinPosicion(Sesiones[s]));
-}

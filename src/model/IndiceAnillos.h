@@ -86,13 +86,46 @@ void AulaModificada(int32_t r);
 // Sessions with a real line left unplaced from s up to UltimaSesion, kept while the index is
 // on (placing and removing keep it); -1 when it is off.
 int32_t NoColocadasDesde(int32_t s);
+
+// What placing and removing keep up to date at every member, read inline: the bits of the
+// unplaced sessions (up to `ultimaSinColocar`, -1 while not made) and the counts of changes
+// of each teacher's and group's occupancy (n entries each, 0 while not made).
+namespace indice_anillos {
+extern uint64_t* bitsSinColocar;
+extern int32_t ultimaSinColocar;
+extern uint32_t* versionesProfesor;
+extern uint32_t* versionesGrupo;
+extern uint32_t nProfesores, nGrupos;
+void ProfesorSinCuenta(int32_t t);
+void GrupoSinCuenta(int32_t g);
+}  // namespace indice_anillos
+
 // Session s was placed or removed.
-void PosicionModificada(int32_t s);
+inline void PosicionModificada(int32_t s) {
+  using namespace indice_anillos;
+  if (s >= 0 && s <= ultimaSinColocar && ultimaSinColocar == UltimaSesion) {
+    const uint64_t bit = 1ull << (s % 64);
+    uint64_t& w = bitsSinColocar[s / 64];
+    w = LineaReal(Sesiones[s]) && Sesiones[s].Posicion == -1 ? w | bit : w & ~bit;
+  }
+}
 // The same for a teacher: every change of its occupancy by placing or removing raises its
 // count, so that what is kept about a teacher's days can tell when to count again (any other
 // change of the occupancy invalidates the index).
-void ProfesorModificado(int32_t t);
-uint32_t VersionProfesor(int32_t t);
+inline void ProfesorModificado(int32_t t) {
+  using namespace indice_anillos;
+  if (static_cast<uint32_t>(t) < nProfesores) ++versionesProfesor[t];
+  else ProfesorSinCuenta(t);
+}
+inline uint32_t VersionProfesor(int32_t t) {
+  return static_cast<uint32_t>(t) < indice_anillos::nProfesores ? indice_anillos::versionesProfesor[t] : 0;
+}
 // The same for a group.
-void GrupoModificado(int32_t g);
-uint32_t VersionGrupo(int32_t g);
+inline void GrupoModificado(int32_t g) {
+  using namespace indice_anillos;
+  if (static_cast<uint32_t>(g) < nGrupos) ++versionesGrupo[g];
+  else GrupoSinCuenta(g);
+}
+inline uint32_t VersionGrupo(int32_t g) {
+  return static_cast<uint32_t>(g) < indice_anillos::nGrupos ? indice_anillos::versionesGrupo[g] : 0;
+}
