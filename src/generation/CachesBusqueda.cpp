@@ -337,43 +337,38 @@ const uint64_t* MascarasEquivalencia() {
   return a ? a->mascarasClaves.data() : nullptr;
 }
 
-int32_t HorasDiaProfesor(int32_t t, int32_t d) {
+namespace {
+// A count of teacher t's day d kept in `cuentas` (by SlotDia) until the teacher's occupancy
+// changes; `contar` tells whether a cell's session counts.
+template <typename Cuenta>
+int32_t CuentaDiaProfesor(std::vector<int32_t>& cuentas, std::vector<uint32_t>& versiones, int32_t t, int32_t d,
+                          Cuenta cuenta) {
   const size_t i = SlotDia(t, d);
   if (!Vigentes() || i == static_cast<size_t>(-1)) return -1;
-  if (horasDia.size() != SlotsDia()) {
-    horasDia.assign(SlotsDia(), 0);
-    horasDiaVersion.assign(SlotsDia(), 0);
+  if (cuentas.size() != SlotsDia()) {
+    cuentas.assign(SlotsDia(), 0);
+    versiones.assign(SlotsDia(), 0);
   }
   const uint32_t v = VersionProfesor(t) + 1;
-  if (horasDiaVersion[i] != v) {
+  if (versiones[i] != v) {
     const int32_t D = CasillasDia();
     const int32_t* op = OcupacionProfesor(t);
-    int32_t cuenta = 0;
+    int32_t n = 0;
     for (int32_t c = d * D; c < d * D + D; ++c)
-      if (op[c] >= 0 && Sesiones[op[c]].Tipo != 'G') ++cuenta;
-    horasDia[i] = cuenta;
-    horasDiaVersion[i] = v;
+      if (op[c] >= 0 && cuenta(op[c])) ++n;
+    cuentas[i] = n;
+    versiones[i] = v;
   }
-  return horasDia[i];
+  return cuentas[i];
+}
+}  // namespace
+
+int32_t HorasDiaProfesor(int32_t t, int32_t d) {
+  return CuentaDiaProfesor(horasDia, horasDiaVersion, t, d, [](int32_t s) { return Sesiones[s].Tipo != 'G'; });
 }
 
 int32_t CargaDiaProfesor(int32_t t, int32_t d) {
-  const size_t i = SlotDia(t, d);
-  if (!Vigentes() || i == static_cast<size_t>(-1)) return -1;
-  if (cargaDia.size() != SlotsDia()) {
-    cargaDia.assign(SlotsDia(), 0);
-    cargaDiaVersion.assign(SlotsDia(), 0);
-  }
-  const uint32_t v = VersionProfesor(t) + 1;
-  if (cargaDiaVersion[i] != v) {
-    const int32_t D = CasillasDia();
-    const int32_t* op = OcupacionProfesor(t);
-    int32_t carga = 0;
-    for (int32_t c = d * D; c < d * D + D; ++c) carga += op[c] >= 0;
-    cargaDia[i] = carga;
-    cargaDiaVersion[i] = v;
-  }
-  return cargaDia[i];
+  return CuentaDiaProfesor(cargaDia, cargaDiaVersion, t, d, [](int32_t) { return true; });
 }
 
 bool HuecosDiaProfesor(int32_t t, int32_t d, ContadorDia contar, int32_t& huecos, int32_t& ocupadas) {

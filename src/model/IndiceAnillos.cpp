@@ -9,9 +9,7 @@ int32_t ultima = -1;
 uint32_t version = 0;
 uint64_t* bitsSinColocar = nullptr;
 int32_t ultimaSinColocar = -1;
-uint32_t* versionesProfesor = nullptr;
-uint32_t* versionesGrupo = nullptr;
-uint32_t nProfesores = 0, nGrupos = 0;
+CuentaCambios cambiosProfesor, cambiosGrupo;
 }  // namespace indice_anillos
 
 namespace {
@@ -46,9 +44,6 @@ bool SinPosicion(const TSesion& u) { return LineaReal(u) && u.Posicion == -1; }
 
 // Room loads: -1 not known.
 std::vector<int32_t> cargas;
-// Changes of each teacher's and each group's occupancy (read through indice_anillos).
-std::vector<uint32_t> cambiosProfesor, cambiosGrupo;
-
 // Publishes the unplaced bits as they now are.
 void PublicarSinColocar() {
   indice_anillos::bitsSinColocar = sinColocar.hecho ? sinColocar.bits.data() : nullptr;
@@ -194,22 +189,11 @@ void AulaModificada(int32_t r) {
   if (r >= 0 && static_cast<size_t>(r) < cargas.size()) cargas[static_cast<size_t>(r)] = -1;
 }
 
-namespace {
-// A change of entity e's occupancy when its count is not made yet (or e is past it).
-void ContarCambio(std::vector<uint32_t>& cambios, uint32_t*& datos, uint32_t& n, int32_t e, int32_t capacidad) {
+void indice_anillos::CuentaCambios::Primera(int32_t e, int32_t capacidad) {
   if (e < 0 || e >= capacidad) return;
-  if (cambios.size() != static_cast<size_t>(capacidad)) cambios.assign(static_cast<size_t>(capacidad), 0);
-  datos = cambios.data();
-  n = static_cast<uint32_t>(cambios.size());
-  ++cambios[static_cast<size_t>(e)];
+  if (cuentas.size() != static_cast<size_t>(capacidad)) cuentas.assign(static_cast<size_t>(capacidad), 0);
+  ++cuentas[static_cast<size_t>(e)];
 }
-}  // namespace
-
-void indice_anillos::ProfesorSinCuenta(int32_t t) {
-  ContarCambio(cambiosProfesor, versionesProfesor, nProfesores, t, MaxProfesores);
-}
-
-void indice_anillos::GrupoSinCuenta(int32_t g) { ContarCambio(cambiosGrupo, versionesGrupo, nGrupos, g, MaxGrupos); }
 
 int32_t NoColocadasDesde(int32_t s) {
   if (!activo || UltimaSesion >= MaxSesiones) return -1;
