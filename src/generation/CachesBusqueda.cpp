@@ -55,6 +55,9 @@ struct Anillos {
   // Per ring, sorted: (subject and group, place) of every member; the distinct (line, length).
   std::vector<std::pair<uint64_t, int32_t>> asignaturas;
   std::vector<uint64_t> claves;
+  // Per ring, a bit (BitPar) of each of its (line, length): a bit of x's not among y's rules
+  // out the inclusion at once.
+  std::vector<uint64_t> mascarasClaves;
   // Per ring, a hash table of its (subject, group) pairs (a power of two of entries from
   // inicioTabla), telling whether the members with the pair are of type 'G'.
   std::vector<int32_t> inicioTabla;
@@ -75,6 +78,9 @@ uint64_t Clave(int32_t a, int32_t b) { return static_cast<uint64_t>(static_cast<
 // plus one (0: not made).
 std::vector<int32_t> horasDia;
 std::vector<uint32_t> horasDiaVersion;
+// The same for CargaDiaProfesor.
+std::vector<int32_t> cargaDia;
+std::vector<uint32_t> cargaDiaVersion;
 // The same for the gaps and occupied half hours of the contiguity rule.
 std::vector<std::pair<int32_t, int32_t>> huecosDia;
 std::vector<uint32_t> huecosDiaVersion;
@@ -86,12 +92,24 @@ size_t SlotDia(int32_t t, int32_t d) {
 }
 size_t SlotsDia() { return static_cast<size_t>(NumProfesores) * static_cast<size_t>(NumDias); }
 
+// Per session: the last answer of the rule of one subject a day for it, the group and day it
+// answers and the group's version it was made for, plus one (0: not made).
+struct AsignaturaDia {
+  uint32_t version = 0;
+  int32_t grupo = -1, dia = -1, ocupante = -1;
+  int tipoG = -1;
+};
+std::vector<AsignaturaDia> asignaturaDia;
+
 void VaciarRejillas() {
+  asignaturaDia.clear();
   for (Rejillas* r : {&candidatas, &lineas, &grupos, &profesores, &aulas}) r->Vaciar();
   planes.clear();
   anillos = Anillos{};
   horasDia.clear();
   horasDiaVersion.clear();
+  cargaDia.clear();
+  cargaDiaVersion.clear();
   huecosDia.clear();
   huecosDiaVersion.clear();
 }
@@ -186,7 +204,7 @@ const Anillos* AnillosVigentes() {
   for (int32_t numero = 0;; ++numero) {
     const int32_t k = MiembrosDeAnillo(numero, &miembros);
     if (k <= 0) break;
-    uint64_t asignaturas = 0;
+    uint64_t asignaturas = 0, mascaraClaves = 0;
     bool abierta = false;
     const size_t desde = a.asignaturas.size(), desdeClaves = a.claves.size();
     for (int32_t i = 0; i < k; ++i) {
@@ -195,6 +213,7 @@ const Anillos* AnillosVigentes() {
       abierta = abierta || (LineaReal(m) && m.Aula == INDETERMINADO);
       a.asignaturas.push_back({Clave(m.Asig, m.Grupo), i});
       a.claves.push_back(Clave(m.Linea, m.Unidad));
+      mascaraClaves |= BitPar(m.Linea, m.Unidad);
     }
     for (int32_t i = 0; i < k; ++i) {
       const size_t s = static_cast<size_t>(miembros[i]);
@@ -228,6 +247,7 @@ const Anillos* AnillosVigentes() {
     a.inicioAsignaturas.push_back(static_cast<int32_t>(a.asignaturas.size()));
     a.inicioClaves.push_back(static_cast<int32_t>(a.claves.size()));
     a.conAulaAbierta.push_back(abierta ? 1 : 0);
+    a.mascarasClaves.push_back(mascaraClaves);
   }
   a.hechos = true;
   return &a;
@@ -278,6 +298,8 @@ int EquivalenciaGuardada(int32_t x, int32_t y) {
   const Anillos* a = AnillosVigentes();
   const int32_t nx = a ? NumeroAnillo(x) : -1, ny = a ? NumeroAnillo(y) : -1;
   if (nx < 0 || ny < 0) return -1;
+  if (nx == ny) return 1;
+  if (a->mascarasClaves[static_cast<size_t>(nx)] & ~a->mascarasClaves[static_cast<size_t>(ny)]) return 0;
   auto tramo = [a](int32_t n) {
     return std::make_pair(a->claves.begin() + a->inicioClaves[static_cast<size_t>(n)],
                           a->claves.begin() + a->inicioClaves[static_cast<size_t>(n) + 1]);
@@ -293,24 +315,60 @@ bool AnilloSinAulaAbierta(int32_t s) {
   return numero >= 0 && !a->conAulaAbierta[static_cast<size_t>(numero)];
 }
 
-int32_t HorasDiaProfesor(int32_t t, int32_t d) {
+bool AsignaturaDiaGuardada(int32_t mi, int32_t g, int32_t d, int32_t& ocupante, int& tipoG) {
+  if (!Vigentes() || mi < 0 || static_cast<size_t>(mi) >= asignaturaDia.size()) return false;
+  if (asignaturaDia.size() != static_cast<size_t>(UltimaSesion) + 1) return false;
+  const AsignaturaDia& e = asignaturaDia[static_cast<size_t>(mi)];
+  if (e.grupo != g || e.dia != d || e.version != VersionGrupo(g) + 1) return false;
+  ocupante = e.ocupante;
+  tipoG = e.tipoG;
+  return true;
+}
+
+void GuardarAsignaturaDia(int32_t mi, int32_t g, int32_t d, int32_t ocupante, int tipoG) {
+  if (!Vigentes() || mi < 0 || mi > UltimaSesion) return;
+  if (asignaturaDia.size() != static_cast<size_t>(UltimaSesion) + 1)
+    asignaturaDia.assign(static_cast<size_t>(UltimaSesion) + 1, {});
+  asignaturaDia[static_cast<size_t>(mi)] = {VersionGrupo(g) + 1, g, d, ocupante, tipoG};
+}
+
+const uint64_t* MascarasEquivalencia() {
+  const Anillos* a = AnillosVigentes();
+  return a ? a->mascarasClaves.data() : nullptr;
+}
+
+namespace {
+// A count of teacher t's day d kept in `cuentas` (by SlotDia) until the teacher's occupancy
+// changes; `contar` tells whether a cell's session counts.
+template <typename Cuenta>
+int32_t CuentaDiaProfesor(std::vector<int32_t>& cuentas, std::vector<uint32_t>& versiones, int32_t t, int32_t d,
+                          Cuenta cuenta) {
   const size_t i = SlotDia(t, d);
   if (!Vigentes() || i == static_cast<size_t>(-1)) return -1;
-  if (horasDia.size() != SlotsDia()) {
-    horasDia.assign(SlotsDia(), 0);
-    horasDiaVersion.assign(SlotsDia(), 0);
+  if (cuentas.size() != SlotsDia()) {
+    cuentas.assign(SlotsDia(), 0);
+    versiones.assign(SlotsDia(), 0);
   }
   const uint32_t v = VersionProfesor(t) + 1;
-  if (horasDiaVersion[i] != v) {
+  if (versiones[i] != v) {
     const int32_t D = CasillasDia();
     const int32_t* op = OcupacionProfesor(t);
-    int32_t cuenta = 0;
+    int32_t n = 0;
     for (int32_t c = d * D; c < d * D + D; ++c)
-      if (op[c] >= 0 && Sesiones[op[c]].Tipo != 'G') ++cuenta;
-    horasDia[i] = cuenta;
-    horasDiaVersion[i] = v;
+      if (op[c] >= 0 && cuenta(op[c])) ++n;
+    cuentas[i] = n;
+    versiones[i] = v;
   }
-  return horasDia[i];
+  return cuentas[i];
+}
+}  // namespace
+
+int32_t HorasDiaProfesor(int32_t t, int32_t d) {
+  return CuentaDiaProfesor(horasDia, horasDiaVersion, t, d, [](int32_t s) { return Sesiones[s].Tipo != 'G'; });
+}
+
+int32_t CargaDiaProfesor(int32_t t, int32_t d) {
+  return CuentaDiaProfesor(cargaDia, cargaDiaVersion, t, d, [](int32_t) { return true; });
 }
 
 bool HuecosDiaProfesor(int32_t t, int32_t d, ContadorDia contar, int32_t& huecos, int32_t& ocupadas) {

@@ -51,6 +51,19 @@ int EquivalenciaGuardada(int32_t x, int32_t y);
 // Whether s's ring is kept and none of its members with a line has an open planned room.
 bool AnilloSinAulaAbierta(int32_t s);
 
+// The rule of one subject a day for member mi on day d of its group g: the first occupant of
+// the day in cell order whose ring has a member with mi's subject and planned group, and what
+// AsignaturaEnAnillo says of that occupant. Kept until the group's occupancy changes (one day
+// a member: the positions of one day are evaluated one after another); false when not kept.
+bool AsignaturaDiaGuardada(int32_t mi, int32_t g, int32_t d, int32_t& ocupante, int& tipoG);
+void GuardarAsignaturaDia(int32_t mi, int32_t g, int32_t d, int32_t ocupante, int tipoG);
+// By ring number, a bit (BitPar) of each (line, length) of its members: a ring with a bit the
+// other lacks is not equivalent to it (AnillosEquivalentes). Null while nothing is kept.
+const uint64_t* MascarasEquivalencia();
+
+// Occupied half hours of teacher t's day d, kept until the teacher's occupancy changes; -1
+// while nothing is kept.
+int32_t CargaDiaProfesor(int32_t t, int32_t d);
 // Half hours of teacher t's day d whose session is not of type 'G' (what the daily maximum
 // counts), kept until the teacher's occupancy changes; -1 while nothing is kept.
 int32_t HorasDiaProfesor(int32_t t, int32_t d);

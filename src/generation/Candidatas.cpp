@@ -123,8 +123,11 @@ int32_t DiaInicial(int32_t s) {
   int32_t menor = D, resultado = inicio;
   for (int32_t k = 0; k < NumDias; ++k) {
     int32_t d = (inicio + k) % NumDias;
-    int32_t carga = 0;
-    for (int32_t c = d * D; c < d * D + D; ++c) carga += ocup[c] >= 0;
+    int32_t carga = CargaDiaProfesor(t, d);
+    if (carga < 0) {
+      carga = 0;
+      for (int32_t c = d * D; c < d * D + D; ++c) carga += ocup[c] >= 0;
+    }
     if (carga < menor) {
       menor = carga;
       resultado = d;

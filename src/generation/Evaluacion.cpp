@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "generation/Ajustes.h"
 #include "generation/CachesBusqueda.h"
@@ -47,6 +48,36 @@ bool TramoQueContiene(const Cortes& c, int32_t h, int32_t& inicio, int32_t& fin)
     else fin = std::min(fin, c.casilla[i]);
   }
   return true;
+}
+
+// Entries of an evaluation table that the evaluations wrote since it was last cleared: every
+// evaluation starts from a cleared table, and clearing only these leaves it as clearing all
+// of it would. Known only for the table it was taken of (its allocation and the count of
+// entries cleared); otherwise the whole table is cleared.
+struct Escritas {
+  const void* tabla = nullptr;
+  uint32_t reserva = 0;
+  int32_t cuenta = -1;
+  std::vector<int32_t> lista;
+
+  template <typename Limpiar>
+  void LimpiarTabla(const void* t, int32_t n, Limpiar limpiar) {
+    if (t != tabla || reserva != ReservasPreparacion || n != cuenta) {
+      for (int32_t i = 0; i < n; ++i) limpiar(i);
+      tabla = t;
+      reserva = ReservasPreparacion;
+      cuenta = n;
+    } else {
+      for (int32_t i : lista) limpiar(i);
+    }
+    lista.clear();
+  }
+};
+Escritas profesoresDeAula, alumnosDeProfesor;
+
+void PonerProfesorDeAula(int32_t r, int32_t prof) {
+  AulaEvaluacion[r].Prof = prof;
+  profesoresDeAula.lista.push_back(r);
 }
 
 void RegistrarSinProfesor(int32_t mi) {
@@ -126,7 +157,7 @@ int32_t ElegirSala(int32_t mi, int32_t mp, int32_t span, int8_t R) {
   }
   if (!Real(mejor)) return NO_USADO;
   int32_t prof = Real(m.Prof) ? m.Prof : m.ProfElegido;
-  AulaEvaluacion[mejor].Prof = prof;
+  PonerProfesorDeAula(mejor, prof);
   m.AulaElegida = mejor;
   if (!Real(prof)) return mejor;  // a member with no teacher shares its room with nobody
   RecorrerAnillo(mi, [&](int32_t q) {
@@ -238,11 +269,17 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 
   // A ring equal to this one already stands here: moving it would change nothing.
   if (m.Tipo != 'G' && mp >= 0 && mp < CASILLAS_SEMANA) {
+    // The kept masks rule out most occupants before their records are read.
+    const uint64_t* equivalencia = MascarasEquivalencia();
+    const int32_t numero = equivalencia ? NumeroAnillo(mi) : -1;
     for (const int32_t* o : {og, ot, oa}) {
       if (!o) continue;
       int32_t ocupante = o[mp];
-      if (ocupante >= 0 && AnillosEquivalentes(mi, ocupante) && Ses(ocupante).OrdenUnidad == m.OrdenUnidad)
-        return COLISION_EQUIVALENTE;
+      if (ocupante < 0) continue;
+      if (numero >= 0)
+        if (const int32_t otro = NumeroAnillo(ocupante); otro >= 0 && (equivalencia[numero] & ~equivalencia[otro]) != 0)
+          continue;
+      if (Ses(ocupante).OrdenUnidad == m.OrdenUnidad && AnillosEquivalentes(mi, ocupante)) return COLISION_EQUIVALENTE;
     }
   }
   if (h + span > D || dia != diaAnillo || dia >= NumDias || mp < 0) return COLISION_FUERA_DE_TRAMO;
@@ -280,33 +317,40 @@ int32_t ComprobarColisiones(int32_t mi, int32_t pos, int32_t* lista, int8_t R) {
 
   // One session of a subject per group and day.
   if (og) {
-    const uint64_t bit = BitPar(m.Asig, m.Grupo);
-    const uint64_t* mascaras = MascarasAsignaturas();
-    int32_t anteriorSin = -1;  // ring number of the last occupant without the subject
-    for (int32_t c = dia * D; c < dia * D + D; ++c) {
-      int32_t o = og[c];
-      if (o < 0 || (mascaras && o <= UltimaSesion && (mascaras[o] & bit) == 0)) continue;
-      const int32_t anillo = NumeroAnillo(o);
-      if (anillo >= 0 && anillo == anteriorSin) continue;
-      // Whether the first member of o's ring with the subject and group is of type 'G'.
-      int tipoG = AsignaturaEnAnillo(o, m.Asig, m.Grupo);
-      if (tipoG == -2) {
-        int32_t igual = -1;
-        RecorrerAnillo(o, [&](int32_t q) {
-          if (Ses(q).Asig == m.Asig && Ses(q).Grupo == m.Grupo) igual = q;
-          return igual < 0;
-        });
-        tipoG = igual < 0 ? -1 : Ses(igual).Tipo == 'G' ? 1 : 0;
+    int32_t primero = -1;  // the day's first occupant whose ring has the subject and group
+    int tipoG = -1;
+    if (!AsignaturaDiaGuardada(mi, g, dia, primero, tipoG)) {
+      const uint64_t bit = BitPar(m.Asig, m.Grupo);
+      const uint64_t* mascaras = MascarasAsignaturas();
+      int32_t anteriorSin = -1;  // ring number of the last occupant without the subject
+      for (int32_t c = dia * D; c < dia * D + D; ++c) {
+        int32_t o = og[c];
+        if (o < 0 || (mascaras && o <= UltimaSesion && (mascaras[o] & bit) == 0)) continue;
+        const int32_t anillo = NumeroAnillo(o);
+        if (anillo >= 0 && anillo == anteriorSin) continue;
+        // Whether the first member of o's ring with the subject and group is of type 'G'.
+        int tipo = AsignaturaEnAnillo(o, m.Asig, m.Grupo);
+        if (tipo == -2) {
+          int32_t igual = -1;
+          RecorrerAnillo(o, [&](int32_t q) {
+            if (Ses(q).Asig == m.Asig && Ses(q).Grupo == m.Grupo) igual = q;
+            return igual < 0;
+          });
+          tipo = igual < 0 ? -1 : Ses(igual).Tipo == 'G' ? 1 : 0;
+        }
+        if (tipo < 0) {
+          anteriorSin = anillo;
+          continue;
+        }
+        primero = o;
+        tipoG = tipo;
+        break;
       }
-      if (tipoG < 0) {
-        anteriorSin = anillo;
-        continue;
-      }
-      if (!(m.Tipo == 'B' || (tipoG == 1 && m.Tipo == 'G'))) {
-        if (Bloqueada(o)) return COLISION_BLOQUEADA;
-        AnadirDesplazada(lista, o);
-      }
-      break;
+      GuardarAsignaturaDia(mi, g, dia, primero, tipoG);
+    }
+    if (primero >= 0 && !(m.Tipo == 'B' || (tipoG == 1 && m.Tipo == 'G'))) {
+      if (Bloqueada(primero)) return COLISION_BLOQUEADA;
+      AnadirDesplazada(lista, primero);
     }
   }
 
@@ -487,7 +531,7 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
                                              int32_t* lista, int32_t& motivo, bool soloLibre,
                                              TSerieSinDesplazar* serie) {
   int32_t nAulas = NumAulasEvaluacion();
-  for (int32_t r = 0; r < nAulas; ++r) AulaEvaluacion[r].Prof = NO_USADO;
+  profesoresDeAula.LimpiarTabla(AulaEvaluacion, nAulas, [](int32_t r) { AulaEvaluacion[r].Prof = NO_USADO; });
 
   if (RecorridoEnCurso == 1) {
     // Members that share a teacher and a block take the room a planned member brings (a ring
@@ -498,7 +542,7 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
       if (!LineaReal(p) || !Real(p.Aula)) return true;
       int32_t t = ProfPlanElegido(p);
       if (!Real(t)) return true;
-      if (p.Aula < nAulas) AulaEvaluacion[p.Aula].Prof = t;
+      if (p.Aula < nAulas) PonerProfesorDeAula(p.Aula, t);
       if (sinAbiertas) return true;
       RecorrerAnillo(s, [&](int32_t qi) {
         TSesion& q = Ses(qi);
@@ -511,12 +555,15 @@ int32_t Evaluar(int32_t s, int32_t pos, int8_t P, int8_t A, int8_t C, int8_t R, 
     });
     if (AlumnosProfEvaluacion) {
       const int32_t nProf = std::min(NumProfesores, TamPreparacion.AlumnosProfEvaluacion);
-      for (int32_t t = 0; t < nProf; ++t) AlumnosProfEvaluacion[t] = 0;
+      alumnosDeProfesor.LimpiarTabla(AlumnosProfEvaluacion, nProf, [](int32_t t) { AlumnosProfEvaluacion[t] = 0; });
       RecorrerAnillo(s, [&](int32_t pi) {
         const TSesion& p = Ses(pi);
         if (!LineaReal(p)) return true;
         int32_t t = ProfPlanElegido(p);
-        if (Real(t) && t < nProf) AlumnosProfEvaluacion[t] += p.NumAlumnos;
+        if (Real(t) && t < nProf) {
+          AlumnosProfEvaluacion[t] += p.NumAlumnos;
+          alumnosDeProfesor.lista.push_back(t);
+        }
         return true;
       });
     }

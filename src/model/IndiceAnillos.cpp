@@ -7,6 +7,9 @@ const int32_t* numeros = nullptr;
 const int32_t* cabezas = nullptr;
 int32_t ultima = -1;
 uint32_t version = 0;
+uint64_t* bitsSinColocar = nullptr;
+int32_t ultimaSinColocar = -1;
+CuentaCambios cambiosProfesor, cambiosGrupo;
 }  // namespace indice_anillos
 
 namespace {
@@ -41,8 +44,11 @@ bool SinPosicion(const TSesion& u) { return LineaReal(u) && u.Posicion == -1; }
 
 // Room loads: -1 not known.
 std::vector<int32_t> cargas;
-// Changes of each teacher's occupancy.
-std::vector<uint32_t> versionesProfesor;
+// Publishes the unplaced bits as they now are.
+void PublicarSinColocar() {
+  indice_anillos::bitsSinColocar = sinColocar.hecho ? sinColocar.bits.data() : nullptr;
+  indice_anillos::ultimaSinColocar = sinColocar.hecho ? sinColocar.ultima : -1;
+}
 
 // Walks from s: the members of a closed ring through s in ring order, or false when the walk
 // leaves the used stack, meets a session already indexed or does not come back to s.
@@ -139,6 +145,7 @@ bool IndiceAnillosActivo() { return activo; }
 void InvalidarIndiceAnillos() {
   indice = Indice{};
   sinColocar.hecho = false;
+  PublicarSinColocar();
   indice_anillos::numeros = nullptr;
   indice_anillos::cabezas = nullptr;
   cargas.clear();
@@ -182,15 +189,10 @@ void AulaModificada(int32_t r) {
   if (r >= 0 && static_cast<size_t>(r) < cargas.size()) cargas[static_cast<size_t>(r)] = -1;
 }
 
-void ProfesorModificado(int32_t t) {
-  if (t < 0 || t >= MaxProfesores) return;
-  if (versionesProfesor.size() != static_cast<size_t>(MaxProfesores))
-    versionesProfesor.assign(static_cast<size_t>(MaxProfesores), 0);
-  ++versionesProfesor[static_cast<size_t>(t)];
-}
-
-uint32_t VersionProfesor(int32_t t) {
-  return t >= 0 && static_cast<size_t>(t) < versionesProfesor.size() ? versionesProfesor[static_cast<size_t>(t)] : 0;
+void indice_anillos::CuentaCambios::Primera(int32_t e, int32_t capacidad) {
+  if (e < 0 || e >= capacidad) return;
+  if (cuentas.size() != static_cast<size_t>(capacidad)) cuentas.assign(static_cast<size_t>(capacidad), 0);
+  ++cuentas[static_cast<size_t>(e)];
 }
 
 int32_t NoColocadasDesde(int32_t s) {
@@ -202,6 +204,7 @@ int32_t NoColocadasDesde(int32_t s) {
       if (SinPosicion(Sesiones[i])) k.Pon(i, true);
     k.hecho = true;
     k.ultima = UltimaSesion;
+    PublicarSinColocar();
   }
   if (s < 0) s = 0;
   int32_t n = 0;
@@ -211,7 +214,3 @@ int32_t NoColocadasDesde(int32_t s) {
   return n;
 }
 
-void PosicionModificada(int32_t s) {
-  if (sinColocar.hecho && s >= 0 && s <= sinColocar.ultima && sinColocar.ultima == UltimaSesion)
-    sinColocar.Pon(s, SinPosicion(Sesiones[s]));
-}

@@ -12,6 +12,7 @@
 // ring): the index only keeps them. A session that is not on a closed ring (a damaged link)
 // has no entry and is answered by the walk.
 #include <cstdint>
+#include <vector>
 
 #include "model/Modelo.h"
 
@@ -86,10 +87,41 @@ void AulaModificada(int32_t r);
 // Sessions with a real line left unplaced from s up to UltimaSesion, kept while the index is
 // on (placing and removing keep it); -1 when it is off.
 int32_t NoColocadasDesde(int32_t s);
+
+// What placing and removing keep up to date at every member, read inline: the bits of the
+// unplaced sessions (up to `ultimaSinColocar`, -1 while not made) and the counts of changes
+// of each teacher's and group's occupancy.
+namespace indice_anillos {
+extern uint64_t* bitsSinColocar;
+extern int32_t ultimaSinColocar;
+struct CuentaCambios {
+  std::vector<uint32_t> cuentas;  // one per entity of the capacity, made at the first change
+  void Cambio(int32_t e, int32_t capacidad) {
+    if (static_cast<size_t>(e) < cuentas.size()) ++cuentas[static_cast<size_t>(e)];
+    else Primera(e, capacidad);
+  }
+  uint32_t Version(int32_t e) const {
+    return static_cast<size_t>(e) < cuentas.size() ? cuentas[static_cast<size_t>(e)] : 0;
+  }
+  void Primera(int32_t e, int32_t capacidad);
+};
+extern CuentaCambios cambiosProfesor, cambiosGrupo;
+}  // namespace indice_anillos
+
 // Session s was placed or removed.
-void PosicionModificada(int32_t s);
+inline void PosicionModificada(int32_t s) {
+  using namespace indice_anillos;
+  if (s >= 0 && s <= ultimaSinColocar && ultimaSinColocar == UltimaSesion) {
+    const uint64_t bit = 1ull << (s % 64);
+    uint64_t& w = bitsSinColocar[s / 64];
+    w = LineaReal(Sesiones[s]) && Sesiones[s].Posicion == -1 ? w | bit : w & ~bit;
+  }
+}
 // The same for a teacher: every change of its occupancy by placing or removing raises its
 // count, so that what is kept about a teacher's days can tell when to count again (any other
 // change of the occupancy invalidates the index).
-void ProfesorModificado(int32_t t);
-uint32_t VersionProfesor(int32_t t);
+inline void ProfesorModificado(int32_t t) { indice_anillos::cambiosProfesor.Cambio(t, MaxProfesores); }
+inline uint32_t VersionProfesor(int32_t t) { return indice_anillos::cambiosProfesor.Version(t); }
+// The same for a group.
+inline void GrupoModificado(int32_t g) { indice_anillos::cambiosGrupo.Cambio(g, MaxGrupos); }
+inline uint32_t VersionGrupo(int32_t g) { return indice_anillos::cambiosGrupo.Version(g); }

@@ -55,9 +55,11 @@ bool EntidadValida(int32_t idx, int capacidad) { return idx >= 0 && idx < INDETE
 bool CeldaAdmite(int32_t celda, int indice) { return celda == -1 || celda == indice || MismoAnillo(celda, indice); }
 
 // Removes the ring's units (those `delAnillo` recognises) from the cells [desde, hasta) of an
-// entity's occupancy (rooms: every layer, keeping the layers packed from layer 0).
+// entity's occupancy (rooms: every layer, keeping the layers packed from layer 0). With
+// `empaquetadas` the layers are known to be packed already, so a cell's first free layer ends
+// it.
 template <typename DelAnillo>
-void QuitarAnilloDe(int32_t* o, int capas, int desde, int hasta, DelAnillo delAnillo) {
+void QuitarAnilloDe(int32_t* o, int capas, int desde, int hasta, DelAnillo delAnillo, bool empaquetadas = false) {
   if (capas == 1) {
     for (int t = desde; t < hasta; t++)
       if (delAnillo(o[t])) o[t] = -1;
@@ -65,14 +67,19 @@ void QuitarAnilloDe(int32_t* o, int capas, int desde, int hasta, DelAnillo delAn
   }
   for (int t = desde; t < hasta; t++) {
     bool alguna = false;
-    for (int c = 0; c < capas && !alguna; c++) alguna = delAnillo(o[c * CASILLAS_SEMANA + t]);
-    if (!alguna) continue;
-    int escritas = 0;
-    for (int c = 0; c < capas; c++) {
+    for (int c = 0; c < capas && !alguna; c++) {
       const int32_t v = o[c * CASILLAS_SEMANA + t];
+      if (empaquetadas && v == -1) break;
+      alguna = delAnillo(v);
+    }
+    if (!alguna) continue;
+    int escritas = 0, c = 0;
+    for (; c < capas; c++) {
+      const int32_t v = o[c * CASILLAS_SEMANA + t];
+      if (empaquetadas && v == -1) break;
       if (v != -1 && !delAnillo(v)) o[escritas++ * CASILLAS_SEMANA + t] = v;
     }
-    for (int c = escritas; c < capas; c++) o[c * CASILLAS_SEMANA + t] = -1;
+    for (int k = escritas; k < c; k++) o[k * CASILLAS_SEMANA + t] = -1;
   }
 }
 
@@ -239,6 +246,7 @@ int ColocarSesion(TSesion* u, int indice, int inicio, bool primero) {
   }
   if (oa) AulaModificada(a);
   if (op) ProfesorModificado(p);
+  if (og) GrupoModificado(g);
   return 1;
 }
 
@@ -260,9 +268,12 @@ int DescolocarSesion(TSesion* u, int indice, int posicion) {
   PosicionModificada(indice);
   // Every entity the unit may have stood in is cleaned of the ring, not only the effective one:
   // a reassignment or a freed record since the placing must not leave cells behind.
-  auto quitar = [u](int desde, int hasta, auto delAnillo) {
+  auto quitar = [u](int desde, int hasta, auto delAnillo, bool empaquetadas) {
     for (int32_t g : {u->GrupoReal, u->Grupo})
-      if (EntidadValida(g, MaxGrupos)) QuitarAnilloDe(OcupacionGrupo(g), 1, desde, hasta, delAnillo);
+      if (EntidadValida(g, MaxGrupos)) {
+        QuitarAnilloDe(OcupacionGrupo(g), 1, desde, hasta, delAnillo);
+        GrupoModificado(g);
+      }
     for (int32_t p : {u->ProfReal, u->Prof, u->ProfElegido})
       if (EntidadValida(p, MaxProfesores)) {
         QuitarAnilloDe(OcupacionProfesor(p), 1, desde, hasta, delAnillo);
@@ -270,21 +281,21 @@ int DescolocarSesion(TSesion* u, int indice, int posicion) {
       }
     for (int32_t a : {u->AulaReal, u->Aula, u->AulaElegida})
       if (EntidadValida(a, MaxAulas)) {
-        QuitarAnilloDe(OcupacionAula(a), CAPAS_AULA, desde, hasta, delAnillo);
+        QuitarAnilloDe(OcupacionAula(a), CAPAS_AULA, desde, hasta, delAnillo, empaquetadas);
         AulaModificada(a);
       }
   };
   if (const int32_t anillo = NumeroAnillo(indice); anillo >= 0) {
-    // During a run the grids hold exactly what the placed units cover, and every member of the
-    // ring is removed in turn: each clears its own slots, and together they clear what the
-    // whole-week scan would.
+    // During a run the grids hold exactly what the placed units cover, the room layers packed,
+    // and every member of the ring is removed in turn: each clears its own slots, and together
+    // they clear what the whole-week scan would.
     if (propia >= 0)
       quitar(propia, propia + u->Unidad < CASILLAS_SEMANA ? propia + u->Unidad : CASILLAS_SEMANA,
-             [anillo](int32_t v) { return v >= 0 && NumeroAnillo(v) == anillo; });
+             [anillo](int32_t v) { return v >= 0 && NumeroAnillo(v) == anillo; }, true);
     return posicion;
   }
   EstamparAnillo(indice);
-  quitar(0, CASILLAS_SEMANA, [](int32_t v) { return Estampada(v); });
+  quitar(0, CASILLAS_SEMANA, [](int32_t v) { return Estampada(v); }, false);
   return posicion;
 }
 

@@ -18,6 +18,7 @@ int32_t* HorasPorGrupo = nullptr;
 int32_t* HorasPorAula = nullptr;
 uint8_t* FactorPonderacionGrupo = nullptr;
 TTamPreparacion TamPreparacion{};
+uint32_t ReservasPreparacion = 0;
 
 namespace {
 
@@ -63,6 +64,7 @@ int ReservarArraysPreparacion() {
   LiberarConservados();
   LiberarArraysOrdenacion();
   LiberarOrdenLineas();
+  ++ReservasPreparacion;
 
   // The kept arrays, in the order their stage words number them.
   if (!(AulaEvaluacion = Reservar<TAulaEvaluacion>(NumAulas + 5, t.AulaEvaluacion))) {

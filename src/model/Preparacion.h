@@ -40,6 +40,9 @@ struct TTamPreparacion {
       FactorPonderacionGrupo;
 };
 extern TTamPreparacion TamPreparacion;
+// Raised by every allocation of the kept arrays: what is known of their contents stands
+// only while it stays the same.
+extern uint32_t ReservasPreparacion;
 
 // Frees the kept arrays of the previous preparation, then allocates the kept arrays and
 // those of this preparation for the current counts, all zeroed. On a failure reports
