@@ -101,6 +101,24 @@ const Asignatura kAsignaturas[] = {
     {"GCA", "Geolog\xED""a y Ciencias Ambientales", "Geolog\xED""a", BIOG, 2},
 };
 
+// A light colour for each department's subjects, as a school would choose them: black text
+// reads on it on the screen, and a solid fill prints clean.
+int32_t ColorDepartamento(const char* departamento) {
+  struct Color {
+    const char* Departamento;
+    int R, G, B;
+  };
+  static const Color kColores[] = {
+      {LEN, 255, 236, 150}, {MATE, 170, 200, 255}, {INGL, 255, 190, 200}, {GEOH, 255, 210, 160},
+      {BIOG, 180, 235, 170}, {FIQU, 160, 225, 225}, {EDFI, 215, 240, 140}, {MUSI, 215, 195, 245},
+      {DIBU, 245, 190, 235}, {TECN, 190, 205, 230}, {FRAN, 250, 200, 180}, {CLAS, 230, 215, 180},
+      {FILO, 200, 200, 245}, {ECON, 190, 240, 210}, {ORIE, 225, 225, 225}, {RELI, 245, 235, 200},
+  };
+  for (const Color& c : kColores)
+    if (departamento == c.Departamento) return c.B << 16 | c.G << 8 | c.R;  // 0x00BBGGRR
+  return 0xFFFFFF;
+}
+
 const Asignatura& DatosAsignatura(const std::string& abrev) {
   for (const Asignatura& a : kAsignaturas)
     if (abrev == a.Abrev) return a;
@@ -476,8 +494,8 @@ void LlenarModelo(const Plan& p) {
     PonerCadena(n.NOMBRE, a.Nombre);
     PonerCadena(n.ABREV8, a.Corto);
     n.POND = static_cast<int8_t>(a.Pond);
-    n.ESTILOFOND = 4;
-    n.COLORFONDO = ColorPorDefecto(i);
+    n.ESTILOFOND = 0;  // solid
+    n.COLORFONDO = ColorDepartamento(a.Departamento);
     ++i;
   }
   NumNomAsig = i;

@@ -61,18 +61,7 @@ class ImpresionHorarios : public ProgramaPrueba {
     MarcoSoluc->PageControl->setCurrentWidget(tab);
     MarcoSoluc->FormActivate();
     mostrados_.clear();
-    InstalarEjecutorModal([&](QDialog& d) {
-      mostrados_.push_back(d.objectName().toStdString());
-      if (d.objectName() == "FormSelecImprimir") {
-        if (elegir) elegir(d);
-        d.findChild<QPushButton*>("BOK")->click();
-      } else if (d.objectName() == "FormPrevisualizar") {
-        ExportarVista(d, pdf);
-        d.findChild<QPushButton*>("BCerrar")->click();
-      }
-      return d.result();
-    });
-    MainForm->Item("MImprimir")->trigger();
+    ImprimirPorMenu(pdf, elegir, mostrados_);
   }
   std::vector<std::string> mostrados_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Printed files as a reader sees them: the preview's export, the PDF pages turned into
 // pictures with pdftoppm (poppler-utils), and whether a picture holds anything but white paper.
+#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -8,10 +10,13 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
+#include "shell/ui/Main.h"
 
 // In the preview window: "Exportar" to the file `ruta` (the file dialog answered; the
 // extension picks the format).
@@ -21,6 +26,26 @@ inline void ExportarVista(QWidget& vista, const std::string& ruta) {
   r.valor = ruta;
   EncolarRespuesta(r);
   vista.findChild<QPushButton*>("BExportar")->click();
+}
+
+// The main window's print command on what the active window shows: `elegir` fills the print
+// selection before OK, the preview exports to `ruta`. The names of the dialogs shown go to
+// `mostrados`.
+inline void ImprimirPorMenu(const std::string& ruta, const std::function<void(QDialog&)>& elegir,
+                            std::vector<std::string>& mostrados) {
+  InstalarEjecutorModal([&](QDialog& d) {
+    mostrados.push_back(d.objectName().toStdString());
+    if (d.objectName() == "FormSelecImprimir") {
+      if (elegir) elegir(d);
+      d.findChild<QPushButton*>("BOK")->click();
+    } else if (d.objectName() == "FormPrevisualizar") {
+      ExportarVista(d, ruta);
+      d.findChild<QPushButton*>("BCerrar")->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MImprimir")->trigger();
+  InstalarEjecutorModal(nullptr);
 }
 
 // Every page of the PDF as a PNG in `carpeta` (pdftoppm at that resolution), in page order.

@@ -1,0 +1,132 @@
+// The example school as a head of studies first meets it on a 1366 x 768 screen: opened, a
+// new timetable generated in the run dialog, and a group's timetable printed. Each step is
+// checked; with VANTOREL_CAPTURAS set to a folder (docs/img for the manual) a picture of
+// each is kept there:
+//   VANTOREL_CAPTURAS=$PWD/docs/img gui_tests --gtest_filter='CapturasEjemplo.*'
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "generation/Ajustes.h"
+#include "generation/Azar.h"
+#include "generation/EstadoGeneracion.h"
+#include "generation/ui/generar.h"
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
+#include "platform/Bombeo.h"
+#include "platform/Dialogos.h"
+#include "platform/Sonido.h"
+#include "platform/ui/Modal.h"
+#include "printing/ui/PaginasPdf.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/ProgramaPrueba.h"
+#include "solutions/ui/soluc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CapturasEjemplo : public ProgramaPrueba {
+ protected:
+  void SetUp() override {
+    ProgramaPrueba::SetUp();
+    ModificacionDatos = 0;
+    HayErrores = 0;
+    AjustesPorDefecto();
+    CrearFormularios();
+    MainForm->resize(1366, 768);
+    MainForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
+      fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
+    fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", carpeta_.ruta() / "Ejemplo.DAT");
+    InstalarReproductor([](const std::string&) {});
+    InstalarBombeo([] { QCoreApplication::processEvents(); });
+    // The pauses before an automatic restart pass as soon as the test moves the clock.
+    InstalarFuenteTiempo([this] { return ahora_; });
+  }
+  void TearDown() override {
+    InstalarEjecutorModal(nullptr);
+    InstalarFuenteTiempo(nullptr);
+    InstalarBombeo(nullptr);
+    InstalarReproductor(nullptr);
+    DestruirFormularios();
+    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
+    ModificacionDatos = 0;
+    ProgramaPrueba::TearDown();
+  }
+
+  static void Capturar(QWidget* w, const char* nombre) {
+    if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS")) {
+      QCoreApplication::processEvents();
+      w->grab().save(QString::fromUtf8(carpeta) + "/" + nombre + ".png");
+    }
+  }
+
+  // "Todas las sesiones" with the window's default settings and a fixed seed, the dialog left
+  // to its timer until the end; the number it shows as not placed.
+  QString Generar(uint32_t semilla) {
+    QString sinColocar;
+    InstalarEjecutorModal([&](QDialog& d) {
+      if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
+        d.show();
+        SembrarAzarCon(semilla);
+        g->BGenerar->click();
+        for (int i = 0; i < 200 && !PanelGeneracion.Terminada; ++i) {
+          ahora_ += TiempoParada + 1;
+          g->Timer1Timer();
+        }
+        sinColocar = g->findChild<QLabel*>("labSinColSes")->text();
+        g->BSalir->click();
+      }
+      return d.result();
+    });
+    EncolarBoton(BotonNo);  // " ¿ HACER COMPROBACIONES ? "
+    MainForm->Item("MPonerTodas")->trigger();
+    InstalarEjecutorModal(nullptr);
+    return sinColocar;
+  }
+
+  double ahora_ = 1000;
+};
+
+TEST_F(CapturasEjemplo, AbiertoGeneradoEImpresoEnUnaPantallaDe1366x768) {
+  MainForm->AbrirDatos(carpeta_.str() + "/Ejemplo.DAT", false);
+  ASSERT_NE(MarcoSoluc, nullptr);
+  const QList<int> alto = MainForm->SplitHor->sizes();
+  EXPECT_GE(alto.value(1), 300) << "the timetable pane shows a whole day";
+  Capturar(MainForm, "ejemplo_abierto");
+
+  // Seed 4 places every session at the default power, with no restart.
+  EXPECT_EQ(Generar(4), "0");
+  ASSERT_NE(MarcoSoluc, nullptr);
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
+  MarcoSoluc->FormActivate();
+  MarcoSoluc->IrAEntidad(2, 0);
+  Capturar(MainForm, "ejemplo_generado");
+
+  // The group's timetable printed alone, through the preview's export to PDF.
+  const std::string pdf = carpeta_.str() + "/grupo.pdf";
+  std::vector<std::string> mostrados;
+  ImprimirPorMenu(pdf, [](QDialog& d) { d.findChild<QCheckBox*>("CBHorActual")->setChecked(true); }, mostrados);
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"FormSelecImprimir", "FormPrevisualizar"}));
+  const fs::path paginas = carpeta_.ruta() / "paginas";
+  fs::create_directories(paginas);
+  const std::vector<QImage> impreso = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(paginas.string()), 100);
+  ASSERT_EQ(impreso.size(), 1u);
+  EXPECT_GT(Tinta(impreso[0]), 0.02);
+  if (const char* carpeta = std::getenv("VANTOREL_CAPTURAS"))
+    impreso[0].save(QString::fromUtf8(carpeta) + "/ejemplo_impreso.png");
+}
+
+}  // namespace
