@@ -28,8 +28,6 @@ constexpr int LARGO_TEXTO_TABLA = 15;
 constexpr int LARGO_INICIO = 5;
 constexpr int LARGO_DURACION = 3;
 
-QLabel* Etiqueta(const char* nombre, const QString& texto) { return Nombrado(new QLabel(texto), nombre); }
-
 QTableWidget* Tabla(const char* nombre, int filas, const QStringList& columnas) {
   auto* t = Nombrado(new QTableWidget(filas, static_cast<int>(columnas.size())), nombre);
   t->setHorizontalHeaderLabels(columnas);
@@ -46,25 +44,25 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* owner) : QDialog(owner) {
   setObjectName("FormCambioIdioma");
   setWindowTitle(QString::fromUtf8("Cambio de idioma"));
 
-  LHorario = Etiqueta("LHorario", "Horario:");
+  LHorario = Etiqueta(nullptr, "LHorario", "Horario:");
   EdHorario = Nombrado(new QLineEdit, "EdHorario");
-  LProfesor = Etiqueta("LProfesor", "Profesor:");
+  LProfesor = Etiqueta(nullptr, "LProfesor", "Profesor:");
   EdProf = Nombrado(new QLineEdit, "EdProf");
-  LGrupo = Etiqueta("LGrupo", "Grupo:");
+  LGrupo = Etiqueta(nullptr, "LGrupo", "Grupo:");
   EdGrup = Nombrado(new QLineEdit, "EdGrup");
-  LAula = Etiqueta("LAula", "Aula:");
+  LAula = Etiqueta(nullptr, "LAula", "Aula:");
   EdAula = Nombrado(new QLineEdit, "EdAula");
-  LDIAS = Etiqueta("LDIAS", "DIAS");
+  LDIAS = Etiqueta(nullptr, "LDIAS", "DIAS");
   OvcTableDias = Tabla("OvcTableDias", 7, {QString::fromUtf8("Nº"), "Texto"});
-  LHORAS = Etiqueta("LHORAS", "HORAS");
+  LHORAS = Etiqueta(nullptr, "LHORAS", "HORAS");
   OvcTableHoras = Tabla("OvcTableHoras", FILAS_HORA,
                         {QString::fromUtf8("Nº"), "Texto", "Hora (hh:mm)", QString::fromUtf8("Duración (mmm)")});
-  LDuracion = Etiqueta("LDuracion", QString::fromUtf8("Duración"));
-  LTexto = Etiqueta("LTexto", "Texto");
-  Linicio = Etiqueta("Linicio", "Inicio");
+  LDuracion = Etiqueta(nullptr, "LDuracion", QString::fromUtf8("Duración"));
+  LTexto = Etiqueta(nullptr, "LTexto", "Texto");
+  Linicio = Etiqueta(nullptr, "Linicio", "Inicio");
   OvcTableDiasHoras = Tabla("OvcTableDiasHoras", FILAS_HORA, {"", "", "", "", "", "", "", ""});
   const char* nombresDias[7] = {"LLunes", "LMartes", "LMiercoles", "LJueves", "LViernes", "LSabado", "LDomingo"};
-  for (int d = 0; d < 7; ++d) LDias[d] = Etiqueta(nombresDias[d], "");
+  for (int d = 0; d < 7; ++d) LDias[d] = Etiqueta(nullptr, nombresDias[d], "");
   BOK = Nombrado(new QPushButton("OK"), "BOK");
   BOK->setDefault(true);
 
