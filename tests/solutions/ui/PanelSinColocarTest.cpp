@@ -22,6 +22,12 @@ namespace {
 
 class PanelSinColocar : public SesionesEnVentana {
  protected:
+  // The program starts with the shipped language files in its folder, as installed.
+  void SetUp() override {
+    for (const char* archivo : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
+      std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + archivo, carpeta_.ruta() / archivo);
+    SesionesEnVentana::SetUp();
+  }
   // The language file `nombre` (Castellano, Ingles) of the program folder becomes current.
   void PonerIdioma(const char* nombre) {
     for (const char* ext : {".IDI", ".INI"}) {
