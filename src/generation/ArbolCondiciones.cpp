@@ -176,7 +176,9 @@ const TGrupoCondicionDef& DefinicionGrupo(int grupo) { return Grupos().at(static
 
 TArbol ArbolCondicionesInstalado(bool avanzada) {
   TArbol arbol;
-  const TAjustesCondiciones inicio;
+  TAjustesEjecucion ejecucion;
+  int32_t mitadHora = 0;
+  const TAjustesArbol inicio{ejecucion, mitadHora};
   for (int g = 0; g < NUM_GRUPOS_CONDICION; ++g) {
     if (g == COND_MOSTRAR_CAMBIOS && !avanzada) continue;
     const TGrupoCondicionDef& d = DefinicionGrupo(g);
@@ -205,7 +207,8 @@ bool EscribirArbolesInstalados(const std::string& carpeta) {
          EscribirArbolTvw(ConstruirRuta(carpeta, "nodos2.tvw"), ArbolCondicionesInstalado(true));
 }
 
-int OpcionDeAjustes(const TAjustesCondiciones& a, int grupo) {
+int OpcionDeAjustes(const TAjustesArbol& ajustes, int grupo) {
+  const TAjustesEjecucion& a = ajustes.Ejecucion;
   switch (grupo) {
     case COND_PONDERACION: return Indice(a.NivelPonderacionIni, a.NivelPonderacionFin, kNivelesNoSiObligatoria);
     case COND_ALTERNANCIA: return Indice(a.NivelAlternanciaIni, a.NivelAlternanciaFin, kNivelesAlternancia);
@@ -222,21 +225,22 @@ int OpcionDeAjustes(const TAjustesCondiciones& a, int grupo) {
       const char* p = std::strchr("?PFA", a.PosicionPonderadas);
       return a.PosicionPonderadas != '\0' && p ? static_cast<int>(p - "?PFA") : -1;
     }
-    case COND_MITAD_HORA: return Valor(a.SesionesMitadHora, 2);
+    case COND_MITAD_HORA: return Valor(ajustes.SesionesMitadHora, 2);
     case COND_CAMBIO_EDIFICIO: return Valor(a.CambioEdificioEnCortes, 2);
     case COND_MINIMO_PROFESOR: return Valor(a.MinimoSesionesProfesor, 2);
   }
   return -1;
 }
 
-void AplicarOpcion(TAjustesCondiciones& a, int grupo, int opcion, const TContextoCondiciones& c) {
+void AplicarOpcion(const TAjustesArbol& ajustes, int grupo, int opcion, const TContextoCondiciones& c) {
+  TAjustesEjecucion& a = ajustes.Ejecucion;
   if (grupo == COND_CONTIGUIDAD && c.FaseRepaso == 2) {
     a.NivelContiguidadIni = 2;
     a.NivelContiguidadFin = 1;
     return;
   }
   if (grupo == COND_MITAD_HORA && c.MediasHoras == 0) {
-    a.SesionesMitadHora = 0;
+    ajustes.SesionesMitadHora = 0;
     return;
   }
   if (opcion < 0 || opcion >= static_cast<int>(DefinicionGrupo(grupo).Opciones.size())) return;
@@ -260,7 +264,7 @@ void AplicarOpcion(TAjustesCondiciones& a, int grupo, int opcion, const TContext
     case COND_PROHIBICIONES: a.RespetarProhibiciones = opcion; break;
     case COND_MOSTRAR_CAMBIOS: a.MostrarCambios = opcion; break;
     case COND_PONDERADAS: a.PosicionPonderadas = "?PFA"[opcion]; break;
-    case COND_MITAD_HORA: a.SesionesMitadHora = opcion; break;
+    case COND_MITAD_HORA: ajustes.SesionesMitadHora = opcion; break;
     case COND_CAMBIO_EDIFICIO: a.CambioEdificioEnCortes = opcion; break;
     case COND_MINIMO_PROFESOR: a.MinimoSesionesProfesor = opcion; break;
   }
@@ -285,12 +289,12 @@ void MarcarOpcion(TNodoArbol& grupo, int opcion) {
   grupo.Imagen = grupo.ImagenSel = grupo.Hijos[static_cast<size_t>(opcion)].Imagen;
 }
 
-void MarcarArbolDesdeAjustes(TArbol& arbol, const TAjustesCondiciones& a) {
+void MarcarArbolDesdeAjustes(TArbol& arbol, const TAjustesArbol& a) {
   for (int g = 0; g < NUM_GRUPOS_CONDICION; ++g)
     if (TNodoArbol* n = BuscarGrupo(arbol, g)) MarcarOpcion(*n, OpcionDeAjustes(a, g));
 }
 
-void LeerAjustesDeArbol(TArbol& arbol, TAjustesCondiciones& a, const TContextoCondiciones& c) {
+void LeerAjustesDeArbol(TArbol& arbol, const TAjustesArbol& a, const TContextoCondiciones& c) {
   for (TNodoArbol& n : arbol) n.Expandido = true;
   for (int g = 0; g < NUM_GRUPOS_CONDICION; ++g) {
     TNodoArbol* n = BuscarGrupo(arbol, g);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generation/Ajustes.h"
 #include "generation/ModoGeneracion.h"
 
 // One node: a group (top level, no check box) or one of its options (a radio button).
@@ -58,22 +59,15 @@ struct TGrupoCondicionDef {
 };
 const TGrupoCondicionDef& DefinicionGrupo(int grupo);
 
-// The run settings the tree reads and writes.
-struct TAjustesCondiciones {
-  int NivelPonderacionIni = 0, NivelPonderacionFin = 0;
-  int NivelAlternanciaIni = 0, NivelAlternanciaFin = 0;
-  int NivelContiguidadIni = 0, NivelContiguidadFin = 0;
-  int NivelPreferenciasIni = 0, NivelPreferenciasFin = 0;
-  int RespetarProhibiciones = 1;
-  int MostrarCambios = 0;
-  char PosicionPonderadas = '?';
-  int SesionesMitadHora = 0;
-  int CambioEdificioEnCortes = 1;
-  int MinimoSesionesProfesor = 0;
+// What the tree reads and writes: the run's settings, and the half-hour option, which the
+// data set keeps (SesionesMitadHora) and the search reads from there.
+struct TAjustesArbol {
+  TAjustesEjecucion& Ejecucion;
+  int32_t& SesionesMitadHora;
 };
 
 // The option index the settings give for a group; -1 when they match no option.
-int OpcionDeAjustes(const TAjustesCondiciones& a, int grupo);
+int OpcionDeAjustes(const TAjustesArbol& a, int grupo);
 // What the reading of a group needs besides the option: the mode (contiguity Si ends at
 // level 1 for the move modes), the review phase and whether half hours are in use.
 struct TContextoCondiciones {
@@ -82,7 +76,7 @@ struct TContextoCondiciones {
   int MediasHoras = 0;
 };
 // Sets the settings of a group from its checked option (-1: none checked, nothing changes).
-void AplicarOpcion(TAjustesCondiciones& a, int grupo, int opcion, const TContextoCondiciones& c);
+void AplicarOpcion(const TAjustesArbol& a, int grupo, int opcion, const TContextoCondiciones& c);
 
 // The top-level node of a group, found by key; null when the tree lacks it.
 TNodoArbol* BuscarGrupo(TArbol& arbol, int grupo);
@@ -92,7 +86,7 @@ int OpcionMarcada(const TNodoArbol& grupo);
 void MarcarOpcion(TNodoArbol& grupo, int opcion);
 
 // Checks every group's option from the settings (a group missing from the tree is skipped).
-void MarcarArbolDesdeAjustes(TArbol& arbol, const TAjustesCondiciones& a);
+void MarcarArbolDesdeAjustes(TArbol& arbol, const TAjustesArbol& a);
 // Reads every present group's checked option into the settings, in the order of the groups;
 // without half hours in use the half-hour group reads as No and shows No checked.
-void LeerAjustesDeArbol(TArbol& arbol, TAjustesCondiciones& a, const TContextoCondiciones& c);
+void LeerAjustesDeArbol(TArbol& arbol, const TAjustesArbol& a, const TContextoCondiciones& c);

@@ -92,50 +92,11 @@ void Sonar(const std::string& archivo) {
   if (EnganchesGeneracion.Sonido) EnganchesGeneracion.Sonido(archivo);
 }
 
-TAjustesCondiciones AjustesActuales() {
-  TAjustesCondiciones a;
-  a.NivelPonderacionIni = NivelPonderacionIni;
-  a.NivelPonderacionFin = NivelPonderacionFin;
-  a.NivelAlternanciaIni = NivelAlternanciaIni;
-  a.NivelAlternanciaFin = NivelAlternanciaFin;
-  a.NivelContiguidadIni = NivelContiguidadIni;
-  a.NivelContiguidadFin = NivelContiguidadFin;
-  a.NivelPreferenciasIni = NivelPreferenciasIni;
-  a.NivelPreferenciasFin = NivelPreferenciasFin;
-  a.RespetarProhibiciones = RespetarProhibiciones;
-  a.MostrarCambios = MostrarCambios;
-  a.PosicionPonderadas = PosicionPonderadas;
-  a.SesionesMitadHora = SesionesMitadHora;
-  a.CambioEdificioEnCortes = CambioEdificioEnCortes;
-  a.MinimoSesionesProfesor = MinimoSesionesProfesor;
-  return a;
-}
-
-void PonerAjustes(const TAjustesCondiciones& a) {
-  NivelPonderacionIni = static_cast<int8_t>(a.NivelPonderacionIni);
-  NivelPonderacionFin = static_cast<int8_t>(a.NivelPonderacionFin);
-  NivelAlternanciaIni = static_cast<int8_t>(a.NivelAlternanciaIni);
-  NivelAlternanciaFin = static_cast<int8_t>(a.NivelAlternanciaFin);
-  NivelContiguidadIni = static_cast<int8_t>(a.NivelContiguidadIni);
-  NivelContiguidadFin = static_cast<int8_t>(a.NivelContiguidadFin);
-  NivelPreferenciasIni = static_cast<int8_t>(a.NivelPreferenciasIni);
-  NivelPreferenciasFin = static_cast<int8_t>(a.NivelPreferenciasFin);
-  RespetarProhibiciones = static_cast<uint8_t>(a.RespetarProhibiciones);
-  MostrarCambios = static_cast<uint8_t>(a.MostrarCambios);
-  PosicionPonderadas = a.PosicionPonderadas;
-  SesionesMitadHora = a.SesionesMitadHora;
-  CambioEdificioEnCortes = static_cast<uint8_t>(a.CambioEdificioEnCortes);
-  MinimoSesionesProfesor = static_cast<uint8_t>(a.MinimoSesionesProfesor);
-}
+TAjustesArbol AjustesActuales() { return {AjustesEjecucion, SesionesMitadHora}; }
 
 void TomarCondiciones() {
-  TCondicionesElegidas& c = CondicionesElegidas;
-  c.Potencia = Potencia;
-  c.Ajustes = AjustesActuales();
-  c.OpcionContiguidad = OpcionDeAjustes(c.Ajustes, COND_CONTIGUIDAD);
-  c.TiempoMaxSesion = TiempoMaxSesion;
-  c.TiempoParada = TiempoParada;
-  c.GeneracionAvanzada = GeneracionAvanzada;
+  CondicionesElegidas.Ajustes = AjustesEjecucion;
+  CondicionesElegidas.OpcionContiguidad = OpcionDeAjustes(AjustesActuales(), COND_CONTIGUIDAD);
 }
 
 void CrearEjecucion() {
@@ -226,17 +187,15 @@ void LeerCondiciones() {
   }
   // Without a dialog the tree and the controls keep the options the run started with.
   const TCondicionesElegidas& c = CondicionesElegidas;
-  Potencia = FaseRepaso != 0 ? 1 : c.Potencia;
-  TAjustesCondiciones a = c.Ajustes;
+  TAjustesEjecucion a = c.Ajustes;
+  if (FaseRepaso != 0) a.Potencia = 1;
   // With no contiguity option checked the levels stay as they stand, as the tree leaves them.
   a.NivelContiguidadIni = NivelContiguidadIni;
   a.NivelContiguidadFin = NivelContiguidadFin;
-  AplicarOpcion(a, COND_CONTIGUIDAD, c.OpcionContiguidad, {ModoGeneracion, FaseRepaso, MediasHoras});
-  if (MediasHoras == 0) a.SesionesMitadHora = 0;
-  PonerAjustes(a);
-  TiempoMaxSesion = c.TiempoMaxSesion;
-  TiempoParada = c.TiempoParada;
-  GeneracionAvanzada = c.GeneracionAvanzada;
+  AplicarOpcion({a, SesionesMitadHora}, COND_CONTIGUIDAD, c.OpcionContiguidad,
+                {ModoGeneracion, FaseRepaso, MediasHoras});
+  if (MediasHoras == 0) SesionesMitadHora = 0;
+  AjustesEjecucion = a;
   if (TiempoMaxSesion < 0) TiempoMaxSesion = 0;
   if (TiempoMaxSesion > 59) TiempoMaxSesion = 59;
   if (TiempoParada < 0) TiempoParada = 0;

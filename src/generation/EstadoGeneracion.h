@@ -91,17 +91,15 @@ extern TEnganchesGeneracion EnganchesGeneracion;
 // Contiguity is kept as the option the tree would show, since its levels depend on the mode
 // and the review phase at each reading.
 struct TCondicionesElegidas {
-  uint8_t Potencia = 2;
-  TAjustesCondiciones Ajustes;     // contiguity levels aside
+  TAjustesEjecucion Ajustes;       // contiguity levels aside
   int32_t OpcionContiguidad = -1;  // 0 No, 1 Si, 2 Obligatoria, -1 none checked
-  int32_t TiempoMaxSesion = 0, TiempoParada = 10, GeneracionAvanzada = 0;
 };
 extern TCondicionesElegidas CondicionesElegidas;
 // The run settings as the dialog's controls now stand.
 void TomarCondiciones();
-// The run settings the conditions tree reads and writes, from and into the globals.
-TAjustesCondiciones AjustesActuales();
-void PonerAjustes(const TAjustesCondiciones& a);
+// What the conditions tree reads and writes: the run's settings and the data set's half-hour
+// option themselves.
+TAjustesArbol AjustesActuales();
 
 // ---- Handlers ----
 // Creation of the run: empty labels, Generar and Salir shown, state 0, cursors at the top of

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Palabras.h"
+#include "platform/Dbf.h"
 
 std::string TextoUnidadAsignatura(const TSesion& s) {
   const int32_t prof = ProfEfectivo(s), grupo = GrupoEfectivo(s), aula = AulaEfectivo(s);
@@ -41,6 +45,60 @@ bool RellenarHorarioAsignatura(const std::string& abrev, HorarioAsignatura& h) {
     h.Maximo = std::max(h.Maximo, static_cast<int>(celda.size()));
   }
   return true;
+}
+
+namespace {
+
+constexpr size_t kBloqueMemo = 512;
+
+// A memo's text into the memo file: its block number, written right-aligned into the field.
+std::string AnadirMemo(std::string& dbt, const std::string& texto) {
+  if (texto.empty()) return std::string(10, ' ');
+  const size_t bloque = dbt.size() / kBloqueMemo;
+  dbt += texto;
+  dbt += "\x1A\x1A";
+  dbt.resize((dbt.size() + kBloqueMemo - 1) / kBloqueMemo * kBloqueMemo, '\0');
+  std::string numero = std::to_string(bloque);
+  return std::string(10 - numero.size(), ' ') + numero;
+}
+
+void EscribirBytes(const std::string& ruta, const std::string& bytes) {
+  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  f.close();
+  if (!f) throw ErrorBaseDatos("No se puede escribir la tabla \"" + ruta + "\".");
+}
+
+}  // namespace
+
+void EscribirTablaHorarioAsig(const std::string& carpeta, const HorarioAsignatura& h) {
+  const std::string base = ConstruirRuta(carpeta, "horarioasig");
+  std::error_code ec;
+  for (const char* ext : {".dbf", ".mdx", ".dbt"}) std::filesystem::remove(base + ext, ec);
+  ContenidoDbf c;
+  c.campos = {Campo("N", "S"), Campo("Hora", "C30")};
+  for (int d = 1; d <= 7; ++d) c.campos.push_back({"Dia" + std::to_string(d), TipoCampo::Otro, 10, 0, 'M'});
+  const std::vector<int> desp = Desplazamientos(c.campos);
+  std::string dbt(kBloqueMemo, '\0');  // block 0: the next free block, written at the end
+  for (const HorarioAsignatura::Fila& f : h.Filas) {
+    std::string r(static_cast<size_t>(LongitudRegistro(c.campos)), ' ');
+    EscribirNumeroCampo(c.campos[0], &r[static_cast<size_t>(desp[0])], f.N);
+    EscribirTextoCampo(c.campos[1], &r[static_cast<size_t>(desp[1])], f.Hora);
+    for (size_t d = 0; d < 7; ++d) {
+      std::string texto;
+      if (d < f.Dias.size())
+        for (const std::string& unidad : f.Dias[d]) texto += unidad + "\r\n";
+      r.replace(static_cast<size_t>(desp[2 + d]), 10, AnadirMemo(dbt, texto));
+    }
+    c.registros.push_back(std::move(r));
+  }
+  const uint32_t libre = static_cast<uint32_t>(dbt.size() / kBloqueMemo);
+  for (int i = 0; i < 4; ++i) dbt[static_cast<size_t>(i)] = static_cast<char>((libre >> (8 * i)) & 0xFF);
+  dbt[16] = 0x03;
+  std::string dbf = ComponerDbf(c);
+  dbf[0] = static_cast<char>(0x83);  // dBASE III with a memo file
+  EscribirBytes(base + ".dbt", dbt);
+  EscribirBytes(base + ".dbf", dbf);
 }
 
 Documento MaquetarHorarioAsignatura(const HorarioAsignatura& h, const ImpresionLista& impresion,

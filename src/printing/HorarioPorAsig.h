@@ -27,6 +27,13 @@ std::string TextoUnidadAsignatura(const TSesion& s);
 // with nothing filled, when no subject has it.
 bool RellenarHorarioAsignatura(const std::string& abrev, HorarioAsignatura& horario);
 
+// The table horarioasig.dbf of the folder, made anew from the week (horarioasig.dbf,
+// horarioasig.dbt and any horarioasig.mdx of an earlier print go first): one row per row of
+// the week, ascending, with N, Hora and the memos Dia1 to Dia7, each line of a memo one unit
+// ended by a carriage return and a line feed. The memos go to horarioasig.dbt (dBASE III
+// blocks of 512 bytes). Raises ErrorBaseDatos when a file cannot be written.
+void EscribirTablaHorarioAsig(const std::string& carpeta, const HorarioAsignatura& horario);
+
 // The report: the paper of `impresion` is not used (A4 landscape).
 Documento MaquetarHorarioAsignatura(const HorarioAsignatura& horario, const ImpresionLista& impresion,
                                     const Medidor& medidor);

@@ -87,6 +87,9 @@ int32_t NumeroDeTexto(const std::string& texto) {
 std::string CeldaPortapapeles(const TConfCelda& conf, const TEntidad* entidades, int32_t entidad, int32_t dia,
                               int32_t fila, int32_t linea) {
   const int32_t casilla = dia * CasillasDia() + fila;
+  // Only the ring members standing at this slot give lines, as on the screen: counting every
+  // member of the entity would write a session of several hours once per hour in each of
+  // its cells.
   const std::vector<int32_t> sesiones = SesionesEnParte(conf, entidades, entidad, casilla, linea + 1);
   const int32_t* ocupacion = OcupacionEntidad(entidades, entidad);
   const bool haySesion = ocupacion && casilla >= 0 && casilla < CASILLAS_SEMANA && ocupacion[casilla] >= 0;

@@ -205,6 +205,8 @@ std::optional<std::string> TextoElemento(int32_t tipo, const TLineaCelda& linea,
     }
     case ELEM_HORA:
       if (!primera || !filaValida) return std::nullopt;
+      // Each half shows the start of its own half hour (the lower one 9:30 of 9:30-10:00):
+      // the next row's start would read as the end of the half.
       return LeerCadena(TablaHoras[linea.Fila].Inicio);
     case ELEM_DURA: {
       if (!primera || !filaValida) return std::nullopt;

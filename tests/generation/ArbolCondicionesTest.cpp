@@ -108,8 +108,9 @@ TEST(ArbolCondiciones, OpcionesANivelesYDeVuelta) {
       {COND_CONTIGUIDAD, 2, TModoGeneracion::MoverMarcadas, 2, 2}, {COND_PREFERENCIAS, 2, TModoGeneracion::PonerTodas, 1, 1},
   };
   for (const CasoOpcion& c : casos) {
-    TAjustesCondiciones a;
-    AplicarOpcion(a, c.grupo, c.opcion, {c.modo, 0, 1});
+    TAjustesEjecucion a;
+    int32_t mitadHora = 0;
+    AplicarOpcion({a, mitadHora}, c.grupo, c.opcion, {c.modo, 0, 1});
     int ini = 0, fin = 0;
     switch (c.grupo) {
       case COND_PONDERACION: ini = a.NivelPonderacionIni, fin = a.NivelPonderacionFin; break;
@@ -120,36 +121,38 @@ TEST(ArbolCondiciones, OpcionesANivelesYDeVuelta) {
     EXPECT_EQ(ini, c.ini) << c.grupo << "/" << c.opcion << " " << static_cast<int>(c.modo);
     EXPECT_EQ(fin, c.fin) << c.grupo << "/" << c.opcion << " " << static_cast<int>(c.modo);
     // Opening the dialog again shows the same option checked.
-    EXPECT_EQ(OpcionDeAjustes(a, c.grupo), c.opcion) << c.grupo << "/" << c.opcion;
+    EXPECT_EQ(OpcionDeAjustes({a, mitadHora}, c.grupo), c.opcion) << c.grupo << "/" << c.opcion;
   }
 }
 
 TEST(ArbolCondiciones, LecturaDelArbolConMitadHoraYRepaso) {
   TArbol arbol = ArbolCondicionesInstalado(true);
-  TAjustesCondiciones a;
+  TAjustesEjecucion a;
+  int32_t mitadHora = 1;
   a.PosicionPonderadas = 'F';
-  a.SesionesMitadHora = 1;
   a.NivelContiguidadIni = 2;
-  MarcarArbolDesdeAjustes(arbol, a);
+  MarcarArbolDesdeAjustes(arbol, {a, mitadHora});
   TNodoArbol* pond = BuscarGrupo(arbol, COND_PONDERADAS);
   EXPECT_EQ(OpcionMarcada(*pond), 2);
   EXPECT_EQ(pond->Imagen, 5);  // the group shows its option's image
   // Without half hours the group reads as No and shows No.
-  TAjustesCondiciones leido;
-  LeerAjustesDeArbol(arbol, leido, {TModoGeneracion::PonerTodas, 0, 0});
-  EXPECT_EQ(leido.SesionesMitadHora, 0);
+  TAjustesEjecucion leido;
+  int32_t mitadLeida = 1;
+  const TAjustesArbol lectura{leido, mitadLeida};
+  LeerAjustesDeArbol(arbol, lectura, {TModoGeneracion::PonerTodas, 0, 0});
+  EXPECT_EQ(mitadLeida, 0);
   EXPECT_EQ(OpcionMarcada(*BuscarGrupo(arbol, COND_MITAD_HORA)), 0);
   EXPECT_EQ(leido.PosicionPonderadas, 'F');
   // Review phase 2 searches contiguity from 2 down to 1 whatever is checked.
   MarcarOpcion(*BuscarGrupo(arbol, COND_CONTIGUIDAD), 0);
-  LeerAjustesDeArbol(arbol, leido, {TModoGeneracion::MoverNoCondic, 2, 1});
+  LeerAjustesDeArbol(arbol, lectura, {TModoGeneracion::MoverNoCondic, 2, 1});
   EXPECT_EQ(leido.NivelContiguidadIni, 2);
   EXPECT_EQ(leido.NivelContiguidadFin, 1);
   // A group with nothing checked leaves its settings alone.
   for (TNodoArbol& o : BuscarGrupo(arbol, COND_PREFERENCIAS)->Hijos) o.Marcado = false;
   leido.NivelPreferenciasIni = 1;
   leido.NivelPreferenciasFin = 1;
-  LeerAjustesDeArbol(arbol, leido, {TModoGeneracion::PonerTodas, 0, 1});
+  LeerAjustesDeArbol(arbol, lectura, {TModoGeneracion::PonerTodas, 0, 1});
   EXPECT_EQ(leido.NivelPreferenciasFin, 1);
 }
 

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "generation/EscuelaPrueba.h"
 #include "model/Palabras.h"
+#include "platform/Dbf.h"
 #include "platform/Tabla.h"
 #include "printing/ConexPr.h"
 #include "printing/EstructPr.h"
@@ -485,6 +488,35 @@ TEST_F(ListasInformes, ASubjectsWeekListsItsUnitsByDayAndHour) {
   EXPECT_EQ(h.Filas[0].Dias[0], (std::vector<std::string>{"Ana Ruiz (1A-B12)", "Bea Gil (1B)"}));
   EXPECT_EQ(h.Filas[1].Dias[5], (std::vector<std::string>{"Ana Ruiz (1A-B12)"}));
   EXPECT_TRUE(h.Filas[2].Dias[0].empty());
+
+
+  // Its table: one row per hour, the units of a cell in its day's memo, CR LF after each.
+  CarpetaTemporal carpeta;
+  std::ofstream(carpeta.ruta() / "horarioasig.mdx") << "old";
+  EscribirTablaHorarioAsig(carpeta.str(), h);
+  EXPECT_FALSE(std::filesystem::exists(carpeta.ruta() / "horarioasig.mdx"));
+  const ContenidoDbf tabla = LeerDbf((carpeta.ruta() / "horarioasig.dbf").string());
+  std::ifstream leer(carpeta.ruta() / "horarioasig.dbf", std::ios::binary);
+  EXPECT_EQ(leer.get(), 0x83);  // with a memo file
+  ASSERT_EQ(tabla.campos.size(), 9u);
+  EXPECT_EQ(tabla.campos[8].nombre, "Dia7");
+  EXPECT_EQ(tabla.campos[8].tipoDbf, 'M');
+  ASSERT_EQ(tabla.registros.size(), 6u);
+  const std::vector<int> desp = Desplazamientos(tabla.campos);
+  std::ifstream f(carpeta.ruta() / "horarioasig.dbt", std::ios::binary);
+  const std::string dbt((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  auto memo = [&](size_t fila, size_t dia) {
+    const std::string puntero = tabla.registros[fila].substr(size_t(desp[2 + dia]), 10);
+    if (puntero.find_first_not_of(' ') == std::string::npos) return std::string();
+    const size_t inicio = std::stoul(puntero) * 512;
+    return dbt.substr(inicio, dbt.find("\x1A\x1A", inicio) - inicio);
+  };
+  EXPECT_EQ(LeerNumeroCampo(tabla.campos[0], &tabla.registros[3][size_t(desp[0])]), 6);
+  EXPECT_EQ(LeerTextoCampo(tabla.campos[1], &tabla.registros[3][size_t(desp[1])]), LeerCadena(TablaHoras[6].Texto));
+  EXPECT_EQ(memo(0, 0), "Ana Ruiz (1A-B12)\r\nBea Gil (1B)\r\n");
+  EXPECT_EQ(memo(1, 5), "Ana Ruiz (1A-B12)\r\n");
+  EXPECT_EQ(memo(2, 0), "");
+  EXPECT_EQ(memo(0, 1), "");
 
   Documento d = MaquetarHorarioAsignatura(h, impresion, medidor);
   ASSERT_EQ(d.paginas.size(), 1u);

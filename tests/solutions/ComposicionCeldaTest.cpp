@@ -258,6 +258,10 @@ TEST_F(Celdas, EnMediasHorasCadaMitadTieneSusBandas) {
   EXPECT_EQ(segunda.Partes[0].Sesion, -1);
   EXPECT_EQ(segunda.Partes[0].Fondo, COLOR_BLANCO);
   EXPECT_EQ(TextoCeldaCompuesta(segunda), "x\nMAT ANA .");
+  // "Hora" of each half is the start of its own half hour.
+  EXPECT_EQ(Texto(ELEM_HORA, LineaDe(Grupos, g1, 0, 2), media), LeerCadena(TablaHoras[2].Inicio));
+  EXPECT_EQ(Texto(ELEM_HORA, LineaDe(Grupos, g1, 0, 3), media), LeerCadena(TablaHoras[3].Inicio));
+  EXPECT_NE(LeerCadena(TablaHoras[3].Inicio), LeerCadena(TablaHoras[4].Inicio));
   // The frame goes round the selected half.
   ASSERT_TRUE(SeleccionarCelda(v, 1, 2, true));
   EXPECT_EQ(v.Conf->SelSesion, media);

@@ -150,6 +150,13 @@ TEST_F(Portapapeles, CeldasDeAnchoFijo) {
     EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 0, 0, 0), c.celda) << *c.codigos.begin();
   }
   EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 0, 0, 1), "\t");  // no second session
+  // The two-hour session is written once in each of its hours: its second unit stands an
+  // hour later, not in this cell.
+  Elementos({"As4"});
+  EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 1, 2, 0), "LENG\t");
+  EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 1, 2, 1), "\t");
+  EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 1, 4, 0), "LENG\t");
+  EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 1, 4, 1), "\t");
   EXPECT_EQ(CeldaPortapapeles(conf, Profesores, ana, 4, 0, 0), "\t");  // an empty hour
   // A free text where there is no session: its line, the tab after it.
   TextosLibres[0].Casilla = 4 * 12;

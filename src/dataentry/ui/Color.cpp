@@ -91,15 +91,16 @@ void MuestraColor::MostrarFila(Tabla& t) {
   PonerFuente(static_cast<uint32_t>(fuente));
 }
 
-void ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra) {
-  if (!t.Activa() || (t.Vacia() && !t.EnEdicion())) return;
+bool ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra, const std::string& titulo) {
+  if (!t.Activa() || (t.Vacia() && !t.EnEdicion())) return false;
   TFormColor color(owner);
   TraducirForm(&color);
-  color.setWindowTitle(DesdeCp1252(Traduce("SColorAsigHor", "Color de la asignatura en el horario")));
+  color.setWindowTitle(
+      DesdeCp1252(titulo.empty() ? Traduce("SColorAsigHor", "Color de la asignatura en el horario") : titulo));
   LeerColorTexto(t.Campo("COLORFONDO").Texto(), color.ColorFondo);
   color.EstiloFondo = t.Campo("ESTILOFOND").Entero();
   LeerColorTexto(t.Campo("COLORFUENT").Texto(), color.ColorFuente);
-  if (EjecutarModal(color) != 1) return;
+  if (EjecutarModal(color) != 1) return false;
   if (muestra) {
     muestra->PonerFondo(static_cast<uint32_t>(color.ColorFondo), color.EstiloFondo);
     muestra->PonerFuente(static_cast<uint32_t>(color.ColorFuente));
@@ -109,6 +110,7 @@ void ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra) {
   t.Campo("ESTILOFOND").PonerEntero(color.EstiloFondo);
   t.Campo("COLORFUENT").PonerTexto(std::to_string(color.ColorFuente));
   t.Grabar();
+  return true;
 }
 
 void MuestraColor::PonerFuente(uint32_t color) {

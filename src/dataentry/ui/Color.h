@@ -86,10 +86,11 @@ class TFormColor : public QDialog {
   void PonerMuestra();
 };
 
-// The colour dialog "Color de la asignatura en el horario" over the current row of a
-// subject-name table; on OK the row takes the colours chosen (posted) and the sample, when
-// there is one, shows them. Nothing for a table without a row.
-void ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra);
+// The colour dialog over the current row of a table with colours (subject names,
+// connections), captioned `titulo` (by default "Color de la asignatura en el horario"); on OK
+// the row takes the colours chosen (posted) and the sample, when there is one, shows them.
+// Nothing for a table without a row. True when OK was pressed.
+bool ElegirColoresFila(QWidget* owner, Tabla& t, MuestraColor* muestra, const std::string& titulo = {});
 
 // A colour value kept as decimal text in the tables; `valor` unchanged when the text is empty.
 void LeerColorTexto(const std::string& texto, int32_t& valor);

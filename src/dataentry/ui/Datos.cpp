@@ -1042,6 +1042,9 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
   if (cambio == CambioTabla::Campo) {
     TablasModificadas = 1;
     ModificacionDatos = 1;
+    // The side panel and the solution windows show the record as it now is.
+    ActualizarVentanaPref();
+    VistasSiguenModelo();
     // A new abbreviation goes into every line and teacher line that named the old one.
     if (registro && anterior != LeerCadena(arr[id].ABREV)) {
       const CambiosAbreviatura cambios = tipo == PROFESOR ? LlevarAbrevProfesor(id, anterior)

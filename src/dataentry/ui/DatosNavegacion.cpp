@@ -33,6 +33,7 @@
 #include "platform/Tabla.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
@@ -155,15 +156,6 @@ class EnganchesMarcoDatos : public QObject {
   std::vector<std::pair<Tabla*, std::function<void(Tabla&)>>> anteriores_;
 };
 
-QPushButton* Boton(QWidget* padre, QHBoxLayout* fila, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(DesdeCp1252(texto), padre);
-  b->setObjectName(nombre);
-  b->setAutoDefault(false);
-  b->setFocusPolicy(Qt::TabFocus);
-  fila->addWidget(b);
-  return b;
-}
-
 }  // namespace
 
 // The sort buttons and the add button under each panel's fields.
@@ -183,12 +175,14 @@ void TMarcoDatos::ConstruirOrdenYAltas() {
     ordenar->setObjectName(tipo == PROFESOR ? "LOrdenarProf" : tipo == GRUPO ? "LOrdenarGrup" : "LOrdenarAula");
     capas->addWidget(ordenar);
     for (const Orden& o : ordenes) {
-      QPushButton* b = *o.boton = Boton(panel, capas, o.nombre, o.texto);
+      QPushButton* b = *o.boton = Boton(panel, o.nombre, DesdeCp1252(o.texto), capas);
+      b->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where the typing is
       const std::string indice = o.indice;
       connect(b, &QPushButton::clicked, this, [this, tipo, indice] { OrdenarEntidad(tipo, indice); });
     }
     capas->addStretch(1);
-    anadir = Boton(panel, capas, nombre, texto);
+    anadir = Boton(panel, nombre, DesdeCp1252(texto), capas);
+    anadir->setFocusPolicy(Qt::TabFocus);
     static_cast<QBoxLayout*>(panel->layout())->addLayout(capas);
   };
   fila(Draw3D1, PROFESOR,

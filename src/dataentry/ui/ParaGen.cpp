@@ -16,6 +16,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ui/ModifEstructHorario.h"
 
@@ -28,20 +29,6 @@ QSpinBox* Numero(QWidget* padre, const char* nombre, int minimo, int maximo) {
   campo->setObjectName(nombre);
   campo->setRange(minimo, maximo);
   return campo;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QWidget* campo = nullptr) {
-  auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
-  etiqueta->setObjectName(nombre);
-  if (campo) etiqueta->setBuddy(campo);  // the caption's '&' letter then reaches its field
-  return etiqueta;
-}
-
-QCheckBox* Casilla(QWidget* padre, QLayout* capas, const char* nombre, const char* texto) {
-  auto* casilla = new QCheckBox(QString::fromUtf8(texto), padre);
-  casilla->setObjectName(nombre);
-  capas->addWidget(casilla);
-  return casilla;
 }
 
 }  // namespace
@@ -81,16 +68,16 @@ TFormParaGen::TFormParaGen(QWidget* owner) : QDialog(owner) {
   facil->setFrameShape(QFrame::StyledPanel);
   auto* interruptores = new QVBoxLayout(facil);
   interruptores->addWidget(Etiqueta(facil, "LVantorFacil", "VANTOR facil"));
-  CBMediasHoras = Casilla(facil, interruptores, "CBMediasHoras", "Usar medias horas");
-  CBPrGrAs = Casilla(facil, interruptores, "CBPrGrAs", "Usar Vista Pr/Gr/As");
-  CBProfIndet = Casilla(facil, interruptores, "CBProfIndet", "Usar profesor indeterminado");
-  CBAulaIndet = Casilla(facil, interruptores, "CBAulaIndet", "Usar aula indeterminada");
-  CBAulasAlter = Casilla(facil, interruptores, "CBAulasAlter", "Usar aulas alternativas ");
-  CBConexFlex = Casilla(facil, interruptores, "CBConexFlex", "Usar Conexiones flexibles");
-  CBMacrosPref = Casilla(facil, interruptores, "CBMacrosPref", "Usar macros para definir preferencias");
+  CBMediasHoras = Casilla(facil, "CBMediasHoras", "Usar medias horas", interruptores);
+  CBPrGrAs = Casilla(facil, "CBPrGrAs", "Usar Vista Pr/Gr/As", interruptores);
+  CBProfIndet = Casilla(facil, "CBProfIndet", "Usar profesor indeterminado", interruptores);
+  CBAulaIndet = Casilla(facil, "CBAulaIndet", "Usar aula indeterminada", interruptores);
+  CBAulasAlter = Casilla(facil, "CBAulasAlter", "Usar aulas alternativas ", interruptores);
+  CBConexFlex = Casilla(facil, "CBConexFlex", "Usar Conexiones flexibles", interruptores);
+  CBMacrosPref = Casilla(facil, "CBMacrosPref", "Usar macros para definir preferencias", interruptores);
   capas->addWidget(facil);
-  CBNoNuevosNomasgProfGrupAula = Casilla(this, capas, "CBNoNuevosNomasgProfGrupAula",
-                                         "Impedir cambiar nombres de asigs, profes, grupos y aulas.");
+  CBNoNuevosNomasgProfGrupAula =
+      Casilla(this, "CBNoNuevosNomasgProfGrupAula", "Impedir cambiar nombres de asigs, profes, grupos y aulas.", capas);
 
   auto* estructura = new QHBoxLayout;
   BEstructHor = new QPushButton(QString::fromUtf8("Cambiar la estructura del horario"), this);
@@ -103,19 +90,9 @@ TFormParaGen::TFormParaGen(QWidget* owner) : QDialog(owner) {
   estructura->addWidget(explica, 1);
   capas->addLayout(estructura);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch(1);
-  BOK = new QPushButton("&OK", this);
-  BOK->setObjectName("BOK");
-  BOK->setDefault(true);
-  BCancelar = new QPushButton("&Cancelar", this);
-  BCancelar->setObjectName("BCancelar");
-  botones->addWidget(BOK);
-  botones->addWidget(BCancelar);
-  capas->addLayout(botones);
+  BotonesOkCancelar(*this, capas, BOK, BCancelar, true);
 
   connect(BOK, &QPushButton::clicked, this, &TFormParaGen::BOKClick);
-  connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
   connect(BEstructHor, &QPushButton::clicked, this, &TFormParaGen::BEstructHorClick);
   FormCreate();
 }

@@ -16,7 +16,7 @@
 #include "dataentry/ui/Datos.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
-#include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
@@ -110,10 +110,10 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget* owner) : QDialog(o
   LTexto->setWordWrap(true);
   LTexto->setStyleSheet("font-weight: bold; color: maroon;");
   LTexto->setMinimumHeight(LTexto->fontMetrics().lineSpacing() * 2);
-  BAnterior = BotonNombrado(Draw3D1, "BAnterior", "&Anterior");
-  BSiguiente = BotonNombrado(Draw3D1, "BSiguiente", "&Siguiente");
-  BAyuda = BotonNombrado(Draw3D1, "BAyuda", "A&yuda");
-  BCerrar = BotonNombrado(Draw3D1, "BCerrar", "&Cerrar");
+  BAnterior = Boton(Draw3D1, "BAnterior", "&Anterior");
+  BSiguiente = Boton(Draw3D1, "BSiguiente", "&Siguiente");
+  BAyuda = Boton(Draw3D1, "BAyuda", "A&yuda");
+  BCerrar = Boton(Draw3D1, "BCerrar", "&Cerrar");
   capas->addWidget(LTitulo, 0, 0);
   capas->addWidget(LTexto, 1, 0);
   auto* botones = new QGridLayout;

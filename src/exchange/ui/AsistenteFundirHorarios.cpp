@@ -14,20 +14,13 @@
 #include "platform/Estado.h"
 #include "platform/ui/Arrastre.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 
 TFormAsistenteFundirHorarios* FormAsistenteFundirHorarios = nullptr;
 
 namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, bool variable = false) {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setObjectName(nombre);
-  l->setWordWrap(true);
-  if (variable) l->setProperty("textoVariable", true);  // filled by the wizard, not translated
-  return l;
-}
 
 QString SinCarpeta(const QString& ruta) { return ruta.mid(ruta.lastIndexOf(QRegularExpression("[/\\\\]")) + 1); }
 
@@ -51,10 +44,10 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   LTexto12 = Etiqueta(Draw3D1, "LTexto12",
                       "Los horarios deben haberse hecho con la versi\xC3\xB3n 6 del programa o una posterior; "
                       "los anteriores pueden abrirse y guardarse de nuevo antes.");
-  BHorario1 = BotonNombrado(Draw3D1, "BHorario1", "&Horario &1");
-  BHorario2 = BotonNombrado(Draw3D1, "BHorario2", "&Horario &2");
-  LHorario11 = Etiqueta(Draw3D1, "LHorario11", "", true);
-  LHorario12 = Etiqueta(Draw3D1, "LHorario12", "", true);
+  BHorario1 = Boton(Draw3D1, "BHorario1", "&Horario &1");
+  BHorario2 = Boton(Draw3D1, "BHorario2", "&Horario &2");
+  LHorario11 = EtiquetaVariable(Draw3D1, "LHorario11");
+  LHorario12 = EtiquetaVariable(Draw3D1, "LHorario12");
   paso1->addWidget(LTexto11, 0, 0, 1, 2);
   paso1->addWidget(LTexto12, 1, 0, 1, 2);
   paso1->addWidget(BHorario1, 2, 0);
@@ -79,17 +72,17 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   paso2->addWidget(Etiqueta(Draw3D2, "LColHoras", "Horas"), 2, 1);
   paso2->addWidget(Etiqueta(Draw3D2, "LColComienzo", "Comienzo"), 2, 2);
   paso2->addWidget(Etiqueta(Draw3D2, "LColCombinado", "Horario combinado"), 2, 3);
-  LHorario21 = Etiqueta(Draw3D2, "LHorario21", "", true);
-  LHorario22 = Etiqueta(Draw3D2, "LHorario22", "", true);
-  LnHoras1 = Etiqueta(Draw3D2, "LnHoras1", "", true);
-  LnHoras2 = Etiqueta(Draw3D2, "LnHoras2", "", true);
+  LHorario21 = EtiquetaVariable(Draw3D2, "LHorario21");
+  LHorario22 = EtiquetaVariable(Draw3D2, "LHorario22");
+  LnHoras1 = EtiquetaVariable(Draw3D2, "LnHoras1");
+  LnHoras2 = EtiquetaVariable(Draw3D2, "LnHoras2");
   EdCom1 = new QLineEdit(Draw3D2);
   EdCom1->setObjectName("EdCom1");
   EdCom2 = new QLineEdit(Draw3D2);
   EdCom2->setObjectName("EdCom2");
   for (QLineEdit* e : {EdCom1, EdCom2}) e->setMaximumWidth(60);
-  LComHor = Etiqueta(Draw3D2, "LComHor", "", true);
-  LFinHor = Etiqueta(Draw3D2, "LFinHor", "", true);
+  LComHor = EtiquetaVariable(Draw3D2, "LComHor");
+  LFinHor = EtiquetaVariable(Draw3D2, "LFinHor");
   paso2->addWidget(LHorario21, 3, 0);
   paso2->addWidget(LnHoras1, 3, 1);
   paso2->addWidget(EdCom1, 3, 2);
@@ -115,13 +108,14 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   raiz->addStretch();
 
   auto* banda = new QHBoxLayout;
-  BAnterior = BotonNombrado(this, "BAnterior", "&Anterior");
-  BSiguiente = BotonNombrado(this, "BSiguiente", "&Siguiente");
-  BAyuda = BotonNombrado(this, "BAyuda", "A&yuda");
-  BCerrar = BotonNombrado(this, "BCerrar", "&Cerrar");
+  BAnterior = Boton(this, "BAnterior", "&Anterior");
+  BSiguiente = Boton(this, "BSiguiente", "&Siguiente");
+  BAyuda = Boton(this, "BAyuda", "A&yuda");
+  BCerrar = Boton(this, "BCerrar", "&Cerrar");
   banda->addStretch();
   for (QPushButton* b : {BAnterior, BSiguiente, BAyuda, BCerrar}) banda->addWidget(b);
   raiz->addLayout(banda);
+  for (QLabel* l : findChildren<QLabel*>()) l->setWordWrap(true);  // the fixed size holds the long texts
   setFixedSize(507, 244);
 
   connect(BHorario1, &QPushButton::clicked, this, [this] { BHorario1Click(BHorario1); });

@@ -47,10 +47,7 @@ TFormNube::TFormNube(QWidget* owner) : QDialog(owner) {
   ProgresoNube->setObjectName("ProgresoNube");
   ProgresoNube->setRange(0, 1000);
   ProgresoNube->hide();
-  BOK = new QPushButton("OK", this);
-  BOK->setObjectName("BOK");
-  BCancel = new QPushButton("Cancelar", this);
-  BCancel->setObjectName("BCancel");
+  QHBoxLayout* botones = FilaOkCancelar(this, BOK, "BOK", BCancel, "BCancel");
   BBorrar = new QPushButton("Borrar archivo", this);
   BBorrar->setObjectName("BBorrar");
   BBorrar->setDefault(true);
@@ -61,9 +58,7 @@ TFormNube::TFormNube(QWidget* owner) : QDialog(owner) {
   nombre->addWidget(EdNombre, 1);
   columna->addLayout(nombre);
   columna->addWidget(ProgresoNube);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  for (QPushButton* b : {BOK, BCancel, BBorrar}) botones->addWidget(b);
+  botones->addWidget(BBorrar);
   columna->addLayout(botones);
 
   connect(BOK, &QPushButton::clicked, this, &TFormNube::BOKClick);

@@ -27,6 +27,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ui/Main.h"
 
@@ -183,50 +184,40 @@ TFormVerCambios::TFormVerCambios(QWidget* owner) : QDialog(owner) {
   LActual->setObjectName("LActual");
   arriba->addWidget(LCombinaciones);
   arriba->addWidget(LActual);
-  auto boton = [this, arriba](QPushButton*& b, const char* nombre, const char* texto) {
-    b = new QPushButton(QString::fromUtf8(texto), this);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    arriba->addWidget(b);
-  };
-  boton(BPonerDesplazadas, "BPonerDesplazadas", "Poner desplazadas (&Generar)");
-  boton(BPoner, "BPoner", "&Poner");
-  boton(BNoPoner, "BNoPoner", "&No poner");
-  boton(BAlto, "BAlto", "&Alto");
-  boton(BPrimera, "BPrimera", "&Primera");
-  boton(BAnterior, "BAnterior", "&Anterior");
-  boton(BSiguiente, "BSiguiente", "&Siguiente");
-  boton(BUltima, "BUltima", "&Última");
-  boton(BSalvarEstado, "BSalvarEstado", "Salvar &estado actual");
+  BPonerDesplazadas = Boton(this, "BPonerDesplazadas", "Poner desplazadas (&Generar)", arriba);
+  BPoner = Boton(this, "BPoner", "&Poner", arriba);
+  BNoPoner = Boton(this, "BNoPoner", "&No poner", arriba);
+  BAlto = Boton(this, "BAlto", "&Alto", arriba);
+  BPrimera = Boton(this, "BPrimera", "&Primera", arriba);
+  BAnterior = Boton(this, "BAnterior", "&Anterior", arriba);
+  BSiguiente = Boton(this, "BSiguiente", "&Siguiente", arriba);
+  BUltima = Boton(this, "BUltima", "&Última", arriba);
+  BSalvarEstado = Boton(this, "BSalvarEstado", "Salvar &estado actual", arriba);
   arriba->addStretch();
   raiz->addLayout(arriba);
 
   // Valuation of the proposal beside the current solution, and the legend of the colours.
   auto* valoracion = new QGridLayout;
-  auto etiqueta = [this](const char* nombre, const char* texto) {
-    auto* l = new QLabel(QString::fromUtf8(texto), this);
-    l->setObjectName(nombre);
-    return l;
-  };
-  valoracion->addWidget(etiqueta("LValoracion", "Valoración "), 0, 0);
+  valoracion->addWidget(Etiqueta(this, "LValoracion", "Valoración "), 0, 0);
   const char* titulos[7] = {"Huecos en Profesores", "Media", "'x'", "'p'", "Ponderación:", "Alternas:", "Total"};
-  for (int i = 0; i < 7; ++i) valoracion->addWidget(etiqueta(("LTit" + std::to_string(i)).c_str(), titulos[i]), 0, i + 1);
-  valoracion->addWidget(etiqueta("LEstadoActual", "Estado actual"), 1, 0);
-  LPropuesta = etiqueta("LPropuesta", "Propuesta");
+  for (int i = 0; i < 7; ++i)
+    valoracion->addWidget(Etiqueta(this, ("LTit" + std::to_string(i)).c_str(), titulos[i]), 0, i + 1);
+  valoracion->addWidget(Etiqueta(this, "LEstadoActual", "Estado actual"), 1, 0);
+  LPropuesta = Etiqueta(this, "LPropuesta", "Propuesta");
   valoracion->addWidget(LPropuesta, 2, 0);
   QLabel** propuestas[7] = {&labHuecosp, &labHuecospm, &labxp, &labpp, &labPonder, &labAlter, &labValor};
   QLabel** actuales[7] = {&labHuecosp0, &labHuecospm0, &labxp0, &labpp0, &labPonder0, &labAlter0, &labValor0};
   const char* nombres[7] = {"labHuecosp", "labHuecospm", "labxp", "labpp", "labPonder", "labAlter", "labValor"};
   for (int i = 0; i < 7; ++i) {
-    *actuales[i] = etiqueta((std::string(nombres[i]) + "0").c_str(), "");
-    *propuestas[i] = etiqueta(nombres[i], "");
+    *actuales[i] = Etiqueta(this, (std::string(nombres[i]) + "0").c_str(), "");
+    *propuestas[i] = Etiqueta(this, nombres[i], "");
     valoracion->addWidget(*actuales[i], 1, i + 1);
     valoracion->addWidget(*propuestas[i], 2, i + 1);
   }
   const std::pair<const char*, QColor> leyenda[3] = {
       {"Destino", Qt::cyan}, {"Origen", QColor(0, 255, 0)}, {"Origen y destino", Qt::yellow}};
   for (int i = 0; i < 3; ++i) {
-    QLabel* l = etiqueta(("LLeyenda" + std::to_string(i)).c_str(), leyenda[i].first);
+    QLabel* l = Etiqueta(this, ("LLeyenda" + std::to_string(i)).c_str(), leyenda[i].first);
     l->setStyleSheet(QString("background: %1; padding: 1px 6px;").arg(leyenda[i].second.name()));
     valoracion->addWidget(l, i, 9);
   }

@@ -38,6 +38,7 @@
 #include "platform/Tabla.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
@@ -54,19 +55,11 @@ constexpr int kCuadrito = 3, kAnchoCaja = 210, kAltoCaja = 141, kIzquierdaCaja =
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int ancho, int alto = 18) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  l->setGeometry(x, y, ancho, alto);
-  return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, int x, int y, int ancho, int alto = 28) {
-  auto* b = new QPushButton(Q(texto), padre);
-  b->setObjectName(nombre);
-  b->setGeometry(x, y, ancho, alto);
-  b->setAutoDefault(false);
-  return b;
+// The control at x, y with the size given: this window is laid out by hand.
+template <class W>
+W* En(W* control, int x, int y, int ancho, int alto) {
+  control->setGeometry(x, y, ancho, alto);
+  return control;
 }
 
 QString Reloj(double segundos) {
@@ -91,6 +84,33 @@ QIcon IconoImagen(int imagen) {
 }
 
 }  // namespace
+
+std::string TextoComprobaciones(const std::string& titulo) {
+  constexpr size_t kMostrados = 10;
+  std::vector<const TFilaError*> errores;
+  for (const TFilaError& f : FilasErrores())
+    if (f.Linea >= 0) errores.push_back(&f);
+  if (errores.empty())  // findings bound to no row stopped it: those are the reason
+    for (const TFilaError& f : FilasErrores()) errores.push_back(&f);
+  std::string texto = titulo + "\n";
+  for (size_t i = 0; i < errores.size() && i < kMostrados; ++i) texto += "\n - " + errores[i]->Texto;
+  if (errores.size() > kMostrados)
+    texto += "\n" + FormatearTexto(Traduce("SMasErrores", "... y %d m\xE1s."),
+                                   {static_cast<int>(errores.size() - kMostrados)});
+  return texto + "\n\n" +
+         Traduce("SVerListaErrores", "La lista de errores, bajo las p\xE1ginas de datos, los muestra todos.");
+}
+
+std::string ResumenColocadas() {
+  int colocadas = 0, sinColocar = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) {
+    if (!LineaReal(Sesiones[i])) continue;
+    if (Sesiones[i].Posicion >= 0) ++colocadas;
+    else ++sinColocar;
+  }
+  return FormatearTexto(Traduce("SResumenGeneracion", "Sesiones colocadas: %d. Sin colocar: %d."),
+                        {colocadas, sinColocar});
+}
 
 // The occupancy mini-grid: one row per group, one 3-pixel column per slot (or per hour
 // without half hours), in the colour of the subject placed there.
@@ -144,14 +164,14 @@ TFormGenerar::TFormGenerar(QWidget* owner) : QDialog(owner) {
   setAutoFillBackground(true);
   setStyleSheet("TFormGenerar { background: #dfe6ee; border: 2px solid #5a6f8a; }");
 
-  Etiqueta(this, "LTitulo", Q("Generar"), 16, 8, 300, 22)->setStyleSheet("font-weight: bold; font-size: 14px;");
+  En(Etiqueta(this, "LTitulo", Q("Generar")), 16, 8, 300, 22)->setStyleSheet("font-weight: bold; font-size: 14px;");
   TreeCondiciones = new QTreeWidget(this);
   TreeCondiciones->setObjectName("TreeCondiciones");
   TreeCondiciones->setHeaderHidden(true);
   TreeCondiciones->setGeometry(16, 36, 300, 177);
   connect(TreeCondiciones, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int) { ItemCambiado(i); });
 
-  Etiqueta(this, "LPotencia", Q("Potencia:"), 16, 222, 70);
+  En(Etiqueta(this, "LPotencia", Q("Potencia:")), 16, 222, 70, 18);
   TrackBarPotencia = new QSlider(Qt::Horizontal, this);
   TrackBarPotencia->setObjectName("TrackBarPotencia");
   TrackBarPotencia->setRange(1, 6);
@@ -160,15 +180,15 @@ TFormGenerar::TFormGenerar(QWidget* owner) : QDialog(owner) {
   TrackBarPotencia->setTickPosition(QSlider::TicksBelow);
   TrackBarPotencia->setValue(2);
   TrackBarPotencia->setGeometry(86, 220, 230, 24);
-  Etiqueta(this, "LEscala", Q("  1        2        3       4        5        6 "), 86, 244, 230);
+  En(Etiqueta(this, "LEscala", Q("  1        2        3       4        5        6 ")), 86, 244, 230, 18);
 
-  Etiqueta(this, "LTiempoMaxSesion", Q("Tiempo máximo por sesión (en minutos):"), 16, 268, 252);
+  En(Etiqueta(this, "LTiempoMaxSesion", Q("Tiempo máximo por sesión (en minutos):")), 16, 268, 252, 18);
   EdTiempoMaxSesion = new QSpinBox(this);
   EdTiempoMaxSesion->setObjectName("EdTiempoMaxSesion");
   EdTiempoMaxSesion->setRange(-99, 99);
   EdTiempoMaxSesion->setGeometry(270, 266, 46, 22);
-  Etiqueta(this, "LSinLimite", Q("( 0 - Sin límite de tiempo)"), 16, 288, 240);
-  Etiqueta(this, "LTiempoParada", Q("Tiempo de parada (en segundos):"), 16, 314, 240);
+  En(Etiqueta(this, "LSinLimite", Q("( 0 - Sin límite de tiempo)")), 16, 288, 240, 18);
+  En(Etiqueta(this, "LTiempoParada", Q("Tiempo de parada (en segundos):")), 16, 314, 240, 18);
   EdTiempoParada = new QSpinBox(this);
   EdTiempoParada->setObjectName("EdTiempoParada");
   EdTiempoParada->setRange(-99, 99);
@@ -179,7 +199,7 @@ TFormGenerar::TFormGenerar(QWidget* owner) : QDialog(owner) {
   CBGenAvanzada->setGeometry(16, 342, 200, 22);
   connect(CBGenAvanzada, &QCheckBox::clicked, this, [this] { CBGenAvanzadaClick(); });
 
-  BConfGenAv = Boton(this, "BConfGenAv", "Modificar &configuraciones", 16, 370, 170, 26);
+  BConfGenAv = En(Boton(this, "BConfGenAv", Q("Modificar &configuraciones")), 16, 370, 170, 26);
   connect(BConfGenAv, &QPushButton::clicked, this, [this] { BConfGenAvClick(); });
   wwDBNavigatorConfGen = new QWidget(this);
   wwDBNavigatorConfGen->setObjectName("wwDBNavigatorConfGen");
@@ -205,10 +225,10 @@ TFormGenerar::TFormGenerar(QWidget* owner) : QDialog(owner) {
   wwDBEditConfGen->setObjectName("wwDBEditConfGen");
   wwDBEditConfGen->setReadOnly(true);
   wwDBEditConfGen->setGeometry(16, 400, 300, 50);
-  LCombEncontradas = Etiqueta(this, "LCombEncontradas", Q("Combinaciones encontradas:"), 16, 458, 170);
-  labCombEncontradas = Etiqueta(this, "labCombEncontradas", "", 190, 458, 120);
+  LCombEncontradas = En(Etiqueta(this, "LCombEncontradas", Q("Combinaciones encontradas:")), 16, 458, 170, 18);
+  labCombEncontradas = En(Etiqueta(this, "labCombEncontradas", ""), 190, 458, 120, 18);
 
-  labTextoGen = Etiqueta(this, "labTextoGen", "", 340, 36, 356, 64);
+  labTextoGen = En(Etiqueta(this, "labTextoGen", ""), 340, 36, 356, 64);
   labTextoGen->setWordWrap(true);
   labTextoGen->setAlignment(Qt::AlignCenter);
   labTextoGen->setStyleSheet("font-weight: bold; color: #1a3d7c; background: #f4f7fb; border: 1px solid #9fb0c6;");
@@ -219,29 +239,29 @@ TFormGenerar::TFormGenerar(QWidget* owner) : QDialog(owner) {
   const char* nombresValor[6] = {"labPond", "labAlter", "labContig", "labPrefer", "labProhib", "labPot"};
   for (int i = 0; i < 6; ++i) {
     const int x = 340 + (i % 2) * 180, y = 110 + (i / 2) * 22;
-    Etiqueta(this, niveles[i].first, Q(niveles[i].second), x, y, 100);
-    *valores[i] = Etiqueta(this, nombresValor[i], "", x + 100, y, 70);
+    En(Etiqueta(this, niveles[i].first, Q(niveles[i].second)), x, y, 100, 18);
+    *valores[i] = En(Etiqueta(this, nombresValor[i], ""), x + 100, y, 70, 18);
   }
-  Etiqueta(this, "LMemoriaOcupada", Q("Memoria ocupada:"), 340, 184, 120);
-  labMemDisp = Etiqueta(this, "labMemDisp", "", 460, 184, 120);
-  Etiqueta(this, "LSesiones", Q("SESIONES:"), 340, 212, 100)->setStyleSheet("font-weight: bold;");
-  Etiqueta(this, "LTotal", Q("Total:"), 340, 234, 80);
-  labTotSes = Etiqueta(this, "labTotSes", "", 420, 234, 80);
-  Etiqueta(this, "LActual", Q("Actual:"), 340, 256, 80);
-  labActSes = Etiqueta(this, "labActSes", "", 420, 256, 80);
-  Etiqueta(this, "LSinColocar", Q("Sin colocar:"), 340, 278, 80);
-  labSinColSes = Etiqueta(this, "labSinColSes", "", 420, 278, 80);
-  Etiqueta(this, "LClockTotal", Q("Tiempo total"), 530, 212, 160);
-  OvcClockTotal = Etiqueta(this, "OvcClockTotal", "00:00:00", 530, 232, 160, 26);
-  Etiqueta(this, "LClockSesion", Q("Tiempo sesión actual"), 530, 264, 160);
-  OvcClockSesion = Etiqueta(this, "OvcClockSesion", "00:00:00", 530, 284, 160, 26);
+  En(Etiqueta(this, "LMemoriaOcupada", Q("Memoria ocupada:")), 340, 184, 120, 18);
+  labMemDisp = En(Etiqueta(this, "labMemDisp", ""), 460, 184, 120, 18);
+  En(Etiqueta(this, "LSesiones", Q("SESIONES:")), 340, 212, 100, 18)->setStyleSheet("font-weight: bold;");
+  En(Etiqueta(this, "LTotal", Q("Total:")), 340, 234, 80, 18);
+  labTotSes = En(Etiqueta(this, "labTotSes", ""), 420, 234, 80, 18);
+  En(Etiqueta(this, "LActual", Q("Actual:")), 340, 256, 80, 18);
+  labActSes = En(Etiqueta(this, "labActSes", ""), 420, 256, 80, 18);
+  En(Etiqueta(this, "LSinColocar", Q("Sin colocar:")), 340, 278, 80, 18);
+  labSinColSes = En(Etiqueta(this, "labSinColSes", ""), 420, 278, 80, 18);
+  En(Etiqueta(this, "LClockTotal", Q("Tiempo total")), 530, 212, 160, 18);
+  OvcClockTotal = En(Etiqueta(this, "OvcClockTotal", "00:00:00"), 530, 232, 160, 26);
+  En(Etiqueta(this, "LClockSesion", Q("Tiempo sesión actual")), 530, 264, 160, 18);
+  OvcClockSesion = En(Etiqueta(this, "OvcClockSesion", "00:00:00"), 530, 284, 160, 26);
   for (QLabel* c : {OvcClockTotal, OvcClockSesion})
     c->setStyleSheet("font-family: monospace; font-size: 18px; color: #0b3; background: #102010; padding-left: 6px;");
 
-  BGenerar = Boton(this, "BGenerar", "&Generar", 340, 380, 120);
-  BParar = Boton(this, "BParar", "&Parar", 340, 414, 120);
-  BSigSes = Boton(this, "BSigSes", "S&altar Sesión", 340, 448, 120);
-  BSalir = Boton(this, "BSalir", "&Salir", 340, 482, 120);
+  BGenerar = En(Boton(this, "BGenerar", Q("&Generar")), 340, 380, 120, 28);
+  BParar = En(Boton(this, "BParar", Q("&Parar")), 340, 414, 120, 28);
+  BSigSes = En(Boton(this, "BSigSes", Q("S&altar Sesión")), 340, 448, 120, 28);
+  BSalir = En(Boton(this, "BSalir", Q("&Salir")), 340, 482, 120, 28);
   connect(BGenerar, &QPushButton::clicked, this, [this] { BGenerarClick(); });
   connect(BParar, &QPushButton::clicked, this, [this] { BPararClick(); });
   connect(BSigSes, &QPushButton::clicked, this, [this] { BSigSesClick(); });
@@ -373,9 +393,24 @@ void TFormGenerar::Ejecutar(void (*paso)()) {
   MostrarPanel();
   paso();
   enMarcha_ = false;
+  // The run is over at "* * * FIN * * *": its time stays as it ended.
+  if (PanelGeneracion.Terminada) {
+    RelojTotal.Detener();
+    RelojSesion.Detener();
+  }
   MostrarPanel();
   DGCuadritos->update();
-  if (PanelGeneracion.ResultadoModal != 0) done(PanelGeneracion.ResultadoModal);
+  if (PanelGeneracion.ResultadoModal != 0) {
+    if (PanelGeneracion.MostrarDatos && HayErrores) AvisarComprobaciones();
+    done(PanelGeneracion.ResultadoModal);
+  }
+}
+
+void TFormGenerar::AvisarComprobaciones() {
+  const std::string titulo =
+      Traduce("SGenParadaComprob", "Las comprobaciones de los datos han detenido la generaci\xF3n.");
+  labTextoGen->setText(DesdeCp1252(titulo));
+  MensajeDlg(TextoComprobaciones(titulo), TituloAtencion, IconoDialogo::Atencion);
 }
 
 void TFormGenerar::BGenerarClick() {
@@ -519,9 +554,7 @@ bool TFormGenerar::ElegirOpcion(int grupo, int opcion) {
 
 void TFormGenerar::LeerCondiciones() {
   Potencia = static_cast<uint8_t>(FaseRepaso != 0 ? 1 : TrackBarPotencia->value());
-  TAjustesCondiciones a = AjustesActuales();
-  LeerAjustesDeArbol(Arbol, a, {ModoGeneracion, FaseRepaso, MediasHoras});
-  PonerAjustes(a);
+  LeerAjustesDeArbol(Arbol, AjustesActuales(), {ModoGeneracion, FaseRepaso, MediasHoras});
   SincronizarMarcas();
   TiempoMaxSesion = std::clamp(EdTiempoMaxSesion->value(), 0, 59);
   EdTiempoMaxSesion->setValue(TiempoMaxSesion);
@@ -586,6 +619,9 @@ void LanzarGeneracion(const std::string& modo) {
     InstalarEscritorIncidencias(nullptr);
   }
   FormGenerar = nullptr;
+  // After a run the status line says how it left the timetable.
+  if (MainForm && HayErrores == 0 && SolucionEnMemoria && UltimaSesion >= 0)
+    MainForm->PonerEstado(DesdeCp1252(ResumenColocadas()));
   // Findings of the checks that stopped the run are listed under the data.
   if (MainForm && HayErrores) MainForm->AjustarPaneles();
   if (MainForm && HayErrores == 0 &&

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "platform/ui/Nombrado.h"
+
 namespace {
 std::function<int(QDialog&)> ejecutor;
 }  // namespace
@@ -15,23 +17,19 @@ int EjecutarModal(QDialog& dialogo) {
 
 void InstalarEjecutorModal(std::function<int(QDialog&)> nuevo) { ejecutor = std::move(nuevo); }
 
-void BotonesOkCancelar(QDialog& dialogo, QBoxLayout* capas, QPushButton*& ok, QPushButton*& cancelar) {
+QHBoxLayout* FilaOkCancelar(QWidget* padre, QPushButton*& ok, const char* nombreOk, QPushButton*& cancelar,
+                            const char* nombreCancelar, bool atajos) {
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);
-  ok = new QPushButton("OK", &dialogo);
-  ok->setObjectName("BOK");
-  ok->setDefault(true);
-  cancelar = new QPushButton("Cancelar", &dialogo);
-  cancelar->setObjectName("BCancelar");
+  ok = Nombrado(new QPushButton(atajos ? "&OK" : "OK", padre), nombreOk);
+  cancelar = Nombrado(new QPushButton(atajos ? "&Cancelar" : "Cancelar", padre), nombreCancelar);
   botones->addWidget(ok);
   botones->addWidget(cancelar);
-  capas->addLayout(botones);
-  QObject::connect(cancelar, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.done(2); });
+  return botones;
 }
 
-QPushButton* BotonNombrado(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
-  b->setAutoDefault(false);
-  return b;
+void BotonesOkCancelar(QDialog& dialogo, QBoxLayout* capas, QPushButton*& ok, QPushButton*& cancelar, bool atajos) {
+  capas->addLayout(FilaOkCancelar(&dialogo, ok, "BOK", cancelar, "BCancelar", atajos));
+  ok->setDefault(true);
+  QObject::connect(cancelar, &QPushButton::clicked, &dialogo, [&dialogo] { dialogo.done(2); });
 }

@@ -5,6 +5,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -17,8 +18,11 @@ void InstalarEjecutorModal(std::function<int(QDialog&)> ejecutor);
 
 // The row of "OK" (BOK, the default button) and "Cancelar" (BCancelar) at the foot of one of
 // our dialogs, added to `capas`; "Cancelar" closes the dialog with 2, OK is the caller's.
-void BotonesOkCancelar(QDialog& dialogo, QBoxLayout* capas, QPushButton*& ok, QPushButton*& cancelar);
+// With `atajos` their captions are "&OK" and "&Cancelar".
+void BotonesOkCancelar(QDialog& dialogo, QBoxLayout* capas, QPushButton*& ok, QPushButton*& cancelar,
+                       bool atajos = false);
 
-// A button of one of our windows: its component name, its text (UTF-8), and Enter in the
-// window does not press it.
-QPushButton* BotonNombrado(QWidget* padre, const char* nombre, const char* texto);
+// The same pair, right-aligned in a new row, for a page or window whose OK and Cancelar have
+// other names: neither is the default and neither closes anything by itself.
+QHBoxLayout* FilaOkCancelar(QWidget* padre, QPushButton*& ok, const char* nombreOk, QPushButton*& cancelar,
+                            const char* nombreCancelar, bool atajos = false);

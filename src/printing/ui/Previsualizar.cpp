@@ -17,6 +17,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "printing/ExportarInforme.h"
 #include "printing/ui/PintorInforme.h"
@@ -25,12 +26,6 @@
 namespace {
 
 constexpr double ZOOM_MINIMO = 0.25, ZOOM_MAXIMO = 4.0;
-
-QPushButton* Boton(QWidget* padre, QHBoxLayout* fila, const char* nombre, const char* texto) {
-  QPushButton* b = BotonNombrado(padre, nombre, texto);
-  fila->addWidget(b);
-  return b;
-}
 
 void AvisoArchivo(const std::string& ruta) {
   MensajeDlg(FormatearTexto(Traduce("SNoSeEscribe", "No se puede escribir el archivo %s"), {ruta}), TituloAtencion,
@@ -49,25 +44,25 @@ TFormPrevisualizar::TFormPrevisualizar(QWidget* owner, const Documento& document
   auto* capas = new QVBoxLayout(this);
   auto* barra = new QHBoxLayout;
   capas->addLayout(barra);
-  BPrimera = Boton(this, barra, "BPrimera", "|<");
-  BAnterior = Boton(this, barra, "BAnterior", "<");
+  BPrimera = Boton(this, "BPrimera", "|<", barra);
+  BAnterior = Boton(this, "BAnterior", "<", barra);
   LPagina = new QLabel(this);
   LPagina->setObjectName("LPagina");
   LPagina->setProperty("textoVariable", true);
   LPagina->setMinimumWidth(120);
   LPagina->setAlignment(Qt::AlignCenter);
   barra->addWidget(LPagina);
-  BSiguiente = Boton(this, barra, "BSiguiente", ">");
-  BUltima = Boton(this, barra, "BUltima", ">|");
+  BSiguiente = Boton(this, "BSiguiente", ">", barra);
+  BUltima = Boton(this, "BUltima", ">|", barra);
   barra->addSpacing(12);
-  BZoomMenos = Boton(this, barra, "BZoomMenos", "-");
-  BZoomMas = Boton(this, barra, "BZoomMas", "+");
-  BPaginaEntera = Boton(this, barra, "BPaginaEntera", "Página entera");
-  BAnchoPagina = Boton(this, barra, "BAnchoPagina", "Ancho de página");
+  BZoomMenos = Boton(this, "BZoomMenos", "-", barra);
+  BZoomMas = Boton(this, "BZoomMas", "+", barra);
+  BPaginaEntera = Boton(this, "BPaginaEntera", "Página entera", barra);
+  BAnchoPagina = Boton(this, "BAnchoPagina", "Ancho de página", barra);
   barra->addStretch(1);
-  BImprimir = Boton(this, barra, "BImprimir", "&Imprimir");
-  BExportar = Boton(this, barra, "BExportar", "&Exportar");
-  BCerrar = Boton(this, barra, "BCerrar", "&Cerrar");
+  BImprimir = Boton(this, "BImprimir", "&Imprimir", barra);
+  BExportar = Boton(this, "BExportar", "&Exportar", barra);
+  BCerrar = Boton(this, "BCerrar", "&Cerrar", barra);
 
   AreaPagina = new QScrollArea(this);
   AreaPagina->setObjectName("AreaPagina");

@@ -1,6 +1,7 @@
 #include "printing/ui/SelecAsig.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,9 +12,13 @@
 
 #include "model/Busquedas.h"
 #include "model/Globales.h"
+#include "model/Traduccion.h"
 #include "model/Modelo.h"
 #include "model/ui/TraducirForm.h"
+#include "platform/Dbf.h"
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
+#include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
 #include "printing/HorarioPorAsig.h"
@@ -68,7 +73,16 @@ TFormSelecAsig::TFormSelecAsig(QWidget* owner) : QDialog(owner) {
   vista->setMinimumWidth(360);
   wwDBLookupCombo1->setCurrentIndex(-1);
   wwDBLookupCombo1->setEditText("");
-  capas->addWidget(wwDBLookupCombo1);
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(wwDBLookupCombo1, 1);
+  BBuscar = new QPushButton("...", this);
+  BBuscar->setObjectName("BBuscar");
+  BBuscar->setAutoDefault(false);
+  BBuscar->setToolTip(QString::fromUtf8("Buscar"));
+  BBuscar->setEnabled(DataMod && DataMod->TablaNomAsgList.Activa());
+  fila->addWidget(BBuscar);
+  capas->addLayout(fila);
+  connect(BBuscar, &QPushButton::clicked, this, [this] { BBuscarClick(); });
   BotonesOkCancelar(*this, capas, BOK, BCancelar);
   connect(BOK, &QPushButton::clicked, this, [this] { BOKClick(); });
 }
@@ -79,9 +93,26 @@ std::string TFormSelecAsig::Abreviatura() const {
   return t;
 }
 
+void TFormSelecAsig::BBuscarClick() {
+  if (!DataMod || !DataMod->TablaNomAsgList.Activa()) return;
+  Tabla& lista = DataMod->TablaNomAsgList;
+  const std::string titulo = Traduce("SNombresAsig", "Nombres de asignaturas");
+  TDialogoBusqueda dialogo(this, "wwLookupDialogAsig", lista,
+                           {{"ABREV", Traduce("SAbrev", "Abrev")}, {"NOMBRE", Traduce("SNombre", "Nombre")}}, titulo);
+  TraducirForm(&dialogo);
+  dialogo.setWindowTitle(DesdeCp1252(titulo));
+  if (EjecutarModal(dialogo) != 1) return;
+  wwDBLookupCombo1->setEditText(DesdeCp1252(lista.Campo("ABREV").Texto()));
+}
+
 void TFormSelecAsig::BOKClick() {
   HorarioAsignatura horario;
   if (RellenarHorarioAsignatura(Abreviatura(), horario)) {
+    try {
+      EscribirTablaHorarioAsig(DirPrograma, horario);
+    } catch (const ErrorBaseDatos& e) {
+      MensajeDlg(e.what(), TituloAtencion, IconoDialogo::Error);
+    }
     MedidorQt medidor;
     const Documento documento = MaquetarHorarioAsignatura(horario, ImpresionActual({false, true}), medidor);
     Previsualizar(this, documento);

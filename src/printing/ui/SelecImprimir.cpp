@@ -20,8 +20,10 @@
 #include "model/Busquedas.h"
 #include "model/Traduccion.h"
 #include "platform/ui/ControlTamano.h"
+#include "platform/ui/FilaFuente.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "printing/CeldaImpresa.h"
 #include "model/Globales.h"
@@ -31,25 +33,11 @@ TFormSelecImprimir* FormSelecImprimir = nullptr;
 
 namespace {
 
-QCheckBox* Casilla(QWidget* padre, QLayout* capas, const char* nombre, const char* texto) {
-  auto* c = new QCheckBox(QString::fromUtf8(texto), padre);
-  c->setObjectName(nombre);
-  capas->addWidget(c);
-  return c;
-}
-
 QLineEdit* Campo(QWidget* padre, const char* nombre, int ancho = 60) {
   auto* e = new QLineEdit(padre);
   e->setObjectName(nombre);
   e->setMaximumWidth(ancho);
   return e;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto, QWidget* companero) {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setObjectName(nombre);
-  if (companero) l->setBuddy(companero);
-  return l;
 }
 
 }  // namespace
@@ -123,13 +111,13 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   auto* grupoOpciones = new QGroupBox(QString::fromUtf8("Opciones"), this);
   grupoOpciones->setObjectName("GBOpciones");
   auto* opciones = new QVBoxLayout(grupoOpciones);
-  CBLineas = Casilla(grupoOpciones, opciones, "CBLineas", "Dibujar líneas");
-  CBBorrador = Casilla(grupoOpciones, opciones, "CBBorrador", "Borrador");
-  CBColor = Casilla(grupoOpciones, opciones, "CBColor", "Imprimir en color");
-  CBComentarios = Casilla(grupoOpciones, opciones, "CBComentarios", "Añadir comentarios");
-  CBListaProf = Casilla(grupoOpciones, opciones, "CBListaProf", "Añadir lista de asignaturas");
-  CBUnoSolo = Casilla(grupoOpciones, opciones, "CBUnoSolo", "Un solo horario en cada hoja");
-  CBAjustarCeldas = Casilla(grupoOpciones, opciones, "CBAjustarCeldas", "Ajustar celdas en altura");
+  CBLineas = Casilla(grupoOpciones, "CBLineas", "Dibujar líneas", opciones);
+  CBBorrador = Casilla(grupoOpciones, "CBBorrador", "Borrador", opciones);
+  CBColor = Casilla(grupoOpciones, "CBColor", "Imprimir en color", opciones);
+  CBComentarios = Casilla(grupoOpciones, "CBComentarios", "Añadir comentarios", opciones);
+  CBListaProf = Casilla(grupoOpciones, "CBListaProf", "Añadir lista de asignaturas", opciones);
+  CBUnoSolo = Casilla(grupoOpciones, "CBUnoSolo", "Un solo horario en cada hoja", opciones);
+  CBAjustarCeldas = Casilla(grupoOpciones, "CBAjustarCeldas", "Ajustar celdas en altura", opciones);
   arriba->addWidget(grupoOpciones);
 
   // Paper.
@@ -205,7 +193,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   auto* filaBotones = new QHBoxLayout;
   for (int k = 0; k < 8; ++k) {
     const ClaseCabecera& clase = ClasesCabecera[k + 2];
-    QPushButton* b = BotonNombrado(grupoCabecera, clase.Boton, clase.Titulo);
+    QPushButton* b = Boton(grupoCabecera, clase.Boton, clase.Titulo);
     b->setText(DesdeCp1252(clase.Titulo));
     b->setCheckable(true);
     BotonesElemento[k] = b;
@@ -214,21 +202,8 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   }
   filaBotones->addStretch(1);
   cabecera->addLayout(filaBotones);
-  auto* filaFuente = new QHBoxLayout;
-  BFuente = BotonNombrado(grupoCabecera, "BFuente", "&Fuente");
-  FontCombo = new QFontComboBox(grupoCabecera);
-  FontCombo->setObjectName("FontCombo");
-  FontSizeCombo = new QComboBox(grupoCabecera);
-  FontSizeCombo->setObjectName("FontSizeCombo");
-  FontSizeCombo->setEditable(true);
-  for (const char* t : {"8", "9", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"})
-    FontSizeCombo->addItem(t);
-  BBorrar = BotonNombrado(grupoCabecera, "BBorrar", "&Borrar elemento");
-  BDefecto = BotonNombrado(grupoCabecera, "BDefecto", "&Volver a valores por defecto");
-  filaFuente->addWidget(BFuente);
-  filaFuente->addWidget(FontCombo);
-  filaFuente->addWidget(FontSizeCombo);
-  filaFuente->addWidget(BBorrar);
+  QHBoxLayout* filaFuente = FilaFuente(grupoCabecera, BFuente, FontCombo, FontSizeCombo, BBorrar);
+  BDefecto = Boton(grupoCabecera, "BDefecto", "&Volver a valores por defecto");
   filaFuente->addStretch(1);
   filaFuente->addWidget(BDefecto);
   cabecera->addLayout(filaFuente);
@@ -250,16 +225,7 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   cabecera->addWidget(area);
   capas->addWidget(grupoCabecera, 1);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch(1);
-  BOK = new QPushButton("OK", this);
-  BOK->setObjectName("BOK");
-  BOK->setDefault(true);
-  BCancelar = new QPushButton("Cancelar", this);
-  BCancelar->setObjectName("BCancelar");
-  botones->addWidget(BOK);
-  botones->addWidget(BCancelar);
-  capas->addLayout(botones);
+  BotonesOkCancelar(*this, capas, BOK, BCancelar);
 
   // Opening: the header, what is shown on this tab, and the record's values.
   MostrarCabecera(true);
@@ -323,7 +289,6 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   connect(BBorrar, &QPushButton::clicked, this, &TFormSelecImprimir::BBorrarClick);
   connect(BDefecto, &QPushButton::clicked, this, &TFormSelecImprimir::BDefectoClick);
   connect(BOK, &QPushButton::clicked, this, &TFormSelecImprimir::BOKClick);
-  connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
   SizeControl1TargetChanged(nullptr);
 }
 
@@ -335,7 +300,7 @@ TFormSelecImprimir::~TFormSelecImprimir() {
 
 QPushButton* TFormSelecImprimir::BotonFuente(QWidget* padre, const char* nombre, const char* texto,
                                              DatosFuente& fuente) {
-  QPushButton* b = BotonNombrado(padre, nombre, texto);
+  QPushButton* b = Boton(padre, nombre, texto);
   MostrarFuente(b, fuente);
   connect(b, &QPushButton::clicked, this, [this, b, &fuente] { ElegirFuente(b, fuente); });
   return b;
@@ -489,11 +454,7 @@ void TFormSelecImprimir::SizeControl1TargetChanged(QWidget* objetivo) {
   for (QWidget* w : std::initializer_list<QWidget*>{BFuente, FontCombo, FontSizeCombo, BBorrar}) w->setEnabled(fuentes);
   if (clase == 2) BBorrar->setEnabled(false);
   if (fuentes) {
-    const DatosFuente& f = fuentesCabecera_[sel->property("Slot").toInt()];
-    cargando_ = true;
-    FontCombo->setCurrentFont(FuenteQt(f));
-    FontSizeCombo->setEditText(QString::number(f.tamano));
-    cargando_ = false;
+    MostrarFuenteEnListas(FontCombo, FontSizeCombo, fuentesCabecera_[sel->property("Slot").toInt()]);
   }
 }
 
@@ -503,10 +464,7 @@ void TFormSelecImprimir::CambiarFuenteSeleccionada(const DatosFuente& fuente) {
   int slot = sel->property("Slot").toInt();
   fuentesCabecera_[slot] = fuente;
   MostrarFuente(sel, fuente);
-  cargando_ = true;
-  FontCombo->setCurrentFont(FuenteQt(fuente));
-  FontSizeCombo->setEditText(QString::number(fuente.tamano));
-  cargando_ = false;
+  MostrarFuenteEnListas(FontCombo, FontSizeCombo, fuente);
   SizeControl1->Actualizar();
 }
 

@@ -29,8 +29,6 @@ constexpr int LARGO_TEXTO_TABLA = 15;
 constexpr int LARGO_INICIO = 5;
 constexpr int LARGO_DURACION = 3;
 
-QLabel* Etiqueta(const char* nombre, const QString& texto) { return Nombrado(new QLabel(texto), nombre); }
-
 QTableWidget* Tabla(const char* nombre, int filas, const QStringList& columnas) {
   auto* t = Nombrado(new QTableWidget(filas, static_cast<int>(columnas.size())), nombre);
   t->setHorizontalHeaderLabels(columnas);
@@ -47,27 +45,27 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget* owner) : QDialog(owner) {
   setObjectName("FormCambioIdioma");
   setWindowTitle(QString::fromUtf8("Cambio de idioma"));
 
-  LHorario = Etiqueta("LHorario", "Horario:");
+  LHorario = Etiqueta(nullptr, "LHorario", "Horario:");
   EdHorario = Nombrado(new QLineEdit, "EdHorario");
-  LProfesor = Etiqueta("LProfesor", "Profesor:");
+  LProfesor = Etiqueta(nullptr, "LProfesor", "Profesor:");
   EdProf = Nombrado(new QLineEdit, "EdProf");
-  LGrupo = Etiqueta("LGrupo", "Grupo:");
+  LGrupo = Etiqueta(nullptr, "LGrupo", "Grupo:");
   EdGrup = Nombrado(new QLineEdit, "EdGrup");
-  LAula = Etiqueta("LAula", "Aula:");
+  LAula = Etiqueta(nullptr, "LAula", "Aula:");
   EdAula = Nombrado(new QLineEdit, "EdAula");
-  LDIAS = Etiqueta("LDIAS", "DIAS");
+  LDIAS = Etiqueta(nullptr, "LDIAS", "DIAS");
   const QString numero = DesdeCp1252(Traduce("SNum", "N\xBA")), texto = DesdeCp1252(Traduce("STexto", "Texto"));
   OvcTableDias = Tabla("OvcTableDias", 7, {numero, texto});
-  LHORAS = Etiqueta("LHORAS", "HORAS");
+  LHORAS = Etiqueta(nullptr, "LHORAS", "HORAS");
   OvcTableHoras = Tabla("OvcTableHoras", FILAS_HORA,
                         {numero, texto, DesdeCp1252(Traduce("SHoraHhMm", "Hora (hh:mm)")),
                          DesdeCp1252(Traduce("SDuracionMmm", "Duraci\xF3n (mmm)"))});
-  LDuracion = Etiqueta("LDuracion", QString::fromUtf8("Duración"));
-  LTexto = Etiqueta("LTexto", "Texto");
-  Linicio = Etiqueta("Linicio", "Inicio");
+  LDuracion = Etiqueta(nullptr, "LDuracion", QString::fromUtf8("Duración"));
+  LTexto = Etiqueta(nullptr, "LTexto", "Texto");
+  Linicio = Etiqueta(nullptr, "Linicio", "Inicio");
   OvcTableDiasHoras = Tabla("OvcTableDiasHoras", FILAS_HORA, {"", "", "", "", "", "", "", ""});
   const char* nombresDias[7] = {"LLunes", "LMartes", "LMiercoles", "LJueves", "LViernes", "LSabado", "LDomingo"};
-  for (int d = 0; d < 7; ++d) LDias[d] = Etiqueta(nombresDias[d], "");
+  for (int d = 0; d < 7; ++d) LDias[d] = Etiqueta(nullptr, nombresDias[d], "");
   BOK = Nombrado(new QPushButton("OK"), "BOK");
   BOK->setDefault(true);
 

@@ -18,6 +18,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Ini.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/TraduccionQt.h"
 #include "shell/Configuracion.h"
@@ -31,12 +32,6 @@ std::string SeccionActual;
 
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
-  return l;
-}
-
 }  // namespace
 
 TFormCambioIdioma2::TFormCambioIdioma2(QWidget* owner) : QDialog(owner) {
@@ -46,8 +41,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(QWidget* owner) : QDialog(owner) {
   auto* capa = new QVBoxLayout(this);
   auto* rejilla = new QGridLayout();
   LIdiomaActual = Etiqueta(this, "LIdiomaActual", "Idioma actual: ");
-  labIdioma = Etiqueta(this, "labIdioma", QString());
-  labIdioma->setProperty("textoVariable", true);
+  labIdioma = EtiquetaVariable(this, "labIdioma");
   QFont negrita = labIdioma->font();
   negrita.setBold(true);
   labIdioma->setFont(negrita);

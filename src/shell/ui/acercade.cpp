@@ -13,6 +13,7 @@
 
 #include "model/ui/TraducirForm.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Instalacion.h"
 
@@ -42,9 +43,8 @@ QPixmap Logo(int lado) {
   return imagen;
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int puntos, bool negrita) {
-  auto* l = new QLabel(texto, padre);
-  l->setObjectName(nombre);
+// The label in a font of `puntos` points, bold or not.
+QLabel* Letra(QLabel* l, int puntos, bool negrita) {
   QFont f = l->font();
   f.setPointSize(puntos);
   f.setBold(negrita);
@@ -83,11 +83,11 @@ TFormAcercade::TFormAcercade(QWidget* owner) : QDialog(owner) {
 
   auto* textos = new QVBoxLayout();
   textos->setSpacing(6);
-  LGenerador = Etiqueta(fcImager1, "LGenerador", "Generador de horarios", 10, false);
-  OvcLabel1 = Etiqueta(fcImager1, "OvcLabel1", "VANTOREL Selvano 14", 16, true);
-  OvcLabel3 = Etiqueta(fcImager1, "OvcLabel3", QString::fromUtf8("Versión: 14.05"), 10, false);
-  OvcLabelNombre = Etiqueta(fcImager1, "OvcLabelNombre", QString(), 11, true);
-  OvcLabelIdAsistel = Etiqueta(fcImager1, "OvcLabelIdAsistel", QString(), 10, false);
+  LGenerador = Letra(Etiqueta(fcImager1, "LGenerador", "Generador de horarios"), 10, false);
+  OvcLabel1 = Letra(Etiqueta(fcImager1, "OvcLabel1", "VANTOREL Selvano 14"), 16, true);
+  OvcLabel3 = Letra(Etiqueta(fcImager1, "OvcLabel3", QString::fromUtf8("Versión: 14.05")), 10, false);
+  OvcLabelNombre = Letra(Etiqueta(fcImager1, "OvcLabelNombre", QString()), 11, true);
+  OvcLabelIdAsistel = Letra(Etiqueta(fcImager1, "OvcLabelIdAsistel", QString()), 10, false);
   // Filled from the installation: no language file may write over them.
   OvcLabelNombre->setProperty("textoVariable", true);
   OvcLabelIdAsistel->setProperty("textoVariable", true);

@@ -18,7 +18,6 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
@@ -49,7 +48,7 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   Draw3D8 = Nombrado(new QFrame(this), "Draw3D8");
   auto* arriba = new QGridLayout(Draw3D8);
   arriba->setContentsMargins(2, 2, 2, 2);
-  BColorConex = BotonNombrado(Draw3D8, "BColorConex", "Color");
+  BColorConex = Boton(Draw3D8, "BColorConex", "Color");
   arriba->addWidget(BColorConex, 0, 0);
   Muestra = new MuestraColor(Draw3D8, "ShapeMuestraConex", "ShapeMuestraSolidoConex", "LMuestraConex",
                              "LMuestraSolidoConex");
@@ -57,11 +56,11 @@ TFormDistriConex::TFormDistriConex(QWidget* owner) : QWidget(owner) {
   arriba->addWidget(Muestra, 0, 1, Qt::AlignLeft);
   LDistribucion = Nombrado(new QLabel(QString::fromUtf8("Distribución de las sesiones "), Draw3D8), "LDistribucion");
   arriba->addWidget(LDistribucion, 1, 0, 1, 2);
-  BActDistribSes = BotonNombrado(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
+  BActDistribSes = Boton(Draw3D8, "BActDistribSes", "Actualizar/Primera/Quitar");
   arriba->addWidget(BActDistribSes, 2, 0, 1, 2);
-  BOtra = BotonNombrado(Draw3D8, "BOtra", "Otra combinación");
+  BOtra = Boton(Draw3D8, "BOtra", "Otra combinación");
   arriba->addWidget(BOtra, 3, 0, 1, 2);
-  BOtra2 = BotonNombrado(Draw3D8, "BOtra2", "Otra combinación por nivel");
+  BOtra2 = Boton(Draw3D8, "BOtra2", "Otra combinación por nivel");
   arriba->addWidget(BOtra2, 4, 0, 1, 2);
   CBFijarConex = Nombrado(new QCheckBox("Fijar", Draw3D8), "CBFijarConex");
   arriba->addWidget(CBFijarConex, 5, 0);
@@ -186,24 +185,8 @@ void TFormDistriConex::BColorConexClick() {
   if (!DataMod) return;
   Tabla& t = DataMod->TablaConex;
   if (!t.Activa() || t.Vacia()) return;
-  {
-    TFormColor color(this);
-    TraducirForm(&color);
-    color.setWindowTitle(DesdeCp1252(Traduce("SColorConexHor", "Color de la conexi\xF3n en el horario")));
-    LeerColorTexto(t.Campo("COLORFONDO").Texto(), color.ColorFondo);
-    color.EstiloFondo = t.Campo("ESTILOFOND").Entero();
-    LeerColorTexto(t.Campo("COLORFUENT").Texto(), color.ColorFuente);
-    if (EjecutarModal(color) == 1) {
-      Muestra->PonerFondo(static_cast<uint32_t>(color.ColorFondo), color.EstiloFondo);
-      Muestra->PonerFuente(static_cast<uint32_t>(color.ColorFuente));
-      t.Editar();
-      t.Campo("COLORFONDO").PonerTexto(std::to_string(color.ColorFondo));
-      t.Campo("ESTILOFOND").PonerEntero(color.EstiloFondo);
-      t.Campo("COLORFUENT").PonerTexto(std::to_string(color.ColorFuente));
-      t.Grabar();
-      ModificacionDatos = 1;
-    }
-  }
+  if (ElegirColoresFila(this, t, Muestra, Traduce("SColorConexHor", "Color de la conexi\xF3n en el horario")))
+    ModificacionDatos = 1;
   if (Estado.HayConexion() && EsConexion(Estado.ConexionDistrib)) {
     TConexion& c = Conexiones[Estado.ConexionDistrib];
     LeerColorTexto(t.Campo("COLORFONDO").Texto(), c.COLORFONDO);

@@ -22,6 +22,7 @@
 #include "platform/ui/ControlesDatos.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
@@ -39,22 +40,11 @@ std::string Abrev(const TEntidad* entidades, int32_t i) {
   return EsIndiceReal(i) && i < CapacidadEntidades(entidades) ? LeerCadena(entidades[i].ABREV) : std::string();
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto = "", bool valor = false) {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setObjectName(nombre);
-  if (valor) {
-    l->setProperty("textoVariable", true);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumWidth(90);
-    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  }
-  return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
-  return b;
+// The editor frames every value it shows.
+void Enmarcar(QLabel* l) {
+  l->setFrameShape(QFrame::StyledPanel);
+  l->setMinimumWidth(90);
+  l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 Tabla* TablaLineas() { return DataMod ? &DataMod->TablaAsigEditSes : nullptr; }
@@ -125,27 +115,16 @@ TFormEditarSesion1::~TFormEditarSesion1() {
 
 void TFormEditarSesion1::Construir() {
   auto* capas = new QVBoxLayout(this);
-  PageControl = new QTabWidget(this);
-  PageControl->setObjectName("PageControl");
+  CrearPaginas(this);
   capas->addWidget(PageControl);
-  TabSesion = new QWidget(PageControl);
-  TabSesion->setObjectName("TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
-  TabTextoLibre = new QWidget(PageControl);
-  TabTextoLibre->setObjectName("TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
 
   auto* sesion = new QVBoxLayout(TabSesion);
   auto* arriba = new QHBoxLayout;
   auto* valores = new QGridLayout;
-  labNomAsg = Etiqueta(TabSesion, "labNomAsg", "", true);
-  labProf = Etiqueta(TabSesion, "labProf", "", true);
-  labProfVar = Etiqueta(TabSesion, "labProfVar", "", true);
-  labGrup = Etiqueta(TabSesion, "labGrup", "", true);
-  labAula = Etiqueta(TabSesion, "labAula", "", true);
-  labAulaVar = Etiqueta(TabSesion, "labAulaVar", "", true);
-  labSesion = Etiqueta(TabSesion, "labSesion", "", true);
-  labTipo = Etiqueta(TabSesion, "labTipo", "", true);
+  labSesion = EtiquetaVariable(TabSesion, "labSesion");
+  labTipo = EtiquetaVariable(TabSesion, "labTipo");
+  for (QLabel* l : {labNomAsg, labProf, labProfVar, labGrup, labAula, labAulaVar, labSesion, labTipo, labses, labdh})
+    Enmarcar(l);
   const std::pair<const char*, const char*> rotulos[] = {{"LAsig", "Asig:"}, {"LProf", "Prof:"},     {"LGrupo", "Grupo:"},
                                                           {"LAula", "Aula:"}, {"LSesion", "Sesión:"}, {"LTipo", "Tipo:"}};
   QLabel* campos[] = {labNomAsg, labProf, labGrup, labAula, labSesion, labTipo};
@@ -159,23 +138,10 @@ void TFormEditarSesion1::Construir() {
   labProfVar->setMinimumWidth(20);
   arriba->addLayout(valores);
   auto* derecha = new QVBoxLayout;
-  labses = Etiqueta(TabSesion, "labses", "", true);
-  labdh = Etiqueta(TabSesion, "labdh", "", true);
   derecha->addWidget(labses);
   derecha->addWidget(labdh);
-  derecha->addWidget(Etiqueta(TabSesion, "LReasignar", "Reasignar a:"));
-  Reasignacion.Crear(TabSesion, "wwDBLookupComboDlgProfesLib", "wwDBLookupComboDlgGruposLib",
-                     "wwDBLookupComboDlgAulasLib", false);
-  auto* lookups = new QHBoxLayout;
-  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula}) lookups->addWidget(c);
-  derecha->addLayout(lookups);
-  derecha->addWidget(Etiqueta(TabSesion, "LDistribucion", "Distribución de las sesiones"));
-  DGConex = new TRejillaDibujo(TabSesion);
-  DGConex->setObjectName("DGConex");
-  DGConex->DibujarCelda = [this](QPainter& p, int c, int f, const QRect& r) {
-    PintarCeldaConexion(p, r, SesionActual, c, f, false);
-  };
-  derecha->addWidget(DGConex);
+  AnadirReasignacion(derecha, false);
+  AnadirDistribucion(derecha, SesionActual, false);
   derecha->setAlignment(Qt::AlignTop);
   arriba->addLayout(derecha, 1);
   sesion->addLayout(arriba, 0);
@@ -204,7 +170,10 @@ void TFormEditarSesion1::Construir() {
   BCerrar = Boton(TabSesion, "BCerrar", "&Cerrar");
   BAyuda = Boton(TabSesion, "BAyuda", "&Ayuda");
   auto* botones = new QHBoxLayout;
-  for (QPushButton* b : {BOtraSesion, BLimpiar, BBuscaSesion, BDisgregar, BCerrar, BAyuda}) botones->addWidget(b);
+  for (QPushButton* b : {BOtraSesion, BLimpiar, BBuscaSesion, BDisgregar, BCerrar, BAyuda}) {
+    b->setAutoDefault(true);  // Enter presses the focused one, as it always did here
+    botones->addWidget(b);
+  }
   sesion->addLayout(botones);
   connect(BOtraSesion, &QPushButton::clicked, this, [this] { BOtraSesionClick(); });
   connect(BBuscaSesion, &QPushButton::clicked, this, [this] { BOtraAsigClick(); });
@@ -220,13 +189,7 @@ void TFormEditarSesion1::Construir() {
   Texto.Crear(TabTextoLibre, rejilla, "wwDBLookupComboDlgTexto");
   for (ComboConsulta* c : Texto.Textos) c->installEventFilter(this);
   textos->addLayout(rejilla);
-  BOKTextos = Boton(TabTextoLibre, "BOKTextos", "&OK");
-  BCancelarTextos = Boton(TabTextoLibre, "BCancelarTextos", "&Cancelar");
-  auto* botonesTexto = new QHBoxLayout;
-  botonesTexto->addStretch(1);
-  botonesTexto->addWidget(BOKTextos);
-  botonesTexto->addWidget(BCancelarTextos);
-  textos->addLayout(botonesTexto);
+  textos->addLayout(FilaOkCancelar(TabTextoLibre, BOKTextos, "BOKTextos", BCancelarTextos, "BCancelarTextos", true));
   textos->addStretch(1);
   connect(BOKTextos, &QPushButton::clicked, this, [this] { BOKTextosClick(); });
   connect(BCancelarTextos, &QPushButton::clicked, this, [this] { done(2); });

@@ -21,7 +21,7 @@ class RejillaDatos;
 class TRejillaDibujo;
 struct TEntidad;
 
-class TFormEditarSesion1 : public QDialog {
+class TFormEditarSesion1 : public QDialog, public PaginasSesion {
   Q_OBJECT
  public:
   explicit TFormEditarSesion1(QWidget* owner);
@@ -33,29 +33,17 @@ class TFormEditarSesion1 : public QDialog {
   int32_t Dia = 0;                // the cell it was opened on
   int32_t Fila = 0;
 
-  QTabWidget* PageControl = nullptr;
-  QWidget* TabSesion = nullptr;
-  QWidget* TabTextoLibre = nullptr;
-  QLabel* labNomAsg = nullptr;
-  QLabel* labProf = nullptr;
-  QLabel* labProfVar = nullptr;
-  QLabel* labGrup = nullptr;
-  QLabel* labAula = nullptr;
-  QLabel* labAulaVar = nullptr;
   QLabel* labSesion = nullptr;
   QLabel* labTipo = nullptr;
-  QLabel* labses = nullptr;
-  QLabel* labdh = nullptr;
-  LookupsEntidades Reasignacion;  // wwDBLookupComboDlgProfesLib, ...GruposLib, ...AulasLib
   RejillaDatos* DBGridAsig = nullptr;
-  TRejillaDibujo* DGConex = nullptr;
   QPushButton* BOtraSesion = nullptr;
   QPushButton* BLimpiar = nullptr;
   QPushButton* BBuscaSesion = nullptr;
   QPushButton* BCerrar = nullptr;
   QPushButton* BDisgregar = nullptr;
   QPushButton* BAyuda = nullptr;
-  PaginaTextoLibre Texto;  // wwDBLookupComboDlgTexto1..5 and its owners
+  // The pages, the values, the look-ups and the grid are PaginasSesion's; its Texto boxes here
+  // are wwDBLookupComboDlgTexto1..5.
   QPushButton* BOKTextos = nullptr;
   QPushButton* BCancelarTextos = nullptr;
 

@@ -21,8 +21,10 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/ui/ControlTamano.h"
+#include "platform/ui/FilaFuente.h"
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ConfCelda.h"
 #include "solutions/ElementosCelda.h"
@@ -38,19 +40,6 @@ QString Q(const char* cp1252) { return DesdeCp1252(cp1252); }
 QString RotuloElemento(const TDescripcionElemento* d) { return DesdeCp1252(Traduce(d->ClaveRotulo, d->Rotulo)); }
 QString TituloElemento(const TDescripcionElemento* d) {
   return DesdeCp1252(TraduceSeccion("ConfCelda", d->Boton, d->Titulo));
-}
-
-QCheckBox* Casilla(QWidget* padre, const char* nombre, const char* texto) {
-  auto* c = new QCheckBox(Q(texto), padre);
-  c->setObjectName(nombre);
-  return c;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(Q(texto), padre);
-  b->setObjectName(nombre);
-  b->setAutoDefault(false);
-  return b;
 }
 
 QSpinBox* Giro(QWidget* padre, const char* nombre, int desde, int hasta) {
@@ -79,7 +68,7 @@ TFormConfCelda::TFormConfCelda(QWidget* owner, TConfCelda* celda, int32_t tipoVi
   grupoBotones_->setExclusive(false);
   for (int32_t tipo = 1; tipo <= NUM_TIPOS_ELEMENTO; ++tipo) {
     const TDescripcionElemento* d = DescripcionElemento(tipo);
-    QPushButton* b = Boton(elementos, d->Boton, d->Titulo);
+    QPushButton* b = Boton(elementos, d->Boton, Q(d->Titulo));
     b->setCheckable(true);
     rejilla->addWidget(b, (tipo - 1) % 7, (tipo - 1) / 7);
     BotonesElemento[tipo - 1] = b;
@@ -105,21 +94,9 @@ TFormConfCelda::TFormConfCelda(QWidget* owner, TConfCelda* celda, int32_t tipoVi
   capas->addWidget(ScrollBoxCelda);
 
   // Fonts and the element being framed.
-  auto* fuentes = new QHBoxLayout;
-  BFuente = Boton(this, "BFuente", "&Fuente");
-  FontCombo = new QFontComboBox(this);
-  FontCombo->setObjectName("FontCombo");
-  FontSizeCombo = new QComboBox(this);
-  FontSizeCombo->setObjectName("FontSizeCombo");
-  FontSizeCombo->setEditable(true);
-  for (const char* t : {"8", "9", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"})
-    FontSizeCombo->addItem(t);
-  BBorrar = Boton(this, "BBorrar", "&Borrar elemento");
-  BFuenteTextos = Boton(this, "BFuenteTextos", "&Fuente de otros textos");
-  for (QWidget* w : {static_cast<QWidget*>(BFuente), static_cast<QWidget*>(FontCombo),
-                     static_cast<QWidget*>(FontSizeCombo), static_cast<QWidget*>(BBorrar),
-                     static_cast<QWidget*>(BFuenteTextos)})
-    fuentes->addWidget(w);
+  QHBoxLayout* fuentes = FilaFuente(this, BFuente, FontCombo, FontSizeCombo, BBorrar);
+  BFuenteTextos = Boton(this, "BFuenteTextos", Q("&Fuente de otros textos"));
+  fuentes->addWidget(BFuenteTextos);
   fuentes->addStretch(1);
   capas->addLayout(fuentes);
 
@@ -128,37 +105,32 @@ TFormConfCelda::TFormConfCelda(QWidget* owner, TConfCelda* celda, int32_t tipoVi
   opciones->setObjectName("PanelOpciones");
   auto* rejillaOpciones = new QGridLayout(opciones);
   rejillaOpciones->setContentsMargins(0, 0, 0, 0);
-  auto etiqueta = [&](const char* nombre, const char* texto, QWidget* de) {
-    auto* l = new QLabel(Q(texto), opciones);
-    l->setObjectName(nombre);
-    l->setBuddy(de);
-    return l;
-  };
   SpinNLin = Giro(opciones, "SpinNLin", 1, 10);
   SpinDesde = Giro(opciones, "SpinDesde", 1, std::max(1, HorasDia));
   SpinHasta = Giro(opciones, "SpinHasta", 1, std::max(1, HorasDia));
-  rejillaOpciones->addWidget(etiqueta("LNumLineas", "N\xFAmero de l\xEDneas:", SpinNLin), 0, 0);
+  rejillaOpciones->addWidget(Etiqueta(opciones, "LNumLineas", Q("N\xFAmero de l\xEDneas:"), SpinNLin), 0, 0);
   rejillaOpciones->addWidget(SpinNLin, 0, 1);
-  rejillaOpciones->addWidget(etiqueta("LDesde", "Mostrar desde hora:", SpinDesde), 1, 0);
+  rejillaOpciones->addWidget(Etiqueta(opciones, "LDesde", Q("Mostrar desde hora:"), SpinDesde), 1, 0);
   rejillaOpciones->addWidget(SpinDesde, 1, 1);
-  rejillaOpciones->addWidget(etiqueta("LHasta", "hasta hora:", SpinHasta), 1, 2);
+  rejillaOpciones->addWidget(Etiqueta(opciones, "LHasta", Q("hasta hora:"), SpinHasta), 1, 2);
   rejillaOpciones->addWidget(SpinHasta, 1, 3);
-  CBColor = Casilla(opciones, "CBColor", "Ver en color");
-  CBRepEnCadaCelda = Casilla(opciones, "CBRepEnCadaCelda", "Escribir en todas las celdas (en sesiones m\xFAltiples)");
-  CBOcultarColumnaHoras = Casilla(opciones, "CBOcultarColumnaHoras", "Ocultar la primera columna (horas)");
-  CBAcumularGrupos = Casilla(opciones, "CBAcumularGrupos", "Acumular grupos en una sola l\xEDnea");
+  CBColor = Casilla(opciones, "CBColor", Q("Ver en color"));
+  CBRepEnCadaCelda =
+      Casilla(opciones, "CBRepEnCadaCelda", Q("Escribir en todas las celdas (en sesiones m\xFAltiples)"));
+  CBOcultarColumnaHoras = Casilla(opciones, "CBOcultarColumnaHoras", Q("Ocultar la primera columna (horas)"));
+  CBAcumularGrupos = Casilla(opciones, "CBAcumularGrupos", Q("Acumular grupos en una sola l\xEDnea"));
   rejillaOpciones->addWidget(CBColor, 0, 4);
   rejillaOpciones->addWidget(CBRepEnCadaCelda, 1, 4);
   rejillaOpciones->addWidget(CBOcultarColumnaHoras, 2, 4);
   rejillaOpciones->addWidget(CBAcumularGrupos, 3, 4);
-  CBLineas = Casilla(opciones, "CBLineas", "Dibujar l\xEDneas");
-  CBBorrador = Casilla(opciones, "CBBorrador", "Borrador");
-  CBComentarios = Casilla(opciones, "CBComentarios", "A\xF1" "adir comentarios");
-  CBListaProf = Casilla(opciones, "CBListaProf", "A\xF1" "adir lista de profesores");
-  CBUnoSolo = Casilla(opciones, "CBUnoSolo", "Un solo horario en cada hoja");
+  CBLineas = Casilla(opciones, "CBLineas", Q("Dibujar l\xEDneas"));
+  CBBorrador = Casilla(opciones, "CBBorrador", Q("Borrador"));
+  CBComentarios = Casilla(opciones, "CBComentarios", Q("A\xF1" "adir comentarios"));
+  CBListaProf = Casilla(opciones, "CBListaProf", Q("A\xF1" "adir lista de profesores"));
+  CBUnoSolo = Casilla(opciones, "CBUnoSolo", Q("Un solo horario en cada hoja"));
   for (QCheckBox* c : {CBLineas, CBBorrador, CBComentarios, CBListaProf, CBUnoSolo}) c->hide();
-  BDefecto = Boton(opciones, "BDefecto", "&Valores por defecto (modelo &peque\xF1o)");
-  BDefecto2 = Boton(opciones, "BDefecto2", "Valores por defecto (modelo &grande)");
+  BDefecto = Boton(opciones, "BDefecto", Q("&Valores por defecto (modelo &peque\xF1o)"));
+  BDefecto2 = Boton(opciones, "BDefecto2", Q("Valores por defecto (modelo &grande)"));
   rejillaOpciones->addWidget(BDefecto, 2, 0, 1, 4);
   rejillaOpciones->addWidget(BDefecto2, 3, 0, 1, 4);
   rejillaOpciones->setColumnStretch(5, 1);
@@ -219,7 +191,7 @@ void TFormConfCelda::FormCreate() {
   CBAcumularGrupos->setChecked(c.AcumularGrupos);
   CBRepEnCadaCelda->setChecked(c.RepetirEnCeldas);
   CBOcultarColumnaHoras->setChecked(c.OcultarColumnaHoras);
-  MostrarFuenteEnListas(DatosDeFuente(BFuente->font(), 0));
+  MostrarFuenteEnListas(FontCombo, FontSizeCombo, DatosDeFuente(BFuente->font(), 0));
   HabilitarFuentes(false);
   if (EsVistaTodas(tipoVista_)) CBOcultarColumnaHoras->hide();
 }
@@ -347,7 +319,7 @@ void TFormConfCelda::SizeControl1TargetChanged(QWidget* objetivo) {
   SizeControl1->PuedeMover = i >= 0;
   SizeControl1->PuedeRedimensionar = objetivo != nullptr;
   HabilitarFuentes(i >= 0);
-  if (i >= 0) MostrarFuenteEnListas(fuentes_[i]);
+  if (i >= 0) MostrarFuenteEnListas(FontCombo, FontSizeCombo, fuentes_[i]);
 }
 
 void TFormConfCelda::HabilitarFuentes(bool si) {
@@ -366,12 +338,6 @@ int TFormConfCelda::EtiquetaEnmarcada() const {
 void TFormConfCelda::PonerFuenteEtiqueta(int i, const DatosFuente& f) {
   fuentes_[i] = f;
   EtiquetasElemento[i]->setFont(FuenteQt(f));
-}
-
-void TFormConfCelda::MostrarFuenteEnListas(const DatosFuente& f) {
-  const QSignalBlocker bloqueoNombre(FontCombo), bloqueoTamano(FontSizeCombo);
-  FontCombo->setCurrentFont(QFont(DesdeCp1252(f.nombre)));
-  FontSizeCombo->setCurrentText(QString::number(f.tamano));
 }
 
 void TFormConfCelda::FontComboChange() {
@@ -399,7 +365,7 @@ void TFormConfCelda::BFuente0Click() {
   if (i < 0) return;
   DatosFuente f = fuentes_[i];
   if (DialogoFuente(f)) PonerFuenteEtiqueta(i, f);
-  MostrarFuenteEnListas(fuentes_[i]);
+  MostrarFuenteEnListas(FontCombo, FontSizeCombo, fuentes_[i]);
 }
 
 void TFormConfCelda::BBorrarClick() {

@@ -92,7 +92,6 @@ class TFormConfCelda : public QDialog {
   // The framed label's slot; -1 when none (or the band) is framed.
   int EtiquetaEnmarcada() const;
   void PonerFuenteEtiqueta(int i, const DatosFuente& f);
-  void MostrarFuenteEnListas(const DatosFuente& f);
   void AjustarContenido();
 
   TConfCelda* celda_;

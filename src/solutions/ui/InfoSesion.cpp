@@ -27,6 +27,7 @@
 #include "dataentry/ui/ColorNomAsg.h"
 #include "dataentry/ui/Prefer.h"
 #include "generation/ui/generar.h"
+#include "platform/ui/Nombrado.h"
 #include "solutions/CortarPegar.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/DistribucionSesion.h"
@@ -54,26 +55,13 @@ std::string AbrevPlaneada(const TEntidad* entidades, int32_t planeada, int32_t e
   return {};
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto = "") {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setObjectName(nombre);
-  return l;
+// The values the panel frames.
+void Enmarcar(QLabel* l) {
+  l->setFrameShape(QFrame::StyledPanel);
+  l->setMinimumHeight(l->fontMetrics().height() + 6);
 }
 
-// A label the panel fills with values: not translated.
-QLabel* Valor(QWidget* padre, const char* nombre, bool enmarcado = false) {
-  QLabel* l = Etiqueta(padre, nombre);
-  l->setProperty("textoVariable", true);
-  if (enmarcado) {
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setMinimumHeight(l->fontMetrics().height() + 6);
-  }
-  return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, const char* pista) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(nombre);
+QPushButton* ConPista(QPushButton* b, const char* pista) {
   b->setToolTip(QString::fromUtf8(pista));
   return b;
 }
@@ -145,22 +133,15 @@ void TFormInfoSesion::Construir() {
   auto* capas = new QVBoxLayout(this);
   capas->setContentsMargins(2, 2, 2, 2);
   capas->setSpacing(3);
-  labHoras = Valor(this, "labHoras");
+  labHoras = EtiquetaVariable(this, "labHoras");
   labHoras->setStyleSheet("color: blue");
   labHoras->setWordWrap(true);
   labHoras->setMinimumHeight(4 * labHoras->fontMetrics().height());
   labHoras->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   capas->addWidget(labHoras);
 
-  PageControl = new QTabWidget(this);
-  PageControl->setObjectName("PageControl");
+  CrearPaginas(this);
   capas->addWidget(PageControl, 1);
-  TabSesion = new QWidget(PageControl);
-  TabSesion->setObjectName("TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
-  TabTextoLibre = new QWidget(PageControl);
-  TabTextoLibre->setObjectName("TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
 
   // Session page: the values, the reassignment, the commands and the distribution.
   auto* sesion = new QVBoxLayout(TabSesion);
@@ -168,20 +149,13 @@ void TFormInfoSesion::Construir() {
   auto* valores = new QGridLayout;
   QFont negrita = font();
   negrita.setBold(true);
-  auto valor = [&](const char* nombre) {
-    QLabel* l = Valor(TabSesion, nombre);
+  for (QLabel* l : {labNomAsg, labProf, labGrup, labAula}) {
     l->setFont(negrita);
     l->setStyleSheet("color: red");
-    return l;
-  };
-  labNomAsg = valor("labNomAsg");
-  labProf = valor("labProf");
-  labGrup = valor("labGrup");
-  labAula = valor("labAula");
-  labProfVar = Valor(TabSesion, "labProfVar", true);
-  labAulaVar = Valor(TabSesion, "labAulaVar", true);
-  labConex = Valor(TabSesion, "labConex");
-  labConexFlex = Valor(TabSesion, "labConexFlex");
+  }
+  for (QLabel* l : {labProfVar, labAulaVar, labses, labdh}) Enmarcar(l);
+  labConex = EtiquetaVariable(TabSesion, "labConex");
+  labConexFlex = EtiquetaVariable(TabSesion, "labConexFlex");
   valores->addWidget(Etiqueta(TabSesion, "LAsig", "Asig:"), 0, 0);
   valores->addWidget(labNomAsg, 0, 1);
   valores->addWidget(Etiqueta(TabSesion, "LConex", "Conex:"), 0, 3);
@@ -199,28 +173,20 @@ void TFormInfoSesion::Construir() {
   valores->setColumnStretch(1, 1);
   valores->setColumnStretch(4, 1);
   sesion->addLayout(valores);
-  labses = Valor(TabSesion, "labses", true);
-  labdh = Valor(TabSesion, "labdh", true);
   sesion->addWidget(labses);
   sesion->addWidget(labdh);
 
-  sesion->addWidget(Etiqueta(TabSesion, "LReasignar", "Reasignar a:"));
-  Reasignacion.Crear(TabSesion, "wwDBLookupComboDlgProfesLib", "wwDBLookupComboDlgGruposLib",
-                     "wwDBLookupComboDlgAulasLib", true);
-  auto* lookups = new QHBoxLayout;
-  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula}) {
-    lookups->addWidget(c);
+  AnadirReasignacion(sesion, true);
+  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula})
     connect(c, &ComboConsulta::Editado, this, [this] { wwDBLookupComboDlgLibChange(); });
-  }
   Reasignacion.Aula->AlEntrar = [this] { wwDBLookupComboDlgAulasLibEnter(); };
-  sesion->addLayout(lookups);
 
-  BLimpiar = Boton(TabSesion, "BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada");
-  BBuscaSesion = Boton(TabSesion, "BBuscaSesion", "&Buscar", "Buscar sesión");
-  BDisgregar = Boton(TabSesion, "BDisgregar", "&Disgregar", "Disgregar sesión  múltiple");
-  BCopiar = Boton(TabSesion, "BCopiar", "&Copiar", "Copiar sesión");
-  BQuitar = Boton(TabSesion, "BQuitar", "&Quitar", "Quitar/Cortar sesión actual");
-  BPoner = Boton(TabSesion, "BPoner", "&Poner", "Poner/Pegar sesión actual");
+  BLimpiar = ConPista(Boton(TabSesion, "BLimpiar", "&Limpiar"), "Limpiar  sesiones actual y editada");
+  BBuscaSesion = ConPista(Boton(TabSesion, "BBuscaSesion", "&Buscar"), "Buscar sesión");
+  BDisgregar = ConPista(Boton(TabSesion, "BDisgregar", "&Disgregar"), "Disgregar sesión  múltiple");
+  BCopiar = ConPista(Boton(TabSesion, "BCopiar", "&Copiar"), "Copiar sesión");
+  BQuitar = ConPista(Boton(TabSesion, "BQuitar", "&Quitar"), "Quitar/Cortar sesión actual");
+  BPoner = ConPista(Boton(TabSesion, "BPoner", "&Poner"), "Poner/Pegar sesión actual");
   auto* botones = new QGridLayout;
   botones->addWidget(BLimpiar, 0, 0);
   botones->addWidget(BBuscaSesion, 0, 1);
@@ -236,16 +202,10 @@ void TFormInfoSesion::Construir() {
   connect(BQuitar, &QPushButton::clicked, this, [this] { BQuitarClick(); });
   connect(BPoner, &QPushButton::clicked, this, [this] { BPonerClick(); });
 
-  sesion->addWidget(Etiqueta(TabSesion, "LDistribucion", "Distribución de las sesiones"));
-  DGConex = new TRejillaDibujo(TabSesion);
-  DGConex->setObjectName("DGConex");
-  DGConex->DibujarCelda = [this](QPainter& p, int c, int f, const QRect& r) {
-    PintarCeldaConexion(p, r, SesionActual, c, f, true);
-  };
+  AnadirDistribucion(sesion, SesionActual, true);
   DGConex->AlPulsarRaton = [this](QMouseEvent*) { DGConexSelectCell(); };
   DGConex->AlDobleClic = [this](QMouseEvent*) { BCopiarClick(); };  // a double click copies
   DGConex->hide();
-  sesion->addWidget(DGConex);
   sesion->addStretch(1);
 
   // Free-text page.
@@ -262,10 +222,10 @@ void TFormInfoSesion::Construir() {
       GuardarTextosPanel();
     };
   }
-  BCopiarTexto = Boton(TabTextoLibre, "BCopiarTexto", "&Copiar", "");
-  BQuitarTexto = Boton(TabTextoLibre, "BQuitarTexto", "&Quitar", "Quitar texto actual");
-  BPonerTexto = Boton(TabTextoLibre, "BPonerTexto", "&Poner", "Poner/Pegar texto");
-  BLimpiarTexto = Boton(TabTextoLibre, "BLimpiarTexto", "&Limpiar", "Limpiar textos actual y editado");
+  BCopiarTexto = ConPista(Boton(TabTextoLibre, "BCopiarTexto", "&Copiar"), "");
+  BQuitarTexto = ConPista(Boton(TabTextoLibre, "BQuitarTexto", "&Quitar"), "Quitar texto actual");
+  BPonerTexto = ConPista(Boton(TabTextoLibre, "BPonerTexto", "&Poner"), "Poner/Pegar texto");
+  BLimpiarTexto = ConPista(Boton(TabTextoLibre, "BLimpiarTexto", "&Limpiar"), "Limpiar textos actual y editado");
   auto* botonesTexto = new QHBoxLayout;
   for (QPushButton* b : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) botonesTexto->addWidget(b);
   textos->addLayout(botonesTexto);
@@ -283,10 +243,11 @@ void TFormInfoSesion::Construir() {
   // Foot: the session remembered.
   auto* pie = new QHBoxLayout;
   LTitSesEditada = Etiqueta(this, "LTitSesEditada", "Sesión almacenada");
-  LSesEditada = Valor(this, "LSesEditada", true);
+  LSesEditada = EtiquetaVariable(this, "LSesEditada");
+  Enmarcar(LSesEditada);
   LSesEditada->setWordWrap(true);
   LSesEditada->setMinimumHeight(2 * LSesEditada->fontMetrics().height() + 6);
-  BEditar = Boton(this, "BEditar", "&Editar", "Copiar a sesión editada");
+  BEditar = ConPista(Boton(this, "BEditar", "&Editar"), "Copiar a sesión editada");
   connect(BEditar, &QPushButton::clicked, this, [this] { BEditarClick(); });
   capas->addWidget(LTitSesEditada);
   pie->addWidget(LSesEditada, 1);

@@ -19,7 +19,7 @@ class QTabWidget;
 class TRejillaDibujo;
 struct TEntidad;
 
-class TFormInfoSesion : public QWidget {
+class TFormInfoSesion : public QWidget, public PaginasSesion {
   Q_OBJECT
  public:
   explicit TFormInfoSesion(QWidget* owner);
@@ -32,28 +32,16 @@ class TFormInfoSesion : public QWidget {
   TEntidad* Entidades = nullptr;  // Profesores, Grupos or Aulas of the view
 
   QLabel* labHoras = nullptr;
-  QTabWidget* PageControl = nullptr;
-  QWidget* TabSesion = nullptr;
-  QWidget* TabTextoLibre = nullptr;
-  QLabel* labNomAsg = nullptr;
-  QLabel* labProf = nullptr;
-  QLabel* labGrup = nullptr;
-  QLabel* labAula = nullptr;
-  QLabel* labProfVar = nullptr;
-  QLabel* labAulaVar = nullptr;
   QLabel* labConex = nullptr;
   QLabel* labConexFlex = nullptr;
-  QLabel* labses = nullptr;
-  QLabel* labdh = nullptr;
-  LookupsEntidades Reasignacion;  // wwDBLookupComboDlgProfesLib, ...GruposLib, ...AulasLib
   QPushButton* BLimpiar = nullptr;
   QPushButton* BBuscaSesion = nullptr;
   QPushButton* BDisgregar = nullptr;
   QPushButton* BCopiar = nullptr;
   QPushButton* BQuitar = nullptr;
   QPushButton* BPoner = nullptr;
-  TRejillaDibujo* DGConex = nullptr;
-  PaginaTextoLibre Texto;  // DBLookupComboDlgTexto1..5 and its owners
+  // The pages, the values, the look-ups and the grid are PaginasSesion's; its Texto boxes here
+  // are DBLookupComboDlgTexto1..5.
   QPushButton* BCopiarTexto = nullptr;
   QPushButton* BQuitarTexto = nullptr;
   QPushButton* BPonerTexto = nullptr;

@@ -14,6 +14,8 @@
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "solutions/Intercambiar.h"
 #include "solutions/VistaHorario.h"
@@ -51,26 +53,6 @@ QSpinBox* Numero(QWidget* padre, const char* nombre, int maximo) {
   s->setObjectName(nombre);
   s->setRange(0, maximo);
   return s;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* texto) {
-  auto* l = new QLabel(QString::fromUtf8(texto), padre);
-  l->setObjectName(nombre);
-  return l;
-}
-
-// The "&OK" and "&Cancelar" row of a page.
-QHBoxLayout* Botones(QWidget* pagina, QPushButton*& ok, const char* nombreOk, QPushButton*& cancelar,
-                     const char* nombreCancelar) {
-  auto* fila = new QHBoxLayout;
-  fila->addStretch(1);
-  ok = new QPushButton("&OK", pagina);
-  ok->setObjectName(nombreOk);
-  cancelar = new QPushButton("&Cancelar", pagina);
-  cancelar->setObjectName(nombreCancelar);
-  fila->addWidget(ok);
-  fila->addWidget(cancelar);
-  return fila;
 }
 
 void Copiar(char (&campo)[11], const QComboBox* c) { PonerCadena(campo, ACp1252(c->currentText().trimmed())); }
@@ -117,7 +99,7 @@ TFormIntercambiar::TFormIntercambiar(QWidget* owner, const TEntidad* entidades, 
   dh->addWidget(CBGrupo, 6, 1, 1, 3);
   dh->addWidget(Etiqueta(TabDiasHoras, "LAula", "Aula:"), 7, 0);
   dh->addWidget(CBAula, 7, 1, 1, 3);
-  dh->addLayout(Botones(TabDiasHoras, BOKdh, "BOKdh", BCancelardh, "BCancelardh"), 8, 0, 1, 4);
+  dh->addLayout(FilaOkCancelar(TabDiasHoras, BOKdh, "BOKdh", BCancelardh, "BCancelardh", true), 8, 0, 1, 4);
   PageControl->addTab(TabDiasHoras, QString::fromUtf8("D\xC3\xAD" "as y horas"));
 
   TabTextoLibre = new QWidget(PageControl);
@@ -140,7 +122,8 @@ TFormIntercambiar::TFormIntercambiar(QWidget* owner, const TEntidad* entidades, 
     pr->addWidget(Etiqueta(TabTextoLibre, nombres[par][2], "de profesor:"), fila, 0);
     pr->addWidget(par == 0 ? CBProf1 : CBProf2, fila++, 1);
   }
-  pr->addLayout(Botones(TabTextoLibre, BOKProfes, "BOKProfes", BCancelarProfes, "BCancelarProfes"), fila, 0, 1, 2);
+  pr->addLayout(FilaOkCancelar(TabTextoLibre, BOKProfes, "BOKProfes", BCancelarProfes, "BCancelarProfes", true), fila,
+                0, 1, 2);
   PageControl->addTab(TabTextoLibre, "Profesores");
 
   connect(BOKdh, &QPushButton::clicked, this, [this] { done(1); });

@@ -1,10 +1,12 @@
 #include "solutions/ui/PaginasSesion.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "model/Busquedas.h"
@@ -13,6 +15,7 @@
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
 #include "platform/ui/ControlesDatos.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
@@ -44,6 +47,36 @@ void AbrirListasSesion() {
       // A list that cannot be read leaves its look-up empty; typing still works.
     }
   }
+}
+
+void PaginasSesion::CrearPaginas(QWidget* padre) {
+  PageControl = Nombrado(new QTabWidget(padre), "PageControl");
+  TabSesion = Nombrado(new QWidget(PageControl), "TabSesion");
+  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
+  TabTextoLibre = Nombrado(new QWidget(PageControl), "TabTextoLibre");
+  PageControl->addTab(TabTextoLibre, "Texto libre");
+  const std::pair<QLabel**, const char*> valores[] = {
+      {&labNomAsg, "labNomAsg"},   {&labProf, "labProf"}, {&labProfVar, "labProfVar"}, {&labGrup, "labGrup"},
+      {&labAula, "labAula"},       {&labAulaVar, "labAulaVar"}, {&labses, "labses"},   {&labdh, "labdh"}};
+  for (const auto& [l, nombre] : valores) *l = EtiquetaVariable(TabSesion, nombre);
+}
+
+void PaginasSesion::AnadirReasignacion(QBoxLayout* capas, bool listaAulasOcupadas) {
+  capas->addWidget(Etiqueta(TabSesion, "LReasignar", "Reasignar a:"));
+  Reasignacion.Crear(TabSesion, "wwDBLookupComboDlgProfesLib", "wwDBLookupComboDlgGruposLib",
+                     "wwDBLookupComboDlgAulasLib", listaAulasOcupadas);
+  auto* fila = new QHBoxLayout;
+  for (ComboConsulta* c : {Reasignacion.Prof, Reasignacion.Grupo, Reasignacion.Aula}) fila->addWidget(c);
+  capas->addLayout(fila);
+}
+
+void PaginasSesion::AnadirDistribucion(QBoxLayout* capas, const int32_t& sesion, bool completa) {
+  capas->addWidget(Etiqueta(TabSesion, "LDistribucion", QString::fromUtf8("Distribución de las sesiones")));
+  DGConex = Nombrado(new TRejillaDibujo(TabSesion), "DGConex");
+  DGConex->DibujarCelda = [&sesion, completa](QPainter& p, int c, int f, const QRect& r) {
+    PintarCeldaConexion(p, r, sesion, c, f, completa);
+  };
+  capas->addWidget(DGConex);
 }
 
 void LookupsEntidades::Crear(QWidget* padre, const char* prof, const char* grupo, const char* aula,

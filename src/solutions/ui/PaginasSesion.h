@@ -11,9 +11,12 @@
 #include "solutions/TextosLibresPanel.h"
 
 class ComboConsulta;
+class QBoxLayout;
+class QLabel;
 class QPainter;
 class QRect;
 class QGridLayout;
+class QTabWidget;
 class QWidget;
 class TRejillaDibujo;
 struct TEntidad;
@@ -50,6 +53,33 @@ struct PaginaTextoLibre {
   // view's entity.
   void Mostrar(int32_t t, const TEntidad* entidades, int32_t entidad);
   void Vaciar();
+};
+
+// What the session panel and the session editor build alike, each laying the session page out
+// its own way: the tabs "Sesión" (TabSesion) and "Texto libre" (TabTextoLibre), the labels of
+// the session's values, the reassignment look-ups and the small distribution grid.
+struct PaginasSesion {
+  QTabWidget* PageControl = nullptr;
+  QWidget* TabSesion = nullptr;
+  QWidget* TabTextoLibre = nullptr;
+  QLabel* labNomAsg = nullptr;
+  QLabel* labProf = nullptr;
+  QLabel* labProfVar = nullptr;
+  QLabel* labGrup = nullptr;
+  QLabel* labAula = nullptr;
+  QLabel* labAulaVar = nullptr;
+  QLabel* labses = nullptr;
+  QLabel* labdh = nullptr;
+  LookupsEntidades Reasignacion;  // wwDBLookupComboDlgProfesLib, ...GruposLib, ...AulasLib
+  TRejillaDibujo* DGConex = nullptr;
+  PaginaTextoLibre Texto;
+
+  // The tabs in a new PageControl of `padre`, and the values' labels on the session page.
+  void CrearPaginas(QWidget* padre);
+  // "Reasignar a:" and the look-ups in a row under it, added to `capas`.
+  void AnadirReasignacion(QBoxLayout* capas, bool listaAulasOcupadas);
+  // "Distribución de las sesiones" and the grid of session unit `sesion` under it.
+  void AnadirDistribucion(QBoxLayout* capas, const int32_t& sesion, bool completa);
 };
 
 // The small distribution grid: sized for session unit s (with ConexionMostrada) with cells

@@ -10,18 +10,12 @@
 
 #include "model/Traduccion.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "solutions/VistaHorario.h"
 
 namespace {
-
-QCheckBox* Casilla(QWidget* padre, QVBoxLayout* capas, const char* nombre, const char* texto) {
-  auto* c = new QCheckBox(QString::fromUtf8(texto), padre);
-  c->setObjectName(nombre);
-  capas->addWidget(c);
-  return c;
-}
 
 std::string SinBlancosDerecha(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -47,30 +41,24 @@ TFormSelecClip::TFormSelecClip(QWidget* owner, int32_t tipoVista) : QDialog(owne
   setWindowTitle(DesdeCp1252(titulo));
   auto* capas = new QVBoxLayout(this);
   auto* rejilla = new QGridLayout;
-  auto etiqueta = [this](const char* nombre, const char* texto, QWidget* campo) {
-    auto* l = new QLabel(QString::fromUtf8(texto), this);
-    l->setObjectName(nombre);
-    l->setBuddy(campo);
-    return l;
-  };
   EdDesde = new QLineEdit(this);
   EdDesde->setObjectName("EdDesde");
   EdHasta = new QLineEdit(this);
   EdHasta->setObjectName("EdHasta");
-  rejilla->addWidget(etiqueta("LDesde", "Desde horario nº", EdDesde), 0, 0);
+  rejilla->addWidget(Etiqueta(this, "LDesde", "Desde horario nº", EdDesde), 0, 0);
   rejilla->addWidget(EdDesde, 0, 1);
-  rejilla->addWidget(etiqueta("LHasta", "hasta horario nº", EdHasta), 0, 2);
+  rejilla->addWidget(Etiqueta(this, "LHasta", "hasta horario nº", EdHasta), 0, 2);
   rejilla->addWidget(EdHasta, 0, 3);
   EdAbrevHorarios = new QLineEdit(this);
   EdAbrevHorarios->setObjectName("EdAbrevHorarios");
-  rejilla->addWidget(
-      etiqueta("LAbrevHorarios", "Solo los siguientes horarios (abreviaturas separadas por comas)", EdAbrevHorarios), 1, 0,
-      1, 4);
+  rejilla->addWidget(Etiqueta(this, "LAbrevHorarios", "Solo los siguientes horarios (abreviaturas separadas por comas)",
+                              EdAbrevHorarios),
+                     1, 0, 1, 4);
   rejilla->addWidget(EdAbrevHorarios, 2, 0, 1, 4);
   EdDepart = new QComboBox(this);
   EdDepart->setObjectName("EdDepart");
   EdDepart->setEditable(true);
-  LDepart = etiqueta("LDepart", "Departamento:", EdDepart);
+  LDepart = Etiqueta(this, "LDepart", "Departamento:", EdDepart);
   rejilla->addWidget(LDepart, 3, 0);
   rejilla->addWidget(EdDepart, 3, 1, 1, 3);
   capas->addLayout(rejilla);
@@ -83,11 +71,11 @@ TFormSelecClip::TFormSelecClip(QWidget* owner, int32_t tipoVista) : QDialog(owne
   }
   EdDepart->setEditText(QString());
 
-  CBHorActual = Casilla(this, capas, "CBHorActual", "Solo horario actual");
-  CBIdent = Casilla(this, capas, "CBIdent", "Incluir identificador de cada horario");
-  CBDias = Casilla(this, capas, "CBDias", "Poner encabezamiento de días");
-  CBHoras = Casilla(this, capas, "CBHoras", "Poner encabezamiento de horas");
-  CBMarcas = Casilla(this, capas, "CBMarcas", "Añadir marcas de principio y fin de horario (para macro AutoDoc)");
+  CBHorActual = Casilla(this, "CBHorActual", "Solo horario actual", capas);
+  CBIdent = Casilla(this, "CBIdent", "Incluir identificador de cada horario", capas);
+  CBDias = Casilla(this, "CBDias", "Poner encabezamiento de días", capas);
+  CBHoras = Casilla(this, "CBHoras", "Poner encabezamiento de horas", capas);
+  CBMarcas = Casilla(this, "CBMarcas", "Añadir marcas de principio y fin de horario (para macro AutoDoc)", capas);
   CBMarcas->setChecked(true);
   LTexto = new QLabel(QString::fromUtf8("Se copiarán los horarios en el portapapeles de Windows. Para convertir en tabla, "
                                         "pegar en un documento.        Las celdas se separan mediante tabuladores."),

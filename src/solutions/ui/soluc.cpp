@@ -607,6 +607,18 @@ void TMarcoSoluc::MostrarInfoSesion(int32_t sesion, int32_t texto) {
   MostrarEstadisticas();
 }
 
+void TMarcoSoluc::SeguirModelo() {
+  for (int32_t clase : {VISTA_PROF, VISTA_GRUPO, VISTA_AULA}) MostrarEtiquetas(clase);
+  for (int32_t tipo = VISTA_PROF; tipo <= VISTA_AULAS; ++tipo)
+    if (TRejillaDibujo* r = RejillaDeVista(tipo)) r->viewport()->update();
+}
+
+void VistasSiguenModelo() {
+  for (TMarcoSoluc* v : MarcosSoluc)
+    if (v) v->SeguirModelo();
+  if (FormInfoSesion && FormInfoSesion->isVisible()) FormInfoSesion->DescribirPanelSesion();
+}
+
 std::string TMarcoSoluc::PaginaActual() const {
   QWidget* p = PageControl ? PageControl->currentWidget() : nullptr;
   return p ? ACp1252(p->objectName()) : std::string();

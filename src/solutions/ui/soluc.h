@@ -209,6 +209,9 @@ class TMarcoSoluc : public QWidget {
   // The statistics of the entity on view go to the status line (and the session panel) and
   // the timetable grid is repainted.
   void MostrarEstadisticas();
+  // A record of the model changed (a teacher, group or room renamed): the labels of the
+  // entities shown and the timetables follow at once.
+  void SeguirModelo();
   // The page shown (its objectName), and the page shown among the other reports.
   std::string PaginaActual() const;
   std::string PaginaOtrosActual() const;
@@ -246,6 +249,8 @@ class TMarcoSoluc : public QWidget {
 };
 
 extern std::array<TMarcoSoluc*, 10> MarcosSoluc;
+// Every open solution window and the session panel follow a change of the model's records.
+void VistasSiguenModelo();
 // The windows' side of hand moves: the explanation dialog and the room question.
 void InstalarEdicionAMano();
 extern TMarcoSoluc* MarcoSoluc;  // the active one

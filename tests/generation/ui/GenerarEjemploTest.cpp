@@ -1,7 +1,8 @@
 // A new timetable for the example school made as a user makes it: the data set opened in the
 // main window, "Todas las sesiones", Generar, and the dialog left to its timer, which resumes
-// the run after each ring that finds no place. The run must end, and place what a run
-// without a dialog places with the same seed.
+// the run after each ring that finds no place. The run must end, its clocks stop at the end,
+// the status line tells what was placed, and it places what a run without a dialog places
+// with the same seed.
 //
 // A picture of the dialog at the end of the run:
 //   VANTOREL_CAPTURA_GENERAR=generar.png gui_tests --gtest_filter='GenerarEjemplo.*'
@@ -24,6 +25,7 @@
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
+#include "shell/ui/Main.h"
 #include "exchange/ui/EjemploAbierto.h"
 
 namespace {
@@ -74,6 +76,12 @@ TEST_F(GenerarEjemplo, ElDialogoSigueTrasLosFallosHastaElFinComoSinDialogo) {
     EXPECT_TRUE(g.findChild<QLabel*>("labTextoGen")->text().contains("F I N"));
     EXPECT_EQ(g.findChild<QLabel*>("labSinColSes")->text(), QString::number(ContarNoColocadas()));
     EXPECT_EQ(g.findChild<QLabel*>("labTotSes")->text(), QString::number(UltimaSesion + 1));
+    // The run is over: a minute later its clocks still show the time it ended at.
+    const QString total = g.OvcClockTotal->text(), sesion = g.OvcClockSesion->text();
+    ahora += 60;
+    g.Timer1Timer();
+    EXPECT_EQ(g.OvcClockTotal->text(), total);
+    EXPECT_EQ(g.OvcClockSesion->text(), sesion);
     g.BSalir->click();
   }, "VANTOREL_CAPTURA_GENERAR");
   EXPECT_TRUE(mostrado);
@@ -82,6 +90,12 @@ TEST_F(GenerarEjemplo, ElDialogoSigueTrasLosFallosHastaElFinComoSinDialogo) {
   const int32_t sinColocar = ContarNoColocadas();
   EXPECT_LT(sinColocar, 10);  // of 813
   EXPECT_EQ(reanudaciones, fallos);  // each failure resumed once, after its pause
+  // After Salir the status line tells how the run left the timetable.
+  int32_t reales = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i) reales += LineaReal(Sesiones[i]);
+  EXPECT_EQ(MainForm->PanelEstado->text(), QString("Sesiones colocadas: %1. Sin colocar: %2.")
+                                               .arg(reales - sinColocar)
+                                               .arg(sinColocar));
 
   EncolarBoton(BotonNo);  // the new timetable is not saved
   SembrarAzarCon(1);

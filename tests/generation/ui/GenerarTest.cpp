@@ -102,6 +102,47 @@ TEST_F(GenerarDialogo, SinNadaQueColocarLoDiceAlCerrar) {
   EXPECT_EQ(PeticionesHechas().back().texto, "No hay sesiones que colocar: revise los datos.");
 }
 
+// When the checks stop the run, the run dialog says so and names the findings before it
+// closes; the data-entry list then shows them all.
+TEST_F(GenerarDialogo, SiLasComprobacionesDetienenLaGeneracionLoDiceYPorQue) {
+  Colegio();
+  // A group that may only be taught in Monday's first two hours: the checks refuse the run.
+  for (int c = 4; c < 280; ++c) Grupos[0].Cuadro[c] = 'x';
+  EncolarBoton(BotonSi);  // " ¿ HACER COMPROBACIONES ? "
+  QString banda;
+  AlMostrar([&](QDialog& d) {
+    static_cast<TFormGenerar&>(d).BGenerar->click();
+    banda = Texto(d, "labTextoGen");
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  EXPECT_EQ(HayErrores, 1);
+  EXPECT_EQ(banda, QString::fromUtf8("Las comprobaciones de los datos han detenido la generación."));
+  ASSERT_GE(PeticionesHechas().size(), 2u);
+  const std::string& texto = PeticionesHechas().back().texto;
+  EXPECT_EQ(texto.rfind("Las comprobaciones de los datos han detenido la generaci\xF3n.\n\n - ", 0), 0u) << texto;
+  std::string primera;
+  for (const TFilaError& f : FilasErrores())
+    if (f.Linea >= 0 && primera.empty()) primera = f.Texto;
+  if (primera.empty() && !FilasErrores().empty()) primera = FilasErrores().front().Texto;
+  ASSERT_FALSE(primera.empty());
+  EXPECT_NE(texto.find(" - " + primera), std::string::npos) << texto;
+  EXPECT_NE(texto.find("La lista de errores"), std::string::npos);
+}
+
+// The text names at most ten findings and counts the rest.
+TEST_F(GenerarDialogo, ElAvisoDeLasComprobacionesNombraDiezYCuentaElResto) {
+  VaciarTablaErrores();
+  AnadirCabecera("SErrores", "ERRORES:", TABLA_NINGUNA);
+  for (int i = 0; i < 12; ++i) AnadirError(("fallo " + std::to_string(i)).c_str(), TABLA_ASIG, i, -1);
+  const std::string t = TextoComprobaciones("T");
+  EXPECT_EQ(t.find("ERRORES"), std::string::npos);  // a header is no reason
+  EXPECT_NE(t.find(" - fallo 9\n"), std::string::npos);
+  EXPECT_EQ(t.find("fallo 10"), std::string::npos);
+  EXPECT_NE(t.find("... y 2 m\xE1s."), std::string::npos);
+  VaciarTablaErrores();
+}
+
 TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {
   Colegio();
   AlMostrar([](QDialog& d) {

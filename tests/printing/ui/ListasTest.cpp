@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -196,14 +197,29 @@ TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
   EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
 }
 
+// The subject is found by its name in the search of the picker, its week written to
+// horarioasig.dbf in the program folder and printed.
 TEST_F(ImpresionListas, OneSubjectsTimetableFromTheMenu) {
-  const std::string abrev = LeerCadena(NomAsigs[0].ABREV);
+  const std::string abrev = LeerCadena(NomAsigs[0].ABREV), nombre = LeerCadena(NomAsigs[0].NOMBRE);
+  const fs::path tabla = fs::path(DirPrograma) / "horarioasig.dbf";
+  ASSERT_FALSE(fs::exists(tabla));
+  QString elegida;
   std::vector<QImage> paginas = Imprimir("asignatura", false, "MHorarioAsignat", [&](QDialog& d) {
+    if (d.objectName() == "wwLookupDialogAsig") {
+      EXPECT_EQ(d.windowTitle(), "Nombres de asignaturas");
+      d.findChild<QComboBox*>("CBCampo")->setCurrentIndex(1);  // by name
+      d.findChild<QLineEdit*>("EdBuscar")->setText(QString::fromLatin1(nombre.c_str()));
+      d.findChild<QPushButton*>("BOK")->click();
+      return;
+    }
     ASSERT_EQ(d.objectName(), "FormSelecAsig");
-    d.findChild<QComboBox*>("wwDBLookupCombo1")->setEditText(QString::fromLatin1(abrev.c_str()));
+    d.findChild<QPushButton*>("BBuscar")->click();
+    elegida = d.findChild<QComboBox*>("wwDBLookupCombo1")->currentText();
     d.findChild<QPushButton*>("BOK")->click();
   });
-  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecAsig", "FormPrevisualizar"}));
+  EXPECT_EQ(elegida, QString::fromLatin1(abrev.c_str()));
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecAsig", "wwLookupDialogAsig", "FormPrevisualizar"}));
+  EXPECT_TRUE(fs::exists(tabla));
   Revisar(paginas, "asignatura");
   EXPECT_GT(paginas[0].width(), paginas[0].height());
   // An abbreviation no subject has closes the dialog and prints nothing.
