@@ -126,8 +126,9 @@ TFormSelecImprimir::TFormSelecImprimir(QWidget* owner, int32_t vista, TConfCelda
   auto* papel = new QGridLayout(grupoPapel);
   CBTamPapel = new QComboBox(grupoPapel);
   CBTamPapel->setObjectName("CBTamPapel");
+  // The first size is the user's own; the others keep their names.
   for (int i = 0; i < NUM_TAM_PAPEL && i < 100 && TablaTamPapel[i].Ancho != 0; ++i)
-    CBTamPapel->addItem(DesdeCp1252(TablaTamPapel[i].Nombre));
+    CBTamPapel->addItem(DesdeCp1252(i == 0 ? Traduce("SPapelDelUsuario", "Definido por el usuario") : TablaTamPapel[i].Nombre));
   papel->addWidget(Etiqueta(grupoPapel, "LTamPapel", "Tamaño del papel:", CBTamPapel), 0, 0);
   papel->addWidget(CBTamPapel, 0, 1, 1, 3);
   RGOrienta = new QGroupBox(QString::fromUtf8("Orientación"), grupoPapel);

@@ -63,6 +63,8 @@ const std::set<QString>& Permitidos() {
       // abbreviations and marks: paper sizes, the panels shown (data, solutions), the grids'
       // day headers, the marks of a preference grid, common and optional subjects
       "A4", "A3", "D+S", "D", "S", "Sa", "'x'", "'p'", "Com Opt",
+      // the kinds of hour of the Pr/Gr/As table, the general template, a room offered
+      "G", "B", "general", "A1",
       // words English shares
       "OK", "No", "Total", "Total:", "Tutor",
   };
@@ -135,6 +137,9 @@ void TextosDe(QObject* o, const std::string& donde, bool esVentana, Textos& r) {
       r[donde + ":tab" + std::to_string(i)] = t->tabText(i);
       r[donde + ":tabtip" + std::to_string(i)] = t->tabToolTip(i);
     }
+  // The choices of a drop-down list (not those of a box the user types into).
+  if (auto* c = qobject_cast<QComboBox*>(o); c && !c->isEditable())
+    for (int i = 0; i < c->count(); ++i) r[donde + ":choice" + std::to_string(i)] = c->itemText(i);
   if (auto* arbol = qobject_cast<QTreeWidget*>(o)) {
     for (int i = 0; i < arbol->topLevelItemCount(); ++i) Elementos(arbol->topLevelItem(i), donde + ":item" + std::to_string(i), r);
   }
@@ -260,6 +265,8 @@ TEST_F(VentanasEnIngles, NoTextOfAnyWindowIsLeftInSpanish) {
     auto it = castellano.find(donde);
     if (it == castellano.end() || ComoSeLee(it->second) != leido || !TieneLetras(leido)) continue;
     // The school's names, and the data set's path in the titles and the recent files.
+    // A paper by its name and size ("Folio 220 × 320") is named alike in any language.
+    if (leido.contains(QString::fromUtf8(" × "))) continue;
     // An abbreviation followed by a number ("S 1": Saturday's first hour) stays allowed.
     QString sinNumero = leido;
     sinNumero.remove(QRegularExpression(" [0-9]+$"));
