@@ -316,3 +316,34 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   muestraLaLinea("up twice");
   Capturar("pref_asignaturas");
 }
+
+// Letters typed into "Máx. alumnos" of a group and into "Nº Hor" of its lines do not go in:
+// the fields' patterns take only digits (and "½" for the hours), silently, as they are typed.
+TEST_F(TropiezosDatos, LasLetrasNoEntranEnLosCamposDeNumeros) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabGrupos"));
+  EditorCampo* maxAlum = Control<EditorCampo>(v, "wwDBEditMaxAGrup");
+  maxAlum->setFocus();
+  maxAlum->selectAll();
+  LimpiarDialogos();
+  Teclear(maxAlum, "3x1");
+  EXPECT_EQ(maxAlum->text(), "31");
+  QTest::keyClick(maxAlum, Qt::Key_Return);
+  EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text())].MAXALUM, 31);
+
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  ModeloTabla* m = r->Modelo();
+  const QModelIndex horas = m->index(0, m->IndiceColumna("NHORAS"));
+  r->setFocus();
+  r->setCurrentIndex(horas);
+  QTest::keyClicks(r, "2");
+  auto* editor = qobject_cast<QLineEdit*>(r->indexWidget(horas));
+  ASSERT_TRUE(editor);
+  Teclear(editor, "x");
+  EXPECT_EQ(editor->text(), "2");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(m->index(0, m->IndiceColumna("NHORAS")).data().toString(), "2");
+  EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
+}
