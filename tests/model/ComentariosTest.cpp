@@ -115,6 +115,7 @@ TEST_F(Comentarios, VincularAsigProfCuentaUnaVezPorLineaYProfesor) {
   EXPECT_EQ(LineasAsigProf[0].CuentaGrupos[0], 0);
 
   // A session with a hand-reassigned teacher is left alone.
+  UltimaSesion = 5;  // written as the model writes a session, so a later clearing reaches it
   Sesiones[5] = Sesiones[0];
   Sesiones[5].ProfElegido = 0;
   Sesiones[5].ProfReal = 1;
