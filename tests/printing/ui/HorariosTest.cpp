@@ -35,9 +35,7 @@ class ImpresionHorarios : public ProgramaPrueba {
  protected:
   void SetUp() override {
     ProgramaPrueba::SetUp();
-    ModificacionDatos = 0;
-    HayErrores = 0;
-    CrearFormularios();
+    ArrancarVentanas();
     fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", carpeta_.ruta() / "Ejemplo.DAT");
     RespuestaDialogo r;
     r.boton = BotonOk;
@@ -47,10 +45,7 @@ class ImpresionHorarios : public ProgramaPrueba {
     LimpiarDialogos();
   }
   void TearDown() override {
-    DestruirFormularios();
-    InstalarEjecutorModal(nullptr);
-    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
-    ModificacionDatos = 0;
+    CerrarVentanas();
     ProgramaPrueba::TearDown();
   }
 

@@ -40,10 +40,8 @@ class CapturasEjemplo : public ProgramaPrueba {
  protected:
   void SetUp() override {
     ProgramaPrueba::SetUp();
-    ModificacionDatos = 0;
-    HayErrores = 0;
     AjustesPorDefecto();
-    CrearFormularios();
+    ArrancarVentanas();
     MainForm->resize(1366, 768);
     MainForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
@@ -56,13 +54,10 @@ class CapturasEjemplo : public ProgramaPrueba {
     InstalarFuenteTiempo([this] { return ahora_; });
   }
   void TearDown() override {
-    InstalarEjecutorModal(nullptr);
     InstalarFuenteTiempo(nullptr);
     InstalarBombeo(nullptr);
     InstalarReproductor(nullptr);
-    DestruirFormularios();
-    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
-    ModificacionDatos = 0;
+    CerrarVentanas();
     ProgramaPrueba::TearDown();
   }
 

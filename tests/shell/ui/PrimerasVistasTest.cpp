@@ -30,19 +30,14 @@ class PrimerasVistas : public ProgramaPrueba, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     ProgramaPrueba::SetUp();
-    ModificacionDatos = 0;
-    HayErrores = 0;
-    CrearFormularios();
+    ArrancarVentanas();
     // As the program starts: created at its own size, then given the whole screen.
     MainForm->resize(GetParam().ancho, GetParam().alto);
     MainForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
   }
   void TearDown() override {
-    DestruirFormularios();
-    InstalarEjecutorModal(nullptr);
-    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
-    ModificacionDatos = 0;
+    CerrarVentanas();
     ProgramaPrueba::TearDown();
   }
 

@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QString>
 
+#include "model/Error.h"
+#include "model/Globales.h"
+#include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ui/Main.h"
 #include "support/TestSupport.h"
 
 class ProgramaPrueba : public ::testing::Test {
@@ -27,6 +32,20 @@ class ProgramaPrueba : public ::testing::Test {
     ArchivoActual.clear();
     NombreArchivo.clear();
     QDir::setCurrent(anterior_);
+  }
+
+  // The program's windows made as at start, over a data set neither modified nor in error.
+  static void ArrancarVentanas() {
+    ModificacionDatos = 0;
+    HayErrores = 0;
+    CrearFormularios();
+  }
+  // The windows gone and nothing left open or modified for the next test.
+  static void CerrarVentanas() {
+    DestruirFormularios();
+    InstalarEjecutorModal(nullptr);
+    DatosAbiertos = SolucionEnMemoria = SolucionModificada = 0;
+    ModificacionDatos = 0;
   }
 
   CarpetaTemporal carpeta_;
