@@ -317,6 +317,36 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   Capturar("pref_asignaturas");
 }
 
+// A group's lines grid: the subject look-up of a new line keeps to its cell, so "Grupo" and
+// "Prof" stay in sight; a line appended with the down arrow after the last one takes the
+// number after those shown.
+TEST_F(TropiezosDatos, UnaLineaNuevaDelGrupoNoTapaNiRepiteNumero) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  ModeloTabla* m = r->Modelo();
+  const int k = m->rowCount();
+  ASSERT_GT(k, 1);
+  QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(m->index(k - 1, m->IndiceColumna("EDIFICIO"))).center());
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(m->rowCount(), k + 1);
+  const int nueva = r->currentIndex().row();
+  EXPECT_EQ(m->index(nueva, m->IndiceColumna("N")).data().toInt(), k + 1);
+
+  const QModelIndex asig = m->index(nueva, m->IndiceColumna("ASIG"));
+  r->setCurrentIndex(asig);
+  QTest::keyClicks(r, "M");
+  QApplication::processEvents();
+  auto* combo = qobject_cast<QComboBox*>(r->indexWidget(asig));
+  ASSERT_TRUE(combo);
+  const QRect editor(combo->mapTo(r->viewport(), QPoint(0, 0)), combo->size());
+  for (const char* campo : {"GRUP", "PROF"})
+    EXPECT_FALSE(editor.intersects(r->visualRect(m->index(nueva, m->IndiceColumna(campo))))) << campo;
+  QTest::keyClick(combo, Qt::Key_Escape);
+}
+
 // Letters typed into "Máx. alumnos" of a group and into "Nº Hor" of its lines do not go in:
 // the fields' patterns take only digits (and "½" for the hours), silently, as they are typed.
 TEST_F(TropiezosDatos, LasLetrasNoEntranEnLosCamposDeNumeros) {
