@@ -317,6 +317,43 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   Capturar("pref_asignaturas");
 }
 
+// A group's lines grid in the pane the example school opens with, a few rows high: the user
+// clicks a row in sight and walks down with the arrow past the last line, which appends one
+// in sight, numbered after those shown; a click on its subject cell and a letter open the
+// subject look-up, which keeps to its cell, so "Grupo" and "Prof" stay in sight.
+TEST_F(TropiezosDatos, UnaLineaNuevaDelGrupoNoTapaNiRepiteNumero) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  ModeloTabla* m = r->Modelo();
+  const int k = m->rowCount();
+  ASSERT_GT(k, 1);
+  const int enVista = r->viewport()->height() / r->rowHeight(0);
+  ASSERT_LT(enVista, k) << "the pane shows every line: the walk down does not scroll";
+  ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
+  for (int i = 0; i < k; ++i) QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(m->rowCount(), k + 1);
+  const int nueva = r->currentIndex().row();
+  EXPECT_EQ(nueva, k);
+  EXPECT_EQ(m->index(nueva, m->IndiceColumna("N")).data().toInt(), k + 1);
+
+  const QModelIndex asig = m->index(nueva, m->IndiceColumna("ASIG"));
+  ClicEnCelda(r, asig);
+  Teclear(r, "M");
+  QApplication::processEvents();
+  EXPECT_EQ(r->currentIndex(), asig);
+  auto* combo = qobject_cast<QComboBox*>(r->indexWidget(asig));
+  ASSERT_TRUE(combo);
+  EXPECT_TRUE(combo->currentText().startsWith("M")) << combo->currentText().toStdString();
+  const QRect editor(combo->mapTo(r->viewport(), QPoint(0, 0)), combo->size());
+  for (const char* campo : {"GRUP", "PROF"})
+    EXPECT_FALSE(editor.intersects(r->visualRect(m->index(nueva, m->IndiceColumna(campo))))) << campo;
+  Capturar("linea_nueva_grupo");
+  QTest::keyClick(combo, Qt::Key_Escape);
+}
+
 // Letters typed into "Máx. alumnos" of a group and into "Nº Hor" of its lines do not go in:
 // the fields' patterns take only digits (and "½" for the hours), silently, as they are typed.
 TEST_F(TropiezosDatos, LasLetrasNoEntranEnLosCamposDeNumeros) {
