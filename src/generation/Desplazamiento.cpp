@@ -29,30 +29,64 @@ namespace {
 // every session.
 std::vector<int32_t> senalados;
 
-// The rings of the search tree by ring number: sealed again when a node table was made or
-// freed since, or the tree is another one. A ring without a number (a damaged link) leaves
-// the question to the walk of DesplazadaEnArbol.
+// The rings of the search tree by ring number: how many nodes hold each ring (a count is
+// valid where its stamp is the current one). Sealed again from the root when the root or the
+// ring index changed, or when node tables were made or freed since, except where the search
+// brings the counts up to date itself for the one table it adds or drops. A ring without a
+// number (a damaged link) leaves the question to the walk of DesplazadaEnArbol.
 struct SellosArbol {
   uint64_t tablas = 0;  // node tables made and freed so far
   uint64_t selladas = ~0ull;
   const TNodoBusqueda* raiz = nullptr;
   uint32_t version = 0;  // of the ring index
   std::vector<uint32_t> sello;
+  std::vector<uint32_t> nodos;
   uint32_t actual = 0;
   bool sinNumero = false;
 } arbol;
 
-void Sellar(const TNodoBusqueda* tabla) {
+// Counts the rings of the table's nodes and their descendants in (paso 1) or out (paso -1).
+void Sellar(const TNodoBusqueda* tabla, int paso) {
   if (!tabla) return;
   for (int i = 0; i < NODOS_POR_TABLA; ++i) {
     const TNodoBusqueda& n = tabla[i];
     if (n.Sesion >= 0) {
       const int32_t numero = NumeroAnillo(n.Sesion);
-      if (numero < 0) arbol.sinNumero = true;
-      else arbol.sello[static_cast<size_t>(numero)] = arbol.actual;
+      if (numero < 0) {
+        arbol.sinNumero = true;
+      } else {
+        const auto k = static_cast<size_t>(numero);
+        if (arbol.sello[k] != arbol.actual) {
+          arbol.sello[k] = arbol.actual;
+          arbol.nodos[k] = 0;
+        }
+        arbol.nodos[k] += static_cast<uint32_t>(paso);
+      }
     }
-    Sellar(n.Hijos);
+    Sellar(n.Hijos, paso);
   }
+}
+
+// Whether the counts stand for the tree as it is, but for `cambios` tables made or freed
+// since.
+bool SelladoSalvo(uint64_t cambios) {
+  return arbol.selladas + cambios == arbol.tablas && arbol.raiz == RaizBusqueda &&
+         arbol.version == VersionIndiceAnillos();
+}
+
+// The search filled a new child table it has just made and hung from a node of the tree.
+void SellarHijos(const TNodoBusqueda* hijos) {
+  if (!SelladoSalvo(1)) return;
+  Sellar(hijos, 1);
+  arbol.selladas = arbol.tablas;
+}
+
+// The search drops a child table (and its descendants) from a node of the tree.
+void SoltarHijos(TNodoBusqueda* hijos) {
+  const bool salvo = SelladoSalvo(0);
+  if (salvo) Sellar(hijos, -1);
+  LiberarNodos(hijos);
+  if (salvo) arbol.selladas = arbol.tablas;
 }
 
 // Whether s's ring is the ring of a node of the current search tree (DesplazadaEnArbol from
@@ -61,18 +95,24 @@ bool EnArbolDeBusqueda(int32_t s) {
   const int32_t numero = NumeroAnillo(s);
   if (numero >= 0) {
     if (arbol.selladas != arbol.tablas || arbol.raiz != RaizBusqueda || arbol.version != VersionIndiceAnillos()) {
-      if (arbol.sello.size() != static_cast<size_t>(MaxSesiones)) arbol.sello.assign(static_cast<size_t>(MaxSesiones), 0);
+      if (arbol.sello.size() != static_cast<size_t>(MaxSesiones)) {
+        arbol.sello.assign(static_cast<size_t>(MaxSesiones), 0);
+        arbol.nodos.assign(static_cast<size_t>(MaxSesiones), 0);
+      }
       if (++arbol.actual == 0) {
         std::fill(arbol.sello.begin(), arbol.sello.end(), 0);
         arbol.actual = 1;
       }
       arbol.sinNumero = false;
-      Sellar(RaizBusqueda);
+      Sellar(RaizBusqueda, 1);
       arbol.selladas = arbol.tablas;
       arbol.raiz = RaizBusqueda;
       arbol.version = VersionIndiceAnillos();
     }
-    if (!arbol.sinNumero) return arbol.sello[static_cast<size_t>(numero)] == arbol.actual;
+    if (!arbol.sinNumero) {
+      const auto k = static_cast<size_t>(numero);
+      return arbol.sello[k] == arbol.actual && arbol.nodos[k] > 0;
+    }
   }
   const int32_t antes = EncontradaEnArbol;
   EncontradaEnArbol = 0;
@@ -355,6 +395,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       }
       nodo.Hijos = hijos;
       for (int i = 0; i < NODOS_POR_TABLA; ++i) hijos[i] = {lista[i], -1, -1, nullptr};
+      SellarHijos(hijos);
       for (int i = 0; i < NODOS_POR_TABLA; ++i) {
         if (hijos[i].Sesion < 0) continue;
         hijos[i].PosicionAnterior = DescolocarSesiones(hijos[i].Sesion);
@@ -386,7 +427,7 @@ int Recurre(TNodoBusqueda* T, int L, int8_t P, int8_t A, int8_t C, int8_t R) {
       QuitarAnillo(anillo);
       QuitarSenalAnillo(anillo);
       DeshacerNodos(hijos);
-      LiberarNodos(hijos);
+      SoltarHijos(hijos);
       nodo.Hijos = nullptr;
       nodo.PosicionNueva = -1;
     }

@@ -1,6 +1,7 @@
 #include "model/Ocupacion.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -218,10 +219,13 @@ int ColocarSesion(TSesion* u, int indice, int inicio, bool primero) {
 
   // First see that every slot fits, then write: a failure leaves no cell of this member behind.
   int capa[256];
-  bool cabe = h > 0 && inicio >= 0 && inicio < CasillasUsadas();
+  const int usadas = CasillasUsadas();
+  bool cabe = h > 0 && inicio >= 0 && inicio < usadas;
+  // The ring's day: [primera, fin) within the week.
+  const int primera = cabe ? inicio / h * h : 0, fin = cabe ? std::min(primera + h, usadas) : 0;
   for (int k = 0; cabe && k < u->Unidad; k++) {
     const int t = desde + k;
-    if (t < 0 || t >= CasillasUsadas() || t / h != inicio / h) {
+    if (t < primera || t >= fin) {
       cabe = false;  // the unit would stand outside the ring's day
       break;
     }
