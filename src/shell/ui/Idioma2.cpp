@@ -24,6 +24,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Idiomas.h"
 #include "shell/ui/Main.h"
+#include "solutions/DescripcionSesion.h"
 #include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
@@ -206,6 +207,12 @@ void RetraducirVentanas() {
   TraducirTitulos();
   TraducirNombresDias();
   TraducirPalabras();
+  // What the panel and the status line wrote of the session shown is written again in the new
+  // language, not left in the old one until the next click.
+  if (MarcoDatos && SolucionEnMemoria && MarcoSoluc && FormInfoSesion && FormInfoSesion->isVisible()) {
+    MarcoSoluc->MostrarInfoSesion(SesionEditada, TextoEditado);
+    DescribirSesion(SesionCopiada);
+  }
 }
 
 void MostrarCambioIdioma(QWidget* owner) {

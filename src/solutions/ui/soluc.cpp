@@ -561,6 +561,9 @@ void TMarcoSoluc::FormActivate() {
   Arrastre = 0;
   PageControlChange();
   DescribirSesion(SesionCopiada);
+  // The page change hid the panel; a session list shows its current row again, as when it is
+  // refreshed on entering, so a click on the row already current is not left with a blank panel.
+  if (TablaPaginaInforme()) MostrarInfoFilaInforme();
   activando_ = false;
 }
 

@@ -3,6 +3,7 @@
 // stored session, copied from the list and placed by "Poner (Generar)", reads where it now
 // stands.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -12,10 +13,12 @@
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
 #include "model/Traduccion.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/InfoSesion.h"
+#include "dataentry/ui/Datos.h"
 #include "solutions/ui/SesionesEnVentana.h"
 
 namespace {
@@ -75,6 +78,50 @@ TEST_F(PanelSinColocar, UnaFilaLlenaElPanelEnCadaIdioma) {
     EXPECT_EQ(Texto(p->labdh), c.sinColocar);
     EXPECT_TRUE(p->BCopiar->isEnabled());
   }
+}
+
+// Coming from the data-entry window, the click on the row that the list already shows as
+// current enters the solution window: the panel shows that row's session, as it does on a
+// row of its own choosing.
+TEST_F(PanelSinColocar, AlEntrarDesdeLosDatosLaFilaActualLlenaElPanel) {
+  PonerIdioma("Castellano");
+  const std::vector<int32_t> quitadas = Quitar(2);
+  ASSERT_EQ(quitadas.size(), 2u);
+  Mostrar(v->TabSinColocar);
+  PulsarFila(0);
+  ASSERT_EQ(SesionEditada, quitadas[0]);
+  MarcoDatos->EnfocarPaginas();
+  QApplication::processEvents();
+  ASSERT_FALSE(v->isAncestorOf(QApplication::focusWidget()));
+  PulsarFila(0);
+  TFormInfoSesion* p = FormInfoSesion;
+  ASSERT_TRUE(p && p->isVisible());
+  EXPECT_EQ(SesionEditada, quitadas[0]);
+  EXPECT_EQ(Texto(p->labNomAsg), LeerCadena(NomAsigs[Sesiones[quitadas[0]].Asig].ABREV));
+}
+
+// The language changed in "Cambio de idioma" while the panel shows an unplaced session: the
+// panel and the status line speak the new language at once, not after the next click.
+TEST_F(PanelSinColocar, ElCambioDeIdiomaReescribeElPanel) {
+  PonerIdioma("Castellano");
+  ASSERT_EQ(Quitar(1).size(), 1u);
+  Mostrar(v->TabSinColocar);
+  PulsarFila(0);
+  QTest::keyClick(v->DBGridSinColocar, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(Texto(FormInfoSesion->labdh), "Sin colocar");
+  InstalarEjecutorModal([](QDialog& d) {
+    auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas");
+    combo->setCurrentIndex(combo->findData("ingles"));
+    emit combo->textActivated(combo->currentText());  // as the user's choice in the list
+    d.findChild<QPushButton*>("BSalir")->click();
+    return d.result();
+  });
+  MainForm->Item("MCambioIdioma")->trigger();
+  InstalarEjecutorModal(nullptr);
+  ASSERT_EQ(Idioma, "ingles");
+  EXPECT_EQ(Texto(FormInfoSesion->labdh), "Unplaced");
+  EXPECT_NE(Texto(FormInfoSesion->LSesEditada).find("Unplaced"), std::string::npos);
+  EXPECT_NE(ACp1252(MainForm->PanelSesion->text()).find("Unplaced"), std::string::npos);
 }
 
 // Copied from the list with Ctrl+C and pasted into its group's timetable with the timetable's
