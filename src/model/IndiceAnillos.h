@@ -61,8 +61,9 @@ inline const int32_t* CabezasAnillo() {
 }
 
 // Ring number of session s (the same for every member of one closed ring), or -1 when the
-// index is off or s has no entry.
-inline int32_t NumeroAnillo(int32_t s) {
+// index is off or s has no entry. Always inlined: the search asks it at every occupied cell
+// it meets, and an out-of-line call costs more than the answer.
+[[gnu::always_inline]] inline int32_t NumeroAnillo(int32_t s) {
   if (indice_anillos::numeros && indice_anillos::ultima == UltimaSesion)
     return s >= 0 && s <= UltimaSesion ? indice_anillos::numeros[s] : -1;
   return indice_anillos::NumeroConstruyendo(s);

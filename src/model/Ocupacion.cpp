@@ -53,7 +53,14 @@ bool Estampada(int32_t v) { return v >= 0 && v < MaxSesiones && Sellos[v] == Sel
 bool EntidadValida(int32_t idx, int capacidad) { return idx >= 0 && idx < INDETERMINADO && idx < capacidad; }
 
 // The cell may take unit indice: free, or already holding a unit of the same ring.
-bool CeldaAdmite(int32_t celda, int indice) { return celda == -1 || celda == indice || MismoAnillo(celda, indice); }
+// Kept ring numbers are compared inline (the room layers of a busy room are asked this at
+// every placing); without them MismoAnillo walks the ring.
+bool CeldaAdmite(int32_t celda, int indice) {
+  if (celda == -1 || celda == indice) return true;
+  if (celda >= 0 && indice >= 0)
+    if (const int32_t anillo = NumeroAnillo(celda); anillo >= 0) return anillo == NumeroAnillo(indice);
+  return MismoAnillo(celda, indice) != 0;
+}
 
 // Removes the ring's units (those `delAnillo` recognises) from the cells [desde, hasta) of an
 // entity's occupancy (rooms: every layer, keeping the layers packed from layer 0). With
