@@ -21,6 +21,7 @@
 #include "solutions/ui/InfoSesion.h"
 #include "dataentry/ui/Datos.h"
 #include "solutions/ui/SesionesEnVentana.h"
+#include "support/GenerarDesdeMenu.h"
 
 namespace {
 
@@ -133,17 +134,7 @@ TEST_F(PanelSinColocar, TrasUnaEjecucionLaListaEsLaDeAhora) {
   ASSERT_EQ(quitadas.size(), 2u);
   Mostrar(v->TabSinColocar);
   ASSERT_EQ(v->DBGridSinColocar->model()->rowCount(), 2);
-  InstalarEjecutorModal([](QDialog& d) {
-    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
-      d.show();
-      for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
-      EXPECT_TRUE(PanelGeneracion.Terminada);
-      g->BSalir->click();
-    }
-    return d.result();
-  });
-  MainForm->Item("MPonerNoColocadas")->trigger();
-  InstalarEjecutorModal(nullptr);
+  GenerarDesdeMenu("MPonerNoColocadas");
   QApplication::processEvents();
   int colocadas = 0;
   for (int32_t s : quitadas) colocadas += Sesiones[s].Posicion >= 0;
