@@ -356,33 +356,36 @@ TEST_F(TropiezosDatos, UnaLineaNuevaDelGrupoNoTapaNiRepiteNumero) {
   QTest::keyClick(combo, Qt::Key_Escape);
 }
 
-// The lines under a group are numbered 1, 2, 3 ... wherever the focus is: in the lines
-// grid, in the timetable below after a line was changed, and back in the grid.
-TEST_F(TropiezosDatos, LasLineasDeUnGrupoSeNumeranDesdeUnoDondeQuieraQueEsteElFoco) {
+// The lines under a group, and under a connection, are numbered 1, 2, 3 ... wherever the
+// focus is: in the lines grid, in the timetable below after a line was changed, and back in
+// the grid.
+TEST_F(TropiezosDatos, LasLineasDeUnGrupoODeUnaConexionSeNumeranDesdeUnoDondeQuieraQueEsteElFoco) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
-  Pagina(Control(v, "TabGrupos"));
-  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator2"), BotonNavegador::Siguiente);
-  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
-  ModeloTabla* m = r->Modelo();
-  auto numeros = [m] {
-    std::vector<int> n;
-    for (int f = 0; f < m->rowCount(); ++f) n.push_back(m->index(f, m->IndiceColumna("N")).data().toInt());
-    return n;
-  };
-  std::vector<int> seguidos(static_cast<size_t>(m->rowCount()));
-  std::iota(seguidos.begin(), seguidos.end(), 1);
-  ASSERT_GT(seguidos.size(), 1u);
-  ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
-  EXPECT_EQ(numeros(), seguidos) << "in the grid";
-  TeclearCelda(r, 0, "NALUM", "23");
-  QWidget* horario = Control(MarcoSoluc, "DrawGridProf");
-  QTest::mouseClick(horario, Qt::LeftButton, {}, horario->rect().center());
-  QApplication::processEvents();
-  EXPECT_FALSE(v->isAncestorOf(QApplication::focusWidget()));
-  EXPECT_EQ(numeros(), seguidos) << "in the timetable";
-  ClicEnCelda(r, m->index(1, m->IndiceColumna("EDIFICIO")));
-  EXPECT_EQ(numeros(), seguidos) << "back in the grid";
+  for (auto [pagina, nombreRejilla] : {std::pair{"TabGrupos", "DBGridAsigGrup"}, {"TabConex", "DBGridConex"}}) {
+    SCOPED_TRACE(pagina);
+    Pagina(Control(v, pagina));
+    RejillaDatos* r = Control<RejillaDatos>(v, nombreRejilla);
+    ModeloTabla* m = r->Modelo();
+    auto numeros = [m] {
+      std::vector<int> n;
+      for (int f = 0; f < m->rowCount(); ++f) n.push_back(m->index(f, m->IndiceColumna("N")).data().toInt());
+      return n;
+    };
+    std::vector<int> seguidos(static_cast<size_t>(m->rowCount()));
+    std::iota(seguidos.begin(), seguidos.end(), 1);
+    ASSERT_GT(seguidos.size(), 1u);
+    ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
+    EXPECT_EQ(numeros(), seguidos) << "in the grid";
+    TeclearCelda(r, 0, "NALUM", "23");
+    QWidget* horario = Control(MarcoSoluc, "DrawGridProf");
+    QTest::mouseClick(horario, Qt::LeftButton, {}, horario->rect().center());
+    QApplication::processEvents();
+    EXPECT_FALSE(v->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(numeros(), seguidos) << "in the timetable";
+    ClicEnCelda(r, m->index(1, m->IndiceColumna("EDIFICIO")));
+    EXPECT_EQ(numeros(), seguidos) << "back in the grid";
+  }
 }
 
 // The side panel keeps its width while the preference window beside a group's lines takes
