@@ -1,5 +1,6 @@
 #pragma once
-// A run started from an item of the main window's menus, through its real run dialog:
+// A run started by a menu item (of the main window's menus or a pop-up), through its real
+// run dialog:
 // Generar pressed until the run is over (a ring that fails pauses it, and Generar resumes it
 // as the pause's end would), then Salir.
 #include <gtest/gtest.h>
@@ -10,9 +11,8 @@
 #include "generation/EstadoGeneracion.h"
 #include "generation/ui/generar.h"
 #include "platform/ui/Modal.h"
-#include "shell/ui/Main.h"
 
-inline void GenerarDesdeMenu(const char* item) {
+inline void GenerarDesdeMenu(QAction* item) {
   InstalarEjecutorModal([](QDialog& d) {
     if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
       d.show();
@@ -22,6 +22,6 @@ inline void GenerarDesdeMenu(const char* item) {
     }
     return d.result();
   });
-  MainForm->Item(item)->trigger();
+  item->trigger();
   InstalarEjecutorModal(nullptr);
 }

@@ -304,9 +304,7 @@ void TMarcoSoluc::MPonerGenerarClick() {
   if (s < 0) return;
   SesionCopiada = s;
   DescribirSesion(s);
-  LanzarGeneracion("PonerEditada");
-  // The list shows what is still unplaced.
-  MostrarPaginaInforme(TabSinColocar);
+  LanzarGeneracion("PonerEditada");  // the list then shows what is still unplaced
 }
 
 void TMarcoSoluc::MMoverGenerarClick() {

@@ -261,7 +261,7 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
 
   // The checks and the generation from the menu: every session placed.
   EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
-  GenerarDesdeMenu("MPonerTodas");
+  GenerarDesdeMenu(MainForm->Item("MPonerTodas"));
   const auto [sesiones, colocadas] = SesionesYColocadas();
   EXPECT_EQ(sesiones, kSesionesEscuelaPequena);
   EXPECT_EQ(colocadas, sesiones);

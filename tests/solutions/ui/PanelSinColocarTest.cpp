@@ -13,7 +13,6 @@
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
 #include "model/Traduccion.h"
-#include "platform/Tabla.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -126,30 +125,31 @@ TEST_F(PanelSinColocar, ElCambioDeIdiomaReescribeElPanel) {
   EXPECT_NE(ACp1252(MainForm->PanelSesion->text()).find("Unplaced"), std::string::npos);
 }
 
-// A run from the menu while the list is shown: the list is the model's unplaced sessions
-// after it, not the rows it had before, and a row chosen then fills the panel.
+// Runs while the list is shown, "Poner (Generar)" on a row and then "Sesiones no
+// colocadas" from the menu: after each the list is the model's unplaced sessions, not the
+// rows it had before, and a row chosen then fills the panel.
 TEST_F(PanelSinColocar, TrasUnaEjecucionLaListaEsLaDeAhora) {
   PonerIdioma("Castellano");
   const std::vector<int32_t> quitadas = Quitar(2);
   ASSERT_EQ(quitadas.size(), 2u);
   Mostrar(v->TabSinColocar);
-  ASSERT_EQ(v->DBGridSinColocar->model()->rowCount(), 2);
-  GenerarDesdeMenu("MPonerNoColocadas");
+  PulsarFila(0);
+  ASSERT_EQ(SesionEditada, quitadas[0]);
+  emit v->PopupMenuSinColocar->aboutToShow();
+  GenerarDesdeMenu(v->PopupMenuSinColocar->findChild<QAction*>("MPonerGenerar"));
   QApplication::processEvents();
-  int colocadas = 0;
-  for (int32_t s : quitadas) colocadas += Sesiones[s].Posicion >= 0;
-  ASSERT_GT(colocadas, 0) << "the run placed nothing";
-  Tabla& lista = v->DBGridSinColocar->Modelo()->TablaDatos();
-  EXPECT_EQ(v->DBGridSinColocar->model()->rowCount(), 2 - colocadas);
-  for (int f = 0; f < v->DBGridSinColocar->model()->rowCount(); ++f) {
-    const int32_t s = std::atoi(lista.TextoVisible(f, "POSICION").c_str());
-    EXPECT_LT(Sesiones[s].Posicion, 0) << "row " << f << " lists a placed session";
-  }
-  if (colocadas == 2) return;
+  ASSERT_GE(Sesiones[quitadas[0]].Posicion, 0);
+  ASSERT_EQ(v->DBGridSinColocar->model()->rowCount(), 1);
   PulsarFila(0);
   ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
-  EXPECT_LT(Sesiones[SesionEditada].Posicion, 0);
+  EXPECT_EQ(SesionEditada, quitadas[1]);
+  EXPECT_EQ(Texto(FormInfoSesion->labNomAsg), LeerCadena(NomAsigs[Sesiones[quitadas[1]].Asig].ABREV));
   EXPECT_EQ(Texto(FormInfoSesion->labdh), "Sin colocar");
+
+  GenerarDesdeMenu(MainForm->Item("MPonerNoColocadas"));
+  QApplication::processEvents();
+  ASSERT_GE(Sesiones[quitadas[1]].Posicion, 0);
+  EXPECT_EQ(v->DBGridSinColocar->model()->rowCount(), 0);
 }
 
 // Copied from the list with Ctrl+C and pasted into its group's timetable with the timetable's
