@@ -590,7 +590,11 @@ void TMarcoDatos::FormDeactivate() {
   bool flotantes = false;
   if (MainForm)
     for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
-  if (!flotantes) ValidarPagina();
+  if (!flotantes) {
+    ValidarPagina();
+    // Numbered 1 .. k under the row shown while the focus is elsewhere too.
+    VolverAVistaLineas();
+  }
   EntidadesPagina = nullptr;
 }
 
@@ -878,6 +882,14 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
   ActualizarVentanaPref();
+}
+
+void TMarcoDatos::VolverAVistaLineas() {
+  if (TablaEdicion == &DataMod->TablaAsigEstruct) return;
+  QWidget* p = PageControl->currentWidget();
+  if (p != TabProfes && p != TabGrupos && p != TabAulas && p != TabConex) return;
+  RejillaEdicion = nullptr;  // past the set-up's guard
+  MontarPagina();
 }
 
 void TMarcoDatos::TabProfesShow() { MontarPaginaEntidad(PROFESOR); }

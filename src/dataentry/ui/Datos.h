@@ -403,6 +403,9 @@ class TMarcoDatos : public QWidget {
   void PonerColumnas();
   void ValidarPaginaDe(QWidget* pagina);
   void MontarPaginaEntidad(int tipo);
+  // After a commit that left the whole lines table current, a page of teachers, groups,
+  // rooms or connections shows its own lines view again.
+  void VolverAVistaLineas();
   void FiltrarLineasEntidad();
   void HabilitarEdiciones(int tipo);
   void ReabrirLineas();

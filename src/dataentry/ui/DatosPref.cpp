@@ -69,7 +69,10 @@ void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
 
 void TMarcoDatos::AjustarAnchoLateral(QWidget* ventana) {
   if (!MainForm || !ventana || ventana->isHidden()) return;
-  const int ancho = ventana->sizeHint().width();
+  // The panel's frame around the window counts too.
+  QFrame* panel = MainForm->PanelInfo;
+  const QMargins margenes = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+  const int ancho = ventana->sizeHint().width() + 2 * panel->frameWidth() + margenes.left() + margenes.right();
   if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
 }
 

@@ -307,7 +307,7 @@ TFormPref::TFormPref(QWidget* owner) : QWidget(owner) {
 
   // The line and the group on the left, the teacher and the room on the right.
   auto* columnas = new QHBoxLayout;
-  columnas->setSpacing(6);
+  columnas->setSpacing(espacioColumnas_);
   auto* izquierda = new QVBoxLayout;
   auto* derecha = new QVBoxLayout;
   for (QVBoxLayout* c : {izquierda, derecha}) c->setSpacing(6);
@@ -387,6 +387,17 @@ void TFormPref::AjustarRejillasPref() {
     De(r->Tipo()).panel->setFixedWidth(total);
   }
   FormActivate();
+}
+
+// The side panel takes this width when the window docks: the line's grids coming in beside
+// the teacher's, group's or room's as the focus enters the lines do not widen it again.
+QSize TFormPref::sizeHint() const {
+  QSize tam = QWidget::sizeHint();
+  const QMargins margenes = layout()->contentsMargins();
+  const int columnas = std::max(Draw3DAsig2->minimumWidth(), Draw3DGrup2->minimumWidth()) + espacioColumnas_ +
+                       std::max(Draw3DProf2->minimumWidth(), Draw3DAula2->minimumWidth());
+  tam.setWidth(std::max(tam.width(), columnas + margenes.left() + margenes.right()));
+  return tam;
 }
 
 void TFormPref::FormActivate() {

@@ -135,6 +135,8 @@ class TFormPref : public QWidget {
   void EditPrefExit(char tipo);
   // The window shown again (docked): the text boxes follow the switch of preference texts.
   void FormActivate();
+  // As wide as both columns of grids, whichever it shows at the moment.
+  QSize sizeHint() const override;
   // A key typed into the grid of `tipo` at its active cell.
   void Teclear(char tipo, int tecla, const QString& texto);
 
@@ -162,6 +164,7 @@ class TFormPref : public QWidget {
 
   bool aplicando_ = false;
   int linea_ = -1;  // the index of LineaActual
+  static constexpr int espacioColumnas_ = 6;
 };
 
 extern TFormPref* FormPref;

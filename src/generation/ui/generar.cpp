@@ -619,6 +619,9 @@ void LanzarGeneracion(const std::string& modo) {
     InstalarEscritorIncidencias(nullptr);
   }
   FormGenerar = nullptr;
+  // A list of sessions shown beside the timetable lists what the run left, not the sessions
+  // (and the session numbers) of before it.
+  if (MarcoSoluc && HayErrores == 0) MarcoSoluc->RehacerInformeSesiones();
   // After a run the status line says how it left the timetable.
   if (MainForm && HayErrores == 0 && SolucionEnMemoria && UltimaSesion >= 0)
     MainForm->PonerEstado(DesdeCp1252(ResumenColocadas()));

@@ -8,7 +8,6 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QToolButton>
-#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdlib>
 
@@ -53,6 +52,33 @@ QStandardItemModel* ListaBusqueda(const ColumnaRejilla& c, Tabla& t, QObject* pa
   return lista;
 }
 
+// The dropped list of a look-up combo. Its buttons (a look-up's narrowing choices) stand in
+// a strip above the rows, inside the list, so that the combo keeps to its own cell.
+class ListaConBotones : public QTableView {
+ public:
+  using QTableView::QTableView;
+  void PonerBotones(const QList<QToolButton*>& botones) {
+    botones_ = botones;
+    int alto = 0;
+    for (QToolButton* b : botones_) alto = std::max(alto, b->sizeHint().height());
+    setViewportMargins(0, alto, 0, 0);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override {
+    QTableView::resizeEvent(evento);
+    int x = frameWidth();
+    for (QToolButton* b : botones_) {
+      const QSize tam = b->sizeHint();
+      b->setGeometry(x, frameWidth(), tam.width(), tam.height());
+      x += tam.width();
+    }
+  }
+
+ private:
+  QList<QToolButton*> botones_;
+};
+
 }  // namespace
 
 QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& indice) const {
@@ -84,7 +110,7 @@ QWidget* DelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewIte
     const Filtro filtro = c.AlAbrir ? c.AlAbrir(modelo->TablaDatos(), lista, botones) : Filtro();
     combo->setProperty("tablaBusqueda", QVariant::fromValue(static_cast<void*>(lista)));
     combo->setModel(ListaBusqueda(c, *lista, combo, filtro));
-    auto* vista = new QTableView(combo);
+    auto* vista = new ListaConBotones(combo);
     vista->horizontalHeader()->hide();
     vista->verticalHeader()->hide();
     vista->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,14 +159,15 @@ bool DelegadoRejilla::eventFilter(QObject* editor, QEvent* evento) {
   return QStyledItemDelegate::eventFilter(editor, evento);
 }
 
-// The buttons beside an open look-up combo, inside its right end before the arrow: they take
-// no focus, so the edit stays open while the list is read again with the rows a button gives.
+// The buttons of an open look-up combo, in a strip above its list's rows: they take no
+// focus, so the edit stays open while the list is read again with the rows a button gives.
 void DelegadoRejilla::PonerBotones(QComboBox* combo, const ColumnaRejilla& c, Tabla& lista,
                                    const std::vector<ColumnaRejilla::BotonBusqueda>& botones) const {
-  int ancho = 0;
+  auto* vista = static_cast<ListaConBotones*>(combo->view());
+  QList<QToolButton*> puestos;
   for (const ColumnaRejilla::BotonBusqueda& b : botones) {
     if (b.Texto.empty()) continue;
-    auto* boton = new QToolButton(combo);
+    auto* boton = new QToolButton(vista);
     boton->setObjectName("BotonBusqueda");
     boton->setText(DesdeCp1252(b.Texto));
     boton->setFocusPolicy(Qt::NoFocus);
@@ -151,32 +178,13 @@ void DelegadoRejilla::PonerBotones(QComboBox* combo, const ColumnaRejilla& c, Ta
       combo->setEditText(texto);
       combo->showPopup();
     });
-    ancho += boton->sizeHint().width();
+    puestos.append(boton);
   }
-  if (ancho) combo->setProperty("anchoBotones", ancho);
-}
-
-// A combo with buttons is widened by them, so the cell's text keeps its room.
-void DelegadoRejilla::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opcion,
-                                          const QModelIndex& indice) const {
-  QStyledItemDelegate::updateEditorGeometry(editor, opcion, indice);
-  auto* combo = qobject_cast<QComboBox*>(editor);
-  const int ancho = combo ? combo->property("anchoBotones").toInt() : 0;
-  if (!ancho) return;
-  combo->resize(combo->width() + ancho, combo->height());
-  QStyleOptionComboBox opciones;
-  opciones.initFrom(combo);
-  opciones.editable = true;
-  const QRect flecha = combo->style()->subControlRect(QStyle::CC_ComboBox, &opciones, QStyle::SC_ComboBoxArrow, combo);
-  int x = flecha.left();
-  const QList<QToolButton*> botones = combo->findChildren<QToolButton*>("BotonBusqueda", Qt::FindDirectChildrenOnly);
-  for (auto it = botones.rbegin(); it != botones.rend(); ++it) {
-    const int w = (*it)->sizeHint().width();
-    x -= w;
-    (*it)->setGeometry(x, 1, w, combo->height() - 2);
-    (*it)->raise();
-  }
-  combo->lineEdit()->setTextMargins(0, 0, ancho, 0);
+  if (puestos.isEmpty()) return;
+  vista->PonerBotones(puestos);
+  int ancho = 0;
+  for (QToolButton* b : puestos) ancho += b->sizeHint().width();
+  vista->setMinimumWidth(std::max(vista->minimumWidth(), ancho + 2 * vista->frameWidth()));
 }
 
 void DelegadoRejilla::setEditorData(QWidget* editor, const QModelIndex& indice) const {

@@ -31,7 +31,6 @@ class DelegadoRejilla : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
   void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
-  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
   bool eventFilter(QObject* editor, QEvent* evento) override;
 
  private:

@@ -200,6 +200,9 @@ class TMarcoSoluc : public QWidget {
   // The report table of the pages shown (the inner page on "Otros informes"); null on
   // another page.
   Tabla* TablaPaginaInforme() const;
+  // The session report shown, when one is, made again from the model (a run changed the
+  // sessions under it).
+  void RehacerInformeSesiones();
   // The session of the current row of the session report shown; -1 none.
   int32_t SesionFilaInforme() const;
   // The session of the current report row goes to the session panel.

@@ -223,6 +223,12 @@ Tabla* TMarcoSoluc::TablaPaginaInforme() const {
   return nullptr;
 }
 
+void TMarcoSoluc::RehacerInformeSesiones() {
+  if (!TablaPaginaInforme()) return;
+  QWidget* pagina = PageControl->currentWidget();
+  MostrarPaginaInforme(pagina == TabOtros ? PageControlOtros->currentWidget() : pagina);
+}
+
 int32_t TMarcoSoluc::SesionFilaInforme() const {
   Tabla* t = TablaPaginaInforme();
   if (!t || !t->Activa() || t->Vacia()) return -1;

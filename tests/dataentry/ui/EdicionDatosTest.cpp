@@ -461,8 +461,9 @@ TEST_F(EdicionDatos, LasListasDeAsignaturasYDeActividades) {
   const int todas = combo->count();
   EXPECT_EQ(todas, mn->rowCount());
   QToolButton *todo = nullptr, *nivCur = nullptr;
+  combo->showPopup();  // the buttons stand above the list's rows
   for (QToolButton* b : combo->findChildren<QToolButton*>("BotonBusqueda")) {
-    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->isVisible() && combo->view()->isAncestorOf(b));
     (b->text() == "Todo" ? todo : nivCur) = b;
   }
   ASSERT_TRUE(todo && nivCur);

@@ -21,6 +21,7 @@
 #include "shell/Modulo.h"
 #include "solutions/ui/soluc.h"
 #include "support/Controles.h"
+#include "support/GenerarDesdeMenu.h"
 
 namespace {
 
@@ -260,17 +261,7 @@ TEST_F(EscuelaNueva, SeTecleaSeGeneraSeGuardaYSeReabreIgual) {
 
   // The checks and the generation from the menu: every session placed.
   EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
-  InstalarEjecutorModal([](QDialog& d) {
-    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
-      d.show();
-      for (int intentos = 0; intentos < 20 && !PanelGeneracion.Terminada; ++intentos) g->BGenerar->click();
-      EXPECT_TRUE(PanelGeneracion.Terminada);
-      g->BSalir->click();
-    }
-    return d.result();
-  });
-  MainForm->Item("MPonerTodas")->trigger();
-  InstalarEjecutorModal(nullptr);
+  GenerarDesdeMenu("MPonerTodas");
   const auto [sesiones, colocadas] = SesionesYColocadas();
   EXPECT_EQ(sesiones, kSesionesEscuelaPequena);
   EXPECT_EQ(colocadas, sesiones);

@@ -4,10 +4,12 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <filesystem>
+#include <numeric>
 
 #include "shell/ui/Idioma2.h"
 
 #include "dataentry/ui/Prefer.h"
+#include "solutions/ui/soluc.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
 
 #include "platform/Dialogos.h"
@@ -315,6 +317,95 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   QApplication::processEvents();
   muestraLaLinea("up twice");
   Capturar("pref_asignaturas");
+}
+
+// A group's lines grid in the pane the example school opens with, a few rows high: the user
+// clicks a row in sight and walks down with the arrow past the last line, which appends one
+// in sight, numbered after those shown; a click on its subject cell and a letter open the
+// subject look-up, which keeps to its cell, so "Grupo" and "Prof" stay in sight.
+TEST_F(TropiezosDatos, UnaLineaNuevaDelGrupoNoTapaNiRepiteNumero) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  ModeloTabla* m = r->Modelo();
+  const int k = m->rowCount();
+  ASSERT_GT(k, 1);
+  const int enVista = r->viewport()->height() / r->rowHeight(0);
+  ASSERT_LT(enVista, k) << "the pane shows every line: the walk down does not scroll";
+  ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
+  for (int i = 0; i < k; ++i) QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(m->rowCount(), k + 1);
+  const int nueva = r->currentIndex().row();
+  EXPECT_EQ(nueva, k);
+  EXPECT_EQ(m->index(nueva, m->IndiceColumna("N")).data().toInt(), k + 1);
+
+  const QModelIndex asig = m->index(nueva, m->IndiceColumna("ASIG"));
+  ClicEnCelda(r, asig);
+  Teclear(r, "M");
+  QApplication::processEvents();
+  EXPECT_EQ(r->currentIndex(), asig);
+  auto* combo = qobject_cast<QComboBox*>(r->indexWidget(asig));
+  ASSERT_TRUE(combo);
+  EXPECT_TRUE(combo->currentText().startsWith("M")) << combo->currentText().toStdString();
+  const QRect editor(combo->mapTo(r->viewport(), QPoint(0, 0)), combo->size());
+  for (const char* campo : {"GRUP", "PROF"})
+    EXPECT_FALSE(editor.intersects(r->visualRect(m->index(nueva, m->IndiceColumna(campo))))) << campo;
+  Capturar("linea_nueva_grupo");
+  QTest::keyClick(combo, Qt::Key_Escape);
+}
+
+// The lines under a group are numbered 1, 2, 3 ... wherever the focus is: in the lines
+// grid, in the timetable below after a line was changed, and back in the grid.
+TEST_F(TropiezosDatos, LasLineasDeUnGrupoSeNumeranDesdeUnoDondeQuieraQueEsteElFoco) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabGrupos"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator2"), BotonNavegador::Siguiente);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  ModeloTabla* m = r->Modelo();
+  auto numeros = [m] {
+    std::vector<int> n;
+    for (int f = 0; f < m->rowCount(); ++f) n.push_back(m->index(f, m->IndiceColumna("N")).data().toInt());
+    return n;
+  };
+  std::vector<int> seguidos(static_cast<size_t>(m->rowCount()));
+  std::iota(seguidos.begin(), seguidos.end(), 1);
+  ASSERT_GT(seguidos.size(), 1u);
+  ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
+  EXPECT_EQ(numeros(), seguidos) << "in the grid";
+  TeclearCelda(r, 0, "NALUM", "23");
+  QWidget* horario = Control(MarcoSoluc, "DrawGridProf");
+  QTest::mouseClick(horario, Qt::LeftButton, {}, horario->rect().center());
+  QApplication::processEvents();
+  EXPECT_FALSE(v->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(numeros(), seguidos) << "in the timetable";
+  ClicEnCelda(r, m->index(1, m->IndiceColumna("EDIFICIO")));
+  EXPECT_EQ(numeros(), seguidos) << "back in the grid";
+}
+
+// The side panel keeps its width while the preference window beside a group's lines takes
+// in the line under the cursor (its subject, teacher and room beside the group) and while a
+// line is inserted.
+TEST_F(TropiezosDatos, ElPanelLateralNoCambiaDeAnchoAlEntrarEnLasLineas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabGrupos"));
+  QApplication::processEvents();
+  const int ancho = MainForm->AnchoPanelInfoActual();
+  Capturar("lateral_grupo");
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
+  ModeloTabla* m = r->Modelo();
+  ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
+  QApplication::processEvents();
+  ASSERT_TRUE(Control(FormPref, "Draw3DAsig2")->isVisible()) << "the line is not in the preference window";
+  EXPECT_EQ(MainForm->AnchoPanelInfoActual(), ancho) << "entering the lines";
+  QTest::keyClick(r, Qt::Key_Insert);
+  QApplication::processEvents();
+  EXPECT_EQ(MainForm->AnchoPanelInfoActual(), ancho) << "inserting a line";
+  Capturar("lateral_linea");
+  QTest::keyClick(r, Qt::Key_Up);
 }
 
 // Letters typed into "Máx. alumnos" of a group and into "Nº Hor" of its lines do not go in:

@@ -120,6 +120,14 @@ class VentanaDatos : public ProgramaPrueba {
     MainForm->Item("MPonerTodas")->trigger();
     InstalarEjecutorModal(nullptr);
   }
+  // A click on a grid's cell where the user sees it: a cell out of the grid's sight cannot
+  // be clicked (the click would land on whatever lies there, not on the grid).
+  static void ClicEnCelda(RejillaDatos* r, const QModelIndex& i) {
+    const QRect celda = r->visualRect(i);
+    ASSERT_TRUE(r->viewport()->rect().contains(celda.center())) << "cell out of sight: row " << i.row();
+    QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, celda.center());
+    ASSERT_TRUE(r->hasFocus());
+  }
   // A cell clicked and typed into, ending with Enter: the first key opens its editor.
   static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
     ModeloTabla* m = r->Modelo();

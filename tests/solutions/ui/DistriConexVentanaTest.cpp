@@ -294,7 +294,8 @@ TEST_F(VentanaDistribucionFlexible, SeRecombinaSeArrastraYSeFija) {
   const std::string arrastrada = Fila(n, 0);
 
   // Fixed: kept through the next preparation, and in the file.
-  QTest::mouseClick(v->CBFijarConex, Qt::LeftButton);
+  // On its box: the check box may be wider than its box and text, and a click past them does nothing.
+  QTest::mouseClick(v->CBFijarConex, Qt::LeftButton, {}, QPoint(8, v->CBFijarConex->height() / 2));
   EXPECT_EQ(Conexiones[n].Tipo, CONEX_FLEXIBLE_FIJA);
   Capturar(MainForm, "distribucion_flexible_principal");
   ASSERT_EQ(EscribirArchivoDatos(ejemplo_), 1);

@@ -13,6 +13,7 @@
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
 #include "model/Traduccion.h"
+#include "platform/Tabla.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -20,6 +21,7 @@
 #include "solutions/ui/InfoSesion.h"
 #include "dataentry/ui/Datos.h"
 #include "solutions/ui/SesionesEnVentana.h"
+#include "support/GenerarDesdeMenu.h"
 
 namespace {
 
@@ -122,6 +124,32 @@ TEST_F(PanelSinColocar, ElCambioDeIdiomaReescribeElPanel) {
   EXPECT_EQ(Texto(FormInfoSesion->labdh), "Unplaced");
   EXPECT_NE(Texto(FormInfoSesion->LSesEditada).find("Unplaced"), std::string::npos);
   EXPECT_NE(ACp1252(MainForm->PanelSesion->text()).find("Unplaced"), std::string::npos);
+}
+
+// A run from the menu while the list is shown: the list is the model's unplaced sessions
+// after it, not the rows it had before, and a row chosen then fills the panel.
+TEST_F(PanelSinColocar, TrasUnaEjecucionLaListaEsLaDeAhora) {
+  PonerIdioma("Castellano");
+  const std::vector<int32_t> quitadas = Quitar(2);
+  ASSERT_EQ(quitadas.size(), 2u);
+  Mostrar(v->TabSinColocar);
+  ASSERT_EQ(v->DBGridSinColocar->model()->rowCount(), 2);
+  GenerarDesdeMenu("MPonerNoColocadas");
+  QApplication::processEvents();
+  int colocadas = 0;
+  for (int32_t s : quitadas) colocadas += Sesiones[s].Posicion >= 0;
+  ASSERT_GT(colocadas, 0) << "the run placed nothing";
+  Tabla& lista = v->DBGridSinColocar->Modelo()->TablaDatos();
+  EXPECT_EQ(v->DBGridSinColocar->model()->rowCount(), 2 - colocadas);
+  for (int f = 0; f < v->DBGridSinColocar->model()->rowCount(); ++f) {
+    const int32_t s = std::atoi(lista.TextoVisible(f, "POSICION").c_str());
+    EXPECT_LT(Sesiones[s].Posicion, 0) << "row " << f << " lists a placed session";
+  }
+  if (colocadas == 2) return;
+  PulsarFila(0);
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  EXPECT_LT(Sesiones[SesionEditada].Posicion, 0);
+  EXPECT_EQ(Texto(FormInfoSesion->labdh), "Sin colocar");
 }
 
 // Copied from the list with Ctrl+C and pasted into its group's timetable with the timetable's
