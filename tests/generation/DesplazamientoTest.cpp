@@ -2,7 +2,9 @@
 // leaving everything as it was, the tree refusing to move a ring twice, the walk of the
 // session stack, and the advanced search recording and applying alternatives.
 #include "generation/EscuelaPrueba.h"
+#include "generation/Azar.h"
 #include "generation/Busqueda.h"
+#include "generation/CachesBusqueda.h"
 #include "generation/Desplazamiento.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Valoracion.h"
@@ -91,6 +93,45 @@ TEST_F(Desplazamiento, UnaRamaFallidaLoDejaTodoComoEstaba) {
   EXPECT_EQ(MemoriaBusqueda, 0);
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
+
+// The same search under several fixed random sources, so that either candidate comes first.
+class DesplazamientoConAzar : public Desplazamiento, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  void SetUp() override {
+    Desplazamiento::SetUp();
+    ActivarCachesBusqueda(true);
+    InstalarFuenteAzar([v = GetParam()] { return v; });
+  }
+  void TearDown() override {
+    InstalarFuenteAzar({});
+    ActivarCachesBusqueda(false);
+    InvalidarCachesBusqueda();
+    Desplazamiento::TearDown();
+  }
+};
+
+TEST_P(DesplazamientoConAzar, UnAnilloSoltadoConSuRamaPuedeDesplazarseEnLaSiguiente) {
+  // A two-hour ring may start at 0 or at 2. At 2 stands a ring that can move elsewhere; at 0
+  // also one that cannot, so the branch at 0 fails with both displaced in it. The branch at 2
+  // must find the movable ring out of the tree again.
+  int movil = Libre(mat, g1, p2, a1);
+  Poner(movil, 2);
+  int fijo = SoloEn(ing, g2, p1, a2, {0});
+  Poner(fijo, 0);
+  int l = Linea(len, g1, p1, a3);
+  Rejilla(LineasAsig[l].Cuadro, 0, CASILLAS_SEMANA, 'z');
+  Rejilla(LineasAsig[l].Cuadro, 0, 6, '.');
+  int s = Sesion(l, 2);
+  Potencia = 2;
+  EXPECT_EQ(Coloca(s, -1), 1);
+  EXPECT_EQ(Sesiones[s].Posicion, 2);
+  EXPECT_EQ(Sesiones[fijo].Posicion, 0);
+  EXPECT_NE(Sesiones[movil].Posicion, -1);
+  EXPECT_NE(Sesiones[movil].Posicion, 2);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuentes, DesplazamientoConAzar, ::testing::Values(0, 1, 7, 1000003));
 
 TEST_F(Desplazamiento, UnAnilloDelArbolNoSeDesplazaDosVeces) {
   int a = Libre(mat, g1, p1, a1);
