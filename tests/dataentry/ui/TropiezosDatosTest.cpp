@@ -6,16 +6,14 @@
 #include <filesystem>
 #include <numeric>
 
-#include "shell/ui/Idioma2.h"
-
 #include "dataentry/ui/Prefer.h"
-#include "solutions/ui/soluc.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
-
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/DialogoFiltro.h"
 #include "shell/Modulo.h"
+#include "shell/ui/CambioIdiomaPrueba.h"
+#include "solutions/ui/soluc.h"
 #include "support/Controles.h"
 
 namespace {
@@ -126,16 +124,7 @@ TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
 TEST_F(TropiezosDatos, CambiarSoloElIdiomaNoModificaLosDatos) {
   Abrir("MAbrirDatos0");
   Pagina(Control(MarcoDatos, "TabProfes"));
-  InstalarEjecutorModal([](QDialog& d) {
-    if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
-      combo->setCurrentIndex(combo->findData("ingles"));
-      static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
-      d.findChild<QPushButton*>("BSalir")->click();
-    }
-    return d.result();
-  });
-  MainForm->MCambioIdiomaClick();
-  InstalarEjecutorModal(nullptr);
+  CambiarIdioma("ingles");
   ASSERT_EQ(Idioma, "ingles");
   Pagina(Control(MarcoDatos, "TabNomAsg"));
   LimpiarDialogos();

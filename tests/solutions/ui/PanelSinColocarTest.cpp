@@ -3,22 +3,21 @@
 // stored session, copied from the list and placed by "Poner (Generar)", reads where it now
 // stands.
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <filesystem>
 
+#include "dataentry/ui/Datos.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
 #include "model/Traduccion.h"
-#include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
+#include "shell/ui/CambioIdiomaPrueba.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/InfoSesion.h"
-#include "dataentry/ui/Datos.h"
 #include "solutions/ui/SesionesEnVentana.h"
 #include "support/GenerarDesdeMenu.h"
 
@@ -49,7 +48,15 @@ class PanelSinColocar : public SesionesEnVentana {
     QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, r.center());
     QApplication::processEvents();
   }
+  // `n` sessions taken out, with the Spanish files, and the list of unplaced sessions shown.
+  std::vector<int32_t> SinColocar(int n) {
+    PonerIdioma("Castellano");
+    std::vector<int32_t> quitadas = Quitar(n);
+    Mostrar(v->TabSinColocar);
+    return quitadas;
+  }
   static std::string Texto(QLabel* l) { return ACp1252(l->text()); }
+  static std::string AsigDe(int32_t s) { return LeerCadena(NomAsigs[Sesiones[s].Asig].ABREV); }
 };
 
 TEST_F(PanelSinColocar, UnaFilaLlenaElPanelEnCadaIdioma) {
@@ -73,7 +80,7 @@ TEST_F(PanelSinColocar, UnaFilaLlenaElPanelEnCadaIdioma) {
     ASSERT_EQ(SesionEditada, s);
     TFormInfoSesion* p = FormInfoSesion;
     ASSERT_TRUE(p && p->isVisible());
-    EXPECT_EQ(Texto(p->labNomAsg), LeerCadena(NomAsigs[Sesiones[s].Asig].ABREV));
+    EXPECT_EQ(Texto(p->labNomAsg), AsigDe(s));
     EXPECT_EQ(Texto(p->labGrup), LeerCadena(Grupos[Sesiones[s].Grupo].ABREV));
     EXPECT_FALSE(p->labProf->text().isEmpty());
     EXPECT_EQ(Texto(p->labdh), c.sinColocar);
@@ -85,10 +92,8 @@ TEST_F(PanelSinColocar, UnaFilaLlenaElPanelEnCadaIdioma) {
 // current enters the solution window: the panel shows that row's session, as it does on a
 // row of its own choosing.
 TEST_F(PanelSinColocar, AlEntrarDesdeLosDatosLaFilaActualLlenaElPanel) {
-  PonerIdioma("Castellano");
-  const std::vector<int32_t> quitadas = Quitar(2);
+  const std::vector<int32_t> quitadas = SinColocar(2);
   ASSERT_EQ(quitadas.size(), 2u);
-  Mostrar(v->TabSinColocar);
   PulsarFila(0);
   ASSERT_EQ(SesionEditada, quitadas[0]);
   MarcoDatos->EnfocarPaginas();
@@ -98,27 +103,17 @@ TEST_F(PanelSinColocar, AlEntrarDesdeLosDatosLaFilaActualLlenaElPanel) {
   TFormInfoSesion* p = FormInfoSesion;
   ASSERT_TRUE(p && p->isVisible());
   EXPECT_EQ(SesionEditada, quitadas[0]);
-  EXPECT_EQ(Texto(p->labNomAsg), LeerCadena(NomAsigs[Sesiones[quitadas[0]].Asig].ABREV));
+  EXPECT_EQ(Texto(p->labNomAsg), AsigDe(quitadas[0]));
 }
 
 // The language changed in "Cambio de idioma" while the panel shows an unplaced session: the
 // panel and the status line speak the new language at once, not after the next click.
 TEST_F(PanelSinColocar, ElCambioDeIdiomaReescribeElPanel) {
-  PonerIdioma("Castellano");
-  ASSERT_EQ(Quitar(1).size(), 1u);
-  Mostrar(v->TabSinColocar);
+  ASSERT_EQ(SinColocar(1).size(), 1u);
   PulsarFila(0);
   QTest::keyClick(v->DBGridSinColocar, Qt::Key_C, Qt::ControlModifier);
   ASSERT_EQ(Texto(FormInfoSesion->labdh), "Sin colocar");
-  InstalarEjecutorModal([](QDialog& d) {
-    auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas");
-    combo->setCurrentIndex(combo->findData("ingles"));
-    emit combo->textActivated(combo->currentText());  // as the user's choice in the list
-    d.findChild<QPushButton*>("BSalir")->click();
-    return d.result();
-  });
-  MainForm->Item("MCambioIdioma")->trigger();
-  InstalarEjecutorModal(nullptr);
+  CambiarIdioma("ingles");
   ASSERT_EQ(Idioma, "ingles");
   EXPECT_EQ(Texto(FormInfoSesion->labdh), "Unplaced");
   EXPECT_NE(Texto(FormInfoSesion->LSesEditada).find("Unplaced"), std::string::npos);
@@ -129,10 +124,8 @@ TEST_F(PanelSinColocar, ElCambioDeIdiomaReescribeElPanel) {
 // colocadas" from the menu: after each the list is the model's unplaced sessions, not the
 // rows it had before, and a row chosen then fills the panel.
 TEST_F(PanelSinColocar, TrasUnaEjecucionLaListaEsLaDeAhora) {
-  PonerIdioma("Castellano");
-  const std::vector<int32_t> quitadas = Quitar(2);
+  const std::vector<int32_t> quitadas = SinColocar(2);
   ASSERT_EQ(quitadas.size(), 2u);
-  Mostrar(v->TabSinColocar);
   PulsarFila(0);
   ASSERT_EQ(SesionEditada, quitadas[0]);
   emit v->PopupMenuSinColocar->aboutToShow();
@@ -143,7 +136,7 @@ TEST_F(PanelSinColocar, TrasUnaEjecucionLaListaEsLaDeAhora) {
   PulsarFila(0);
   ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
   EXPECT_EQ(SesionEditada, quitadas[1]);
-  EXPECT_EQ(Texto(FormInfoSesion->labNomAsg), LeerCadena(NomAsigs[Sesiones[quitadas[1]].Asig].ABREV));
+  EXPECT_EQ(Texto(FormInfoSesion->labNomAsg), AsigDe(quitadas[1]));
   EXPECT_EQ(Texto(FormInfoSesion->labdh), "Sin colocar");
 
   GenerarDesdeMenu(MainForm->Item("MPonerNoColocadas"));
@@ -155,10 +148,8 @@ TEST_F(PanelSinColocar, TrasUnaEjecucionLaListaEsLaDeAhora) {
 // Copied from the list with Ctrl+C and pasted into its group's timetable with the timetable's
 // pop-up "Pegar (Poner)".
 TEST_F(PanelSinColocar, LaSesionAlmacenadaSigueALaSesionCuandoSeColoca) {
-  PonerIdioma("Castellano");
-  const std::vector<int32_t> quitadas = Quitar(2);
+  const std::vector<int32_t> quitadas = SinColocar(2);
   ASSERT_EQ(quitadas.size(), 2u);
-  Mostrar(v->TabSinColocar);
   PulsarFila(1);
   const int32_t s = quitadas[1], grupo = Sesiones[s].Grupo, casilla = posiciones[1];
   ASSERT_EQ(SesionEditada, s);
