@@ -18,7 +18,7 @@ void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NuevoNombreAsig(t, i);
-    CopiarTexto(o, "NOMBRE", t, "NOMBRE");
+    CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     CopiarTexto(o, "COD", t, "ABREV");
     CopiarTexto(o, "CODLARGO", t, "ABREV8");
     t.Campo("ACTIV").PonerEntero(tarea && o.Logico("ESTAREA") ? 1 : 0);
@@ -38,7 +38,7 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
     CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
     if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
-    if (descripcion) CopiarTexto(o, "DESCRIP", t, "DESCRIP");
+    if (descripcion) CopiarDescripcion(o, "DESCRIP", t, "DESCRIP");
     if (tutor) CopiarTexto(o, "TUTOR", t, "TUTOR");
     t.Grabar();
   }
@@ -50,7 +50,9 @@ void ImportarProfesores(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "NOMBRE", "DEPART"});
+    CopiarTexto(o, "ABREV", t, "ABREV");
+    CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
+    CopiarDescripcion(o, "DEPART", t, "DEPART");
     t.Campo("MAXHDIA").PonerEntero(5);
     t.Campo("MINHDIA").PonerEntero(2);
     CuadrosLibres(t);
@@ -65,7 +67,8 @@ void ImportarAulas(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "NOMBRE", "EDIFICIO"});
+    CopiarCampos(o, t, {"ABREV", "EDIFICIO"});
+    CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
     t.Grabar();
@@ -108,15 +111,15 @@ void ImportarDiasHoras(TablaOrigen& o, NombresSemana& n) {
   const int paso = MediasHoras ? 1 : 2;
   for (; !o.Eof(); o.Siguiente()) {
     std::optional<int64_t> dia = LeerEntero(o.Texto("DIA"));
-    std::string textoDia = o.Texto("TEXTODIA", LARGO_PALABRA - 1);
+    std::string textoDia = o.TextoRecortado("TEXTODIA", LARGO_PALABRA - 1);
     if (dia && *dia >= 1 && *dia <= 7 && !textoDia.empty()) PonerCadena(n.dias[*dia - 1], textoDia);
     std::optional<int64_t> hora = LeerEntero(o.Texto("HORA"));
     if (!hora || *hora < 1 || (*hora - 1) * paso >= 2 * HorasDia || (*hora - 1) * paso >= FILAS_HORA) continue;
     THora& fila = n.horas[(*hora - 1) * paso];
-    std::string texto = textoHora ? o.Texto("TEXTOHOR", sizeof fila.Texto - 1) : "";
+    std::string texto = textoHora ? o.TextoRecortado("TEXTOHOR", sizeof fila.Texto - 1) : "";
     if (!texto.empty()) PonerCadena(fila.Texto, texto);
-    if (std::string desde = o.Texto("HORADESDE", sizeof fila.Inicio - 1); !desde.empty()) PonerInicioHora(fila, desde);
-    if (std::string minutos = o.Texto("MINUTOS", sizeof fila.Duracion - 1); !minutos.empty())
+    if (std::string desde = o.TextoRecortado("HORADESDE", sizeof fila.Inicio - 1); !desde.empty()) PonerInicioHora(fila, desde);
+    if (std::string minutos = o.TextoRecortado("MINUTOS", sizeof fila.Duracion - 1); !minutos.empty())
       PonerDuracionHora(fila, minutos);
   }
 }
@@ -139,10 +142,11 @@ void ImportarListas(TablasNuevas& nuevas) {
     if (!TablaOrigen::Existe(CarpetaVTemp(), l.archivo)) continue;
     TablaOrigen origen(CarpetaVTemp(), l.archivo);
     l.importar(origen, nuevas.Tabla(l.estructura()));
+    nuevas.Anotar(origen);
   }
 }
 
-void ImportarDatosGestion() {
+std::vector<TextoCortado> ImportarDatosGestion() {
   TablasNuevas nuevas;
   ImportarListas(nuevas);
   if (TablaOrigen::Existe(CarpetaVTemp(), "ASIGT")) {
@@ -155,8 +159,10 @@ void ImportarDatosGestion() {
   if (TablaOrigen::Existe(CarpetaVTemp(), "DIASHORAST")) {
     TablaOrigen dias(CarpetaVTemp(), "DIASHORAST");
     ImportarDiasHoras(dias, semana);
+    nuevas.Anotar(dias);
   }
   nuevas.Instalar();
   std::memcpy(NombresDias, semana.dias, sizeof semana.dias);
   std::memcpy(TablaHoras, semana.horas, sizeof semana.horas);
+  return nuevas.Cortados();
 }

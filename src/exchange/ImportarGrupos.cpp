@@ -102,11 +102,14 @@ std::string SesionesOrganizador(double horas, int dias) {
   return repetir('2', h / 2) + (h % 2 ? "1" : "");
 }
 
-void ImportarDatosGrupos() {
+std::vector<TextoCortado> ImportarDatosGrupos() {
   const std::string& vtemp = CarpetaVTemp();
   TablasNuevas nuevas;
   ImportarListas(nuevas);
-  if (!TablaOrigen::Existe(vtemp, "TIPGRUP")) return nuevas.Instalar();
+  if (!TablaOrigen::Existe(vtemp, "TIPGRUP")) {
+    nuevas.Instalar();
+    return nuevas.Cortados();
+  }
   TablaOrigen tipos(vtemp, "TIPGRUP"), conex(vtemp, "CONEX"), grupost(vtemp, "GRUPOST"), cursos(vtemp, "ASIGCURT");
   const NumerosConexion conexiones = NumerarConexiones(conex);
   const std::vector<Grupo> grupos = LeerGrupos(grupost);
@@ -117,6 +120,7 @@ void ImportarDatosGrupos() {
     for (const char* c : {"ASIG", "CON", "DIV"}) tipos.Exigir({(c + std::to_string(i)).c_str()});
 
   Tabla& lineas = nuevas.Tabla(EstructuraAsig());
+  const auto anchoAsig = static_cast<size_t>(lineas.Campo("ASIG").Def().ancho);
   std::set<std::string> hechas;  // group key, subject and division of every line made
   int m = 0;
   for (; !tipos.Eof(); tipos.Siguiente()) {
@@ -125,7 +129,8 @@ void ImportarDatosGrupos() {
       if (g.clave != tncg) continue;
       for (int i = 1; i <= ASIGNATURAS_GRUPO; ++i) {
         const std::string n = std::to_string(i);
-        const std::string asig = tipos.Texto("ASIG" + n), con = tipos.Texto("CON" + n);
+        // The subject is taken whole: cut, two subjects could become one.
+        const std::string asig = tipos.Texto("ASIG" + n, anchoAsig), con = tipos.Texto("CON" + n);
         // Separated, so that no two different subjects and divisions read as the same line.
         if (asig.empty() || !hechas.insert(tncg + '\x01' + asig + '\x01' + tipos.Texto("DIV" + n)).second) continue;
         if (m >= MaxLineasAsig)
@@ -155,4 +160,5 @@ void ImportarDatosGrupos() {
   }
   EscribirNumeros(conex, conexiones);
   nuevas.Instalar();
+  return nuevas.Cortados();
 }

@@ -36,7 +36,8 @@ void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NuevoNombreAsig(t, i);
-    CopiarCampos(o, t, {"NOMBRE", "ABREV", "ABREV8"});
+    CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
+    CopiarCampos(o, t, {"ABREV", "ABREV8"});
     t.Grabar();
   }
 }
@@ -51,7 +52,7 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
     CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "PREF"});
     t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);
-    if (descripcion) CopiarTexto(o, "DESCRIP", t, "DESCRIP");
+    if (descripcion) CopiarDescripcion(o, "DESCRIP", t, "DESCRIP");
     t.Grabar();
   }
 }
@@ -62,7 +63,9 @@ void ImportarProfesores(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "NOMBRE", "DEPART", "PREF"});
+    CopiarCampos(o, t, {"ABREV", "PREF"});
+    CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
+    CopiarDescripcion(o, "DEPART", t, "DEPART");
     const int64_t maximo = o.Cantidad("MAXHDIA"), minimo = o.Cantidad("MINHDIA");
     t.Campo("MAXHDIA").PonerEntero(maximo ? maximo : 5);
     t.Campo("MINHDIA").PonerEntero(minimo ? minimo : 2);
@@ -77,7 +80,8 @@ void ImportarAulas(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "NOMBRE", "EDIFICIO", "PREF"});
+    CopiarCampos(o, t, {"ABREV", "EDIFICIO", "PREF"});
+    CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);
     t.Grabar();
@@ -97,13 +101,15 @@ constexpr Bloque kBloques[] = {{"ASIG", EstructuraAsig, ImportarLineas},
 
 }  // namespace
 
-void ImportarDatosGestionZ10() {
+std::vector<TextoCortado> ImportarDatosGestionZ10() {
   const std::string carpeta = RutaSinCaso(DirPrograma, "Import");
   TablasNuevas nuevas;
   for (const Bloque& b : kBloques) {
     if (!TablaOrigen::Existe(carpeta, b.archivo)) continue;
     TablaOrigen origen(carpeta, b.archivo);
     b.importar(origen, nuevas.Tabla(b.estructura()));
+    nuevas.Anotar(origen);
   }
   nuevas.Instalar();
+  return nuevas.Cortados();
 }

@@ -3,5 +3,10 @@
 // tables with the working tables' field names in the "Import" folder of the program folder
 // (ASIG, NOMASG, GRUP, prof, aula), copied into the working tables with defaults for what
 // the old tables lack. A table that is missing is skipped; one with a missing field or a
-// value that does not fit raises ErrorImportacion naming it, and then nothing is imported.
-void ImportarDatosGestionZ10();
+// value that does not fit raises ErrorImportacion naming it, and then nothing is imported;
+// only names and descriptions are cut to their field instead, and given back.
+#include <vector>
+
+#include "exchange/TablasImportacion.h"
+
+std::vector<TextoCortado> ImportarDatosGestionZ10();

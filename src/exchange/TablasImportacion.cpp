@@ -25,6 +25,18 @@ std::string ErrorImportacion::Mensaje() const {
                         {tabla_, detalle_});
 }
 
+std::string MensajeTextosCortados(const std::vector<TextoCortado>& cortados) {
+  constexpr size_t MAX_NOMBRADOS = 20;
+  std::string texto = FormatearTexto(
+      Traduce("STextosCortados", "Textos m\xE1s largos que su campo, que se han importado cortados: %d"),
+      {static_cast<int>(cortados.size())});
+  for (size_t k = 0; k < cortados.size() && k < MAX_NOMBRADOS; k++)
+    texto += "\n" + FormatearTexto(Traduce("STextoCortado", "tabla %s, fila %d, campo %s"),
+                                   {cortados[k].tabla, cortados[k].fila, cortados[k].campo});
+  if (cortados.size() > MAX_NOMBRADOS) texto += "\n...";
+  return texto;
+}
+
 // ------------------------------------------------------------------------------ numbers
 
 std::optional<int64_t> LeerEntero(const std::string& texto) {
@@ -139,6 +151,15 @@ std::string TablaOrigen::Texto(const std::string& campo, size_t largo) {
 
 std::string TablaOrigen::TextoOpcional(const std::string& campo) { return Tiene(campo) ? Texto(campo) : ""; }
 
+std::string TablaOrigen::TextoRecortado(const std::string& campo, size_t largo) {
+  std::string texto = Texto(campo);
+  if (texto.size() <= largo) return texto;
+  cortados_.push_back({nombre_, fila_, campo});
+  texto.erase(largo);
+  texto.erase(texto.find_last_not_of(' ') + 1);  // the blanks the cut leaves at the end
+  return texto;
+}
+
 double TablaOrigen::Numero(const std::string& campo, double minimo, double maximo) {
   std::string texto = Texto(campo);
   if (texto.empty()) return 0;
@@ -219,6 +240,10 @@ void TablasNuevas::Instalar() {
   }
 }
 
+void TablasNuevas::Anotar(const TablaOrigen& origen) {
+  cortados_.insert(cortados_.end(), origen.Cortados().begin(), origen.Cortados().end());
+}
+
 const std::string& CuadroLibre() {
   static const std::string cuadro(200, '.');
   return cuadro;
@@ -228,6 +253,11 @@ void CopiarTexto(TablaOrigen& o, const std::string& origen, Tabla& t, const char
   CampoTabla campo = t.Campo(destino);
   const bool texto = campo.Def().tipo == TipoCampo::Texto;
   campo.PonerTexto(o.Texto(origen, texto ? static_cast<size_t>(campo.Def().ancho) : std::string::npos));
+}
+
+void CopiarDescripcion(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino) {
+  CampoTabla campo = t.Campo(destino);
+  campo.PonerTexto(o.TextoRecortado(origen, static_cast<size_t>(campo.Def().ancho)));
 }
 
 void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos) {

@@ -14,6 +14,16 @@
 
 struct EstructuraTabla;
 
+// A descriptive text longer than its field, cut to it: where it was (Windows-1252).
+struct TextoCortado {
+  std::string tabla;
+  int fila = 0;
+  std::string campo;
+};
+// What the user is told once the import is done: how many texts were cut, and which (the first
+// twenty).
+std::string MensajeTextosCortados(const std::vector<TextoCortado>& cortados);
+
 // A table that cannot be imported: its name and what is wrong with it (both Windows-1252).
 class ErrorImportacion : public std::runtime_error {
  public:
@@ -54,6 +64,10 @@ class TablaOrigen {
   std::string Texto(const std::string& campo);
   std::string Texto(const std::string& campo, size_t largo);
   std::string TextoOpcional(const std::string& campo);
+  // A descriptive text (a name, a department, a period's times): one longer than `largo` is
+  // cut to it and noted in Cortados(). Keys and references are never cut (Texto above).
+  std::string TextoRecortado(const std::string& campo, size_t largo);
+  const std::vector<TextoCortado>& Cortados() const { return cortados_; }
   // The field read as a number: 0 when empty; refused when it is not a number or lies
   // outside [minimo, maximo].
   double Numero(const std::string& campo, double minimo, double maximo);
@@ -72,6 +86,7 @@ class TablaOrigen {
   std::string nombre_;
   ::Tabla tabla_;
   int fila_ = 0;
+  std::vector<TextoCortado> cortados_;
 };
 
 // A whole number as the converters write it ("12", " 3 ", "+4"); nothing for anything else.
@@ -93,10 +108,14 @@ class TablasNuevas {
   ::Tabla& Tabla(const EstructuraTabla& estructura);
   // Closes every new table and copies it over its working table.
   void Instalar();
+  // The texts a source table had cut, to be told once the import is in place.
+  void Anotar(const TablaOrigen& origen);
+  const std::vector<TextoCortado>& Cortados() const { return cortados_; }
 
  private:
   struct Nueva;
   std::string carpeta_;
+  std::vector<TextoCortado> cortados_;
   std::vector<std::unique_ptr<Nueva>> tablas_;
 };
 
@@ -110,6 +129,8 @@ const std::string& CuadroLibre();
 void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos);
 // One text into a field of the new row, whole: a text longer than a text field is refused.
 void CopiarTexto(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino);
+// A descriptive text into a text field of the new row, cut to the field (and noted) when longer.
+void CopiarDescripcion(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino);
 void NumerarEntidad(Tabla& t, int i);
 void NuevoNombreAsig(Tabla& t, int i);
 void CuadrosLibres(Tabla& t);

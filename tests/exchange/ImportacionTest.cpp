@@ -2,9 +2,11 @@
 // and the group organiser's tables, each into the working tables (and the week's names).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "shell/ModuloPrueba.h"
 #include "exchange/TablasPrueba.h"
@@ -45,14 +47,15 @@ class Importacion : public ModuloPrueba {
   // refused naming that table, leave every working table and the week's names as they were,
   // and give what it said of the table.
   std::string Rechazada(const std::string& tabla, const std::vector<std::string>& campos,
-                        const std::vector<std::vector<std::string>>& filas) {
+                        const std::vector<std::vector<std::string>>& filas,
+                        std::vector<TextoCortado> (*importar)() = ImportarDatosGestion) {
     PalabrasPorDefecto();
     MarcarTablasTrabajo();
     TablasConversor();
     EscribirTablaAjena(VTemp(tabla + ".DBF"), campos, filas);
     std::string detalle;
     try {
-      ImportarDatosGestion();
+      importar();
       ADD_FAILURE() << "imported";
     } catch (const ErrorImportacion& e) {
       EXPECT_EQ(e.Tabla(), tabla);
@@ -222,31 +225,22 @@ TEST_F(Importacion, BadConverterTableIsRefusedByNameAndNothingIsImported) {
   EXPECT_EQ(Trabajo("NomAsg.dbf").back()["ABREV"], "VIEJO");
 }
 
-// A text is taken whole or not at all: cut to its field, two teachers would become one; cut at a
-// NUL, "P\0Z" would become "P"; control bytes would reach the names. Each is refused naming the
-// table, the row and the field, and nothing is imported.
-TEST_F(Importacion, TextsThatDoNotFitOrHoldControlBytesAreRefused) {
-  const std::string largo = "PROFESORA_NUMERO_";
+// A text is taken as it is or not at all: cut at a NUL, "P\0Z" would become "P"; control bytes
+// would reach the names. Each is refused naming the table, the row and the field, and nothing
+// is imported.
+TEST_F(Importacion, TextsThatHoldControlBytesAreRefused) {
   struct Caso {
     const char* tabla;
     std::vector<std::string> campos;
     std::vector<std::vector<std::string>> filas;
     std::string detalle;
   };
-  const std::vector<std::string> prof = {"ABREV:C20", "NOMBRE:C40", "DEPART:C40"};
   const std::vector<Caso> casos = {
-      {"proft", prof, {{largo + "1", "Una", "Letras"}, {largo + "2", "Otra", "Letras"}},
-       "el texto \"PROFESORA_NUMERO_1\" del campo ABREV en la fila 1 tiene m\xE1s de 10 caracteres"},
-      {"proft", prof, {{"ANA", "Ana", "Letras"}, {std::string("P\0Z", 3), "Pedro", "Letras"}},
+      {"proft", {"ABREV:C20", "NOMBRE:C40", "DEPART:C40"},
+       {{"ANA", "Ana", "Letras"}, {std::string("P\0Z", 3), "Pedro", "Letras"}},
        "el campo ABREV en la fila 2 tiene un car\xE1""cter de control"},
       {"AULAT", {"ABREV:C10", "NOMBRE:C40", "EDIFICIO:C1"}, {{"A1", "Aula\x01", "B"}},
        "el campo NOMBRE en la fila 1 tiene un car\xE1""cter de control"},
-      {"ASIGT", {"CASIG:C10", "CPROF:C20", "CGRUP:C10", "CAULA:C10", "HORAS:C5", "SESIONES:C14"},
-       {{"MAT", largo + "1", "1A", "A1", "2", "11"}},
-       "el texto \"PROFESORA_NUMERO_1\" del campo CPROF en la fila 1 tiene m\xE1s de 10 caracteres"},
-      {"DIASHORAST", {"DIA:C2", "TEXTODIA:C30", "HORA:C2", "HORADESDE:C5", "MINUTOS:C3"},
-       {{"1", "Lunes por la ma\xF1""ana temprano", "1", "8:00", "60"}},
-       "el texto \"Lunes por la ma\xF1""ana temprano\" del campo TEXTODIA en la fila 1 tiene m\xE1s de 20 caracteres"},
       {"DIASHORAST", {"DIA:C2", "TEXTODIA:C20", "HORA:C2", "HORADESDE:C5", "MINUTOS:C3"},
        {{"1", "Lunes", "1", "8:00\t", "60"}}, "el campo HORADESDE en la fila 1 tiene un car\xE1""cter de control"},
   };
@@ -261,6 +255,102 @@ TEST_F(Importacion, TextsThatDoNotFitOrHoldControlBytesAreRefused) {
                      {{std::string("A2\0\0\0\0\0\0\0\0", 10), "Aula 2", "B"}});
   ImportarDatosGestion();
   EXPECT_EQ(Trabajo("aula.DBF").at(0)["ABREV"], "A2");
+}
+
+// Texts longer than their field. Keys and references are taken whole: cut, two teachers or two
+// subjects could become one, so the import is refused naming the table, the row and the field,
+// and nothing is imported. Names, departments, descriptions and the week's texts are cut to
+// their field, and each one cut is reported.
+TEST_F(Importacion, LongKeysAreRefusedLongDescriptionsCutAndReported) {
+  const std::string largo = "PROFESORA_NUMERO_1";  // past any key field (10)
+  const std::string departamento = "Departamento de Geograf\xED""a, Historia y Humanidades";  // 49
+  std::vector<std::string> tipgrup = {"TNCG:C12", "TNC:C6"};
+  std::vector<std::string> organizado = {"MESO1A", "T1"};
+  for (int i = 1; i <= 20; ++i)
+    for (const char* c : {"ASIG", "CON", "DIV"}) {
+      tipgrup.push_back(c + std::to_string(i) + (i == 3 && *c == 'A' ? ":C20" : ":C10"));
+      organizado.push_back(i == 1 && *c == 'A' ? "MAT" : i == 3 && *c == 'A' ? largo : "");
+    }
+  EscribirTablaAjena(VTemp("CONEX.DBF"), {"TNCCON:C12", "NCON:C3"}, {});
+  EscribirTablaAjena(VTemp("ASIGCURT.DBF"), {"NIVEL:C5", "CURSO:C3", "ASIG:C10", "HORAS:F"}, {});
+  auto trabajo = [this](const char* archivo, size_t fila, const char* campo) {
+    return [this, archivo, fila, campo] { return Trabajo(archivo).at(fila)[campo]; };
+  };
+
+  struct Caso {
+    std::string archivo;
+    const char* tabla;
+    std::vector<std::string> campos;
+    std::vector<std::vector<std::string>> filas;
+    const char* campo;  // the long one, in row `fila`
+    int fila;
+    bool clave;
+    std::function<std::string()> leido;  // a cut text as it was kept, and as it must be
+    std::string guardado;
+    std::vector<TextoCortado> (*importar)() = ImportarDatosGestion;
+  };
+  const std::vector<Caso> casos = {
+      {VTemp("proft.DBF"), "proft", {"ABREV:C20", "NOMBRE:C40", "DEPART:C40"},
+       {{"ANA", "Ana", "Letras"}, {largo, "Otra", "Letras"}}, "ABREV", 2, true, {}, ""},
+      {VTemp("AsigNomt.DBF"), "AsigNomt", {"NOMBRE:C40", "COD:C10", "CODLARGO:C20"}, {{"Matem", "MAT", largo}},
+       "CODLARGO", 1, true, {}, ""},
+      {VTemp("GRUPOST.DBF"), "GRUPOST", {"ABREV:C10", "TURNO:C1", "NIVEL:C5", "CURSO:C3", "GRUPO:C1", "TUTOR:C20"},
+       {{"1A", "M", "ESO", "1", "A", largo}}, "TUTOR", 1, true, {}, ""},
+      {VTemp("ASIGT.DBF"), "ASIGT",
+       {"CASIG:C10", "CPROF:C20", "CGRUP:C10", "CAULA:C10", "CTAREA:C10", "HORAS:C5", "SESIONES:C14"},
+       {{"MAT", "PEPE", "1A", "A1", "", "2", "11"}, {"MAT", largo, "1A", "A1", "", "2", "11"}}, "CPROF", 2, true, {}, ""},
+      {VTemp("ASIGT.DBF"), "ASIGT",
+       {"CASIG:C10", "CPROF:C10", "CGRUP:C10", "CAULA:C10", "CTAREA:C20", "HORAS:C5", "SESIONES:C14"},
+       {{"MAT", "PEPE", "1A", "A1", largo, "2", "11"}}, "CTAREA", 1, true, {}, ""},
+      // The group organiser's subjects.
+      {VTemp("TIPGRUP.DBF"), "TIPGRUP", tipgrup, {organizado}, "ASIG3", 1, true, {}, "", ImportarDatosGrupos},
+
+      {VTemp("proft.DBF"), "proft", {"ABREV:C10", "NOMBRE:C40", "DEPART:C60"},
+       {{"ANA", "Ana", "Letras"}, {"PEPE", "Pepe", departamento}}, "DEPART", 2, false, trabajo("prof.dbf", 1, "DEPART"),
+       departamento.substr(0, 40)},
+      {VTemp("GRUPOST.DBF"), "GRUPOST", {"ABREV:C10", "TURNO:C1", "NIVEL:C5", "CURSO:C3", "GRUPO:C1", "DESCRIP:C100"},
+       {{"1A", "M", "ESO", "1", "A", std::string(90, 'x')}}, "DESCRIP", 1, false, trabajo("grup.DBF", 0, "DESCRIP"),
+       std::string(80, 'x')},
+      // The blank the cut leaves at the end goes too.
+      {VTemp("DIASHORAST.DBF"), "DIASHORAST", {"DIA:C2", "TEXTODIA:C30", "HORA:C2", "HORADESDE:C5", "MINUTOS:C3"},
+       {{"1", "Lunes por la ma\xF1""ana temprano", "1", "8:00", "60"}}, "TEXTODIA", 1, false,
+       [] { return std::string(NombresDias[0]); }, "Lunes por la ma\xF1""ana"},
+      {VTemp("DIASHORAST.DBF"), "DIASHORAST", {"DIA:C2", "TEXTODIA:C20", "HORA:C2", "HORADESDE:C15", "MINUTOS:C3"},
+       {{"1", "Lunes", "1", "08:00 a 08:55 h", "55"}}, "HORADESDE", 1, false,
+       [] { return std::string(TablaHoras[0].Inicio, size_t(TablaHoras[0].LargoInicio)); }, "08:00 a 0"},
+      // The exchange tables of 2001 and before.
+      {Import("PROF.DBF"), "prof",
+       {"ABREV:C10", "NOMBRE:C40", "DEPART:C60", "MAXHDIA:S", "MINHDIA:S", "PREF:C80", "CUAD1:C200", "CUAD2:C200"},
+       {{"PEPE", "Pepe", departamento, "5", "2", "", "", ""}}, "DEPART", 1, false, trabajo("prof.dbf", 0, "DEPART"),
+       departamento.substr(0, 40), ImportarDatosGestionZ10},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tabla) + " " + c.campo);
+    if (c.clave) {
+      EXPECT_EQ(Rechazada(c.tabla, c.campos, c.filas, c.importar),
+                "el texto \"" + largo + "\" del campo " + c.campo + " en la fila " + std::to_string(c.fila) +
+                    " tiene m\xE1s de 10 caracteres");
+      continue;
+    }
+    PalabrasPorDefecto();
+    TablasConversor();
+    EscribirTablaAjena(c.archivo, c.campos, c.filas);
+    const std::vector<TextoCortado> cortados = c.importar();
+    ASSERT_EQ(cortados.size(), 1u);
+    EXPECT_EQ(cortados[0].tabla, c.tabla);
+    EXPECT_EQ(cortados[0].fila, c.fila);
+    EXPECT_EQ(cortados[0].campo, c.campo);
+    EXPECT_EQ(c.leido(), c.guardado);
+    fs::remove(c.archivo);
+  }
+  // What the user is told: how many, then each of the first twenty.
+  std::vector<TextoCortado> muchos(21, TextoCortado{"proft", 3, "NOMBRE"});
+  muchos[0] = {"GRUPOST", 1, "DESCRIP"};
+  const std::string mensaje = MensajeTextosCortados(muchos);
+  EXPECT_EQ(mensaje.substr(0, mensaje.find('\n', mensaje.find('\n') + 1)),
+            "Textos m\xE1s largos que su campo, que se han importado cortados: 21\ntabla GRUPOST, fila 1, campo DESCRIP");
+  EXPECT_EQ(std::count(mensaje.begin(), mensaje.end(), '\n'), 21);
+  EXPECT_EQ(mensaje.substr(mensaje.size() - 4), "\n...");
 }
 
 TEST_F(Importacion, MoreRowsThanTheModelHoldsAreRefused) {

@@ -85,8 +85,9 @@ void SinDatos(TMainForm* principal) {
 }
 
 // The routine of the chosen entry, after the general parameters that it reads with; false
-// (said so) when a table cannot be imported, leaving the working tables empty.
-bool ImportarTablas(TMainForm* principal, int entrada) {
+// (said so) when a table cannot be imported, leaving the working tables empty. `cortados`:
+// the descriptive texts that were cut to their field.
+bool ImportarTablas(TMainForm* principal, int entrada, std::vector<TextoCortado>& cortados) {
   HayErrores = 0;
   LimpiarModelo();
   LimpiarSesiones(1);
@@ -102,9 +103,9 @@ bool ImportarTablas(TMainForm* principal, int entrada) {
   std::string error;
   try {
     EsperaCursor espera;
-    if (entrada == IMPORTAR_INTERCAMBIO_Z10) ImportarDatosGestionZ10();
-    else if (entrada == IMPORTAR_ORGANIZADOR) ImportarDatosGrupos();
-    else ImportarDatosGestion();
+    if (entrada == IMPORTAR_INTERCAMBIO_Z10) cortados = ImportarDatosGestionZ10();
+    else if (entrada == IMPORTAR_ORGANIZADOR) cortados = ImportarDatosGrupos();
+    else cortados = ImportarDatosGestion();
   } catch (const ErrorImportacion& e) {
     error = e.Mensaje();
   } catch (const ErrorBaseDatos& e) {
@@ -155,7 +156,8 @@ void ImportarDatos(TMainForm* principal) {
                TituloInformacion, IconoDialogo::Informacion);
     return SinDatos(principal);
   }
-  if (!ImportarTablas(principal, entrada)) return SinDatos(principal);
+  std::vector<TextoCortado> cortados;
+  if (!ImportarTablas(principal, entrada, cortados)) return SinDatos(principal);
 
   LimpiarSesiones(1);
   DatosAbiertos = SolucionEnMemoria = 1;
@@ -178,4 +180,5 @@ void ImportarDatos(TMainForm* principal) {
     EsPonerTodas = 1;
     principal->NuevaVentanaSoluc();
   }
+  if (!cortados.empty()) MensajeDlg(MensajeTextosCortados(cortados), TituloInformacion, IconoDialogo::Informacion);
 }

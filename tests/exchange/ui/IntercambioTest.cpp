@@ -155,12 +155,19 @@ TEST_F(Intercambio, ImportWizardShowsTheSystemsAndCancelsToAnEmptyStart) {
   EXPECT_EQ(FormAsistenteImportarDatos, nullptr);
 }
 
-// The program's own exchange entry imports what lies in "\VTEMP" without running anything.
+// The program's own exchange entry imports what lies in "\VTEMP" without running anything. A
+// department name longer than its field is cut, and the user is told once, at the end.
 TEST_F(Intercambio, ExchangeFilesEntryImportsTheConverterTables) {
   SistemaGestion();
-  for (const char* t : {"AsigNomt.DBF", "GRUPOST.DBF", "proft.DBF", "AULAT.DBF", "ASIGT.DBF"})
+  for (const char* t : {"AsigNomt.DBF", "GRUPOST.DBF", "AULAT.DBF", "ASIGT.DBF"})
     fs::copy_file(Carpeta() / "GestionPrueba" / t, VTemp(t), fs::copy_options::overwrite_existing);
+  const std::string departamento = "Departamento de Geograf\xED""a, Historia y Humanidades";
+  EscribirTablaAjena(VTemp("proft.DBF"), {"ABREV:C10", "NOMBRE:C40", "DEPART:C60"},
+                     {{"PEPE", "Pepe", "Ciencias"}, {"ANA", "Ana", departamento}});
   Importar([](TAsistenteTransformador& a) { Elegir(a, IMPORTAR_INTERCAMBIO); });
+  EXPECT_EQ(Mensajes(), "Textos m\xE1s largos que su campo, que se han importado cortados: 1\n"
+                        "tabla proft, fila 2, campo DEPART\n");
+  EXPECT_EQ(Trabajo("prof.dbf").at(1)["DEPART"], departamento.substr(0, 40));
   EXPECT_EQ(mostrados_, (std::vector<QString>{"FormAsistenteImportarDatos", "FormParaGen"}));
   ASSERT_EQ(Trabajo("asig.dbf").size(), 2u);
   EXPECT_EQ(Trabajo("prof.dbf").size(), 2u);
