@@ -1,5 +1,6 @@
 #include "printing/EstructPr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -33,6 +34,23 @@ Documento MaquetarEstructura(EntidadEstructura tipo, Tabla& entidades, Tabla& as
                   {Traduce("SNivel", "Nivel"), 880},
                   {Traduce("SSesiones", "Sesiones") + Traduce("SCon", "Con"), 925}},
                  67);
+  // The number's heading is right-aligned from x 3 (a longer translation grows to the left),
+  // and the subject's title stands after it, at x 35 over the subject's name.
+  lista.Titulos = [&medidor, estilo = lista.Estilo](const std::vector<ColumnaLista>& columnas) {
+    Banda b = BandaTitulosLista(medidor, columnas, estilo);
+    if (b.elementos.empty() || b.elementos[0].tipo != TipoElemento::Texto) return b;
+    ElementoInforme& asig = b.elementos[0];
+    const double desplazar = std::clamp(asig.ancho - medidor.Ancho(estilo.fuenteTitulos, asig.texto), 0.0, 33.0);
+    asig.x += desplazar;
+    asig.ancho -= desplazar;
+    const std::string numero = Traduce("SNum", "N\xBA");
+    const double derecha = 3 + medidor.Ancho(estilo.fuenteTitulos, "N\xBA");
+    const double x = std::max(0.0, derecha - medidor.Ancho(estilo.fuenteTitulos, numero));
+    const double alto = medidor.Alto(estilo.fuenteTitulos);
+    b.Texto(x, asig.y + asig.alto - alto, derecha - x, alto, numero, estilo.fuenteTitulos).alineacion =
+        Alineacion::Derecha;
+    return b;
+  };
 
   std::map<std::string, std::string> nombres;  // of the subjects, by abbreviation
   for (int f = 0, filas = nomasg.NumeroRegistros(); f < filas; ++f)

@@ -233,7 +233,7 @@ Documento MaquetarLista(const ListaInforme& lista, const Medidor& medidor) {
   }
 
   std::vector<ColumnaLista> columnas = lista.Columnas;
-  if (lista.EnsancharATitulos && !lista.Titulos) EnsancharATitulos(columnas, medidor, estilo);
+  if (lista.EnsancharATitulos) EnsancharATitulos(columnas, medidor, estilo);
   std::vector<std::vector<size_t>> trozos;
   if (lista.Trocear) {
     trozos = Trozos(lista, columnas, disponible);

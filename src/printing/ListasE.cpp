@@ -112,6 +112,7 @@ Documento MaquetarListaEntidades(InformeEntidades informe, const std::string& ti
     lista.Trocear = true;
     lista.Fijas = 3;
     const DatosFuente diminuta{"Arial", 4, 0, 0};
+    lista.EnsancharATitulos = false;  // the titles are the days' hours, not words
     lista.Titulos = [&medidor, estilo = lista.Estilo, diminuta](const std::vector<ColumnaLista>& columnas) {
       const double h = medidor.Alto(estilo.fuenteTitulos), h2 = medidor.Alto(diminuta);
       Banda b;

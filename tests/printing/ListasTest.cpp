@@ -450,6 +450,16 @@ TEST_F(ListasInformes, TheStructureListGivesEachEntityAPageWithItsLines) {
   EXPECT_TRUE(Tiene(d.paginas[0], "Aula uno") && Tiene(d.paginas[0], "A1 A2 A3") && Tiene(d.paginas[0], "Matem\xE1ticas"));
   // A room that is only a line's second room does not list it.
   EXPECT_TRUE(Tiene(d.paginas[1], "Aula dos") && Tiene(d.paginas[1], "1B") && !Tiene(d.paginas[1], "1A"));
+  // Over the subject's name: the number's heading right-aligned, then "Asig." 32 further on, on one line.
+  const ElementoInforme *numero = nullptr, *asignatura = nullptr;
+  for (const ElementoInforme& e : d.paginas[0].elementos) {
+    if (e.texto == "N\xBA") numero = &e;
+    if (e.texto == "Asig.") asignatura = &e;
+  }
+  ASSERT_TRUE(numero && asignatura);
+  EXPECT_EQ(numero->alineacion, Alineacion::Derecha);
+  EXPECT_DOUBLE_EQ(asignatura->x - numero->x, 32);
+  EXPECT_DOUBLE_EQ(numero->y + numero->alto, asignatura->y + asignatura->alto);
 
   Tabla& grupos = Crear(EstructuraGrup(), {{{"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}}});
   d = MaquetarEstructura(EntidadEstructura::Grupos, grupos, asig, nomasg, impresion, medidor);
