@@ -15,6 +15,9 @@
 
 namespace {
 
+// Every refusal of the merge: caption "Atenci\xF3n", the error icon.
+void AvisarFusion(const std::string& texto) { MensajeDlg(texto, TituloAtencion, IconoDialogo::Error); }
+
 // What does not fit, for the message.
 struct NoCabe {
   std::string nombre;
@@ -516,7 +519,19 @@ bool Fusion::Hacer() {
 bool ComprobarArchivoFundir(const std::string& ruta, HorarioAFundir& horario) {
   horario = HorarioAFundir{};
   horario.ruta = ruta;
-  if (!CargarArchivoDatos(ruta, horario.img)) return false;
+  std::vector<uint8_t> bytes;
+  ResultadoLectura r = ResultadoLectura::Incompatible;
+  if (!LeerArchivoDatosBytes(ruta, bytes, r)) {
+    AvisarFusion(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " (" + ruta + ")");
+    return false;
+  }
+  if (r == ResultadoLectura::Correcto) r = AnalizarArchivoDatos(bytes.data(), bytes.size(), horario.img);
+  if (r == ResultadoLectura::NoCabe) AvisarFusion(Traduce("SArchivNoCabe", "Este archivo no cabe en la memoria."));
+  else if (r != ResultadoLectura::Correcto) AvisarFusion(Traduce("SArchivNoComp", "Archivo incompatible."));
+  if (r != ResultadoLectura::Correcto) {
+    horario.img = ImagenDatos{};
+    return false;
+  }
   horario.periodos = horario.img.cab[CAB_HORAS];
   return true;
 }
@@ -533,12 +548,17 @@ int32_t UltimaHoraFundida(const HorarioAFundir& a, const HorarioAFundir& b) {
 }
 
 bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDatos& fusion) {
+  // The merged timetable is the first one's, placed as it is: one without sessions is none.
+  if (a.img.cab[CAB_ULTIMA_SESION] == 0) {
+    AvisarFusion(Traduce("SArchivNoComp", "Archivo incompatible."));
+    fusion = ImagenDatos{};
+    return false;
+  }
   Fusion f(a, b, fusion);
   if (f.Hacer()) return true;
   const NoCabe& falta = f.Falta();
-  MensajeDlg(Traduce("SArchivNoCabe", "Este archivo no cabe en la memoria.") + "\n" +
-                 FormatearTexto(Traduce("SFundirNoCabe", "%s: caben %d."), {falta.nombre, falta.capacidad}),
-             TituloAtencion, IconoDialogo::Error);
+  AvisarFusion(Traduce("SArchivNoCabe", "Este archivo no cabe en la memoria.") + "\n" +
+               FormatearTexto(Traduce("SFundirNoCabe", "%s: caben %d."), {falta.nombre, falta.capacidad}));
   fusion = ImagenDatos{};
   return false;
 }
@@ -561,7 +581,7 @@ std::string MensajeSinColocarFusion(const ImagenDatos& fusion, const std::vector
   for (size_t k = 0; k < sesiones.size() && k < MAX_NOMBRADAS; k++) {
     const TSesion& s = fusion.sesiones[static_cast<size_t>(sesiones[k])];
     const TLineaAsig* l = s.Linea >= 0 && s.Linea < NumLineasAsig ? &LineasAsig[s.Linea] : nullptr;
-    texto += "\n" + FormatearTexto(Traduce("SFundirSesion", "%s %s %s: d\xEDa %d, hora %d"),
+    texto += "\n" + FormatearTexto(Traduce("SFundirSesion", "%s %s %s: d\xED""a %d, hora %d"),
                                    {l ? std::string(l->ASIG) : std::string(), l ? std::string(l->GRUP) : std::string(),
                                     l ? std::string(l->PROF) : std::string(), s.Posicion / fila + 1,
                                     s.Posicion % fila / 2 + 1});

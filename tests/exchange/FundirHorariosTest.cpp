@@ -16,6 +16,7 @@
 #include "exchange/MitadesEjemplo.h"
 #include "shell/ArchivosAntiguosPrueba.h"
 #include "model/Busquedas.h"
+#include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "platform/Dialogos.h"
@@ -271,8 +272,8 @@ TEST_F(Fundir, ReglasDeLaFusion) {
     a.h.img.cab[CAB_CORTE1] = 3;
     a.h.img.cab[CAB_CORTE2] = 5;
     b.h.img.cab[CAB_CORTE1] = 3;
-    a.Linea("MAT", "1A", "ANA", 1);
-    a.Linea("MAT", "1A", "ANA", 2);
+    a.Sesion(a.Linea("MAT", "1A", "ANA", 1), 2);  // a first timetable holds its sessions
+    a.Sesion(a.Linea("MAT", "1A", "ANA", 2), 4);
     const int32_t uno = b.Linea("MAT", "2B", "ANA", 1);
     b.Linea("MAT", "2B", "ANA", 3);
     b.Sesion(uno, 0);       // its hour 1 of day 1: hour 7
@@ -296,19 +297,20 @@ TEST_F(Fundir, ReglasDeLaFusion) {
     // Connections 1 and 2 stay; the second's 1 takes the lowest free number, its 3 the next.
     EXPECT_EQ(f.lineas[2].NCON, 3);
     EXPECT_EQ(f.lineas[3].NCON, 4);
-    ASSERT_EQ(f.sesiones.size(), 3u);
-    EXPECT_EQ(f.sesiones[0].Posicion, 12);
-    EXPECT_EQ(f.sesiones[1].Posicion, 22 + 12);
-    EXPECT_EQ(f.sesiones[2].Siguiente, 1);
-    EXPECT_EQ(f.sesiones[0].Linea, 2);
-    EXPECT_EQ(f.sesiones[0].Grupo, 1);
+    ASSERT_EQ(f.sesiones.size(), 5u);
+    EXPECT_EQ(f.sesiones[1].Posicion, 4);
+    EXPECT_EQ(f.sesiones[2].Posicion, 12);
+    EXPECT_EQ(f.sesiones[3].Posicion, 22 + 12);
+    EXPECT_EQ(f.sesiones[4].Siguiente, 3);
+    EXPECT_EQ(f.sesiones[2].Linea, 2);
+    EXPECT_EQ(f.sesiones[2].Grupo, 1);
   }
   {  // 8 hours from hour 1 and from hour 15: the day stops at 20; what falls after goes
     Pequeno a(8, 1), b(8, 15);
     a.Asignatura("MAT");
     b.Asignatura("MAT");
     a.Nombre(a.h.img.grupos, "1A");
-    a.Linea("MAT", "1A", "");
+    a.Sesion(a.Linea("MAT", "1A", ""), 0, 2);
     b.Nombre(b.h.img.grupos, "2B");
     const int32_t l = b.Linea("MAT", "2B", "");
     b.Sesion(l, 10, 2);  // its hours 6 and 7: hours 20 and 21, the ring goes out whole
@@ -316,10 +318,10 @@ TEST_F(Fundir, ReglasDeLaFusion) {
     ImagenDatos f;
     ASSERT_TRUE(FundirHorarios(a.h, b.h, f));
     EXPECT_EQ(f.cab[CAB_HORAS], 20);
-    EXPECT_EQ(f.sesiones[0].Posicion, -1);
-    EXPECT_EQ(f.sesiones[1].Posicion, -1);
-    EXPECT_EQ(f.sesiones[2].Posicion, 36);
-    EXPECT_EQ(f.sesiones[3].Posicion, 38);
+    EXPECT_EQ(f.sesiones[2].Posicion, -1);
+    EXPECT_EQ(f.sesiones[3].Posicion, -1);
+    EXPECT_EQ(f.sesiones[4].Posicion, 36);
+    EXPECT_EQ(f.sesiones[5].Posicion, 38);
   }
   // The same line in both: one line when the timetables share hours, two when they do not.
   for (int32_t comienzo : {3, 7}) {
@@ -328,7 +330,7 @@ TEST_F(Fundir, ReglasDeLaFusion) {
       p->Asignatura("MAT");
       p->Nombre(p->h.img.grupos, "1A");
       p->Nombre(p->h.img.profesores, "ANA");
-      p->Linea("MAT", "1A", "ANA");
+      p->Sesion(p->Linea("MAT", "1A", "ANA"), 0, 2);
     }
     ImagenDatos f;
     ASSERT_TRUE(FundirHorarios(a.h, b.h, f));
@@ -348,14 +350,15 @@ TEST_F(Fundir, LoQueNoPuedeQuedarColocadoSeDice) {
   a.Nombre(a.h.img.grupos, "1A");
   b.Nombre(b.h.img.grupos, "2B");
   a.Sesion(a.Linea("MAT", "1A", "ANA"), 0);
+  a.Sesion(0, 2);
   b.Sesion(b.Linea("MAT", "2B", "ANA"), 0);
   ImagenDatos f;
   ASSERT_TRUE(FundirHorarios(a.h, b.h, f));
   InstalarImagenDatos(f);
   const std::vector<int32_t> sin = SesionesSinColocarFusion(f);
-  EXPECT_EQ(sin, std::vector<int32_t>{1});
+  EXPECT_EQ(sin, std::vector<int32_t>{2});
   EXPECT_EQ(MensajeSinColocarFusion(f, sin),
-            "Sesiones que no han podido quedar colocadas donde estaban en su horario: 1\nMAT 2B ANA: d\xEDa 1, hora 1");
+            "Sesiones que no han podido quedar colocadas donde estaban en su horario: 1\nMAT 2B ANA: d\xED""a 1, hora 1");
 }
 
 // A timetable of the oldest layouts merges like a current one: its lines and Pr/Gr/As lines
@@ -383,7 +386,7 @@ TEST_F(Fundir, UnHorarioAntiguoSeFundeComoUnoActual) {
   nuevo.Asignatura("MAT");
   nuevo.Nombre(nuevo.h.img.grupos, "1A");
   nuevo.Nombre(nuevo.h.img.profesores, "BEA");
-  nuevo.Linea("MAT", "1A", "BEA", 12);
+  nuevo.Sesion(nuevo.Linea("MAT", "1A", "BEA", 12), 0, 2);
   ImagenDatos f;
   ASSERT_TRUE(FundirHorarios(nuevo.h, antiguo, f));
   ASSERT_EQ(f.nomAsigs.size(), 2u);
@@ -400,4 +403,40 @@ TEST_F(Fundir, UnHorarioAntiguoSeFundeComoUnoActual) {
   EXPECT_EQ(f.lineasProf[0].IdxAsig, 1);
   EXPECT_EQ(f.lineasProf[0].IdxProf[0], 1);
   EXPECT_EQ(f.lineasProf[0].NGR[0], 3);
+}
+
+// A file that cannot be opened, one that is no data set, and a first timetable whose highest
+// session index is 0 are refused with their message and the error icon, before anything is
+// merged; such a timetable merges as the second one.
+TEST_F(Fundir, ArchivosRechazadosConSuMensaje) {
+  const std::string falta = (carpeta.ruta() / "falta.dat").string();
+  const std::string roto = (carpeta.ruta() / "roto.dat").string();
+  EscribirArchivoPrueba(roto, "VANTOR-VQ.00E 5 6");
+  HorarioAFundir h;
+  EXPECT_FALSE(ComprobarArchivoFundir(falta, h));
+  EXPECT_FALSE(ComprobarArchivoFundir(roto, h));
+
+  Pequeno sin(6, 1), con(6, 7);
+  sin.Asignatura("MAT");
+  con.Asignatura("LEN");
+  con.Nombre(con.h.img.grupos, "1A");
+  con.Nombre(con.h.img.profesores, "ANA");
+  const int32_t l = con.Linea("LEN", "1A", "ANA");
+  con.Sesion(l, 0);
+  con.Sesion(l, 2);
+  ImagenDatos f;
+  EXPECT_FALSE(FundirHorarios(sin.h, con.h, f));
+  EXPECT_TRUE(f.sesiones.empty());
+  const std::vector<std::string> dichos = {"Imposible abrir archivo. (" + falta + ")", "Archivo incompatible.",
+                                           "Archivo incompatible."};
+  ASSERT_EQ(PeticionesHechas().size(), dichos.size());
+  for (size_t i = 0; i < dichos.size(); i++) {
+    EXPECT_EQ(PeticionesHechas()[i].texto, dichos[i]);
+    EXPECT_EQ(PeticionesHechas()[i].titulo, TituloAtencion);
+    EXPECT_EQ(PeticionesHechas()[i].icono, IconoDialogo::Error);
+  }
+  con.h.comienzo = 1;
+  sin.h.comienzo = 7;
+  EXPECT_TRUE(FundirHorarios(con.h, sin.h, f));
+  EXPECT_EQ(f.nomAsigs.size(), 2u);
 }

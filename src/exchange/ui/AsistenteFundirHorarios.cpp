@@ -42,8 +42,9 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
   LTexto11 = Etiqueta(Draw3D1, "LTexto11", "Seleccione los horarios que quiere combinar");
   LTexto11->setStyleSheet("font-weight: bold;");
   LTexto12 = Etiqueta(Draw3D1, "LTexto12",
-                      "Los horarios deben haberse hecho con la versi\xC3\xB3n 6 del programa o una posterior; "
-                      "los anteriores pueden abrirse y guardarse de nuevo antes.");
+                      "Se pueden combinar horarios de cualquier versi\xC3\xB3n del programa. El primero debe tener "
+                      "sus sesiones en el mismo archivo: los de las versiones m\xC3\xA1s antiguas, que guardaban la "
+                      "soluci\xC3\xB3n aparte, pueden abrirse y guardarse de nuevo antes.");
   BHorario1 = Boton(Draw3D1, "BHorario1", "&Horario &1");
   BHorario2 = Boton(Draw3D1, "BHorario2", "&Horario &2");
   LHorario11 = EtiquetaVariable(Draw3D1, "LHorario11");
@@ -172,7 +173,7 @@ void TFormAsistenteFundirHorarios::MostrarPaso() {
     LHorario22->setText(SinCarpeta(LHorario12->text()));
     Draw3D2->show();
     aceptados_ = 0;
-    // A file that cannot be merged closes the wizard after the reader's message.
+    // A file that cannot be merged closes the wizard after its message.
     if (!ComprobarArchivoFundir(ACp1252(LHorario11->text()), horario1_)) return reject();
     horario1_.comienzo = 1;
     aceptados_ = 1;

@@ -91,6 +91,8 @@ TEST_F(FundirVentana, UnArchivoRechazadoNoCierraNada) {
   TMarcoDatos* ventana = MarcoDatos;
   const std::vector<uint8_t> antes = RecontarTextosYVolcarModelo();
   Asistente([&](QDialog& d) {
+    // The note says which timetables merge: any version, the first with its sessions.
+    EXPECT_TRUE(Texto(d, "LTexto12").startsWith(QString::fromUtf8("Se pueden combinar horarios de cualquier versi\xC3\xB3n")));
     Elegir(d, "BHorario1", mitades_.first);
     Elegir(d, "BHorario2", (carpeta_.ruta() / "roto.dat").string());
     d.findChild<QPushButton*>("BSiguiente")->click();
@@ -98,6 +100,7 @@ TEST_F(FundirVentana, UnArchivoRechazadoNoCierraNada) {
   });
   ASSERT_EQ(PeticionesHechas().size(), 3u);  // the two file choices and the refusal
   EXPECT_EQ(PeticionesHechas()[2].texto, "Archivo incompatible.");
+  EXPECT_EQ(PeticionesHechas()[2].icono, IconoDialogo::Error);
   EXPECT_EQ(MarcoDatos, ventana);
   EXPECT_EQ(ArchivoActual, Ejemplo());
   EXPECT_TRUE(RecontarTextosYVolcarModelo() == antes);
