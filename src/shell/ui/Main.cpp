@@ -383,6 +383,7 @@ void TMainForm::ConstruirMenus() {
   soluciones->menuAction()->setEnabled(false);
   Item("MMarcoSoluciones")->setEnabled(false);
   Item("MExportar")->setEnabled(false);
+  Item("MExportar")->setStatusTip(QString::fromUtf8("Exporta datos y soluciones a archivos dbase"));
   Items(SubmenuEn(MenuDatos, "MUtilidades", "&Utilidades"), this,
         {{"MFuente", "&Fuente", &TMainForm::MFuenteClick},
          {"MCopiaSeguridad", "&Copia de Seguridad", &TMainForm::MCopiaSeguridadClick},

@@ -346,6 +346,9 @@ TEST_F(Intercambio, ExportWritesTheTablesAndItsWizardRunsTheConverter) {
   MainForm->FileNew();
   ASSERT_NE(MarcoDatos, nullptr);
   ASSERT_TRUE(MainForm->Item("MExportar")->isEnabled());
+  // Its hint goes to the status line as the item is pointed at in its menu.
+  MainForm->Item("MExportar")->showStatusText(MainForm->MenuDatos);
+  EXPECT_EQ(MainForm->PanelEstado->text(), "Exporta datos y soluciones a archivos dbase");
   LimpiarDialogos();
   // An entry with nothing to run says the process is over.
   guion_ = [](TAsistenteTransformador& a) {
