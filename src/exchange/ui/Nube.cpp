@@ -144,13 +144,13 @@ void TFormNube::BOKClick() {
     std::string simplificado;
     const std::string base = NombreParaGuardar(ACp1252(EdNombre->text()), simplificado);
     EdNombre->setText(DesdeCp1252(simplificado));
-    if (base.empty()) return;
+    if (base.empty()) return accept();  // nothing to save: the OK button closes all the same
     if (Transferir([&base](ClienteFtp& ftp) { return GuardarEnNube(ftp, base); })) accept();
     return;
   }
   const std::vector<EntradaNube> horarios = HorariosListados(ListaNube);
   const EntradaNube* horario = BuscarHorario(horarios, NombreParaAbrir(ACp1252(EdNombre->text())), true);
-  if (horario == nullptr) return;
+  if (horario == nullptr) return accept();  // nothing to open: the OK button closes all the same
   if (!PreguntarGuardarCambios()) return;
   std::string ruta;
   if (!Transferir([&](ClienteFtp& ftp) { return TraerDeNube(ftp, *horario, ruta); })) return;

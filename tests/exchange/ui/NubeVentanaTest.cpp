@@ -149,6 +149,26 @@ TEST_F(NubeVentana, LimiteDeArchivosYBorrar) {
   EXPECT_FALSE(fs::exists(carpeta_.ruta() / "nube" / "ejemplo.dat"));
 }
 
+// An empty name to save under, or a name to open that the listing lacks, closes the dialog with
+// OK and does nothing more.
+TEST_F(NubeVentana, SinNombreOSinCoincidenciaCierraConOK) {
+  Nube("MSalvarhorarioenlanube", [](QDialog& d) {
+    Nombre(d)->setText("");
+    Pulsar(d, "BOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_TRUE(fs::is_empty(servidores.HomeNube() + "/678"));
+  Nube("MAbrirhorariodesdelanube", [](QDialog& d) {
+    Nombre(d)->setText("otro");
+    Pulsar(d, "BOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(ArchivoActual, Ejemplo());
+  EXPECT_EQ(Mensajes(), "");
+}
+
 // Cancelar during a transfer stops it; the dialog stays for another try.
 TEST_F(NubeVentana, CancelarParaLaSubidaSinTocarElServidor) {
   EscribirArchivoPrueba(servidores.HomeNube() + "/678/ejemplo.zip", "el de antes");
