@@ -32,6 +32,15 @@ void Elemento(std::string& xml, const char* etiqueta, const std::string& texto) 
 
 void Avisar(const std::string& texto) { MensajeDlg(texto, TituloAtencion, IconoDialogo::Error); }
 
+// The school year goes in the query as typed, its slash included ("2014/15"): a slash is
+// legal there and the service reads it so. Only what would break the request or split the
+// value (blanks, "&", "#", letters beyond ASCII) is encoded.
+std::string CursoEnConsulta(const std::string& curso) {
+  std::string r = CodificarUrl(curso);
+  for (size_t p = r.find("%2F"); p != std::string::npos; p = r.find("%2F", p + 1)) r.replace(p, 3, "/");
+  return r;
+}
+
 struct LineaProfesor {
   std::string grup, asig;
 };
@@ -154,6 +163,7 @@ bool ExportarAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& ma
   }
 
   ClienteHttp http(web);
+  http.PonerAgente("Agente");
   http.PonerProgreso(progreso);
   std::string respuesta;
   if (!http.Post("/clz14/fhactiv.php?idcentrovl=" + CodificarUrl(centro), respuesta)) {
@@ -187,7 +197,7 @@ bool ExportarAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& ma
   }
   subida.Cerrar();
 
-  if (!http.Post("/clz14/fhexporta.php?idcentrofh=" + CodificarUrl(id) + "&curso=" + CodificarUrl(curso), respuesta)) {
+  if (!http.Post("/clz14/fhexporta.php?idcentrofh=" + CodificarUrl(id) + "&curso=" + CursoEnConsulta(curso), respuesta)) {
     if (http.Fallo() != FalloRed::Cancelado)
       Avisar(Traduce("SAsistelNoAviso", "El archivo se ha enviado, pero Asistel no ha confirmado su recepci\xF3n:") +
              " " + http.Error());

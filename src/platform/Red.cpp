@@ -365,6 +365,7 @@ bool ClienteHttp::Post(const std::string& rutaConsulta, std::string& respuesta, 
     curl_easy_setopt(e_->easy, CURLOPT_USERNAME, nullptr);
     curl_easy_setopt(e_->easy, CURLOPT_PASSWORD, nullptr);
   }
+  if (!agente_.empty()) curl_easy_setopt(e_->easy, CURLOPT_USERAGENT, agente_.c_str());
   curl_easy_setopt(e_->easy, CURLOPT_POST, 1L);
   curl_easy_setopt(e_->easy, CURLOPT_POSTFIELDS, "");
   curl_easy_setopt(e_->easy, CURLOPT_POSTFIELDSIZE, 0L);

@@ -92,7 +92,12 @@ class ClienteFtp : public ClienteRed {
 class ClienteHttp : public ClienteRed {
  public:
   explicit ClienteHttp(DatosServidor servidor) : ClienteRed(std::move(servidor)) {}
+  // The name the requests give as their user agent ("" none).
+  void PonerAgente(std::string agente) { agente_ = std::move(agente); }
   // POST with an empty form body to `rutaConsulta` (path and query, already encoded); the
   // answer's body, of at most `maxBytes`. An answer with an error status is a failure.
   bool Post(const std::string& rutaConsulta, std::string& respuesta, int64_t maxBytes = 65536);
+
+ private:
+  std::string agente_;
 };

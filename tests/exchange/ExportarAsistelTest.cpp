@@ -240,7 +240,7 @@ TEST_F(ExportarAsistelServidores, EnviaElArchivoYAvisaConLaRespuesta) {
   EXPECT_EQ(LeerArchivoPrueba(servidores.HomeAsistel() + "/html/fiexportFH678.xml"), kXmlEsperado);
   EXPECT_EQ(servidores.RegistroHttp(),
             "POST /clz14/fhactiv.php?idcentrovl=678\n"
-            "POST /clz14/fhexporta.php?idcentrofh=FH678&curso=2014%2F15\n");
+            "POST /clz14/fhexporta.php?idcentrofh=FH678&curso=2014/15\n");  // the year as typed
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado 2 profesores.\nSe han modificado Importados (2014/15)");
 }
@@ -269,4 +269,21 @@ TEST_F(ExportarAsistelServidores, CadaFalloSeDiceYParaAhi) {
     EXPECT_FALSE(fs::exists(servidores.HomeAsistel() + "/html/fiexportFH678.xml"));
     EXPECT_FALSE(fs::exists(programa.ruta().parent_path() / "fuera"));
   }
+}
+
+// The requests name their user agent "Agente". The export gives up on the answer once the
+// first request has come whole, and says nothing of it.
+TEST_F(ExportarAsistelPrueba, LasPeticionesSeDanComoAgente) {
+  ServidorMudo web;
+  ASSERT_GT(web.Puerto(), 0);
+  EscribirArchivoPrueba(programa.ruta() / "Instalacion.ini",
+                        "[SOFTWARE]\nIdCentro=678\n[AsistelWeb]\nServidor=127.0.0.1\nPuerto=" +
+                            std::to_string(web.Puerto()) +
+                            "\nUsuario=web\nClave=clave-web\n[AsistelFtp]\nServidor=127.0.0.1\nPuerto=1\n"
+                            "[Red]\nEsperaRespuesta=5\n");
+  EXPECT_FALSE(ExportarAsistel(profes, asigs, {1, 1, 1}, "2014/15", [&](int64_t, int64_t) { return !web.Leer(); }));
+  const std::string& p = web.Recibido();
+  EXPECT_EQ(p.substr(0, p.find("\r\n")), "POST /clz14/fhactiv.php?idcentrovl=678 HTTP/1.1");
+  EXPECT_NE(p.find("\r\nUser-Agent: Agente\r\n"), std::string::npos) << p;
+  EXPECT_TRUE(PeticionesHechas().empty());
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Local servers for the transfer tests: tests/support/servidores_prueba.py (an FTP server of
 // python3-pyftpdlib and a small HTTP server) started on free ports of 127.0.0.1, and a
-// listener that accepts connections and never answers. The script ends when the test closes
+// listener that takes connections and never answers. The script ends when the test closes
 // its standard input, also when the test dies, so no server outlives its test.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -86,13 +87,29 @@ class ServidorMudo {
     puerto_ = ntohs(a.sin_port);
   }
   ~ServidorMudo() {
+    if (conexion_ >= 0) close(conexion_);
     if (fd_ >= 0) close(fd_);
   }
   ServidorMudo(const ServidorMudo&) = delete;
   ServidorMudo& operator=(const ServidorMudo&) = delete;
   int Puerto() const { return puerto_; }
+  // What the first client has sent so far, without waiting: true once the head of an HTTP
+  // request has come whole. Still no answer.
+  bool Leer() {
+    if (conexion_ < 0) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 0) <= 0 || (conexion_ = accept(fd_, nullptr, nullptr)) < 0) return false;
+    }
+    char bloque[4096];
+    for (ssize_t n; (n = recv(conexion_, bloque, sizeof bloque, MSG_DONTWAIT)) > 0;)
+      recibido_.append(bloque, static_cast<size_t>(n));
+    return recibido_.find("\r\n\r\n") != std::string::npos;
+  }
+  const std::string& Recibido() const { return recibido_; }
 
  private:
   int fd_ = -1;
   int puerto_ = 0;
+  int conexion_ = -1;
+  std::string recibido_;
 };
