@@ -20,20 +20,7 @@ std::string Num(double v) {
   return b;
 }
 
-std::string Escapar(const std::string& texto) {
-  std::string r;
-  for (char c : Cp1252AUtf8(texto)) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\n': r += "<br>"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
+std::string Escapar(const std::string& texto) { return TextoXml(texto, "<br>"); }
 
 std::string Bordes(const ElementoInforme& e) {
   if (!e.lados || e.pluma == EstiloPluma::Ninguna) return "";
@@ -46,11 +33,43 @@ std::string Bordes(const ElementoInforme& e) {
   return r;
 }
 
+// Texts whose tops lie this close to a line's first text share the line: half a line of a
+// 10-point font.
+constexpr double MISMA_LINEA = 8;
+
+// In items sorted by their tops, the end of the line that starts at `i`.
+template <class T>
+size_t FinDeLinea(const std::vector<T>& items, size_t i) {
+  size_t j = i + 1;
+  while (j < items.size() && items[j].y - items[i].y < MISMA_LINEA) ++j;
+  return j;
+}
+
+bool TieneTexto(const ElementoInforme& e) {
+  return e.tipo == TipoElemento::Texto && e.texto.find_first_not_of(" \n\r") != std::string::npos;
+}
+
 std::string Caja(const ElementoInforme& e) {
   return "left:" + Num(e.x) + "px;top:" + Num(e.y) + "px;width:" + Num(e.ancho) + "px;height:" + Num(e.alto) + "px;";
 }
 
 }  // namespace
+
+std::string TextoXml(const std::string& texto, const std::string& salto) {
+  std::string r;
+  for (char c : Cp1252AUtf8(texto)) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\n': r += salto; break;
+      default:
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
+    }
+  }
+  return r;
+}
 
 std::string InformeAHtml(const Documento& d) {
   std::string r =
@@ -119,8 +138,7 @@ std::string InformeATexto(const Documento& d) {
     for (size_t i = 0; i < trozos.size(); ++i) izquierda = i ? std::min(izquierda, trozos[i].x) : trozos[i].x;
     for (size_t i = 0; i < trozos.size();) {
       // A line: the items whose tops lie within half a line of its first item's top.
-      size_t j = i + 1;
-      while (j < trozos.size() && trozos[j].y - trozos[i].y < 8) ++j;
+      size_t j = FinDeLinea(trozos, i);
       std::stable_sort(trozos.begin() + static_cast<long>(i), trozos.begin() + static_cast<long>(j),
                        [](const Trozo& a, const Trozo& b) { return a.x < b.x; });
       std::string linea;
@@ -136,4 +154,73 @@ std::string InformeATexto(const Documento& d) {
     }
   }
   return r;
+}
+
+namespace {
+
+// Left edges within this of a column's first one fall into that column.
+constexpr double MISMA_COLUMNA = 3;
+
+int ColumnaDe(const std::vector<double>& izquierdas, double x) {
+  return static_cast<int>(std::upper_bound(izquierdas.begin(), izquierdas.end(), x) - izquierdas.begin()) - 1;
+}
+
+}  // namespace
+
+TablaInforme LeerTabla(const Documento& d) {
+  TablaInforme t;
+  std::vector<double> xs;
+  for (const PaginaInforme& p : d.paginas)
+    for (const ElementoInforme& e : p.elementos)
+      if (TieneTexto(e)) xs.push_back(e.x);
+  std::sort(xs.begin(), xs.end());
+  for (double x : xs)
+    if (t.izquierdas.empty() || x > t.izquierdas.back() + MISMA_COLUMNA) t.izquierdas.push_back(x);
+  const size_t columnas = t.izquierdas.size();
+  t.anchos.assign(columnas, 0);
+  for (size_t c = 0; c + 1 < columnas; ++c) t.anchos[c] = t.izquierdas[c + 1] - t.izquierdas[c];
+
+  for (const PaginaInforme& p : d.paginas) {
+    struct Texto {
+      double y;
+      const ElementoInforme* e;
+    };
+    std::vector<Texto> orden;
+    for (const ElementoInforme& e : p.elementos)
+      if (TieneTexto(e)) orden.push_back({e.y, &e});
+    std::stable_sort(orden.begin(), orden.end(), [](const Texto& a, const Texto& b) { return a.y < b.y; });
+    std::vector<FilaTabla>& filas = t.paginas.emplace_back();
+    for (size_t i = 0; i < orden.size();) {
+      const size_t j = FinDeLinea(orden, i);
+      std::stable_sort(orden.begin() + static_cast<long>(i), orden.begin() + static_cast<long>(j),
+                       [](const Texto& a, const Texto& b) { return a.e->x < b.e->x; });
+      FilaTabla& fila = filas.emplace_back();
+      std::vector<double> finales;  // where each cell's texts end
+      for (size_t k = i; k < j; ++k) {
+        const ElementoInforme& e = *orden[k].e;
+        const int columna = ColumnaDe(t.izquierdas, e.x);
+        if (!fila.empty() && fila.back().columna == columna) {
+          fila.back().texto += " " + e.texto;
+          finales.back() = std::max(finales.back(), e.x + e.ancho);
+        } else {
+          fila.push_back({columna, 1, e.texto, e.fuente, e.alineacion});
+          finales.push_back(e.x + e.ancho);
+        }
+        if (static_cast<size_t>(columna) + 1 == columnas)
+          t.anchos.back() = std::max(t.anchos.back(), e.x + e.ancho - t.izquierdas.back());
+      }
+      // A cell reaches over every column that starts inside its box (a column starting where
+      // the box ends, give or take rounding, is the next one), so that it is never narrower.
+      for (size_t k = 0; k < fila.size(); ++k) {
+        const int siguiente = k + 1 < fila.size() ? fila[k + 1].columna : static_cast<int>(columnas);
+        CeldaTabla& celda = fila[k];
+        while (celda.columna + celda.abarca < siguiente &&
+               t.izquierdas[static_cast<size_t>(celda.columna + celda.abarca)] < finales[k] - 0.5)
+          ++celda.abarca;
+      }
+      i = j;
+    }
+  }
+  if (columnas && t.anchos.back() <= 0) t.anchos.back() = 64;
+  return t;
 }

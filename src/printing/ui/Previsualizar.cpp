@@ -1,6 +1,7 @@
 #include "printing/ui/Previsualizar.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -20,7 +22,10 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
+#include "printing/ExportarDocumento.h"
+#include "printing/ExportarHoja.h"
 #include "printing/ExportarInforme.h"
+#include "printing/ExportarMetarchivo.h"
 #include "printing/ui/PintorInforme.h"
 #include "model/Globales.h"
 
@@ -172,9 +177,12 @@ void TFormPrevisualizar::BImprimirClick() {
 void TFormPrevisualizar::BExportarClick() {
   std::string ruta = SimplificarTexto(documento_.titulo.empty() ? std::string("informe") : documento_.titulo) + ".pdf";
   if (!DialogoArchivo(TipoDialogo::GuardarArchivo, Traduce("SExportar", "Exportar"),
-                      "PDF (*.pdf)|*.pdf|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg;*.jpeg|BMP (*.bmp)|*.bmp|"
-                      "HTML (*.htm)|*.htm;*.html|" +
-                          Traduce("STextoPlano", "Texto") + " (*.txt)|*.txt",
+                      "PDF (*.pdf)|*.pdf|RTF (*.rtf)|*.rtf|HTML (*.htm)|*.htm;*.html|XHTML (*.xhtml)|*.xhtml|"
+                      "Excel (*.xlsx)|*.xlsx|" +
+                          Traduce("STextoPlano", "Texto") +
+                          " (*.txt)|*.txt|Quattro Pro (*.wq1)|*.wq1|Lotus 1-2-3 (*.wk1)|*.wk1|DIF (*.dif)|*.dif|"
+                          "SYLK (*.slk)|*.slk|CSV (*.csv)|*.csv|JPEG (*.jpg)|*.jpg;*.jpeg|BMP (*.bmp)|*.bmp|"
+                          "PNG (*.png)|*.png|EMF (*.emf)|*.emf|WMF (*.wmf)|*.wmf",
                       ruta))
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -182,8 +190,37 @@ void TFormPrevisualizar::BExportarClick() {
   QApplication::restoreOverrideCursor();
 }
 
+namespace {
+
+// One file per page, named as the pictures are.
+bool EscribirPaginas(const std::vector<std::string>& paginas, const QString& ruta) {
+  const QFileInfo info(ruta);
+  for (size_t i = 0; i < paginas.size(); ++i) {
+    const QString nombre = paginas.size() == 1 ? ruta
+                                               : info.dir().filePath(info.completeBaseName() +
+                                                                     QString("-%1.").arg(i + 1) + info.suffix());
+    if (!ExportarTexto(paginas[i], nombre)) return false;
+  }
+  return true;
+}
+
+// A Lotus or Quattro Pro sheet, or the message that the report does not fit one.
+std::optional<std::string> HojaLotusOAviso(const Documento& documento, HojaLotus hoja) {
+  std::optional<std::string> bytes = InformeAHojaLotus(documento, hoja);
+  if (!bytes)
+    MensajeDlg(
+        FormatearTexto(
+            Traduce("SNoCabeHoja", "El informe no cabe en una hoja de %s (%d filas y %d columnas como m\xE1ximo)."),
+            {hoja == HojaLotus::Lotus123 ? "Lotus 1-2-3" : "Quattro Pro", FILAS_LOTUS, COLUMNAS_LOTUS}),
+        TituloAtencion, IconoDialogo::Atencion);
+  return bytes;
+}
+
+}  // namespace
+
 bool ExportarInforme(const Documento& documento, std::string ruta) {
-  static const QStringList kSufijos = {"pdf", "png", "jpg", "jpeg", "bmp", "htm", "html", "txt"};
+  static const QStringList kSufijos = {"pdf", "rtf",  "htm", "html", "xhtml", "xlsx", "txt", "wq1", "wk1", "dif",
+                                       "slk", "csv",  "jpg", "jpeg", "bmp",   "png",  "emf", "wmf"};
   // A folder is no file name: its report would land inside it as a hidden ".pdf".
   const QFileInfo elegido(DesdeCp1252(ruta));
   if (ruta.empty() || elegido.isDir() || elegido.fileName().isEmpty()) {
@@ -197,13 +234,30 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
     sufijo = "pdf";
   }
   QString archivo = DesdeCp1252(ruta);
+  // The formats the core writes whole: their bytes (none when the workbook could not be made).
+  std::optional<std::string> bytes;
   bool hecho;
   if (sufijo == "png") hecho = ExportarImagenes(documento, archivo, "PNG", nullptr);
   else if (sufijo == "jpg" || sufijo == "jpeg") hecho = ExportarImagenes(documento, archivo, "JPG", nullptr);
   else if (sufijo == "bmp") hecho = ExportarImagenes(documento, archivo, "BMP", nullptr);
-  else if (sufijo == "htm" || sufijo == "html") hecho = ExportarTexto(InformeAHtml(documento), archivo);
-  else if (sufijo == "txt") hecho = ExportarTexto(InformeATexto(documento), archivo);
-  else hecho = ExportarPdf(documento, archivo);
+  else if (sufijo == "emf") hecho = EscribirPaginas(InformeAEmf(documento, MedidorQt()), archivo);
+  else if (sufijo == "wmf") hecho = EscribirPaginas(InformeAWmf(documento, MedidorQt()), archivo);
+  else if (sufijo == "pdf") hecho = ExportarPdf(documento, archivo);
+  else {
+    if (sufijo == "htm" || sufijo == "html") bytes = InformeAHtml(documento);
+    else if (sufijo == "xhtml") bytes = InformeAXhtml(documento);
+    else if (sufijo == "rtf") bytes = InformeARtf(documento);
+    else if (sufijo == "txt") bytes = InformeATexto(documento);
+    else if (sufijo == "csv") bytes = InformeACsv(documento);
+    else if (sufijo == "dif") bytes = InformeADif(documento);
+    else if (sufijo == "slk") bytes = InformeASylk(documento);
+    else if (sufijo == "xlsx") bytes = InformeAXlsx(documento);
+    else {
+      bytes = HojaLotusOAviso(documento, sufijo == "wk1" ? HojaLotus::Lotus123 : HojaLotus::QuattroPro);
+      if (!bytes) return false;
+    }
+    hecho = bytes && ExportarTexto(*bytes, archivo);
+  }
   if (hecho) PonerTextoEstado(FormatearTexto(Traduce("SInformeExportado", "Exportado: %s"), {ruta}));
   else AvisoArchivo(ruta);
   return hecho;

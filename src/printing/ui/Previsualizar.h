@@ -1,6 +1,7 @@
 #pragma once
 // The preview of a report: its pages one at a time, zoomed at will, from which the user
-// prints it or exports it (PDF, PNG, JPEG, BMP, HTML or plain text).
+// prints it or exports it (PDF, RTF, HTML, XHTML, Excel, text, Quattro Pro, Lotus 1-2-3,
+// DIF, SYLK, comma-separated values, JPEG, BMP, PNG, EMF or WMF).
 #include <QDialog>
 
 #include "printing/MotorInforme.h"
@@ -50,11 +51,13 @@ class TFormPrevisualizar : public QDialog {
   bool ajustado_ = false;
 };
 
-// Exports the report to the file; the extension chooses the format (.pdf, .png, .jpg,
-// .jpeg, .bmp, .htm, .html, .txt; any other gives a PDF with ".pdf" added). Each file goes
+// Exports the report to the file; the extension chooses the format (.pdf, .rtf, .htm,
+// .html, .xhtml, .xlsx, .txt, .wq1, .wk1, .dif, .slk, .csv, .jpg, .jpeg, .bmp, .png, .emf,
+// .wmf; any other gives a PDF with ".pdf" added). Pictures and metafiles take a file per
+// page: one page the file itself, more "<name>-1.<ext>", "<name>-2.<ext>", ... Each file goes
 // through the safe write, so a failed export leaves the file it would replace whole. A folder
-// (or a name ending in a separator) is refused. The status line names the file written;
-// false after telling the user.
+// (or a name ending in a separator) is refused, and so is a report larger than a Lotus or
+// Quattro Pro sheet. The status line names the file written; false after telling the user.
 bool ExportarInforme(const Documento& documento, std::string ruta);
 
 // Shows the preview modally (through EjecutarModal).

@@ -17,6 +17,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
 #include "platform/ui/Modal.h"
+#include "printing/ExportarHoja.h"
 #include "printing/ui/PintorInforme.h"
 #include "shell/EscrituraSegura.h"
 #include "support/TestSupport.h"
@@ -76,7 +77,9 @@ TEST_F(Previsualizacion, PagesTurnAndEveryExportWritesWhatThePreviewShows) {
     EXPECT_EQ(pagina->text(), QString::fromUtf8("Página 2 de 2"));
     EXPECT_FALSE(v.findChild<QPushButton*>("BUltima")->isEnabled());
     EXPECT_FALSE(v.findChild<QLabel*>("ImagenPagina")->pixmap().isNull());
-    for (const char* ext : {".pdf", ".png", ".jpg", ".bmp", ".html", ".txt"}) ExportarVista(v, base + ext);
+    for (const char* ext : {".pdf", ".png", ".jpg", ".bmp", ".html", ".txt", ".rtf", ".xhtml", ".xlsx", ".wq1", ".wk1",
+                            ".dif", ".slk", ".csv", ".emf", ".wmf"})
+      ExportarVista(v, base + ext);
     ExportarVista(v, base + "-sin");  // no known extension: a PDF
     EXPECT_EQ(TextoEstado(), "Exportado: " + base + "-sin.pdf");  // the status line says where
   });
@@ -102,6 +105,47 @@ TEST_F(Previsualizacion, PagesTurnAndEveryExportWritesWhatThePreviewShows) {
   std::ifstream html(base + ".html");
   std::string pagina((std::istreambuf_iterator<char>(html)), {});
   EXPECT_NE(pagina.find("Espa\xC3\xB1ol p\xC3\xA1gina 2"), std::string::npos);
+  // The other formats by the first bytes their readers know them by (tests/printing reads
+  // them back); a metafile per page.
+  const std::pair<const char*, std::string> firmas[] = {
+      {".rtf", "{\\rtf1"},
+      {".xhtml", "<?xml"},
+      {".xlsx", "PK\x03\x04"},
+      {".wq1", std::string("\0\0\2\0\x20\x51", 6)},
+      {".wk1", std::string("\0\0\2\0\x06\x04", 6)},
+      {".dif", "TABLE"},
+      {".slk", "ID;P"},
+      {".csv", "\xEF\xBB\xBF" "Espa\xC3\xB1ol p\xC3\xA1gina 1"},
+      {"-1.emf", std::string("\1\0\0\0", 4)},
+      {"-2.emf", std::string("\1\0\0\0", 4)},
+      {"-1.wmf", "\xD7\xCD\xC6\x9A"},
+      {"-2.wmf", "\xD7\xCD\xC6\x9A"},
+  };
+  for (const auto& [fin, firma] : firmas)
+    EXPECT_EQ(LeerArchivoPrueba(base + fin).substr(0, firma.size()), firma) << fin;
+}
+
+// Lotus and Quattro Pro sheets have 256 columns: a wider report is refused with a message,
+// and no file is written.
+TEST_F(Previsualizacion, AReportWiderThanALotusSheetIsRefusedAndSaysSo) {
+  Documento d;
+  d.ancho = 3000;
+  d.alto = 500;
+  Banda b;
+  for (int i = 0; i <= COLUMNAS_LOTUS; ++i) b.Texto(10.0 * i, 10, 8, 16, "x", DatosFuente{});
+  d.paginas.push_back({b.elementos});
+  const std::string base = carpeta_.str() + "/ancho";
+  Con(d, [&](TFormPrevisualizar& v) {
+    ExportarVista(v, base + ".wk1");
+    ExportarVista(v, base + ".wq1");
+  });
+  std::vector<std::string> mensajes;
+  for (const PeticionDialogo& p : PeticionesHechas())
+    if (p.tipo == TipoDialogo::Mensaje) mensajes.push_back(p.texto);
+  EXPECT_EQ(mensajes, (std::vector<std::string>{
+                          "El informe no cabe en una hoja de Lotus 1-2-3 (8192 filas y 256 columnas como m\xE1ximo).",
+                          "El informe no cabe en una hoja de Quattro Pro (8192 filas y 256 columnas como m\xE1ximo)."}));
+  EXPECT_TRUE(fs::is_empty(carpeta_.ruta()));
 }
 
 TEST_F(Previsualizacion, PrintsThePagesChosenAndSaysWhenAFileCannotBeWritten) {
