@@ -90,7 +90,7 @@ std::string TextoEstadisticas(int32_t tipoVista, int32_t entidad) {
   const bool valida = entidad >= 0 && entidad < CapacidadEntidades(entidades);
   const std::string puestas = Cifra(r.Puestas * 0.5), sinPoner = Cifra(r.SinPoner * 0.5);
   const std::string huecos = Cifra(r.Huecos * 0.5), estancia = Cifra(r.Estancia * 0.5);
-  const std::string reasig = std::to_string(reasignadas);
+  const std::string reasig = Cifra(reasignadas);
   if (entidades == Profesores) {
     const std::string nombre = valida ? LeerCadena(entidades[entidad].NOMBRE) : std::string();
     std::string t = Traduce("SProfesor", "Profesor") + ": " + nombre + "\n" + Traduce("SPuestas", "Puestas") + ": " +

@@ -217,7 +217,7 @@ int32_t IntercambiarProfesores() {
     return 0;
   });
   const char* vacio[2][2] = {{"SPrimAsig1", "La primera asignatura, no existe o no tiene profesor fijo"},
-                             {"SPrimAsig2", "La segunda asignatura, no existe o no tiene profesor fijo"}};
+                             {"SPrimAsig2", "La primera asignatura, no existe o no tiene profesor fijo"}};
   for (int l = 0; l < 2; ++l)
     if (lados[l].empty()) {
       MensajeDlg(Traduce(vacio[l][0], vacio[l][1]), TituloAtencion, IconoDialogo::Error);

@@ -146,26 +146,6 @@ int32_t EntidadTecleada(const TEntidad* entidades, const std::string& texto) {
   return BuscaEntidad(entidades, texto.c_str(), -1);
 }
 
-bool ValidarReasignacion(const TTextosReasignacion& tecleado, const TTextosReasignacion& etiquetas) {
-  struct Caso {
-    const TEntidad* entidades;
-    const std::string& texto;
-    const std::string& etiqueta;
-    std::string mensaje;
-  };
-  const Caso casos[] = {
-      {Profesores, tecleado.Prof, etiquetas.Prof, Traduce("SProfDesc", "Profesor desconocido.")},
-      {Grupos, tecleado.Grupo, etiquetas.Grupo, "Grupo desconocido."},
-      {Aulas, tecleado.Aula, etiquetas.Aula, Traduce("SAulaDesc", "Aula desconocida.")},
-  };
-  for (const Caso& c : casos) {
-    if (c.texto.empty() || c.texto == c.etiqueta || EsIndiceReal(EntidadTecleada(c.entidades, c.texto))) continue;
-    MensajeDlg(c.mensaje, TituloAtencion, IconoDialogo::Error);
-    return false;
-  }
-  return true;
-}
-
 std::vector<int32_t> MiembrosAnillo(int32_t s) {
   std::vector<int32_t> r;
   int32_t k = s;

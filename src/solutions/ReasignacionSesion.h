@@ -24,12 +24,6 @@ struct TTextosReasignacion {
   std::string Prof, Grupo, Aula;
 };
 
-// The look-ups that would change something (a text other than its label) must name a
-// teacher, group or room of the data set: an unknown name, or a pattern, is refused with a
-// message ("Profesor desconocido.", "Grupo desconocido.", "Aula desconocida."). An empty one
-// clears the reassignment and is always usable. True when all are.
-bool ValidarReasignacion(const TTextosReasignacion& tecleado, const TTextosReasignacion& etiquetas);
-
 // Applies the look-ups to session unit s (nothing for s < 0). Teacher, then group, then room:
 // each step first clears s's own reassignment of that kind; when the look-up differs from
 // its label the new entity goes to the units of s's session (the room also to the units of

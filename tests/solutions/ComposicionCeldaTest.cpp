@@ -322,10 +322,12 @@ TEST_F(Celdas, EstadisticasDeHuecosPermanenciaYSinPoner) {
   Sesiones[UltimaSesion].ProfReal = p1;  // reassigned by hand
   EXPECT_EQ(ContarReasignadas(Profesores, Profesores[p1].Numero), 0);
   EXPECT_EQ(ContarReasignadas(Profesores, NumProfesores - 1), 1);
+  // Every figure is written with one decimal, the count of reassigned units too.
   const std::string texto = TextoEstadisticas(VISTA_GRUPO, g1);
-  EXPECT_EQ(texto, "Grupo: 1A\nPuestas: 3.0 \nSin poner: 1.0 \nReasig: 0 ");
+  EXPECT_EQ(texto, "Grupo: 1A\nPuestas: 3.0 \nSin poner: 1.0 \nReasig: 0.0 ");
   EXPECT_EQ(TextoEstadisticas(VISTA_PROF, p1),
-            "Profesor: Ana Ruiz\nPuestas: 3.0    Sin poner: 1.0 \nHuecos: 0.0    Reasig : 0 \nPermanencia: 3.0 ");
+            "Profesor: Ana Ruiz\nPuestas: 3.0    Sin poner: 1.0 \nHuecos: 0.0    Reasig : 0.0 \nPermanencia: 3.0 ");
+  EXPECT_NE(TextoEstadisticas(VISTA_PROFES, NumProfesores - 1).find("Reasig : 1.0 Permanencia :"), std::string::npos);
 }
 
 }  // namespace

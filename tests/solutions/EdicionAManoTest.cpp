@@ -543,12 +543,19 @@ TEST_F(EdicionAMano, IntercambiarProfesoresDejaCadaSesionDondeEstabaConElOtroPro
       EXPECT_EQ(Sesiones[i].Posicion, std::get<0>(antes[static_cast<size_t>(i)]));
     }
   }
-  // A subject that no session of that group and teacher has: said, nothing changes.
-  PonerCadena(DatosIntercambio.Prof1, "P5");
-  const Foto ahora = Fotografiar();
-  EXPECT_EQ(IntercambiarProfesores(), -1);
-  EXPECT_EQ(Fotografiar(), ahora);
-  EXPECT_EQ(PeticionesHechas().back().texto, "La primera asignatura, no existe o no tiene profesor fijo");
+  // A pair that no session has, on either side: said (in the same words for both), nothing
+  // changes.
+  for (const char* profes : {"P5P2", "P3P5"}) {  // LEN of 1A is P3's now
+    SCOPED_TRACE(profes);
+    PonerCadena(DatosIntercambio.Prof1, std::string(profes, 2));
+    PonerCadena(DatosIntercambio.Prof2, std::string(profes + 2, 2));
+    const Foto ahora = Fotografiar();
+    LimpiarDialogos();
+    EXPECT_EQ(IntercambiarProfesores(), -1);
+    EXPECT_EQ(Fotografiar(), ahora);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas().back().texto, "La primera asignatura, no existe o no tiene profesor fijo");
+  }
 }
 
 }  // namespace

@@ -444,7 +444,7 @@ int MostrarAlternativas(TFormVerCambios& v, int modo) {
       w->hide();
     for (const std::string& l : v.Explicacion.Lineas) v.ListBox->addItem(DesdeCp1252(l));
     v.ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A hand move keeps "Alto": the user stops it and the timetable stays as it was.
+    // A hand move keeps "Alto": the move is made and nothing follows it (no generator run).
     for (QWidget* w : {v.BAnterior, v.BSiguiente, v.BPrimera, v.BUltima}) w->hide();
     v.LCombinaciones->hide();
     v.LActual->hide();

@@ -113,24 +113,11 @@ TFormBuscarSesion::TFormBuscarSesion(QWidget* owner) : QDialog(owner) {
   }
   capas->addLayout(rejilla);
   BotonesOkCancelar(*this, capas, BOK, BCancelar);
-  connect(BOK, &QPushButton::clicked, this, [this] {
-    if (DuracionValida()) done(1);
-  });
+  connect(BOK, &QPushButton::clicked, this, [this] { done(1); });
 }
 
 TFormBuscarSesion::~TFormBuscarSesion() {
   if (FormBuscarSesion == this) FormBuscarSesion = nullptr;
-}
-
-bool TFormBuscarSesion::DuracionValida() const {
-  // One session's length: a digit, or a digit and a half ("1\xBD"), no longer than the day.
-  const std::string t = SinBlancos(ACp1252(EdSesion->text()));
-  if (t.empty()) return true;
-  const bool forma = t.size() <= 2 && t[0] >= '1' && t[0] <= '9' && (t.size() == 1 || t[1] == '\xBD');
-  if (forma && ElementoSesiones(t.c_str(), 0) <= 2 * HorasDia) return true;
-  MensajeDlg(Traduce("SDuracionNoValida", "La duraci\xF3n escrita no es la de una sesi\xF3n que quepa en un d\xED" "a."),
-             TituloAtencion, IconoDialogo::Error);
-  return false;
 }
 
 void TFormBuscarSesion::PasarATextosSesion() const {

@@ -25,9 +25,6 @@ class TFormBuscarSesion : public QDialog {
   QPushButton* BOK = nullptr;
   QPushButton* BCancelar = nullptr;
 
-  // The length typed is one a session of the data set can have (empty: any); otherwise it is
-  // refused with a message, and OK does not close the dialog.
-  bool DuracionValida() const;
   // The typed texts into TextosSesion: the names at most 10 characters, the length at most
   // 4, blanks trimmed at both ends.
   void PasarATextosSesion() const;

@@ -68,7 +68,7 @@ const ColumnaLineas kColumnas[] = {
     {"NCON", 5, [] { return Traduce("SConex", "Conex"); }},
     {"SESICON", 11, [] { return Traduce("SSesiones", "Sesiones") + "~" + Traduce("SConexion", "Conexi\xF3n"); }},
     {"NCONFLEX", 6, [] { return Traduce("SConex", "Conex") + "~" + Traduce("SFlex", "Flex"); }},
-    {"NIVELCON", 6, [] { return Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "C") + Traduce("SFlex", "Flex"); }},
+    {"NIVELCON", 6, [] { return Traduce("SNivel", "Nivel") + "~" + Traduce("SCon", "Con") + Traduce("SFlex", "Flex"); }},
 };
 
 // A subject's colours in the column ASIG, a connection's in NCON and NCONFLEX.
@@ -353,12 +353,8 @@ void TFormEditarSesion1::MostrarDescripcionSesion() {
 // ---------------------------------------------------------------------------------------
 // Commands
 
-bool TFormEditarSesion1::AplicarReasignacionEditor() {
-  const TSesion* s = ObtenerSesion(SesionActual);
-  const TTextosReasignacion tecleado = Reasignacion.Textos();
-  if (s && s->Posicion < 0 && !ValidarReasignacion(tecleado, Etiquetas())) return false;
-  AplicarReasignacion(SesionActual, tecleado, Etiquetas(), true, ACp1252(labTipo->text()));
-  return true;
+void TFormEditarSesion1::AplicarReasignacionEditor() {
+  AplicarReasignacion(SesionActual, Reasignacion.Textos(), Etiquetas(), true, ACp1252(labTipo->text()));
 }
 
 void TFormEditarSesion1::DataSourceAsigEditSesDataChange() {
@@ -379,7 +375,7 @@ void TFormEditarSesion1::DataSourceAsigEditSesDataChange() {
 }
 
 void TFormEditarSesion1::BOtraSesionClick() {
-  if (!AplicarReasignacionEditor()) return;
+  AplicarReasignacionEditor();
   if (!HayNombresSesion()) return;
   const int32_t inicio = SesionActual < 0 ? 0 : SesionActual;
   const int32_t f = LocalizarSesion(inicio);
@@ -392,7 +388,7 @@ void TFormEditarSesion1::BOtraSesionClick() {
 
 void TFormEditarSesion1::BOtraAsigClick() {
   if (!PedirBusquedaSesion(this)) return;
-  if (!AplicarReasignacionEditor()) return;
+  AplicarReasignacionEditor();
   if (!HayNombresSesion()) return;
   SesionActual = SesionTrasLaDescrita(SesionActual);
   MostrarDescripcionSesion();
@@ -412,12 +408,9 @@ void TFormEditarSesion1::BLimpiarClick() {
 }
 
 void TFormEditarSesion1::BCerrarClick() {
-  if (!AplicarReasignacionEditor()) return;
-  // A cleared editor describes nothing: there is nothing to look for.
-  if (TextosSesion.Asig[0]) {
-    const int32_t f = LocalizarSesion(SesionActual);
-    if (f >= 0) SesionActual = f;
-  }
+  AplicarReasignacionEditor();
+  const int32_t f = LocalizarSesion(SesionActual);
+  if (f >= 0) SesionActual = f;
   if (SesionActual >= 0) {
     // Open-teacher units without a teacher get one from their Pr/Gr/As line.
     for (int32_t k : MiembrosAnillo(SesionActual)) {

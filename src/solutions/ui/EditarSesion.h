@@ -5,9 +5,9 @@
 // Sesión"), reassigns the teacher, group and room of an unplaced session, splits a joined
 // session, and edits and places the free text of the cell it was opened on.
 //
-// It refuses what the data set cannot hold, with a message, changing nothing: a teacher,
-// group or room that is none of the data set's, a length no session of the day can have (in
-// the search), and a cell outside the data set's week for the free text.
+// A reassignment to a name that is none of the data set's clears it, and one to a pattern
+// leaves it open, as in the panel. A free text the data set cannot hold (a teacher, group or
+// room that is none of its own, a cell outside its week) is refused with a message.
 #include <QDialog>
 #include <cstdint>
 
@@ -55,9 +55,8 @@ class TFormEditarSesion1 : public QDialog, public PaginasSesion {
   void TraducirEditor();
   void MostrarDescripcionSesion();
   void MostrarTextosLibres();
-  // The reassignment look-ups applied to an unplaced SesionActual; false when a name was
-  // refused (nothing changed).
-  bool AplicarReasignacionEditor();
+  // The reassignment look-ups applied to an unplaced SesionActual.
+  void AplicarReasignacionEditor();
 
   void DataSourceAsigEditSesDataChange();
   void BOtraSesionClick();

@@ -36,11 +36,8 @@ namespace {
 
 QString Q(const char* cp1252) { return DesdeCp1252(cp1252); }
 
-// The band's label of a kind and its tip, the caption of its button, in the program's language.
+// The band's label of a kind, in the program's language.
 QString RotuloElemento(const TDescripcionElemento* d) { return DesdeCp1252(Traduce(d->ClaveRotulo, d->Rotulo)); }
-QString TituloElemento(const TDescripcionElemento* d) {
-  return DesdeCp1252(TraduceSeccion("ConfCelda", d->Boton, d->Titulo));
-}
 
 QSpinBox* Giro(QWidget* padre, const char* nombre, int desde, int hasta) {
   auto* s = new QSpinBox(padre);
@@ -223,7 +220,6 @@ void TFormConfCelda::DisenarCelda(bool crear) {
     if (TipoEtiqueta[i] == ELEM_NINGUNO) continue;
     const TRectCelda& r = c.RectElemento[i];
     l->setText(RotuloElemento(DescripcionElemento(TipoEtiqueta[i])));
-    l->setToolTip(TituloElemento(DescripcionElemento(TipoEtiqueta[i])));
     l->setGeometry(r.Left, r.Top, std::max(1, r.Right - r.Left), std::max(1, r.Bottom - r.Top));
     l->show();
     l->raise();
@@ -286,7 +282,7 @@ void TFormConfCelda::BElementoClick(int32_t tipo) {
   TipoEtiqueta[i] = tipo;
   QLabel* l = EtiquetasElemento[i];
   l->setText(RotuloElemento(DescripcionElemento(tipo)));
-  l->setToolTip(TituloElemento(DescripcionElemento(tipo)));
+  l->setToolTip("hintttee");
   l->adjustSize();
   ElementoAColocar = i;
   TagBanda = 0;

@@ -353,17 +353,14 @@ void TFormInfoSesion::DescribirPanelSesion() {
 // ---------------------------------------------------------------------------------------
 // Session commands
 
-bool TFormInfoSesion::AplicarReasignacionPanel() {
-  const TTextosReasignacion tecleado = Reasignacion.Textos();
-  if (SesionActual >= 0 && !ValidarReasignacion(tecleado, Etiquetas())) return false;
-  AplicarReasignacion(SesionActual, tecleado, Etiquetas());
-  return true;
+void TFormInfoSesion::AplicarReasignacionPanel() {
+  AplicarReasignacion(SesionActual, Reasignacion.Textos(), Etiquetas());
 }
 
 void TFormInfoSesion::BCopiarClick() {
   SesionCopiada = SesionEditada;
   SesionActual = SesionEditada;
-  if (!AplicarReasignacionPanel()) return;
+  AplicarReasignacionPanel();
   MostrarPanelSesion();
 }
 
@@ -394,7 +391,7 @@ void TFormInfoSesion::BDisgregarClick() {
 
 void TFormInfoSesion::BBuscaSesionClick() {
   if (!PedirBusquedaSesion(this)) return;
-  if (!AplicarReasignacionPanel()) return;
+  AplicarReasignacionPanel();
   if (!HayNombresSesion()) return;
   SesionActual = SesionTrasLaDescrita(SesionActual);
   SesionEditada = SesionCopiada = SesionActual;
@@ -544,12 +541,12 @@ void TFormInfoSesion::BPonerClick() {
   if (igual) {
     // The reassignment stays: the session remembered goes into the cell selected.
     SesionActual = SesionEditada;
-    if (!AplicarReasignacionPanel()) return;
+    AplicarReasignacionPanel();
     MarcoSoluc->MPonerClick();
     MostrarPanelSesion();
     return;
   }
-  if (ValidarReasignacion(tecleado, Etiquetas())) PonerReasignada();
+  PonerReasignada();
 }
 
 void TFormInfoSesion::PonerReasignada() {
@@ -562,7 +559,7 @@ void TFormInfoSesion::PonerReasignada() {
   DescolocarSesiones(s);
   SesionActual = s;
   SesionCopiada = s;
-  if (!AplicarReasignacionPanel()) return;
+  AplicarReasignacionPanel();
   PrepararMovimientoAMano();
   SesionAlmacenada = SesionCopiada;
   if (TextoCopiado >= 0 && TextoCopiado < MaxTextos) TextoAlmacenado = TextosLibres[TextoCopiado];

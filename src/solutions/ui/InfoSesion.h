@@ -60,9 +60,8 @@ class TFormInfoSesion : public QWidget, public PaginasSesion {
   void MostrarTextosPanel();
   // The lines typed go into the text edited, and each is remembered in the list of cell texts.
   void GuardarTextosPanel();
-  // The three reassignment look-ups applied to SesionActual; false when a name typed is none
-  // of the data set's (said, and nothing changed).
-  bool AplicarReasignacionPanel();
+  // The three reassignment look-ups applied to SesionActual.
+  void AplicarReasignacionPanel();
 
   void BLimpiarClick();
   void BBuscaSesionClick();

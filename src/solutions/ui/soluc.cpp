@@ -79,11 +79,11 @@ const Boton kBotones[] = {
     {TMarcoSoluc::Navegacion::Anterior, "BAnterior", QStyle::SP_ArrowLeft, nullptr,
      {"Profesor anterior", "Grupo anterior", "Aula anterior"}},
     {TMarcoSoluc::Navegacion::Siguiente, "BSiguiente", QStyle::SP_ArrowRight, nullptr,
-     {"Profesor siguiente", "Grupo siguiente", "Aula siguiente"}},
+     {"Profesor siguiente", "Grupos siguiente", "Aula siguiente"}},
     {TMarcoSoluc::Navegacion::Avanzar10, "BAvanzar10", QStyle::SP_MediaSeekForward, nullptr,
      {"Avanzar 10 profesores", "Avanzar 10 grupos", "Avanzar 10 aulas"}},
     {TMarcoSoluc::Navegacion::Ultimo, "BUltimo", QStyle::SP_MediaSkipForward, nullptr,
-     {"\xC3\x9Altimo profesor", "\xC3\x9Altimo grupo", "\xC3\x9Altima aula"}},
+     {"\xC3\x9Altimo profesor", "\xC3\x9Altimo grupo", "\xC3\x9A" "latima aula"}},
     {TMarcoSoluc::Navegacion::Marcar, "BMarcar", QStyle::SP_CustomBase, "Marcar",
      {"Marcar profesor", "Marcar grupo", "Marcar aula"}},
     {TMarcoSoluc::Navegacion::IrAMarca, "BIrAMarca", QStyle::SP_CustomBase, "Ir a marca",
@@ -571,6 +571,7 @@ void TMarcoSoluc::FormDeactivate() {
   update();
   if (Rejilla) Rejilla->viewport()->update();
   if (MainForm) MainForm->PonerTitulo();
+  if (MarcoDatos) MarcoDatos->RejillaEdicion = nullptr;
 }
 
 void TMarcoSoluc::closeEvent(QCloseEvent* evento) {

@@ -122,6 +122,7 @@ void TMarcoSoluc::MPermutarClick() {
       return;
     default: break;
   }
+  SolucionModificada = 1;
   if (EntradasPermutar() < 2) return;
   TrasMovimiento(Permutar());
   RecolocarTextos();

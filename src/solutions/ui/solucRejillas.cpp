@@ -139,9 +139,8 @@ void TMarcoSoluc::PintarCelda(QPainter& p, int32_t columna, int32_t fila, const 
         const QRect cajaQt = QRect(izquierda, banda.top() + caja.Top, derecha - izquierda, caja.Bottom - caja.Top).intersected(pr);
         if (cajaQt.isEmpty()) continue;
         QColor fondo = Color(COLOR_BLANCO), tinta = Color(COLOR_NEGRO);
-        if (!s) {  // the marks of an empty or continuing part, on the part's own colour
+        if (!s) {  // the marks of an empty or continuing part: black on the part's own colour
           fondo = Color(parte.Fondo);
-          tinta = Color(parte.Tinta);
         } else if (colorAsig) {
           fondo = Color(static_cast<uint32_t>(NomAsigs[s->Asig].COLORFONDO));
           tinta = Color(static_cast<uint32_t>(NomAsigs[s->Asig].COLORFUENT));

@@ -447,6 +447,37 @@ TEST_F(EdicionVentana, CortarYPegarConLasTeclasPermutarEIntercambiarPorSusDialog
   EXPECT_EQ(LeerCadena(LineasAsig[l2].PROF), p1);
 }
 
+// "&Permutar" with fewer than two sessions marked permutes nothing, and the solution counts
+// as modified all the same.
+TEST_F(EdicionVentana, PermutarConMenosDeDosMarcadasSoloDaLaSolucionPorModificada) {
+  ElegirGrupo();
+  const int32_t origen = Sesiones[s].Posicion;
+  Clic(origen);
+  for (int marcadas : {0, 1}) {
+    SCOPED_TRACE(marcadas);
+    VaciarListaPermutar();
+    if (marcadas) {
+      respuestas["FormPermutar"] = [](QDialog& d) {
+        Pulsar(d, "BMarcar");
+        return d.result();
+      };
+      Teclas(Qt::Key_U);
+      ASSERT_EQ(ListaPermutar[1].Sesion, s);
+    }
+    respuestas["FormPermutar"] = [](QDialog& d) {
+      Pulsar(d, "BPermutar");
+      return d.result();
+    };
+    SolucionModificada = 0;
+    vistas.clear();
+    Teclas(Qt::Key_U);
+    EXPECT_EQ(vistas, std::vector<std::string>{"FormPermutar"});
+    EXPECT_EQ(SolucionModificada, 1);
+    EXPECT_EQ(Sesiones[s].Posicion, origen);
+    EXPECT_EQ(ListaPermutar[1].Sesion, marcadas ? s : -1);
+  }
+}
+
 // The room question, as the room check of a hand move asks it.
 TEST_F(EdicionVentana, LaPreguntaDeAulaOfreceLasLibresOCualquieraOSoloCancelar) {
   TFormSelecAula d(MainForm, "El aula A1 est\xE1 ocupada.", "Puede intentar poner MAT en una de las siguientes:\n",

@@ -68,8 +68,11 @@ TEST_F(DialogoCelda, UnElementoNuevoSeSituaConUnClicYOkLoGuarda) {
   TConfCelda& c = ConfCeldaGrupo;
   const int r = Configurar(MarcoSoluc->TabGrupo, [](TFormConfCelda& d) {
     EXPECT_EQ(d.windowTitle(), "Configuración de celda de Grupo");
+    // The elements of the record carry no hint; the one waiting to be placed, "hintttee".
+    EXPECT_TRUE(d.EtiquetasElemento[0]->toolTip().isEmpty());
     d.findChild<QPushButton*>("BPreferencias")->click();
     EXPECT_EQ(d.ElementoAColocar, 2);  // the first free slot: the group view uses 0 and 1
+    EXPECT_EQ(d.EtiquetasElemento[2]->toolTip(), "hintttee");
     EXPECT_TRUE(d.BotonesElemento[0]->isChecked());
     QTest::mouseClick(d.PanelCelda, Qt::LeftButton, {}, QPoint(30, 2));
     QLabel* pref = d.EtiquetasElemento[2];

@@ -1,7 +1,7 @@
 // The session panel and the session editor over the example school: a click on a timetable
 // cell shows its session, its distribution and its free text in the docked panel; the panel
 // splits sessions, lists the rooms free at the session's place and puts free texts; the
-// editor reassigns an unplaced session and refuses what the data set cannot hold.
+// editor reassigns an unplaced session and refuses a free text the data set cannot hold.
 //
 // Pictures for a look by eye:
 //   VANTOREL_CAPTURAS=<folder> gui_tests --gtest_filter='PanelSesionVentana.*'
@@ -19,6 +19,7 @@
 #include "shell/Modulo.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/DistribucionSesion.h"
+#include "solutions/ReasignacionSesion.h"
 #include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/EditarSesion.h"
 #include "solutions/ui/InfoSesion.h"
@@ -156,53 +157,43 @@ TEST_F(PanelSesionVentana, UnTextoLibreSePoneEnLaCeldaElegida) {
   EXPECT_EQ(TextosLibres[t].Prof, NO_USADO);
 }
 
-TEST_F(PanelSesionVentana, ElEditorReasignaUnaSesionSinColocarYRehusaLoQueLosDatosNoTienen) {
+TEST_F(PanelSesionVentana, ElEditorReasignaUnaSesionSinColocarYCerrarLaAplicaYCierra) {
   const std::vector<int32_t> quitadas = Quitar(1, [](const TSesion& u) { return EsIndiceReal(u.Aula); });
   ASSERT_EQ(quitadas.size(), 1u);
   const int32_t s = quitadas[0];
   int32_t otraAula = 0;
   while (otraAula == Sesiones[s].Aula) ++otraAula;
   Mostrar(v->TabSinColocar);
-  int pasos = 0;
-  InstalarEjecutorModal([&](QDialog& d) {
-    d.show();
-    if (auto* buscar = dynamic_cast<TFormBuscarSesion*>(&d)) {
-      // A length longer than the day of the data set: refused, the dialog stays open.
-      buscar->CBAsig->setEditText(DesdeCp1252(LeerCadena(NomAsigs[Sesiones[s].Asig].ABREV)));
-      buscar->EdSesion->setText("9");
-      buscar->BOK->click();
-      return d.result();
-    }
-    auto& e = static_cast<TFormEditarSesion1&>(d);
-    EXPECT_EQ(e.SesionActual, s);
-    EXPECT_TRUE(e.Reasignacion.Aula->isEnabled());  // unplaced: its room can be reassigned
-    EXPECT_GT(e.DBGridAsig->model()->rowCount(), 0);
-    QApplication::processEvents();
-    Capturar(&e, "editor");
-    // A room that is none of the data set's: said, nothing changes, the editor stays.
-    LimpiarDialogos();
-    e.Reasignacion.Aula->PonerTexto("NOAULA");
-    e.BCerrar->click();
-    EXPECT_EQ(PeticionesHechas().size(), 1u);
-    EXPECT_EQ(PeticionesHechas().front().texto, "Aula desconocida.");
-    EXPECT_EQ(Sesiones[s].AulaReal, NO_USADO);
-    EXPECT_EQ(e.result(), 0);
-    // The search refuses its length and finds nothing: the editor's session stays.
-    LimpiarDialogos();
-    e.Reasignacion.Aula->PonerTexto("");
-    e.BBuscaSesion->click();
-    EXPECT_EQ(PeticionesHechas().size(), 1u);
-    EXPECT_EQ(e.SesionActual, s);
-    // A real room is taken, and "Cerrar" closes.
-    e.Reasignacion.Aula->PonerTexto(LeerCadena(Aulas[otraAula].ABREV));
-    e.BCerrar->click();
-    ++pasos;
-    return e.result();
-  });
-  v->MEditar2Click();
-  EXPECT_EQ(pasos, 1);
-  EXPECT_EQ(Sesiones[s].AulaReal, otraAula);
-  EXPECT_EQ(SesionCopiada, s);
+  // A room of the data set is taken; a name that is none clears the reassignment, without a
+  // word. "Cerrar" closes the editor either way.
+  struct Caso {
+    std::string aula;
+    int32_t reasignada;
+  };
+  const Caso casos[] = {{LeerCadena(Aulas[otraAula].ABREV), otraAula}, {"NOAULA", NO_USADO}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aula);
+    int resultado = -1;
+    InstalarEjecutorModal([&](QDialog& d) {
+      d.show();
+      auto& e = static_cast<TFormEditarSesion1&>(d);
+      EXPECT_EQ(e.SesionActual, s);
+      EXPECT_TRUE(e.Reasignacion.Aula->isEnabled());  // unplaced: its room can be reassigned
+      EXPECT_GT(e.DBGridAsig->model()->rowCount(), 0);
+      QApplication::processEvents();
+      Capturar(&e, "editor");
+      LimpiarDialogos();
+      e.Reasignacion.Aula->PonerTexto(c.aula);
+      e.BCerrar->click();
+      resultado = e.result();
+      return resultado;
+    });
+    v->MEditar2Click();
+    EXPECT_EQ(resultado, 2);
+    EXPECT_TRUE(PeticionesHechas().empty());
+    EXPECT_EQ(Sesiones[s].AulaReal, c.reasignada);
+    EXPECT_EQ(SesionCopiada, s);
+  }
 
   // A free text for a cell outside the week: refused, nothing placed.
   int textos = 0;
@@ -222,6 +213,75 @@ TEST_F(PanelSesionVentana, ElEditorReasignaUnaSesionSinColocarYRehusaLoQueLosDat
   int despues = 0;
   for (int32_t i = 0; i < MaxTextos; ++i) despues += TextosLibres[i].Casilla >= 0;
   EXPECT_EQ(despues, textos);
+}
+
+// With flexible connections on, the lines grid titles their level "Nivel" over "ConFlex".
+// Opened with nothing to show, "Limpiar" leaves no subject: "Cerrar" looks for the session
+// all the same, which says that a subject is wanted, and closes.
+TEST_F(PanelSesionVentana, ElEditorTitulaElNivelDeConexionYCerrarSinAsignaturaAvisaYCierra) {
+  ASSERT_EQ(Quitar(1).size(), 1u);
+  struct Restaurar {
+    int32_t antes = ConexFlex;
+    ~Restaurar() { ConexFlex = antes; }
+  } restaurar;
+  ConexFlex = 1;
+  Mostrar(v->TabSinColocar);
+  QString titulo;
+  InstalarEjecutorModal([&](QDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    const QAbstractItemModel* m = static_cast<TFormEditarSesion1&>(d).DBGridAsig->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+      if (m->headerData(c, Qt::Horizontal).toString().startsWith("Nivel")) titulo = m->headerData(c, Qt::Horizontal).toString();
+    return 2;
+  });
+  v->MEditar2Click();
+  EXPECT_EQ(titulo, "Nivel\nConFlex");
+
+  SesionCopiada = TextoCopiado = TextoEditado = -1;
+  TFormEditarSesion1 editor(v);
+  editor.Preparar(Grupos, 0, 0, 0);
+  editor.show();
+  QApplication::processEvents();
+  editor.PageControl->setCurrentWidget(editor.TabSesion);
+  LimpiarDialogos();
+  editor.BLimpiar->click();
+  editor.BCerrar->click();
+  EXPECT_EQ(editor.result(), 2);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Se debe escribir un nombre de asignatura.");
+}
+
+// In the panel's reassignment look-ups a name that is no teacher clears the reassignment of
+// the session's units, and a pattern leaves their teacher open; neither says anything.
+TEST_F(PanelSesionVentana, ReasignarAUnNombreDesconocidoLaQuitaYAUnPatronLaDejaAbierta) {
+  const std::vector<int32_t> quitadas =
+      Quitar(1, [](const TSesion& u) { return u.NumUnidades == 2 && EsIndiceReal(u.Prof); });
+  ASSERT_EQ(quitadas.size(), 1u);
+  const int32_t s = quitadas[0];
+  const int32_t otro = Sesiones[s].Prof == 0 ? 1 : 0;
+  const std::string patron = LeerCadena(Profesores[0].ABREV).substr(0, 1) + "*";
+  ASSERT_EQ(EntidadTecleada(Profesores, patron), INDETERMINADO);
+  Mostrar(v->TabSinColocar);
+  TFormInfoSesion* p = FormInfoSesion;
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(SesionEditada, s);
+  struct Caso {
+    std::string texto;
+    int32_t reasignado;
+  };
+  for (const Caso& c : {Caso{"NADIE", NO_USADO}, Caso{patron, INDETERMINADO}}) {
+    SCOPED_TRACE(c.texto);
+    for (int32_t m : MiembrosAnillo(s)) Sesiones[m].ProfReal = otro;
+    p->MostrarPanelSesion();
+    ASSERT_EQ(p->Reasignacion.Prof->Texto(), LeerCadena(Profesores[otro].ABREV));
+    LimpiarDialogos();
+    p->Reasignacion.Prof->PonerTexto(c.texto);
+    p->BCopiar->click();
+    EXPECT_TRUE(PeticionesHechas().empty());
+    ASSERT_EQ(MiembrosAnillo(s).size(), 2u);
+    for (int32_t m : MiembrosAnillo(s)) EXPECT_EQ(Sesiones[m].ProfReal, c.reasignado) << m;
+  }
 }
 
 }  // namespace

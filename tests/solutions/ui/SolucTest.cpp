@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dataentry/ui/Datos.h"
 #include "generation/Azar.h"
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
@@ -27,10 +29,12 @@
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/ui/Main.h"
+#include "solutions/ComposicionCelda.h"
 #include "solutions/DescripcionSesion.h"
 #include "solutions/ui/BuscarSesion.h"
 #include "solutions/ui/InfoSesion.h"
@@ -218,6 +222,91 @@ TEST_F(VistasSolucion, LosNavegadoresRecorrenLasEntidadesYBuscan) {
   EXPECT_EQ(v->EntidadActual, ultimo);
 }
 
+// The navigators' hints read as the window's own texts, slips included; leaving the window
+// leaves the data window without a grid to edit (its next entry sets its page up again).
+TEST_F(VistasSolucion, LasPistasDeLosNavegadoresYAlSalirLaVentanaDeDatosSinRejilla) {
+  TMarcoSoluc* v = MarcoSoluc;
+  ASSERT_NE(v, nullptr);
+  const std::pair<const char*, const char*> pistas[] = {{"BSiguienteProf", "Profesor siguiente"},
+                                                        {"BSiguienteGrup", "Grupos siguiente"},
+                                                        {"BUltimoGrup", "\u00DAltimo grupo"},
+                                                        {"BUltimoAula", "\u00DAlatima aula"},
+                                                        {"BIrAMarcaAula", "Ir a aula marcada"}};
+  for (const auto& [nombre, pista] : pistas) {
+    auto* boton = v->findChild<QToolButton*>(nombre);
+    ASSERT_NE(boton, nullptr) << nombre;
+    EXPECT_EQ(boton->toolTip(), QString::fromUtf8(pista)) << nombre;
+  }
+
+  ASSERT_NE(MarcoDatos, nullptr);
+  QApplication::setActiveWindow(MainForm);
+  v->Rejilla->setFocus();  // the window takes the focus (its activation gives it to its pages)
+  QApplication::processEvents();
+  QWidget* foco = QApplication::focusWidget();
+  ASSERT_TRUE(foco && v->isAncestorOf(foco));
+  MarcoDatos->RejillaEdicion = MarcoDatos->findChild<RejillaDatos*>("DBGridNomAsg");
+  ASSERT_NE(MarcoDatos->RejillaEdicion, nullptr);
+  foco->clearFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(MarcoDatos->RejillaEdicion, nullptr);
+}
+
+// The preference mark of a part that continues a session is written in black on the part's
+// colour, also on a marked session's grey (whose own texts are white).
+TEST_F(VistasSolucion, LaMarcaDePreferenciaDeUnaContinuacionVaEnNegro) {
+  TMarcoSoluc* v = MarcoSoluc;
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(MediasHoras, 0);
+  int32_t s = -1;
+  for (int32_t i = 0; i <= UltimaSesion && s < 0; ++i) {
+    const TSesion& u = Sesiones[i];
+    if (LineaReal(u) && u.Posicion >= 0 && u.OrdenUnidad == 0 && u.NumUnidades == 2 && EsIndiceReal(u.Grupo) &&
+        u.GrupoReal == NO_USADO && (u.Posicion % CasillasDia()) / 2 + 1 < HorasDia)
+      s = i;
+  }
+  ASSERT_GE(s, 0);
+  const int32_t grupo = Sesiones[s].Grupo, segunda = Sesiones[s].Posicion + 2;
+  for (int32_t m = s;;) {
+    Sesiones[m].Marcas = static_cast<uint8_t>((Sesiones[m].Marcas & ~SES_FIJA) | SES_MARCADA);
+    m = Sesiones[m].Siguiente;
+    if (m == s) break;
+  }
+  Grupos[grupo].Cuadro[segunda] = Grupos[grupo].Cuadro[segunda + 1] = 'x';
+  // The group's cells show the marks in slot 3; nothing is selected.
+  struct Restaurar {
+    TConfCelda antes = ConfCeldaGrupo;
+    ~Restaurar() { ConfCeldaGrupo = antes; }
+  } restaurar;
+  PonerCadena(ConfCeldaGrupo.CodigoElemento[3], "Pref");
+  ConfCeldaGrupo.RectElemento[3] = {4, 4, 44, 20};
+  ConfCeldaGrupo.SelSesion = -1;
+  Mostrar(v, v->TabGrupo);
+  v->IrAEntidad(2, grupo);
+  v->AjustarRejilla(v->DrawGridGrup, &ConfCeldaGrupo);
+  QApplication::processEvents();
+  const QPoint celda = Celda(v, segunda, grupo);
+  const TCeldaCompuesta c = ComponerCelda(v->Vista, celda.x(), celda.y());
+  ASSERT_TRUE(c.Partes[0].Continuacion);
+  ASSERT_EQ(c.Partes[0].Fondo, COLOR_MARCADA);
+  ASSERT_FALSE(c.Partes[0].Lineas.empty());
+  ASSERT_EQ(c.Partes[0].Lineas[0].Elementos[3].value_or(""), "x");
+
+  v->Rejilla->MostrarCelda(celda.x(), celda.y());
+  QApplication::processEvents();
+  const QRect r = v->Rejilla->RectCelda(celda.x(), celda.y());
+  const QImage imagen = v->Rejilla->viewport()->grab().toImage();
+  int negros = 0, blancos = 0;
+  for (int x = r.left() + 24; x < r.left() + 64; ++x)
+    for (int y = r.top() + 4; y < r.top() + 20; ++y) {
+      const int gris = qGray(imagen.pixel(x, y));
+      negros += gris < 64;
+      blancos += gris > 192;
+    }
+  EXPECT_GT(negros, 0);
+  EXPECT_EQ(blancos, 0);
+  Capturar(v, "continuacion_marcada");
+}
+
 TEST_F(VistasSolucion, LaBusquedaDeSesionHallaLaQueSeTeclea) {
   const int32_t s = SesionColocada();
   ASSERT_GE(s, 0);
@@ -237,6 +326,21 @@ TEST_F(VistasSolucion, LaBusquedaDeSesionHallaLaQueSeTeclea) {
   EXPECT_EQ(Sesiones[hallada].Grupo, u.Grupo);
   EXPECT_EQ(SesionAlmacenada, hallada);
   EXPECT_STREQ(TextosSesion.Asig, asig.c_str());
+  // The dialog takes any length as typed: one that no session has is for the search to say.
+  InstalarEjecutorModal([&](QDialog& d) {
+    auto& b = static_cast<TFormBuscarSesion&>(d);
+    b.CBAsig->setEditText(DesdeCp1252(asig));
+    b.EdSesion->setText("9");
+    b.BOK->click();
+    return d.result();
+  });
+  LimpiarDialogos();
+  ASSERT_TRUE(PedirBusquedaSesion(MainForm));
+  EXPECT_TRUE(PeticionesHechas().empty());
+  EXPECT_STREQ(TextosSesion.Duracion, "9");
+  EXPECT_EQ(LocalizarSesion(0), -1);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Esta sesi\xF3n no existe en los datos");
   // Cancelled: nothing is looked for.
   InstalarEjecutorModal([](QDialog& d) { return d.findChild<QPushButton*>("BCancelar")->click(), d.result(); });
   EXPECT_FALSE(PedirBusquedaSesion(MainForm));
