@@ -1,7 +1,8 @@
 #pragma once
 // The main window's status line and busy cursor as the core library sees them: long model
-// work shows "Trabajando" in the first status panel and the hourglass meanwhile. The main
-// window installs the real ones; headless, the last text is only remembered.
+// work shows "Trabajando" in the first status panel, the hourglass and the progress meter
+// meanwhile. The main window installs the real ones; headless, the last values are only
+// remembered.
 #include <functional>
 #include <string>
 
@@ -17,6 +18,10 @@ struct EsperaCursor {
   EsperaCursor(const EsperaCursor&) = delete;
   EsperaCursor& operator=(const EsperaCursor&) = delete;
 };
-// What the status panel shows now, and whether the hourglass is on (for tests).
+// The progress meter beside the status panel, in percent (0 empties it).
+void InstalarProgreso(std::function<void(int)> mostrar);
+void PonerProgreso(int porcentaje);
+// What the status panel shows now, whether the hourglass is on and the meter's percent (for tests).
 const std::string& TextoEstado();
 bool CursorEnEspera();
+int ProgresoActual();

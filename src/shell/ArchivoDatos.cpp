@@ -45,12 +45,37 @@ size_t UltimoSeparador(const std::string& ruta) { return ruta.find_last_of("/\\"
 bool IgualesSinCaso(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 void Avisar(const char* clave, const char* porDefecto) {
-  MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, IconoDialogo::Atencion);
+  MensajeDlg(Traduce(clave, porDefecto), TituloAtencion, IconoDialogo::Error);
 }
 
 void AvisarLectura(ResultadoLectura r) {
   if (r == ResultadoLectura::NoCabe) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
   else Avisar("SArchivNoComp", "Archivo incompatible.");
+}
+
+// Where a file cut short ends: the kind of record, and how many of it were read.
+void AvisarCorte(const CorteArchivo& corte) {
+  static const std::pair<const char*, const char*> kBloques[] = {
+      {"SBloqueNomAsig", "los nombres de asignaturas"},
+      {"SBloqueGrupos", "los grupos"},
+      {"SBloqueProfesores", "los profesores"},
+      {"SBloqueAulas", "las aulas"},
+      {"SBloqueLineas", "las asignaturas"},
+      {"SBloqueLineasProf", "las asignaturas de profesores"},
+      {"SBloqueLineasDepart", "las asignaturas de departamentos"},
+      {"SBloqueConexiones", "las conexiones"},
+      {"SBloqueMatrices", "las distribuciones de las conexiones"},
+      {"SBloqueComentarioDatos", "el comentario de los datos"},
+      {"SBloqueSesiones", "las sesiones"},
+      {"SBloqueComentarioSolucion", "el comentario de la soluci\xF3n"},
+      {"SBloqueTextos", "los textos libres"},
+      {"SBloqueComentarios", "los comentarios de profesores, grupos y aulas"},
+      {"SBloqueColoresConex", "los colores de las conexiones"}};
+  const auto& [clave, nombre] = kBloques[corte.bloque];
+  MensajeDlg(FormatearTexto(Traduce("SArchivoCorto", "El archivo termina antes de lo que anuncia su cabecera, en %s: "
+                                                     "se han le\xED" "do %d de %d; lo que sigue queda vac\xEDo."),
+                            {Traduce(clave, nombre), corte.leidos, corte.anunciados}),
+             TituloAdvertencia, IconoDialogo::Advertencia);
 }
 
 // ---- Applying an image ----
@@ -158,9 +183,11 @@ void RevisarLineasProfYDepart() {
   }
 }
 
+// The entries a file cut short did not reach keep the cleared model's values.
 void InstalarConexiones(const ImagenDatos& img) {
   const int32_t ancho = NumDias * HorasDia * (1 + MediasHoras);
-  for (int n = 0; n < MAX_CONEXIONES; n++) {
+  const int entradas = static_cast<int>(std::min<size_t>(img.conexiones.size(), MAX_CONEXIONES));
+  for (int n = 0; n < entradas; n++) {
     const TConexion& leida = img.conexiones[static_cast<size_t>(n)];
     TConexion& c = Conexiones[n];
     c.COLORFONDO = leida.COLORFONDO;
@@ -169,8 +196,8 @@ void InstalarConexiones(const ImagenDatos& img) {
     c.Tipo = leida.Tipo;
     c.Filas = leida.Filas;
     c.Columnas = leida.Columnas;
+    if (static_cast<size_t>(n) >= img.matrices.size() || img.matrices[static_cast<size_t>(n)].empty()) continue;
     const std::vector<TCeldaDistrib>& tramos = img.matrices[static_cast<size_t>(n)];
-    if (tramos.empty()) continue;
     const size_t tramo = static_cast<size_t>(leida.Columnas) + 1;
     const size_t total = static_cast<size_t>(leida.Filas + 1) * static_cast<size_t>(ancho) + 1;
     TCeldaDistrib* celdas = new TCeldaDistrib[total];
@@ -265,7 +292,10 @@ bool OcuparUnidad(int s) {
 // counters of the Pr/Gr/As lines are counted again from the sessions.
 void RecolocarSesiones() {
   const int casillas = CasillasUsadas();
+  int porcentaje = -1;
   for (int s = 0; s <= UltimaSesion; s++) {
+    const int ahora = static_cast<int>(int64_t{s} * 100 / (UltimaSesion + 1));
+    if (ahora % 2 == 0 && ahora != porcentaje) PonerProgreso(porcentaje = ahora);
     TSesion& u = Sesiones[s];
     if (u.Unidad == 1) MediasHoras = 1;
     if (u.Posicion < 0 || u.Posicion >= casillas) {
@@ -379,7 +409,9 @@ void PonerCabecera(const ImagenDatos& img) {
   NumAulas = c[CAB_AULAS];
   NumLineasAsig = c[CAB_LINEAS];
   NumLineasAsigProf = c[CAB_LINEAS_PROF];
-  UltimaSesion = img.antiguo ? 0 : c[CAB_ULTIMA_SESION];
+  // The sessions read: a file cut short in its sessions leaves the rest out, as a cleared
+  // session counted in would link its ring to session 0, which never leads back to it.
+  UltimaSesion = img.sesiones.empty() ? 0 : static_cast<int32_t>(img.sesiones.size()) - 1;
   NumTextos = c[CAB_TEXTOS];
   Corte1 = c[CAB_CORTE1];
   Corte2 = c[CAB_CORTE2];
@@ -439,8 +471,6 @@ int32_t ColumnasUsadas(const TConexion& c) {
   return ultima + 1 > 0 ? ultima + 1 : 1;
 }
 
-// `preguntar`: a write the user asked for first asks before it uses the anonymous name; a
-// backup or a saved state runs unattended and never asks.
 // At least the bytes the model takes in a file, so the image is made in one allocation.
 size_t TamanoImagen() {
   auto n = [](int32_t v) { return static_cast<size_t>(v > 0 ? v : 0); };
@@ -471,25 +501,30 @@ uint64_t Huella(const std::vector<uint8_t>& bytes) {
 
 void RecordarGuardado(const std::string& ruta, const std::vector<uint8_t>& bytes) { Guardado = {ruta, Huella(bytes)}; }
 
-int Escribir(const std::string& destino, bool copia, bool preguntar) {
-  if (preguntar && IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
+// `copia`: a backup or a saved state, which leaves the data set's flags, its settings file
+// and the recent files as they are (it is not the data set saved).
+int Escribir(const std::string& destino, bool copia) {
+  if (IgualesSinCaso(NombreDeRuta(destino), "anonimo.dat")) {
     int r = MensajeDlg(Traduce("SGuardaAnonimo",
                                "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. \xBFSalvar?"),
                        TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo);
     if (r != BotonSi) return 0;
   }
+  AvisoTrabajando aviso(destino);
   std::vector<uint8_t> bytes = RecontarTextosYVolcarModelo();
   std::string motivo;
-  if (!EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo)) {
+  const bool escrito = EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo);
+  aviso.Terminar();
+  if (!escrito) {
+    // The reason after the message tells a full disk from a folder that is not there.
     MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
-               TituloAtencion, IconoDialogo::Atencion);
+               TituloAtencion, IconoDialogo::Error);
     return 0;
   }
   if (!copia) {
     RecordarGuardado(destino, bytes);
     SolucionModificada = 0;
     ModificacionDatos = 0;
-    PonerTextoEstado(FormatearTexto(Traduce("SHorarioSalvado", "Horario salvado: %s"), {destino}));
     ActualizarHistoria();
     SalvarConfiguracion(CONFIG_DATOS);
   }
@@ -560,7 +595,8 @@ size_t TamanoMaximoArchivoDatos() {
          filas * (CASILLAS_SEMANA + 1) * TAM_CELDA_DISTRIB;
 }
 
-bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r) {
+bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r,
+                           AvisoTrabajando* aviso) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) return false;
   // Our files begin with their marker: the first bytes tell a file picked by mistake before
@@ -578,6 +614,7 @@ bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes,
     r = ResultadoLectura::NoCabe;
     return true;
   }
+  if (aviso) aviso->Empezar(ruta);
   f.clear();
   f.seekg(0);
   bytes.resize(static_cast<size_t>(tamano));
@@ -601,16 +638,40 @@ bool MismaRuta(const std::string& a, const std::string& b) {
   return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec);
 }
 
+void AvisoTrabajando::Empezar(const std::string& ruta) {
+  if (activo_) return;
+  activo_ = true;
+  PonerCursorEspera(true);
+  PonerTextoEstado(Traduce("STrabajando", " - Trabajando . . .") + (ruta.empty() ? "" : ": " + ruta));
+}
+
+void AvisoTrabajando::Terminar() {
+  if (!activo_) return;
+  activo_ = false;
+  PonerProgreso(0);
+  PonerTextoEstado("");
+  PonerCursorEspera(false);
+}
+
 // ---- Reading ----
 
 bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
   std::vector<uint8_t> bytes;
   ResultadoLectura r;
-  if (!LeerArchivoDatosBytes(ruta, bytes, r)) {
+  AvisoTrabajando aviso;
+  const bool leido = LeerArchivoDatosBytes(ruta, bytes, r, &aviso);
+  if (leido && r == ResultadoLectura::Correcto) r = AnalizarArchivoDatos(bytes.data(), bytes.size(), img);
+  aviso.Terminar();
+  if (!leido) {
     Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     return false;
   }
-  if (r == ResultadoLectura::Correcto) r = AnalizarArchivoDatos(bytes.data(), bytes.size(), img);
+  // A file that ends early is read as far as it goes, as the older versions read one; it is
+  // said, so that a part of a data set is not taken for all of it.
+  if (r == ResultadoLectura::Truncado) {
+    AvisarCorte(img.corte);
+    return true;
+  }
   if (r != ResultadoLectura::Correcto) {
     AvisarLectura(r);
     return false;
@@ -619,6 +680,7 @@ bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img) {
 }
 
 void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
+  AvisoTrabajando aviso(actual);
   ArchivoActual = actual;
   PartirArchivoActual();
   // The data set's settings first: the file's header then replaces their general values.
@@ -742,12 +804,11 @@ std::vector<uint8_t> RecontarTextosYVolcarModelo() {
 }
 
 int EscribirArchivoDatos(const std::string& ruta) {
-  if (ruta.empty() || MismaRuta(ruta, ArchivoActual))
-    return Escribir(ruta.empty() ? ArchivoActual : ruta, false, true);
-  return Escribir(ruta, true, true);
+  if (ruta.empty() || MismaRuta(ruta, ArchivoActual)) return Escribir(ruta.empty() ? ArchivoActual : ruta, false);
+  return Escribir(ruta, true);
 }
 
-int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true, false); }
+int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true); }
 
 // ---- Commands ----
 
@@ -755,7 +816,7 @@ bool DatosComoGuardados() {
   return !Guardado.ruta.empty() && MismaRuta(Guardado.ruta, ArchivoActual) && Huella(RecontarTextosYVolcarModelo()) == Guardado.huella;
 }
 
-bool PreguntarGuardarCambios() {
+bool PreguntarGuardarCambios(bool conCancelar) {
   if (!ModificacionDatos && !SolucionModificada) return true;
   if (DatosComoGuardados()) {
     ModificacionDatos = SolucionModificada = 0;
@@ -763,7 +824,8 @@ bool PreguntarGuardarCambios() {
   }
   std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
                                      {NombreArchivo});
-  int r = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo | BotonCancelar);
+  int r = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta,
+                     BotonSi | BotonNo | (conCancelar ? BotonCancelar : 0));
   if (r == BotonNo) return true;
   if (r != BotonSi) return false;
   return EscribirArchivoDatos() == 1;
@@ -777,7 +839,7 @@ bool ElegirArchivoDatos(std::string& ruta) {
   std::string nombre = NombreDeRuta(elegido);
   size_t punto = nombre.find_last_of('.');
   if (punto == std::string::npos || !IgualesSinCaso(nombre.substr(punto), ".DAT")) {
-    MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Atencion);
+    MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Error);
     return false;
   }
   ruta = elegido;

@@ -42,17 +42,36 @@ std::string NombreDeRuta(const std::string& ruta);
 std::string ArchivoVecino(const std::string& ruta, const std::string& nombre);
 // The whole file; false when it cannot be opened.
 bool LeerBytesArchivo(const std::string& ruta, std::vector<uint8_t>& bytes);
+// While a data set file is read or written: the status line shows "STrabajando" (then ": "
+// and the path, when one is given) and the hourglass is on; when it ends the status line is
+// emptied, the progress meter goes back to 0 and the cursor to normal.
+class AvisoTrabajando {
+ public:
+  AvisoTrabajando() = default;
+  explicit AvisoTrabajando(const std::string& ruta) { Empezar(ruta); }
+  ~AvisoTrabajando() { Terminar(); }
+  AvisoTrabajando(const AvisoTrabajando&) = delete;
+  AvisoTrabajando& operator=(const AvisoTrabajando&) = delete;
+  void Empezar(const std::string& ruta);
+  void Terminar();
+
+ private:
+  bool activo_ = false;
+};
 // The largest data set file the model can hold: every block at its capacity.
 size_t TamanoMaximoArchivoDatos();
 // The bytes of a data set file, read whole only once its first bytes hold our marker and its
-// size is one a data set can have; otherwise `r` says Incompatible or NoCabe and nothing
-// more is read. False when the file cannot be opened or read.
-bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r);
+// size is one a data set can have (`aviso` then starts); otherwise `r` says Incompatible or
+// NoCabe and nothing more is read. False when the file cannot be opened or read.
+bool LeerArchivoDatosBytes(const std::string& ruta, std::vector<uint8_t>& bytes, ResultadoLectura& r,
+                           AvisoTrabajando* aviso = nullptr);
 // Two paths name the same file (letters compared without regard to case).
 bool MismaRuta(const std::string& a, const std::string& b);
 
 // Reads and checks a data set file; a refusal is reported ("Imposible abrir archivo.",
-// "Archivo incompatible.", "Este archivo no cabe en la memoria.") and nothing changes.
+// "Archivo incompatible.", "Este archivo no cabe en la memoria.") and nothing changes. A file
+// that ends before its header says is read as far as it goes, and the user is told where it
+// ends ("SArchivoCorto").
 bool CargarArchivoDatos(const std::string& ruta, ImagenDatos& img);
 // Replaces the open data set by a checked image. `actual` becomes the current file; its
 // settings file is read first.
@@ -76,7 +95,7 @@ std::vector<uint8_t> RecontarTextosYVolcarModelo();
 // any previous file at that path is left whole).
 int EscribirArchivoDatos(const std::string& ruta = "");
 // A copy of the model at `ruta`, whatever the current file is: the backups and the saved
-// states, written unattended (no question, not even for the name "anonimo").
+// states (a copy named "anonimo.dat" asks first, as every write does).
 int EscribirCopiaDatos(const std::string& ruta);
 
 // The model is, byte for byte, the current file as it was last read or saved.
@@ -84,8 +103,9 @@ bool DatosComoGuardados();
 // "Archivo actual (%s) ha sido modificado. ¿Salvar?" when the data or the solution changed
 // since the last save: a modified flag is raised and the model is not what the file holds
 // (an edit put back, or a page committed with nothing edited, asks nothing). Yes saves and
-// goes on; No goes on; Cancel, or a save that failed, stops (false).
-bool PreguntarGuardarCambios();
+// goes on; No goes on; Cancel, or a save that failed, stops (false). `conCancelar` false:
+// Yes and No only.
+bool PreguntarGuardarCambios(bool conCancelar = true);
 
 // The open command's dialog, starting in the folder kept in Vantorel.ini; false when
 // cancelled. A chosen file without the extension .DAT is refused with its message.

@@ -292,7 +292,11 @@ bool LeerImagenConfiguracion(const std::string& bytes, int modo) {
   return true;
 }
 
-bool LeerConfiguracion(int modo) {
+namespace {
+
+EnlaceVentanaConfiguracion EnlaceVentana;
+
+bool LeerArchivoConfiguracion(int modo) {
   const std::string ruta = RutaConfiguracion(modo);
   if (modo != CONFIG_PROGRAMA && NombreArchivo.empty()) return false;  // no data set
   if (modo == CONFIG_PROGRAMA) ConfiguracionPorDefecto();
@@ -306,6 +310,16 @@ bool LeerConfiguracion(int modo) {
     return false;
   }
   return LeerImagenConfiguracion(bytes, modo);
+}
+
+}  // namespace
+
+void InstalarEnlaceVentanaConfiguracion(EnlaceVentanaConfiguracion enlace) { EnlaceVentana = std::move(enlace); }
+
+bool LeerConfiguracion(int modo) {
+  const bool leido = LeerArchivoConfiguracion(modo);
+  if (EnlaceVentana.TrasLeer) EnlaceVentana.TrasLeer();
+  return leido;
 }
 
 std::string ImagenConfiguracion(int modo) {
@@ -341,19 +355,18 @@ std::string ImagenConfiguracion(int modo) {
 bool SalvarConfiguracion(int modo) {
   const std::string ruta = RutaConfiguracion(modo);
   if (modo != CONFIG_PROGRAMA && NombreArchivo.empty()) return false;  // no data set
+  if (EnlaceVentana.AntesDeEscribir) EnlaceVentana.AntesDeEscribir();
   const std::string imagen = ImagenConfiguracion(modo);
   // A write that fails halfway keeps the settings the file held.
   return EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(imagen.data()), imagen.size());
 }
 
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana) {
-  if (AnchoPanelInfo < PANEL_MINIMO || AnchoPanelInfo > anchoVentana - PANEL_MINIMO)
-    AnchoPanelInfo = AnchoPanelInfoInicial(anchoVentana);
-  if (AltoPanelSol < PANEL_MINIMO || AltoPanelSol > altoVentana - PANEL_MINIMO)
-    AltoPanelSol = AlturaSolGuardada = altoVentana / 2;
+  if (AnchoPanelInfo < 1 || AnchoPanelInfo > anchoVentana - 1) AnchoPanelInfo = AnchoPanelInfoInicial(anchoVentana);
+  if (AltoPanelSol < 1 || AltoPanelSol > altoVentana - 1) AltoPanelSol = AlturaSolGuardada = altoVentana / 2;
 }
 
-int32_t AnchoPanelInfoInicial(int32_t anchoVentana) { return std::clamp(anchoVentana / 4, 280, 480); }
+int32_t AnchoPanelInfoInicial(int32_t anchoVentana) { return anchoVentana - 500; }
 
 std::string LeerCarpetaIni() {
   return TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);

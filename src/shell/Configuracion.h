@@ -11,6 +11,7 @@
 // of the program folder (backup name, language, template folder) is refused and the
 // value it would have replaced is kept.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Dialogos.h"
@@ -33,7 +34,7 @@ extern int32_t AnchoPanelInfo, AltoPanelSol, AlturaSolGuardada;  // main window 
 extern int32_t ValorSinUsoConfig;      // stored, used by nothing
 extern int32_t PosSplitNomAsgPl, PosSplitCursosPl;  // splitters of the templates window
 extern int32_t PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;  // advanced generation
-extern uint8_t Sincro;                 // check box CBSincro; set it from the box before saving
+extern uint8_t Sincro;                 // check box CBSincro
 
 // The file of a mode: VANTOREL.CFG in DirPrograma, or ArchivoActual with the extension
 // "CFG" (this refreshes the parts of ArchivoActual). Names matched without regard to case.
@@ -54,15 +55,21 @@ bool SalvarConfiguracion(int modo);
 std::string ImagenConfiguracion(int modo);
 bool LeerImagenConfiguracion(const std::string& bytes, int modo);
 
-// The main window's panel sizes checked against the window they are shown in. A size that
-// collapses its panel or leaves the rest less than PANEL_MINIMO pixels (the first-run values
-// are 5) gives way to the first layout: AnchoPanelInfo to AnchoPanelInfoInicial, AltoPanelSol
-// to alto/2, and AlturaSolGuardada with it.
-constexpr int32_t PANEL_MINIMO = 120;
+// The main window's panel sizes checked against the window they are shown in: a side-panel
+// width outside 1 .. width - 1 becomes AnchoPanelInfoInicial, a solution-panel height outside
+// 1 .. height - 1 becomes half the height (AlturaSolGuardada with it).
 void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana);
-// The side panel of a first layout: a quarter of the window, 280 to 480 pixels, so that the
-// data pane keeps most of the width on any screen.
+// The side panel of a first layout: the window's width - 500.
 int32_t AnchoPanelInfoInicial(int32_t anchoVentana);
+
+// The main window's side of the settings files: after every reading (whether a file was read
+// or not) the "Sincro" box, the reorganisation mark and the panels take the values read;
+// before every writing Sincro is taken from the box. Installed by the main window.
+struct EnlaceVentanaConfiguracion {
+  std::function<void()> TrasLeer;
+  std::function<void()> AntesDeEscribir;
+};
+void InstalarEnlaceVentanaConfiguracion(EnlaceVentanaConfiguracion enlace);
 
 // A plain file or folder name that stays where it is put: not empty, no separator, no
 // drive, no "..".

@@ -107,8 +107,8 @@ int RecuperarEstado(int n, void (*antesDeInstalar)()) {
   ImagenDatos img;
   if (!CargarArchivoDatos(ruta, img)) return 0;
   if (antesDeInstalar) antesDeInstalar();
-  InstalarArchivoDatos(ArchivoActual, img);
-  // The model now differs from the data set's own file until the user saves it there.
-  ModificacionDatos = 1;
+  // The state becomes the current file (its settings are the data set's, as it shares its
+  // base name): a later save writes into it.
+  InstalarArchivoDatos(ruta, img);
   return 1;
 }

@@ -29,9 +29,9 @@ std::string LineaEstado(const EstadoGuardado& e);
 int SalvarEstadoActual();
 // Deletes state n, or every state of the data set with -1.
 void BorrarEstados(int n);
-// Reads state n into the model. The data set's file stays the current one (a later save goes
-// there, not into the state), and the data set counts as modified. 1 restored; 0 when the
-// state is missing or the reader refused it (the open data set is untouched).
+// Reads state n into the model; the state file becomes the current file (a later save writes
+// into it; the settings file stays the data set's, of the same base name). 1 restored; 0 when
+// the state is missing or the reader refused it (the open data set is untouched).
 // `antesDeInstalar` runs once the state is known good, before the model changes (the windows
 // close there).
 int RecuperarEstado(int n, void (*antesDeInstalar)() = nullptr);

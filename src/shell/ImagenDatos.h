@@ -19,7 +19,22 @@ enum ValorCabecera {
   NUM_VALORES_CABECERA
 };
 
+// Truncado: the file ends before its header says; what it holds was read (ImagenDatos::corte).
 enum class ResultadoLectura { Correcto, Incompatible, NoCabe, Truncado };
+
+// The kinds of record of a data set file, in the order they are stored.
+enum BloqueArchivo {
+  BLOQUE_NOM_ASIG, BLOQUE_GRUPOS, BLOQUE_PROFESORES, BLOQUE_AULAS, BLOQUE_LINEAS, BLOQUE_LINEAS_PROF,
+  BLOQUE_LINEAS_DEPART, BLOQUE_CONEXIONES, BLOQUE_MATRICES, BLOQUE_COMENTARIO_DATOS, BLOQUE_SESIONES,
+  BLOQUE_COMENTARIO_SOLUCION, BLOQUE_TEXTOS, BLOQUE_COMENTARIOS, BLOQUE_COLORES_CONEXIONES
+};
+
+// Where a file shorter than its header announces ends: the block, the records of it read
+// whole and those announced. Every record after them keeps the cleared model's values.
+struct CorteArchivo {
+  int bloque = -1;  // -1: the file is whole
+  int32_t leidos = 0, anunciados = 0;
+};
 
 struct ImagenDatos {
   std::string marca;  // the first word of the file
@@ -48,6 +63,7 @@ struct ImagenDatos {
   std::vector<std::array<char, 15>> abrevTextos;  // letter 'H': teacher, group, room abbreviations
   std::vector<TComentarioIndividual> comentarios;
   bool hayComentarios = false;  // block 14 present
+  CorteArchivo corte;
 };
 
 // A bounded cursor over the file's bytes: every take is checked against the end.
@@ -74,13 +90,16 @@ class FuenteBytes {
 };
 
 // A block of n stored records of `tam` bytes each, every one converted by conv(record, bytes);
-// false when the file ends first.
+// false when the file ends first, `v` then holding the records read whole.
 template <typename R, typename Conv>
 bool LeerBloque(FuenteBytes& f, std::vector<R>& v, int n, size_t tam, Conv conv) {
   v.assign(static_cast<size_t>(n), R{});
   for (int i = 0; i < n; i++) {
     const uint8_t* p = f.Tomar(tam);
-    if (p == nullptr) return false;
+    if (p == nullptr) {
+      v.resize(static_cast<size_t>(i));
+      return false;
+    }
     conv(v[static_cast<size_t>(i)], p);
   }
   return true;
@@ -93,11 +112,16 @@ bool LeerCabeceraTexto(FuenteBytes& f, std::string& marca, int32_t* valores, int
 // The marker of one of our files: "VANTOR-V" in any case, then a version letter from '2' on.
 bool MarcaDeLaFamilia(const std::string& marca);
 
-// Parses a whole data set file of any version; nothing of the model is changed.
+// Parses a whole data set file of any version; nothing of the model is changed. A file that
+// ends early gives Truncado with what it held (img.corte says where it ends).
 ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, ImagenDatos& img);
 
 // The older layouts ('2' to 'G': the whole file after its marker; 'H' to 'P': per block).
 ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img);
+
+// Notes in img.corte that the file ends in `bloque` after `leidos` of `anunciados` records;
+// gives Truncado.
+ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados);
 
 // Puts a terminator at the end of every text field, cleans grids and brings every reference
 // into its range, so that nothing read can send a later index outside an array.

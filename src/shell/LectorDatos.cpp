@@ -60,20 +60,24 @@ bool LeerBloqueEntidades(FuenteBytes& f, std::vector<TEntidad>& v, int n, char v
                     [version](TEntidad& r, const uint8_t* p) { ConvertirEntidadAntigua(version, r, p); });
 }
 
-// Block 9: for every entry with rows and columns, its stored runs.
+// Block 9: for every entry with rows and columns, its stored runs. A matrix the file does not
+// hold whole is left out.
 ResultadoLectura LeerMatrices(FuenteBytes& f, ImagenDatos& img) {
   img.matrices.assign(MAX_CONEXIONES, {});
   const int32_t ancho = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * (1 + img.cab[CAB_MEDIAS]);
+  int32_t conMatriz = 0, leidas = 0;
+  for (const TConexion& c : img.conexiones) conMatriz += c.Filas > 0 && c.Columnas > 0;
   for (int n = 0; n < MAX_CONEXIONES; n++) {
     TConexion& c = img.conexiones[static_cast<size_t>(n)];
     if (c.Filas <= 0 || c.Columnas <= 0) continue;
     // A run longer than a row of the matrix, or more rows than lines, is no file of ours.
     if (c.Columnas > ancho || c.Filas > MaxLineasAsig) return ResultadoLectura::Incompatible;
     size_t celdas = static_cast<size_t>(c.Filas + 1) * static_cast<size_t>(c.Columnas + 1);
-    if (celdas * TAM_CELDA_DISTRIB > f.Quedan()) return ResultadoLectura::Truncado;
+    if (celdas * TAM_CELDA_DISTRIB > f.Quedan()) return Cortado(img, BLOQUE_MATRICES, leidas, conMatriz);
     std::vector<TCeldaDistrib>& m = img.matrices[static_cast<size_t>(n)];
     m.resize(celdas);
     for (TCeldaDistrib& celda : m) LeerCeldaDistrib(celda, f.Tomar(TAM_CELDA_DISTRIB));
+    leidas++;
   }
   return ResultadoLectura::Correcto;
 }
@@ -85,87 +89,99 @@ bool LeerComentario(FuenteBytes& f, std::vector<char>& destino) {
   return true;
 }
 
-ResultadoLectura AnalizarNuevo(FuenteBytes& f, ImagenDatos& img) {
-  if (!LeerCabeceraTexto(f, img.marca, img.cab, NUM_VALORES_CABECERA)) return ResultadoLectura::Incompatible;
-  ResultadoLectura r = ComprobarCabecera(img);
-  if (r != ResultadoLectura::Correcto) return r;
-  if (!f.Saltar(1)) return ResultadoLectura::Truncado;  // the blank after the last value
+// The blocks of a file of letter 'H' or later, as far as the file goes.
+ResultadoLectura LeerBloquesNuevos(FuenteBytes& f, ImagenDatos& img) {
   const char v = img.version;
   const int32_t* c = img.cab;
-  const auto truncado = ResultadoLectura::Truncado;
+  if (!f.Saltar(1)) return Cortado(img, BLOQUE_NOM_ASIG, 0, c[CAB_NOM_ASIG]);  // the blank after the last value
 
-  bool bien = v >= 'P' ? LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TAM_NOM_ASIG,
-                                    [](TNomAsig& x, const uint8_t* p) { LeerNomAsig(x, p); })
-                       : LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TamNomAsigAntigua(v),
-                                    [v](TNomAsig& x, const uint8_t* p) { ConvertirNomAsigAntigua(v, x, p); });
-  if (!bien || !LeerBloqueEntidades(f, img.grupos, c[CAB_GRUPOS], v) ||
-      !LeerBloqueEntidades(f, img.profesores, c[CAB_PROFESORES], v) ||
-      !LeerBloqueEntidades(f, img.aulas, c[CAB_AULAS], v))
-    return truncado;
+  const bool nomAsig = v >= 'P' ? LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TAM_NOM_ASIG,
+                                             [](TNomAsig& x, const uint8_t* p) { LeerNomAsig(x, p); })
+                                : LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TamNomAsigAntigua(v),
+                                             [v](TNomAsig& x, const uint8_t* p) { ConvertirNomAsigAntigua(v, x, p); });
+  if (!nomAsig) return Cortado(img, BLOQUE_NOM_ASIG, img.nomAsigs.size(), c[CAB_NOM_ASIG]);
+  if (!LeerBloqueEntidades(f, img.grupos, c[CAB_GRUPOS], v))
+    return Cortado(img, BLOQUE_GRUPOS, img.grupos.size(), c[CAB_GRUPOS]);
+  if (!LeerBloqueEntidades(f, img.profesores, c[CAB_PROFESORES], v))
+    return Cortado(img, BLOQUE_PROFESORES, img.profesores.size(), c[CAB_PROFESORES]);
+  if (!LeerBloqueEntidades(f, img.aulas, c[CAB_AULAS], v))
+    return Cortado(img, BLOQUE_AULAS, img.aulas.size(), c[CAB_AULAS]);
 
-  bien = v >= 'O' ? LeerBloque(f, img.lineas, c[CAB_LINEAS], TAM_LINEA_ASIG,
-                               [](TLineaAsig& x, const uint8_t* p) { LeerLineaAsig(x, p); })
-                  : LeerBloque(f, img.lineas, c[CAB_LINEAS], TamLineaAntigua(v),
-                               [v](TLineaAsig& x, const uint8_t* p) { ConvertirLineaAntigua(v, x, p); });
-  if (!bien) return truncado;
+  const bool lineas = v >= 'O' ? LeerBloque(f, img.lineas, c[CAB_LINEAS], TAM_LINEA_ASIG,
+                                            [](TLineaAsig& x, const uint8_t* p) { LeerLineaAsig(x, p); })
+                               : LeerBloque(f, img.lineas, c[CAB_LINEAS], TamLineaAntigua(v),
+                                            [v](TLineaAsig& x, const uint8_t* p) { ConvertirLineaAntigua(v, x, p); });
+  if (!lineas) return Cortado(img, BLOQUE_LINEAS, img.lineas.size(), c[CAB_LINEAS]);
 
-  bien = v >= 'O' ? LeerBloque(f, img.lineasProf, c[CAB_LINEAS_PROF], TAM_LINEA_ASIG_PROF,
-                               [](TLineaAsigProf& x, const uint8_t* p) { LeerLineaAsigProf(x, p); })
-                  : LeerBloque(f, img.lineasProf, c[CAB_LINEAS_PROF], 136,
-                               [](TLineaAsigProf& x, const uint8_t* p) { ConvertirLineaProfAntigua(x, p); });
-  if (!bien) return truncado;
+  const bool lineasProf = v >= 'O' ? LeerBloque(f, img.lineasProf, c[CAB_LINEAS_PROF], TAM_LINEA_ASIG_PROF,
+                                                [](TLineaAsigProf& x, const uint8_t* p) { LeerLineaAsigProf(x, p); })
+                                   : LeerBloque(f, img.lineasProf, c[CAB_LINEAS_PROF], 136,
+                                                [](TLineaAsigProf& x, const uint8_t* p) { ConvertirLineaProfAntigua(x, p); });
+  if (!lineasProf) return Cortado(img, BLOQUE_LINEAS_PROF, img.lineasProf.size(), c[CAB_LINEAS_PROF]);
 
   img.hayDepart = v >= 'L';
+  bool depart = true;
   if (v >= 'O') {
-    bien = LeerBloque(f, img.lineasDepart, c[CAB_LINEAS_DEPART], TAM_LINEA_ASIG_DEPART,
-                      [](TLineaAsigDepart& x, const uint8_t* p) { LeerLineaAsigDepart(x, p); });
+    depart = LeerBloque(f, img.lineasDepart, c[CAB_LINEAS_DEPART], TAM_LINEA_ASIG_DEPART,
+                        [](TLineaAsigDepart& x, const uint8_t* p) { LeerLineaAsigDepart(x, p); });
   } else if (v >= 'L') {
-    bien = LeerBloque(f, img.lineasDepart, c[CAB_LINEAS_DEPART], 500,
-                      [](TLineaAsigDepart& x, const uint8_t* p) { ConvertirLineaDepartAntigua(x, p); });
+    depart = LeerBloque(f, img.lineasDepart, c[CAB_LINEAS_DEPART], 500,
+                        [](TLineaAsigDepart& x, const uint8_t* p) { ConvertirLineaDepartAntigua(x, p); });
   }
-  if (!bien) return truncado;
+  if (!depart) return Cortado(img, BLOQUE_LINEAS_DEPART, img.lineasDepart.size(), c[CAB_LINEAS_DEPART]);
 
   if (!LeerBloque(f, img.conexiones, MAX_CONEXIONES, TAM_CONEXION,
                   [](TConexion& x, const uint8_t* p) { LeerConexion(x, p); }))
-    return truncado;
+    return Cortado(img, BLOQUE_CONEXIONES, img.conexiones.size(), MAX_CONEXIONES);
   if (v >= 'K') {
-    r = LeerMatrices(f, img);
+    ResultadoLectura r = LeerMatrices(f, img);
     if (r != ResultadoLectura::Correcto) return r;
   } else {
     img.matrices.assign(MAX_CONEXIONES, {});
   }
 
-  if (!LeerComentario(f, img.comentarioDatos)) return truncado;
+  if (!LeerComentario(f, img.comentarioDatos)) return Cortado(img, BLOQUE_COMENTARIO_DATOS, 0, 1);
   if (!LeerBloque(f, img.sesiones, c[CAB_ULTIMA_SESION] + 1, TAM_SESION,
                   [](TSesion& x, const uint8_t* p) { LeerSesion(x, p); }))
-    return truncado;
-  if (!LeerComentario(f, img.comentarioSolucion)) return truncado;
+    return Cortado(img, BLOQUE_SESIONES, img.sesiones.size(), c[CAB_ULTIMA_SESION] + 1);
+  if (!LeerComentario(f, img.comentarioSolucion)) return Cortado(img, BLOQUE_COMENTARIO_SOLUCION, 0, 1);
 
   if (c[CAB_TEXTOS] > 0) {
+    bool textos;
     if (v >= 'I') {
-      bien = LeerBloque(f, img.textos, c[CAB_TEXTOS], TAM_TEXTO_LIBRE,
-                        [](TTextoLibre& x, const uint8_t* p) { LeerTextoLibre(x, p); });
+      textos = LeerBloque(f, img.textos, c[CAB_TEXTOS], TAM_TEXTO_LIBRE,
+                          [](TTextoLibre& x, const uint8_t* p) { LeerTextoLibre(x, p); });
     } else {
       img.abrevTextos.assign(static_cast<size_t>(c[CAB_TEXTOS]), {});
       size_t i = 0;
-      bien = LeerBloque(f, img.textos, c[CAB_TEXTOS], TAM_TEXTO_LIBRE, [&](TTextoLibre& x, const uint8_t* p) {
+      textos = LeerBloque(f, img.textos, c[CAB_TEXTOS], TAM_TEXTO_LIBRE, [&](TTextoLibre& x, const uint8_t* p) {
         ConvertirTextoLibreAntiguo(x, img.abrevTextos[i++], p);
       });
+      img.abrevTextos.resize(img.textos.size());
     }
-    if (!bien) return truncado;
+    if (!textos) return Cortado(img, BLOQUE_TEXTOS, img.textos.size(), c[CAB_TEXTOS]);
   }
 
-  // Block 14 is absent from files written before it existed; when present it is whole, and
-  // the file ends with it. Bytes left over mean the blocks did not line up (a count or a
-  // matrix's size that is not the one written): every record read would be another's.
+  // Block 14 is absent from files written before it existed; when present the file ends
+  // with it. Bytes left over mean the blocks did not line up (a count or a matrix's size that
+  // is not the one written): every record read would be another's.
   if (f.Quedan() > 0) {
     int n = c[CAB_PROFESORES] + c[CAB_GRUPOS] + c[CAB_AULAS];
+    img.hayComentarios = true;
     if (!LeerBloque(f, img.comentarios, n, TAM_COMENTARIO_INDIVIDUAL,
                     [](TComentarioIndividual& x, const uint8_t* p) { LeerComentarioIndividual(x, p); }))
-      return truncado;
-    img.hayComentarios = true;
+      return Cortado(img, BLOQUE_COMENTARIOS, img.comentarios.size(), n);
   }
   return f.Quedan() == 0 ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
+}
+
+ResultadoLectura AnalizarNuevo(FuenteBytes& f, ImagenDatos& img) {
+  if (!LeerCabeceraTexto(f, img.marca, img.cab, NUM_VALORES_CABECERA)) return ResultadoLectura::Incompatible;
+  ResultadoLectura r = ComprobarCabecera(img);
+  if (r != ResultadoLectura::Correcto) return r;
+  r = LeerBloquesNuevos(f, img);
+  img.matrices.resize(MAX_CONEXIONES);  // none for the entries a file cut short did not reach
+  return r;
 }
 
 // ---- Making the parsed records safe ----
@@ -264,8 +280,13 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
   img.version = img.marca[8];
   ResultadoLectura r = static_cast<unsigned char>(img.version) > 'G' ? AnalizarNuevo(f, img)
                                                                       : AnalizarArchivoAntiguo(f, img);
-  if (r == ResultadoLectura::Correcto) SanearImagen(img);
+  if (r == ResultadoLectura::Correcto || r == ResultadoLectura::Truncado) SanearImagen(img);
   return r;
+}
+
+ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados) {
+  img.corte = {bloque, static_cast<int32_t>(leidos), anunciados};
+  return ResultadoLectura::Truncado;
 }
 
 void SanearImagen(ImagenDatos& img) {

@@ -475,7 +475,9 @@ void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
   int slot = RegistroLibre(LineasAsig, MaxLineasAsig);
   if (slot < 0) return DescartarFila(t);
   // Read before the new row shows: it follows the lines of the teacher, group, room or
-  // connection shown, never repeating a number of theirs.
+  // connection shown, never repeating a number of theirs. The number kept from the grid's
+  // current row (NumeroSiguiente) is the number of a line in sight: the view would show two
+  // lines of the entity with one number.
   const int32_t numero = NumeroTrasLasVisibles(t);
   MarcaAltaEnCurso marca(AltaEnCurso, slot);
   t.DeshabilitarControles();

@@ -37,7 +37,7 @@ size_t TamSesionAntigua(char v) {
 }
 
 void AvisarSol(const char* clave, const char* defecto) {
-  MensajeDlg(Traduce(clave, defecto), TituloAtencion, IconoDialogo::Atencion);
+  MensajeDlg(Traduce(clave, defecto), TituloAtencion, IconoDialogo::Error);
 }
 
 int32_t Buscar(const TEntidad* arr, int32_t* cuenta, const char* texto) {
@@ -223,6 +223,8 @@ int AbrirSolucion(const std::string& ruta) {
     return 0;
   }
   const char v = marca[8];
+  AvisoTrabajando aviso;
+  aviso.Empezar("");
   // The lines' keys are resolved before the sessions find their lines by them.
   ClavesPendientes = 1;
   AsignaClav();
@@ -250,10 +252,12 @@ int AbrirSolucion(const std::string& ruta) {
   rutaTextos = ArchivoVecino(rutaTextos, NombreDeRuta(rutaTextos));
   std::error_code ec;
   if (entero && std::filesystem::exists(rutaTextos, ec) && !LeerTextosSolucion(rutaTextos, textos)) {
+    aviso.Terminar();
     AvisarSol("SImposibleAbrir", "Imposible abrir archivo.");
     return 0;
   }
   if (!entero) {
+    aviso.Terminar();
     AvisarSol("SArchivNoComp", "Archivo incompatible.");
     return 0;
   }
@@ -281,8 +285,8 @@ int AbrirSolucion(const std::string& ruta) {
 }
 
 ResultadoNuevaSolucion PrepararNuevaSolucion(void (*cerrarSoluciones)()) {
-  // A save that fails (or is cancelled) keeps the solution: it would be lost unsaved.
-  if (!PreguntarGuardarCambios()) return ResultadoNuevaSolucion::Cancelada;
+  // A save that fails keeps the solution: it would be lost unsaved.
+  if (!PreguntarGuardarCambios(false)) return ResultadoNuevaSolucion::Cancelada;
   if (MensajeDlg(Traduce("SSolucEliminada", "La soluci\xF3n actual ser\xE1 eliminada. \xBF" "Continuar?"),
                  TituloAdvertencia, IconoDialogo::Pregunta, BotonSi | BotonNo) != BotonSi)
     return ResultadoNuevaSolucion::Cancelada;

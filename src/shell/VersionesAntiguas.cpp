@@ -302,17 +302,20 @@ void ConvertirEntidadMuyAntigua(const ImagenDatos& img, Clase clase, TEntidad& r
   }
 }
 
+// False when the file ends first, `v` then holding the records read whole.
 bool LeerEntidadesMuyAntiguas(FuenteBytes& f, ImagenDatos& img, Clase clase, std::vector<TEntidad>& v, int n) {
   const int32_t horas = img.cab[CAB_DIAS] * img.cab[CAB_HORAS];
   const bool porHora = img.version < '9';
   v.assign(static_cast<size_t>(n), TEntidad{});
   for (int i = 0; i < n; i++) {
     const uint8_t* p = f.Tomar(TamEntidadMuyAntigua(img.version));
-    if (p == nullptr) return false;
+    const uint8_t* cuadro = p ? f.Tomar(static_cast<size_t>(porHora ? horas : 2 * horas)) : nullptr;
+    if (cuadro == nullptr) {
+      v.resize(static_cast<size_t>(i));
+      return false;
+    }
     TEntidad& r = v[static_cast<size_t>(i)];
     ConvertirEntidadMuyAntigua(img, clase, r, p, i);
-    const uint8_t* cuadro = f.Tomar(static_cast<size_t>(porHora ? horas : 2 * horas));
-    if (cuadro == nullptr) return false;
     for (int k = 0; k < horas; k++) {
       if (porHora) {
         r.Cuadro[2 * k] = r.Cuadro[2 * k + 1] = static_cast<char>(cuadro[k]);
@@ -403,6 +406,64 @@ void ConvertirLineaMuyAntigua(char v, TLineaAsig& r, const uint8_t* p, int indic
   }
 }
 
+// The blocks of a file of letter '2' to 'G', as far as the file goes.
+ResultadoLectura LeerBloquesMuyAntiguos(FuenteBytes& f, ImagenDatos& img) {
+  const char v = img.version;
+  const int32_t* c = img.cab;
+  if (!f.Saltar(1)) return Cortado(img, BLOQUE_NOM_ASIG, 0, c[CAB_NOM_ASIG]);
+
+  // The oldest records carry no number of their own: it is their place in the block.
+  int indice = 0;
+  if (!LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TamNomAsigMuyAntigua(img),
+                  [&](TNomAsig& r, const uint8_t* p) { ConvertirNomAsigMuyAntigua(img, r, p, indice++); }))
+    return Cortado(img, BLOQUE_NOM_ASIG, img.nomAsigs.size(), c[CAB_NOM_ASIG]);
+  if (!LeerEntidadesMuyAntiguas(f, img, Clase::Grupo, img.grupos, c[CAB_GRUPOS]))
+    return Cortado(img, BLOQUE_GRUPOS, img.grupos.size(), c[CAB_GRUPOS]);
+  if (!LeerEntidadesMuyAntiguas(f, img, Clase::Profesor, img.profesores, c[CAB_PROFESORES]))
+    return Cortado(img, BLOQUE_PROFESORES, img.profesores.size(), c[CAB_PROFESORES]);
+  if (!LeerEntidadesMuyAntiguas(f, img, Clase::Aula, img.aulas, c[CAB_AULAS]))
+    return Cortado(img, BLOQUE_AULAS, img.aulas.size(), c[CAB_AULAS]);
+
+  indice = 0;
+  if (!LeerBloque(f, img.lineas, c[CAB_LINEAS], TamLineaMuyAntigua(v),
+                  [&](TLineaAsig& r, const uint8_t* p) { ConvertirLineaMuyAntigua(v, r, p, indice++); }))
+    return Cortado(img, BLOQUE_LINEAS, img.lineas.size(), c[CAB_LINEAS]);
+  for (int i = 0; i < c[CAB_LINEAS_PROF]; i++) {
+    std::array<uint8_t, 85> registro;
+    const uint8_t* p = f.Tomar(registro.size());
+    if (p == nullptr) return Cortado(img, BLOQUE_LINEAS_PROF, img.lineasProfAntiguas.size(), c[CAB_LINEAS_PROF]);
+    std::memcpy(registro.data(), p, registro.size());
+    img.lineasProfAntiguas.push_back(registro);
+  }
+  if (v >= '4') {
+    const uint8_t* p = f.Tomar(TAM_COMENTARIO_DATOS);
+    if (p == nullptr) return Cortado(img, BLOQUE_COMENTARIO_DATOS, 0, 1);
+    img.comentarioDatos.assign(p, p + TAM_COMENTARIO_DATOS);
+  }
+
+  img.conexiones.assign(MAX_CONEXIONES, TConexion{});
+  for (int n = 0; n < MAX_CONEXIONES; n++) {
+    img.conexiones[static_cast<size_t>(n)].COLORFONDO = ColorPorDefecto(n);
+    img.conexiones[static_cast<size_t>(n)].ESTILOFOND = 5;
+  }
+  if (v >= 'D') {
+    // 'D' holds 16-byte records; the later letters were read into the 32-byte entries,
+    // which fills connections 0 to 499. Only the colours count in either case.
+    const size_t paso = v == 'D' ? 16 : 32;
+    const int cuantas = static_cast<int>(16000 / paso);
+    for (int n = 0; n < cuantas; n++) {
+      const uint8_t* p = f.Tomar(paso);
+      if (p == nullptr) return Cortado(img, BLOQUE_COLORES_CONEXIONES, static_cast<size_t>(n), cuantas);
+      TConexion& e = img.conexiones[static_cast<size_t>(n)];
+      e.COLORFONDO = I32(p, 4);
+      e.ESTILOFOND = I32(p, 8);
+      e.COLORFUENT = I32(p, 12);
+    }
+  }
+  // The file ends with its last block: anything after it means the blocks did not line up.
+  return f.Quedan() == 0 ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
+}
+
 }  // namespace
 
 ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img) {
@@ -431,65 +492,16 @@ ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img) {
   img.antiguo = true;
   ResultadoLectura r = ComprobarCabecera(img);
   if (r != ResultadoLectura::Correcto) return r;
-  if (!f.Saltar(1)) return ResultadoLectura::Truncado;
-  const auto truncado = ResultadoLectura::Truncado;
-
-  // The oldest records carry no number of their own: it is their place in the block.
-  int indice = 0;
-  if (!LeerBloque(f, img.nomAsigs, c[CAB_NOM_ASIG], TamNomAsigMuyAntigua(img),
-                  [&](TNomAsig& r, const uint8_t* p) { ConvertirNomAsigMuyAntigua(img, r, p, indice++); }))
-    return truncado;
-  if (!LeerEntidadesMuyAntiguas(f, img, Clase::Grupo, img.grupos, c[CAB_GRUPOS]) ||
-      !LeerEntidadesMuyAntiguas(f, img, Clase::Profesor, img.profesores, c[CAB_PROFESORES]) ||
-      !LeerEntidadesMuyAntiguas(f, img, Clase::Aula, img.aulas, c[CAB_AULAS]))
-    return truncado;
-
-  indice = 0;
-  if (!LeerBloque(f, img.lineas, c[CAB_LINEAS], TamLineaMuyAntigua(v),
-                  [&](TLineaAsig& r, const uint8_t* p) { ConvertirLineaMuyAntigua(v, r, p, indice++); }))
-    return truncado;
-  img.lineasProfAntiguas.assign(static_cast<size_t>(c[CAB_LINEAS_PROF]), {});
-  for (auto& registro : img.lineasProfAntiguas) {
-    const uint8_t* p = f.Tomar(registro.size());
-    if (p == nullptr) return truncado;
-    std::memcpy(registro.data(), p, registro.size());
-  }
-  if (v >= '4') {
-    const uint8_t* p = f.Tomar(TAM_COMENTARIO_DATOS);
-    if (p == nullptr) return truncado;
-    img.comentarioDatos.assign(p, p + TAM_COMENTARIO_DATOS);
-  }
-
-  img.conexiones.assign(MAX_CONEXIONES, TConexion{});
-  for (int n = 0; n < MAX_CONEXIONES; n++) {
-    img.conexiones[static_cast<size_t>(n)].COLORFONDO = ColorPorDefecto(n);
-    img.conexiones[static_cast<size_t>(n)].ESTILOFOND = 5;
-  }
-  if (v >= 'D') {
-    const uint8_t* p = f.Tomar(16000);
-    if (p == nullptr) return truncado;
-    // 'D' holds 16-byte records; the later letters were read into the 32-byte entries,
-    // which fills connections 0 to 499. Only the colours count in either case.
-    const size_t paso = v == 'D' ? 16 : 32;
-    const int cuantas = static_cast<int>(16000 / paso);
-    for (int n = 0; n < cuantas; n++) {
-      TConexion& e = img.conexiones[static_cast<size_t>(n)];
-      e.COLORFONDO = I32(p, n * paso + 4);
-      e.ESTILOFOND = I32(p, n * paso + 8);
-      e.COLORFUENT = I32(p, n * paso + 12);
-    }
-  }
-  img.matrices.assign(MAX_CONEXIONES, {});
-
+  r = LeerBloquesMuyAntiguos(f, img);
+  // What a file cut short holds is converted all the same.
   if (v < 'C') {
     for (auto* arr : {&img.grupos, &img.profesores, &img.aulas})
       for (size_t i = 0; i < arr->size(); i++) (*arr)[i].N = static_cast<int32_t>(10 * (i + 1));
   }
   if (v < 'B') ConvertirTextosOem(img);
-  // The file ends with its last block: anything after it means the blocks did not line up.
-  return f.Quedan() == 0 ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
+  img.matrices.assign(MAX_CONEXIONES, {});
+  return r;
 }
-
 
 // ---- OEM code page ----
 

@@ -8,10 +8,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -22,6 +24,7 @@
 #include "model/Ocupacion.h"
 #include "model/RegistrosES.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "shell/EscrituraSegura.h"
 #include "shell/ImagenDatos.h"
 #include "shell/Recientes.h"
@@ -211,8 +214,6 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
       {"sinvalores", std::vector<uint8_t>{'V', 'A', 'N', 'T', 'O', 'R', '-', 'V', 'Q', '.', '0', '0', 'E', ' ', '5'},
        "Archivo incompatible."},
       {"vacio", {}, "Archivo incompatible."},
-      {"cortado", std::vector<uint8_t>(bien.begin(), bien.end() - 3000), "Archivo incompatible."},
-      {"sinbinario", std::vector<uint8_t>(bien.begin(), bien.begin() + 90), "Archivo incompatible."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -224,17 +225,168 @@ TEST_F(ArchivoDatosTest, UnArchivoRechazadoNoTocaElAbierto) {
     ASSERT_EQ(PeticionesHechas().size(), 1u);
     EXPECT_EQ(PeticionesHechas()[0].texto, c.mensaje);
     EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+    EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Error);  // the stop icon
     EsperarCentinela();
   }
   LimpiarDialogos();
   AbrirCentinela();
   EXPECT_EQ(LeerArchivoDatos(Ruta("no-existe.dat")), 0);
   EXPECT_EQ(PeticionesHechas().at(0).texto, "Imposible abrir archivo.");
+  EXPECT_EQ(PeticionesHechas().at(0).icono, IconoDialogo::Error);
   EsperarCentinela();
 }
 
 // A file picked by mistake is told by its first bytes, and one larger than any data set by its
 // size, before either is read whole (a gigabyte of zeros once froze the window for seconds).
+// A file that ends before its header says, cut in the middle of each kind of record: it is read
+// as far as it goes (the data set opens), every record after the cut keeps the cleared model's
+// values, and the user is told where it ends and how much of that kind was read.
+TEST_F(ArchivoDatosTest, UnArchivoCortadoSeLeeHastaDondeLlegaYSeDice) {
+  ReiniciarModeloPrueba();
+  NumNomAsig = NumGrupos = NumProfesores = NumAulas = NumLineasAsig = NumLineasAsigProf = NumLineasAsigDepart = 2;
+  for (int i = 0; i < 2; i++) {
+    const std::string n = std::to_string(i);
+    NomAsigs[i].Numero = i;
+    PonerCadena(NomAsigs[i].ABREV, "M" + n);
+    for (auto [arr, letra] : {std::pair{Grupos, "G"}, {Profesores, "P"}, {Aulas, "A"}}) {
+      arr[i].Numero = i;
+      PonerCadena(arr[i].ABREV, letra + n);
+    }
+    LineasAsig[i].Numero = LineasAsigProf[i].Numero = LineasAsigDepart[i].Numero = i;
+    PonerCadena(LineasAsig[i].ASIG, "M" + n);
+    PonerCadena(LineasAsigProf[i].ASIG, "M" + n);
+    PonerCadena(LineasAsigDepart[i].DEPART, "Ciencias");
+    Sesiones[i].Linea = i;
+    Sesiones[i].Siguiente = i;
+    Sesiones[i].Posicion = -1;
+    TextosLibres[i].Casilla = static_cast<int16_t>(i);
+    PonerCadena(TextosLibres[i].Textos[0], "T" + n);
+    ComentariosIndividuales[i].Tipo = 'P';
+    ComentariosIndividuales[i].Entidad = i;
+    PonerCadena(ComentariosIndividuales[i].Texto, "C" + n);
+  }
+  UltimaSesion = 1;
+  Conexiones[2].COLORFONDO = 0x123456;
+  Conexiones[7].COLORFONDO = 0x654321;
+  MatrizVacia(3, 1, NumDias * HorasDia)[4].Linea = 0;  // stored 5 columns wide: 2 runs of 6 cells
+  PonerCadena(*reinterpret_cast<char(*)[TAM_COMENTARIO_DATOS]>(ComentarioDatos), "Datos");
+  PonerCadena(*reinterpret_cast<char(*)[TAM_COMENTARIO_DATOS]>(ComentarioSolucion), "Solucion");
+  const std::vector<uint8_t> entero = RecontarTextosYVolcarModelo();
+
+  // Where each block starts: the header, then the blocks in their order.
+  size_t inicio[15];
+  Cabecera(entero, inicio[0]);
+  const size_t tam[14] = {TAM_NOM_ASIG * 2, TAM_ENTIDAD * 2, TAM_ENTIDAD * 2, TAM_ENTIDAD * 2, TAM_LINEA_ASIG * 2,
+                          TAM_LINEA_ASIG_PROF * 2, TAM_LINEA_ASIG_DEPART * 2, TAM_CONEXION * MAX_CONEXIONES,
+                          2 * 6 * TAM_CELDA_DISTRIB, TAM_COMENTARIO_DATOS, TAM_SESION * 2, TAM_COMENTARIO_DATOS,
+                          TAM_TEXTO_LIBRE * 2, TAM_COMENTARIO_INDIVIDUAL * 6};
+  for (int b = 0; b < 14; b++) inicio[b + 1] = inicio[b] + tam[b];
+  ASSERT_EQ(inicio[14], entero.size());
+
+  auto vacio = [](const char* texto) { return texto[0] == '\0'; };
+  const struct Caso {
+    const char* que;
+    size_t corte;  // bytes kept
+    const char* leido;  // "en <what>: se han leído <n> de <m>"
+    std::function<bool()> antes, despues;
+  } casos[] = {
+      {"nombres", inicio[0] + TAM_NOM_ASIG * 3 / 2, "en los nombres de asignaturas: se han le\xED" "do 1 de 2",
+       [] { return std::string(NomAsigs[0].ABREV) == "M0"; },
+       [] { return NomAsigs[1].Numero == NO_USADO && Grupos[0].Numero == NO_USADO; }},
+      {"grupos", inicio[1] + TAM_ENTIDAD * 3 / 2, "en los grupos: se han le\xED" "do 1 de 2",
+       [] { return std::string(Grupos[0].ABREV) == "G0"; },
+       [] { return Grupos[1].Numero == NO_USADO && Profesores[0].Numero == NO_USADO; }},
+      {"profesores", inicio[2] + TAM_ENTIDAD * 3 / 2, "en los profesores: se han le\xED" "do 1 de 2",
+       [] { return std::string(Profesores[0].ABREV) == "P0"; },
+       [] { return Profesores[1].Numero == NO_USADO && Aulas[0].Numero == NO_USADO; }},
+      {"aulas", inicio[3] + TAM_ENTIDAD * 3 / 2, "en las aulas: se han le\xED" "do 1 de 2",
+       [] { return std::string(Aulas[0].ABREV) == "A0"; },
+       [] { return Aulas[1].Numero == NO_USADO && LineasAsig[0].Numero == NO_USADO; }},
+      {"lineas", inicio[4] + TAM_LINEA_ASIG * 3 / 2, "en las asignaturas: se han le\xED" "do 1 de 2",
+       [] { return std::string(LineasAsig[0].ASIG) == "M0"; },
+       [] { return LineasAsig[1].Numero == NO_USADO && LineasAsigProf[0].Numero == NO_USADO; }},
+      {"lineas de profesores", inicio[5] + TAM_LINEA_ASIG_PROF * 3 / 2,
+       "en las asignaturas de profesores: se han le\xED" "do 1 de 2",
+       [] { return std::string(LineasAsigProf[0].ASIG) == "M0"; },
+       [] { return LineasAsigProf[1].Numero == NO_USADO && LineasAsigDepart[0].Numero == NO_USADO; }},
+      {"lineas de departamentos", inicio[6] + TAM_LINEA_ASIG_DEPART * 3 / 2,
+       "en las asignaturas de departamentos: se han le\xED" "do 1 de 2",
+       [] { return std::string(LineasAsigDepart[0].DEPART) == "Ciencias"; },
+       [] { return LineasAsigDepart[1].Numero == NO_USADO && Conexiones[2].COLORFONDO == ColorPorDefecto(2); }},
+      {"conexiones", inicio[7] + TAM_CONEXION * 5 + TAM_CONEXION / 2, "en las conexiones: se han le\xED" "do 5 de 1000",
+       [] { return Conexiones[2].COLORFONDO == 0x123456; },
+       [] { return Conexiones[7].COLORFONDO == ColorPorDefecto(7) && Conexiones[3].Celdas() == nullptr; }},
+      {"distribuciones", inicio[8] + 6 * TAM_CELDA_DISTRIB,
+       "en las distribuciones de las conexiones: se han le\xED" "do 0 de 1",
+       [] { return Conexiones[7].COLORFONDO == 0x654321; },
+       [&] { return Conexiones[3].Celdas() == nullptr && vacio(ComentarioDatos); }},
+      {"comentario de los datos", inicio[9] + TAM_COMENTARIO_DATOS / 2,
+       "en el comentario de los datos: se han le\xED" "do 0 de 1", [] { return Conexiones[3].Celdas() != nullptr; },
+       [&] { return vacio(ComentarioDatos) && Sesiones[0].Linea == NO_USADO; }},
+      {"sesiones", inicio[10] + TAM_SESION * 3 / 2, "en las sesiones: se han le\xED" "do 1 de 2",
+       [] { return Sesiones[0].Linea == 0; }, [&] { return UltimaSesion == 0 && vacio(ComentarioSolucion); }},
+      {"comentario de la solucion", inicio[11] + TAM_COMENTARIO_DATOS / 2,
+       "en el comentario de la soluci\xF3n: se han le\xED" "do 0 de 1", [] { return UltimaSesion == 1; },
+       [&] { return vacio(ComentarioSolucion) && TextosLibres[0].Casilla == -1; }},
+      {"textos", inicio[12] + TAM_TEXTO_LIBRE * 3 / 2, "en los textos libres: se han le\xED" "do 1 de 2",
+       [] { return std::string(TextosLibres[0].Textos[0]) == "T0"; },
+       [&] { return TextosLibres[1].Casilla == -1 && vacio(ComentariosIndividuales[0].Texto); }},
+      {"comentarios", inicio[13] + TAM_COMENTARIO_INDIVIDUAL * 3 / 2,
+       "en los comentarios de profesores, grupos y aulas: se han le\xED" "do 1 de 6",
+       [] { return std::string(ComentariosIndividuales[0].Texto) == "C0"; },
+       [&] { return vacio(ComentariosIndividuales[1].Texto); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    EscribirTodo(Ruta("cortado.dat"), std::vector<uint8_t>(entero.begin(), entero.begin() + static_cast<long>(c.corte)));
+    ASSERT_EQ(LeerArchivoDatos(Ruta("cortado.dat")), 1);
+    EXPECT_EQ(ArchivoActual, Ruta("cortado.dat"));
+    EXPECT_EQ(DatosAbiertos, 1);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, std::string("El archivo termina antes de lo que anuncia su cabecera, ") +
+                                               c.leido + "; lo que sigue queda vac\xEDo.");
+    EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAdvertencia);
+    EXPECT_TRUE(c.antes()) << "a record before the cut is missing";
+    EXPECT_TRUE(c.despues()) << "a record after the cut is not empty";
+  }
+}
+
+// While a file is read or written the status line says "Trabajando" with the file's path and
+// the hourglass is on, the meter following the sessions placed; afterwards the status line is
+// empty (a save adds nothing to it), the meter at 0 and the cursor normal.
+TEST_F(ArchivoDatosTest, LeerYEscribirDicenTrabajandoConLaRuta) {
+  std::vector<std::pair<std::string, bool>> vistos;
+  std::vector<int> porcentajes;
+  InstalarEstado([&](const std::string& t) { vistos.emplace_back(t, CursorEnEspera()); }, nullptr);
+  InstalarProgreso([&](int p) { porcentajes.push_back(p); });
+  NumNomAsig = 1;
+  NomAsigs[0].Numero = 0;
+  UltimaSesion = 59;
+  for (int i = 0; i <= UltimaSesion; i++) {
+    Sesiones[i].Siguiente = i;
+    Sesiones[i].Posicion = -1;
+  }
+  ArchivoActual = Ruta("centro.dat");
+  PartirArchivoActual();
+  const std::string trabajando = " - Trabajando . . .: " + Ruta("centro.dat");
+  for (const char* paso : {"escribir", "leer"}) {
+    SCOPED_TRACE(paso);
+    vistos.clear();
+    porcentajes.clear();
+    ASSERT_EQ(std::string(paso) == "leer" ? LeerArchivoDatos() : EscribirArchivoDatos(), 1);
+    EXPECT_NE(std::find(vistos.begin(), vistos.end(), std::pair{trabajando, true}), vistos.end());
+    EXPECT_EQ(TextoEstado(), "");
+    EXPECT_FALSE(CursorEnEspera());
+    EXPECT_EQ(ProgresoActual(), 0);
+  }
+  ASSERT_FALSE(porcentajes.empty());
+  EXPECT_EQ(*std::max_element(porcentajes.begin(), porcentajes.end()), 98);
+  InstalarEstado(nullptr, nullptr);
+  InstalarProgreso(nullptr);
+}
+
 TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
   struct Caso {
     const char* nombre;
@@ -283,7 +435,6 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   sobrante.push_back(0);
   const size_t comentarios = 3 * TAM_COMENTARIO_INDIVIDUAL;
   std::vector<uint8_t> sinComentarios(bien.begin(), bien.end() - static_cast<long>(comentarios));
-  std::vector<uint8_t> medioComentario(bien.begin(), bien.end() - TAM_COMENTARIO_INDIVIDUAL / 2);
 
   ImagenDatos img;
   ASSERT_EQ(AnalizarArchivoDatos(bien.data(), bien.size(), img), ResultadoLectura::Correcto);
@@ -295,7 +446,7 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
     std::vector<uint8_t> bytes;
   } casos[] = {{"sin filas", cambiado(24, 0)},       {"filas negativas", cambiado(24, -1)},
                {"sin columnas", cambiado(28, 0)},    {"columnas negativas", cambiado(28, -7)},
-               {"un byte de mas", sobrante},         {"medio registro final", medioComentario}};
+               {"un byte de mas", sobrante}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_NE(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Correcto);

@@ -375,20 +375,20 @@ TEST_F(ConfiguracionTest, NamesThatWouldLeadOutOfTheProgramFolderAreRefused) {
   EXPECT_EQ(NombreRespaldo, "Copia de seguridad");
 }
 
-// Sizes outside the window, or that leave a pane too small to use (the first-run 5 pixels),
-// give way to the first layout: a side panel of a quarter of the width (at least 280) and
-// half the height for the timetables.
+// A size is kept while it lies inside the window (1 .. size - 1, the first-run 5 pixels
+// included); outside it the side panel takes the window's width - 500 and the solution panel
+// half the height.
 TEST_F(ConfiguracionTest, PanelSizesOutsideTheWindowComeBackInside) {
   struct Caso {
     int32_t ancho, alto, esperadoAncho, esperadoAlto;
-  } casos[] = {{0, 0, 280, 360},     {1024, 720, 280, 360}, {905, 601, 280, 360},
-               {904, 600, 904, 600}, {120, 120, 120, 120},  {300, 5, 300, 360}};
+  } casos[] = {{1023, 719, 1023, 719}, {1, 1, 1, 1},          {5, 5, 5, 5},
+               {300, 721, 300, 360},   {-3, 200, 524, 200},   {0, 0, 524, 360}, {1024, 720, 524, 360}};
   for (auto& c : casos) {
     AnchoPanelInfo = c.ancho;
     AltoPanelSol = c.alto;
     AjustarPanelesConfiguracion(1024, 720);
-    EXPECT_EQ(AnchoPanelInfo, c.esperadoAncho);
-    EXPECT_EQ(AltoPanelSol, c.esperadoAlto);
+    EXPECT_EQ(AnchoPanelInfo, c.esperadoAncho) << c.ancho;
+    EXPECT_EQ(AltoPanelSol, c.esperadoAlto) << c.alto;
   }
   EXPECT_EQ(AlturaSolGuardada, 360);
 }

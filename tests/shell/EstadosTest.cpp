@@ -74,21 +74,37 @@ TEST_F(EstadosTest, ConLosNoventaYNueveOcupadosAvisa) {
             "Se ha alcanzado el limite de estados \nDeben ser borrados algunos de los existentes");
 }
 
-TEST_F(EstadosTest, RecuperarNoCambiaDeArchivo) {
-  ASSERT_EQ(SalvarEstadoActual(), 1);  // state 1 holds "ORIGINAL"
+// A state restored becomes the current file: the save command writes into it, the settings
+// stay the data set's own, the recent files do not take it, and the next state is counted
+// among those of the same base name.
+TEST_F(EstadosTest, RecuperarHaceDelEstadoElArchivoActual) {
+  for (const char* abrev : {"PRIMERO", "SEGUNDO", "TERCERO"}) {
+    PonerCadena(NomAsigs[0].ABREV, abrev);
+    ASSERT_EQ(SalvarEstadoActual(), 1);
+  }
+  const auto datos = LeerArchivoPrueba(Ruta("centro.dat"));
+  const auto historia = HistoriaArchivos;
   PonerCadena(NomAsigs[0].ABREV, "CAMBIADO");
-  ModificacionDatos = 0;
-  ASSERT_EQ(RecuperarEstado(1), 1);
-  EXPECT_STREQ(NomAsigs[0].ABREV, "ORIGINAL");
-  EXPECT_EQ(ArchivoActual, Ruta("centro.dat"));
-  EXPECT_EQ(ModificacionDatos, 1);
-  ASSERT_EQ(SalvarDatos(), 1);  // goes to the data set's file, never into the state
-  EXPECT_EQ(NumeroEstado("centro.V01"), 1);
+  ModificacionDatos = 1;
+  ASSERT_EQ(RecuperarEstado(3), 1);
+  EXPECT_STREQ(NomAsigs[0].ABREV, "TERCERO");
+  EXPECT_EQ(ArchivoActual, Ruta("centro.V03"));
+  EXPECT_EQ(NombreArchivo, "centro");
+  EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(HistoriaArchivos, historia);
+
+  PonerCadena(NomAsigs[0].ABREV, "EDITADO");
+  ModificacionDatos = 1;
+  ASSERT_EQ(SalvarDatos(), 1);
+  EXPECT_EQ(LeerArchivoPrueba(Ruta("centro.dat")), datos);  // the data set's file is not written
+  ASSERT_EQ(LeerArchivoDatos(Ruta("centro.V03")), 1);
+  EXPECT_STREQ(NomAsigs[0].ABREV, "EDITADO");
+  EXPECT_TRUE(fs::exists(Ruta("centro.CFG")));
   EXPECT_EQ(SalvarEstadoActual(), 1);
-  EXPECT_TRUE(fs::exists(Ruta("centro.V02")));
+  EXPECT_TRUE(fs::exists(Ruta("centro.V04")));
 
   EXPECT_EQ(RecuperarEstado(5), 0);  // missing: nothing happens
-  EXPECT_STREQ(NomAsigs[0].ABREV, "ORIGINAL");
+  EXPECT_EQ(ArchivoActual, Ruta("centro.V03"));
 }
 
 TEST_F(EstadosTest, BorrarUnoYTodos) {

@@ -123,6 +123,35 @@ TEST_F(Eventos, LineaNuevaBajoUnaEntidadTomaSuAbreviatura) {
   EXPECT_FALSE(t.ControlesDeshabilitados());
 }
 
+// A line added under a teacher, group, room or connection takes the number after the highest
+// one shown, not the number kept from the current row: that one is the number of a line in
+// sight, and the view would show two lines of the entity with one number.
+TEST_F(Eventos, LineaNuevaBajoUnaEntidadNoRepiteUnNumeroALaVista) {
+  Tabla& t = DataMod->TablaAsigEstruct;
+  t.Abrir();
+  DataMod->CargandoTablas = 1;
+  for (int n = 1; n <= 3; ++n) {
+    t.Anadir();
+    t.Campo("ID").PonerEntero(n - 1);
+    t.Campo("N").PonerEntero(n);
+    t.Campo("ASIG").PonerTexto("MAT");
+    t.Grabar();
+    LineasAsig[n - 1].Numero = n - 1;
+  }
+  DataMod->CargandoTablas = 0;
+  t.Tag = 2;
+  t.Primero();
+  t.Siguiente();
+  DataMod->NumeroSiguiente = t.Campo("N").Entero();  // kept by the grid from its current row
+  ASSERT_EQ(DataMod->NumeroSiguiente, 2);
+  ASSERT_TRUE(t.Anadir());
+  EXPECT_EQ(t.Campo("N").Entero(), 4);
+  t.Grabar();
+  std::vector<int32_t> numeros;
+  for (t.Primero(); !t.Eof(); t.Siguiente()) numeros.push_back(t.Campo("N").Entero());
+  EXPECT_EQ(numeros, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
 TEST_F(Eventos, ProfesorUsadoSoloPorUnaReasignacionPreguntaYAlBorrarloSeDescoloca) {
   Entidad(DataMod->TablaProf, Profesores, NumProfesores, 0, "ANA");
   Entidad(DataMod->TablaProf, Profesores, NumProfesores, 1, "LUIS");

@@ -78,14 +78,20 @@ TEST_F(Autoguardado, ARunningGenerationSkipsTheBackupAndTheIntervalStartsAgain) 
   EXPECT_TRUE(AutoGuardar(reloj_, false, 1122));
 }
 
-// A backup runs unattended: whatever its name, it never waits on a question.
-TEST_F(Autoguardado, AnAnonymousBackupNameIsWrittenWithoutAQuestion) {
+// A backup named "ANONIMO" asks first, as every write of that name does: No skips that
+// backup (the interval starts again), Yes writes it.
+TEST_F(Autoguardado, AnAnonymousBackupNameAsksFirst) {
   NombreRespaldo = "ANONIMO";
-  EXPECT_TRUE(AutoGuardar(reloj_, false, 1061));
+  EncolarBoton(BotonNo);
+  EXPECT_FALSE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_FALSE(std::filesystem::exists(carpeta_.ruta() / "ANONIMO.DAT"));
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto,
+            "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. \xBFSalvar?");
+  EXPECT_EQ(reloj_.UltimaCopia, 1061);
+  EncolarBoton(BotonSi);
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1122));
   EXPECT_TRUE(std::filesystem::exists(carpeta_.ruta() / "ANONIMO.DAT"));
-  EXPECT_TRUE(PeticionesHechas().empty());
-  EXPECT_EQ(EscribirRespaldo(), 1);
-  EXPECT_TRUE(PeticionesHechas().empty());
 }
 
 // Even when the open data set is the backup file itself, an autosave is only a copy.

@@ -81,11 +81,14 @@ TEST_F(SolucionesAntiguasTest, SinArchivoDeTextosYRechazos) {
   ASSERT_EQ(AbrirSolucion(Escribir("viejo.R02", a)), 1);
   EXPECT_EQ(TextosLibres[0].Casilla, -1);
 
+  // Both refusals with the stop icon.
   EXPECT_FALSE(NombreSolucionValido(carpeta.str() + "/otro.R01"));
   EXPECT_EQ(PeticionesHechas().back().texto,
             "El nombre del fichero 'soluci\xF3n', debe ser el mismo que el del fichero 'datos'.");
+  EXPECT_EQ(PeticionesHechas().back().icono, IconoDialogo::Error);
   EXPECT_FALSE(NombreSolucionValido(carpeta.str() + "/viejo.T01"));
   EXPECT_EQ(PeticionesHechas().back().texto, "La primera letra de la extensi\xF3n debe ser 'R'");
+  EXPECT_EQ(PeticionesHechas().back().icono, IconoDialogo::Error);
   EXPECT_TRUE(NombreSolucionValido(carpeta.str() + "/VIEJO.r07"));
 
   // Too old a letter, or cut short: refused, the sessions as they were.
@@ -104,8 +107,8 @@ namespace {
 bool ventanasCerradas = false;
 void CerrarVentanasPrueba() { ventanasCerradas = true; }
 
-// "Nueva solución" asks the program's one save question: a failed save stops the command
-// before the solution is thrown away; "No" goes on to the question that confirms it.
+// "Nueva solución" asks the program's save question with Yes and No only: a failed save stops
+// the command before the solution is thrown away; "No" goes on to the question that confirms it.
 TEST_F(SolucionesAntiguasTest, NuevaSolucionNoSigueTrasUnGuardadoFallido) {
   Sesiones[0].Linea = 0;
   Sesiones[0].Posicion = 4;
@@ -120,7 +123,7 @@ TEST_F(SolucionesAntiguasTest, NuevaSolucionNoSigueTrasUnGuardadoFallido) {
   EXPECT_EQ(Sesiones[0].Posicion, 4);
   EXPECT_EQ(SolucionModificada, 1);
   ASSERT_FALSE(PeticionesHechas().empty());
-  EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo | BotonCancelar);
+  EXPECT_EQ(PeticionesHechas()[0].botones, BotonSi | BotonNo);
   for (const PeticionDialogo& p : PeticionesHechas()) EXPECT_EQ(p.texto.find("ser\xE1 eliminada"), std::string::npos);
 
   LimpiarDialogos();

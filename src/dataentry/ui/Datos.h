@@ -397,7 +397,6 @@ class TMarcoDatos : public QWidget {
   // Hides the side windows docked for the pages, but `salvo`.
   void OcultarLaterales(QWidget* salvo);
   void AcoplarLateral(QWidget* ventana);
-  void AjustarAnchoLateral(QWidget* ventana);
   QWidget* NuevaPagina(const char* nombre, const char* texto);
   RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
   void PonerColumnas();

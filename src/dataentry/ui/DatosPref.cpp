@@ -55,7 +55,8 @@ void TMarcoDatos::OcultarLaterales(QWidget* salvo) {
     if (w && w != salvo) w->hide();
 }
 
-// Docked in the main window's side panel, filling it, the panel as wide as the window asks.
+// Docked in the main window's side panel, filling it: the window takes the panel's width,
+// which the main window keeps whatever page is shown.
 void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
   OcultarLaterales(ventana);
   if (MainForm) {
@@ -64,16 +65,6 @@ void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
     if (panel->layout() && panel->layout()->indexOf(ventana) < 0) panel->layout()->addWidget(ventana);
   }
   ventana->show();
-  AjustarAnchoLateral(ventana);
-}
-
-void TMarcoDatos::AjustarAnchoLateral(QWidget* ventana) {
-  if (!MainForm || !ventana || ventana->isHidden()) return;
-  // The panel's frame around the window counts too.
-  QFrame* panel = MainForm->PanelInfo;
-  const QMargins margenes = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
-  const int ancho = ventana->sizeHint().width() + 2 * panel->frameWidth() + margenes.left() + margenes.right();
-  if (MainForm->AnchoPanelInfoActual() < ancho) MainForm->PonerAnchoPanelInfo(ancho);
 }
 
 void TMarcoDatos::MostrarVentanaPref() {
@@ -127,7 +118,6 @@ void TMarcoDatos::MostrarVentanaDistriConex() {
   for (QWidget* w : std::initializer_list<QWidget*>{v->BOtra, v->BOtra2, v->CBFijarConex}) w->setVisible(flexible);
   v->MuestraDeFila();
   v->MostrarConexion(static_cast<int32_t>(n));
-  AjustarAnchoLateral(v);
 }
 
 void TMarcoDatos::ActualizarVentanaPref() {
@@ -135,7 +125,6 @@ void TMarcoDatos::ActualizarVentanaPref() {
   if (!FormPref || FormPref->isHidden()) return;
   CargarDatosPref();
   FormPref->CargarRejillasPref();
-  AjustarAnchoLateral(FormPref);
 }
 
 // The preference window loaded with what the current row designates: a teacher, group or
@@ -278,10 +267,7 @@ void TMarcoDatos::DBGridAsigEstructEnter() {
 // change keeps the line too.
 void TMarcoDatos::DBGridAsigEstructExit() {
   CargarDatosPref();
-  if (FormPref) {
-    FormPref->CargarRejillasPref();
-    AjustarAnchoLateral(FormPref);
-  }
+  if (FormPref) FormPref->CargarRejillasPref();
   if (RejillaEdicion) RejillaEdicion->PonerColumnaActual("EDIFICIO");
   LineasConFoco = 0;
   if (!RejillaEdicion) return;

@@ -107,25 +107,12 @@ void TFormCambioIdioma2::LlenarSecciones() {
   ComboBoxSecciones->setEditText(QString());
 }
 
-namespace {
-
-// The name a language is offered under: for the two languages the program ships, a word of
-// the language file; any other file by its name as found. The item's data is that name.
-QString NombreIdioma(const std::string& archivo) {
-  if (archivo == "castellano") return DesdeCp1252(Traduce("SIdiomaCastellano", "Castellano"));
-  if (archivo == "ingles") return DesdeCp1252(Traduce("SIdiomaIngles", "Ingl\xE9s"));
-  return DesdeCp1252(archivo);
-}
-
-}  // namespace
-
 void TFormCambioIdioma2::FormCreate() {
   LlenarSecciones();
   QSignalBlocker bloqueo(ComboBoxIdiomas);
-  for (const std::string& idioma : IdiomasDisponibles(DirPrograma))
-    ComboBoxIdiomas->addItem(NombreIdioma(idioma), DesdeCp1252(idioma));
+  for (const std::string& idioma : IdiomasDisponibles(DirPrograma)) ComboBoxIdiomas->addItem(DesdeCp1252(idioma));
   labIdioma->setText(DesdeCp1252(Idioma));
-  ComboBoxIdiomas->setCurrentIndex(ComboBoxIdiomas->findData(DesdeCp1252(Idioma), Qt::UserRole, Qt::MatchFixedString));
+  ComboBoxIdiomas->setCurrentIndex(ComboBoxIdiomas->findText(DesdeCp1252(Idioma), Qt::MatchFixedString));
 }
 
 void TFormCambioIdioma2::VaciarEditor() { ValueListEditor1->setRowCount(0); }
@@ -148,7 +135,7 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange() {
   GuardarTextosIdioma();  // pending edits go into the file of the language being left
   CerrarArchivoIdioma();
   VaciarEditor();
-  Idioma = Recortar(ACp1252(ComboBoxIdiomas->currentData().toString()), LARGO_IDIOMA - 1);
+  Idioma = Recortar(ACp1252(ComboBoxIdiomas->currentText()), LARGO_IDIOMA - 1);
   labIdioma->setText(DesdeCp1252(Idioma));
   AbrirArchivoIdioma();
   InstalarTraduccionQt(CodigoIdioma(Idioma));  // the standard buttons in the same language

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -44,6 +45,7 @@
 #include "model/Busquedas.h"
 #include "model/Globales.h"
 #include "model/Palabras.h"
+#include "model/Pruebas.h"
 #include "platform/Rutas.h"
 #include "printing/Informes.h"
 #include "printing/ui/Listas.h"
@@ -186,10 +188,20 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   setObjectName("MainForm");
   setProperty("textoVariable", true);  // the caption names the data set (PonerTitulo)
   setWindowTitle("Vantorel");
+  // Maximised from its creation: the settings read as it is created check the panel sizes
+  // against the window's own size.
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) setGeometry(pantalla->availableGeometry());
   ConstruirMenus();
   ConstruirBarra();
   ConstruirPaneles();
   PonerMenu(MenuInicio);
+  InstalarEnlaceVentanaConfiguracion({[this] { TomarConfiguracion(); }, [this] { Sincro = CBSincro->isChecked() ? 1 : 0; }});
+  InstalarProgreso([this](int porcentaje) {
+    OvcMeter1->setValue(porcentaje);
+    OvcMeter1->repaint();
+  });
+  // The full data check lays the panels out for its error list, whoever runs it.
+  InstalarAjusteDePaneles([this] { AjustarPaneles(); });
   // Long work elsewhere reaches the status line, the cursor and the event loop through these.
   InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
                  [this](bool espera) { PonerCursorEspera(espera); });
@@ -224,6 +236,9 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 TMainForm::~TMainForm() {
   FormDestroy();
   InstalarEstado(nullptr, nullptr);
+  InstalarProgreso(nullptr);
+  InstalarEnlaceVentanaConfiguracion({});
+  InstalarAjusteDePaneles(nullptr);
   InstalarMostradorDescripcion(nullptr);
   InstalarBombeo(nullptr);
   PonerCursorEspera(false);
@@ -240,11 +255,9 @@ void TMainForm::FormCreate() {
   DirPrograma = ACp1252(QDir::currentPath());
   VaciarFuentesCeldas();
   LeerConfiguracion(CONFIG_PROGRAMA);
-  CBSincro->setChecked(Sincro != 0);
   AbrirArchivoIdioma();  // an empty language becomes the Spanish one
   InstalarTraduccionQt(CodigoIdioma(Idioma));  // the standard buttons in the same language
-  // The panels stay collapsed until a data set opens; the sizes read stay in the settings and
-  // are checked against the window when it is shown at its real size (MostrarMarcoDatos).
+  // The panels stay collapsed until a data set opens; the sizes read stay in the settings.
   PonerAltoPanelSol(5);
   PonerAnchoPanelInfo(5);
   ActualizarMenusHistoria();
@@ -270,7 +283,6 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
   if (relojInactivo_) relojInactivo_->stop();
   RelojRespaldo.reset();
-  Sincro = CBSincro->isChecked() ? 1 : 0;
   SalvarConfiguracion(CONFIG_PROGRAMA);  // while the model and the cell layouts still exist
   VaciarFuentesCeldas();
   LiberarModelo();
@@ -517,6 +529,9 @@ void TMainForm::ConstruirPaneles() {
   PanelSol = NuevoPanel(SplitHor, "PanelSol");
   PanelInfo = NuevoPanel(SplitVert, "PanelInfo");
   for (QFrame* p : {PanelDat, PanelSol, PanelInfo}) hospedador(p);
+  // The panels keep the sizes they are given, whatever window they host: a hosted window
+  // narrower than its pages has them cut, as the data-entry window does itself.
+  for (QFrame* p : {PanelSol, PanelInfo}) p->setMinimumWidth(1);
   SplitHor->addWidget(PanelDat);
   SplitHor->addWidget(PanelSol);
   SplitHor->setStretchFactor(0, 1);
@@ -613,7 +628,18 @@ void TMainForm::PonerAltoPanelSol(int alto) {
 
 int TMainForm::AnchoPanelInfoActual() const { return SplitVert->sizes().value(1); }
 
+// What a settings file read gives the window: the "Sincro" box, the reorganisation mark and
+// the two panels, their sizes checked against the window.
+void TMainForm::TomarConfiguracion() {
+  CBSincro->setChecked(Sincro != 0);
+  Item("MReorganizarAutomat")->setChecked(ReorganizacionAutomatica != 0);
+  AjustarPanelesConfiguracion(width(), height());
+  PonerAnchoPanelInfo(AnchoPanelInfo);
+  PonerAltoPanelSol(AltoPanelSol);
+}
+
 void TMainForm::PonerAnchoPanelInfo(int ancho) {
+  ancho = std::max(ancho, 0);  // a window narrower than the first layout's 500 pixels
   int total = std::max(SplitVert->width() - SplitVert->handleWidth(), ancho + 1);
   SplitVert->setSizes({total - ancho, ancho});
   PanelInfo->update();
@@ -677,8 +703,9 @@ void TMainForm::PonerTitulo() {
   setWindowTitle(Texto("Vantorel  " + Minusculas(UnidadArchivo + DirArchivo + NombreArchivo)));
 }
 
+// No backup while the run dialog exists, also while it waits in a pause between sessions.
 void TMainForm::AplicacionInactiva() {
-  if (RelojRespaldo && !bombeando_) AutoGuardar(*RelojRespaldo);
+  if (RelojRespaldo && !bombeando_) AutoGuardar(*RelojRespaldo, FormGenerar != nullptr);
 }
 
 void TMainForm::VaciarErrores() { VaciarTablaErrores(); }
@@ -696,7 +723,6 @@ void TMainForm::MostrarMarcoDatos(int fuente) {
   }
   PanelSBGuardar->show();
   PonerMenu(MenuDatos);
-  AjustarPanelesConfiguracion(width(), height());
   int32_t errores = HayErrores;
   if (fuente == 0) AsignaClav();
   Tag = fuente;

@@ -107,6 +107,8 @@ class TMainForm : public QMainWindow {
   void PonerAltoPanelSol(int alto);
   int AnchoPanelInfoActual() const;
   void PonerAnchoPanelInfo(int ancho);
+  // What a settings file read gives the window: "Sincro", the reorganisation mark, the panels.
+  void TomarConfiguracion();
 
   // Splitters and the grid font.
   void SplitHorMoved();

@@ -118,10 +118,8 @@ TFormInfoSesion::TFormInfoSesion(QWidget* owner) : QWidget(owner) {
   FormInfoSesion = this;
   Construir();
   if (MainForm && owner == MainForm) {
-    // Docked in the side panel, without a border.
+    // Docked in the side panel, without a border, as wide as the panel.
     MainForm->PanelInfo->layout()->addWidget(this);
-    if (MainForm->AnchoPanelInfoActual() < sizeHint().width())
-      MainForm->PonerAnchoPanelInfo(sizeHint().width());
   }
 }
 

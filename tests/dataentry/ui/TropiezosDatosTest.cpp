@@ -84,15 +84,15 @@ TEST_F(TropiezosDatos, TrasGrabarUnaLineaDelGrupoSeEntraEnMaxAlumnosSinAviso) {
   EXPECT_EQ(Grupos[Registro(Grupos, NumGrupos, Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text())].MAXALUM, 35);
 }
 
-// "Salvar horario" says so in the status line; then "Salir": nothing changed since the save,
-// so nothing is asked; a field changed after it is asked about.
+// "Salvar horario" leaves the status line empty once written; then "Salir": nothing changed
+// since the save, so nothing is asked; a field changed after it is asked about.
 TEST_F(TropiezosDatos, UnHorarioRecienSalvadoSaleSinPreguntar) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   for (QWidget* p : {Control(v, "TabGrupos"), Control(v, "TabAsig"), Control(v, "TabNomAsg")}) Pagina(p);
   MainForm->Item("MSalvarDatos")->trigger();
   EXPECT_EQ(ModificacionDatos, 0);
-  EXPECT_EQ(Control<QLabel>(MainForm, "PanelEstado")->text(), "Horario salvado: " + DesdeCp1252(Ruta()));
+  EXPECT_EQ(Control<QLabel>(MainForm, "PanelEstado")->text(), "");
 
   // A change is still asked about (cancelled: the program stays).
   EditorCampo* maxAlum = Control<EditorCampo>(v, "wwDBEditMaxAGrup");

@@ -36,6 +36,7 @@
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Configuracion.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/ProgramaPrueba.h"
 #include "support/Controles.h"
@@ -51,6 +52,10 @@ class VentanaDatos : public ProgramaPrueba {
     // The same run every time.
     InstalarFuenteAzar([azar = std::make_shared<std::mt19937>(1u)] { return static_cast<int32_t>((*azar)() >> 1); });
     CrearFormularios();
+    // The panels as an earlier session left them in the program settings: the side panel as
+    // wide as the preference window, the timetables half the window.
+    AnchoPanelInfo = 520;
+    AltoPanelSol = AlturaSolGuardada = 450;
     MainForm->resize(1280, 900);
     MainForm->show();
   }

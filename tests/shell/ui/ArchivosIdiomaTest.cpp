@@ -264,6 +264,31 @@ std::string Marcadores(const std::string& texto) {
   return r;
 }
 
+// The lines of a language file without the repeats of a key in its section (the first one,
+// the one read, stays where it is), and the repeats found.
+std::string SinClavesRepetidas(const std::string& texto, std::vector<std::string>& repetidas) {
+  std::string r, seccion;
+  std::set<std::string> vistas;
+  std::istringstream lineas(texto);
+  for (std::string linea; std::getline(lineas, linea);) {
+    std::string limpia = linea;
+    if (!limpia.empty() && limpia.back() == '\r') limpia.pop_back();
+    const size_t igual = limpia.find('=');
+    if (!limpia.empty() && limpia[0] == '[') {
+      seccion = MayusculasCp1252(limpia);
+    } else if (igual != std::string::npos && limpia[0] != ';') {
+      const std::string clave = limpia.substr(0, igual);
+      if (!vistas.insert(seccion + "\n" + MayusculasCp1252(clave)).second) {
+        repetidas.push_back(seccion + " " + clave);
+        continue;
+      }
+    }
+    r += linea + "\n";
+  }
+  if (!texto.empty() && texto.back() != '\n' && !r.empty()) r.pop_back();
+  return r;
+}
+
 std::string Leer(const fs::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   std::stringstream ss;
@@ -287,6 +312,10 @@ TEST_F(ArchivosIdioma, TheSpanishFileHoldsEveryKeyWithItsBuiltInText) {
   ASSERT_GT(esperadas.size(), 200u);  // the sources and the windows were found
   const fs::path ruta = datos_ / "Castellano.IDI";
   if (std::getenv("VANTOREL_ESCRIBIR_IDIOMA")) {
+    // A key two merged branches both added is kept once: the line read.
+    std::vector<std::string> repetidas;
+    const std::string unico = SinClavesRepetidas(Leer(ruta), repetidas);
+    std::ofstream(ruta, std::ios::binary) << unico;
     TIniFile archivo(ruta.string());
     for (const Entrada& e : esperadas)
       if (archivo.ReadString(e.seccion, e.clave, "\x01") != e.valor) archivo.WriteString(e.seccion, e.clave, e.valor);
@@ -310,6 +339,12 @@ TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252
     EXPECT_EQ(idi, Leer(datos_ / (std::string(idioma) + ".INI"))) << idioma;
     // Windows-1252: the accented letters are single bytes, never UTF-8 sequences.
     EXPECT_EQ(idi.find("\xC3\xB3"), std::string::npos) << idioma;
+  }
+  // One line per key: a repeated one would be shown twice in the language editor.
+  for (const char* idioma : {"Castellano", "Ingles"}) {
+    std::vector<std::string> repetidas;
+    SinClavesRepetidas(Leer(datos_ / (std::string(idioma) + ".IDI")), repetidas);
+    EXPECT_EQ(repetidas, std::vector<std::string>{}) << idioma;
   }
   // The English file names a section for the main window and the messages.
   TIniFile ingles((datos_ / "Ingles.IDI").string());

@@ -12,7 +12,7 @@
 inline void CambiarIdioma(const char* idioma) {
   InstalarEjecutorModal([idioma](QDialog& d) {
     if (auto* combo = d.findChild<QComboBox*>("ComboBoxIdiomas")) {
-      combo->setCurrentIndex(combo->findData(idioma));
+      combo->setCurrentIndex(combo->findText(idioma));
       static_cast<TFormCambioIdioma2&>(d).ComboBoxIdiomasChange();
       d.findChild<QPushButton*>("BSalir")->click();
     }

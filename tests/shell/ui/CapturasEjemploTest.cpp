@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <cstdlib>
+#include <QToolButton>
 #include <filesystem>
 #include <string>
 
@@ -98,6 +99,8 @@ class CapturasEjemplo : public ProgramaPrueba {
 TEST_F(CapturasEjemplo, AbiertoGeneradoEImpresoEnUnaPantallaDe1366x768) {
   MainForm->AbrirDatos(carpeta_.str() + "/Ejemplo.DAT", false);
   ASSERT_NE(MarcoSoluc, nullptr);
+  // A first run keeps the panels of the first-run settings (5 pixels): "Ver Datos y Solución".
+  QTest::mouseClick(MainForm->findChild<QToolButton*>("SBLayout1"), Qt::LeftButton);
   const QList<int> alto = MainForm->SplitHor->sizes();
   EXPECT_GE(alto.value(1), 300) << "the timetable pane shows a whole day";
   Capturar(MainForm, "ejemplo_abierto");

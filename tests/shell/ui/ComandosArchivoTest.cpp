@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,10 +18,12 @@
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Configuracion.h"
 #include "shell/Recientes.h"
 #include "shell/Respaldo.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/ProgramaPrueba.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -107,8 +110,10 @@ TEST_F(ComandosArchivo, EstadosSeGuardanListanYRecuperan) {
   });
   MainForm->Item("MRecuperarEstadosAnteriores")->trigger();
   EXPECT_EQ(NumDias, 6);
-  EXPECT_EQ(ArchivoActual, Ruta("centro.dat"));
-  EXPECT_EQ(ModificacionDatos, 1);
+  // The state is the current file now: its base name is the data set's, so is the caption.
+  EXPECT_EQ(ArchivoActual, Ruta("centro.V01"));
+  EXPECT_EQ(ModificacionDatos, 0);
+  EXPECT_EQ(MainForm->windowTitle().toStdString(), "Vantorel  " + Minusculas(Ruta("centro")));
   EXPECT_NE(MarcoDatos, nullptr);
 
   InstalarEjecutorModal([](QDialog& d) {
@@ -119,4 +124,32 @@ TEST_F(ComandosArchivo, EstadosSeGuardanListanYRecuperan) {
   MainForm->Item("MRecuperarEstadosAnteriores")->trigger();
   EXPECT_FALSE(std::filesystem::exists(Ruta("centro.V01")));
   EXPECT_TRUE(std::filesystem::exists(Ruta("centro.dat")));
+}
+
+// "Sincro" and "Reorganizar automáticamente" follow the settings file of the data set opened,
+// and a data set's settings file keeps the box as it stands when it is written.
+TEST_F(ComandosArchivo, SincroYReorganizacionVienenDelCfgDelConjunto) {
+  QCheckBox* sincro = MainForm->CBSincro;
+  QAction* reorganizar = MainForm->Item("MReorganizarAutomat");
+  ASSERT_TRUE(sincro->isChecked());  // centro.CFG was written with both on
+  ASSERT_TRUE(reorganizar->isChecked());
+  sincro->click();
+  reorganizar->trigger();
+  ArchivoActual = Ruta("otro.dat");
+  PartirArchivoActual();
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  const std::string cfg = LeerArchivoPrueba(Ruta("otro.CFG"));
+  ASSERT_EQ(cfg.size(), static_cast<size_t>(TAM_CONFIG_DATOS));
+  EXPECT_EQ(cfg[21984], 0);  // Sincro, taken from the box
+  EXPECT_EQ(cfg[21962], 0);  // ReorganizacionAutomatica
+
+  for (auto [archivo, marcados] : {std::pair{"centro.dat", true}, {"otro.dat", false}, {"centro.dat", true}}) {
+    SCOPED_TRACE(archivo);
+    Elegir(Ruta(archivo));
+    MainForm->Item("MAbrirDatos")->trigger();
+    ASSERT_EQ(ArchivoActual, Ruta(archivo));
+    EXPECT_EQ(sincro->isChecked(), marcados);
+    EXPECT_EQ(reorganizar->isChecked(), marcados);
+    EXPECT_EQ(ReorganizacionAutomatica, marcados ? 1 : 0);
+  }
 }

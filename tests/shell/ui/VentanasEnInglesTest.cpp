@@ -265,6 +265,8 @@ TEST_F(VentanasEnIngles, NoTextOfAnyWindowIsLeftInSpanish) {
     auto it = castellano.find(donde);
     if (it == castellano.end() || ComoSeLee(it->second) != leido || !TieneLetras(leido)) continue;
     // The school's names, and the data set's path in the titles and the recent files.
+    // The language list offers the language files by their names, alike in any language.
+    if (donde.find("ComboBoxIdiomas:choice") != std::string::npos) continue;
     // A paper by its name and size ("Folio 220 × 320") is named alike in any language.
     if (leido.contains(QString::fromUtf8(" × "))) continue;
     // An abbreviation followed by a number ("S 1": Saturday's first hour) stays allowed.

@@ -53,6 +53,7 @@ class EjemploEnVentana : public ProgramaPrueba {
   void AbrirEjemplo() {
     MainForm->AbrirDatos(ejemplo_, false);
     MainForm->PonerAltoPanelSol(640);  // the timetables get most of the window
+    MainForm->PonerAnchoPanelInfo(320);  // the side windows their room (a first run keeps 5 pixels)
     LimpiarDialogos();
   }
 
