@@ -224,10 +224,17 @@ std::vector<Entrada> TextosDeLasVentanas() {
   return r;
 }
 
-// What the Spanish file must hold: the first text given for each key of each section.
-// A line break of a text is written into the file as a backslash and an 'n', which the
-// translation turns back into a line break.
-std::vector<Entrada> Esperadas() {
+// What the Spanish file must hold: the text given for each key of each section, and the
+// keys it must not hold: those given different built-in texts in different places (the
+// data window's "SCon" is "C", the session editor's "Con"), so that each place keeps its
+// own text in Spanish instead of the first one found. A line break of a text is written
+// into the file as a backslash and an 'n', which the translation turns back into a line
+// break.
+struct Claves {
+  std::vector<Entrada> esperadas, conTextosDistintos;
+};
+
+Claves Esperadas() {
   std::vector<Entrada> todas = ClavesDeLasFuentes();
   int n = 0;
   const ClavePalabra* palabras = ClavesPalabras(n);
@@ -238,18 +245,22 @@ std::vector<Entrada> Esperadas() {
     todas.push_back(e);
     controles.insert(e.clave);
   }
-  std::vector<Entrada> r;
-  std::map<std::string, bool> vistas;
+  std::vector<Entrada> unicas;
+  std::map<std::string, std::set<std::string>> textos;
   for (Entrada e : todas) {
     if (e.clave.empty() || (e.deAyudante && controles.count(e.clave))) continue;
     e.valor = std::regex_replace(e.valor, std::regex("\r?\n"), "\\n");
-    std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
-    if (vistas[id]) continue;
-    vistas[id] = true;
     // The file keeps values without their surrounding blanks.
     size_t a = e.valor.find_first_not_of(' '), b = e.valor.find_last_not_of(' ');
     e.valor = a == std::string::npos ? "" : e.valor.substr(a, b - a + 1);
-    r.push_back(e);
+    std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
+    if (textos[id].empty()) unicas.push_back(e);
+    textos[id].insert(e.valor);
+  }
+  Claves r;
+  for (const Entrada& e : unicas) {
+    std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
+    (textos[id].size() > 1 ? r.conTextosDistintos : r.esperadas).push_back(e);
   }
   return r;
 }
@@ -308,8 +319,8 @@ class ArchivosIdioma : public ProgramaPrueba {
 };
 
 TEST_F(ArchivosIdioma, TheSpanishFileHoldsEveryKeyWithItsBuiltInText) {
-  std::vector<Entrada> esperadas = Esperadas();
-  ASSERT_GT(esperadas.size(), 200u);  // the sources and the windows were found
+  Claves claves = Esperadas();
+  ASSERT_GT(claves.esperadas.size(), 200u);  // the sources and the windows were found
   const fs::path ruta = datos_ / "Castellano.IDI";
   if (std::getenv("VANTOREL_ESCRIBIR_IDIOMA")) {
     // A key two merged branches both added is kept once: the line read.
@@ -317,17 +328,22 @@ TEST_F(ArchivosIdioma, TheSpanishFileHoldsEveryKeyWithItsBuiltInText) {
     const std::string unico = SinClavesRepetidas(Leer(ruta), repetidas);
     std::ofstream(ruta, std::ios::binary) << unico;
     TIniFile archivo(ruta.string());
-    for (const Entrada& e : esperadas)
+    for (const Entrada& e : claves.esperadas)
       if (archivo.ReadString(e.seccion, e.clave, "\x01") != e.valor) archivo.WriteString(e.seccion, e.clave, e.valor);
+    for (const Entrada& e : claves.conTextosDistintos)
+      if (archivo.ValueExists(e.seccion, e.clave)) archivo.DeleteKey(e.seccion, e.clave);
     fs::copy_file(ruta, datos_ / "Castellano.INI", fs::copy_options::overwrite_existing);
   }
   TIniFile archivo(ruta.string());
   std::vector<std::string> faltan;
-  for (const Entrada& e : esperadas)
+  for (const Entrada& e : claves.esperadas)
     if (archivo.ReadString(e.seccion, e.clave, "\x01") != e.valor)
       faltan.push_back("[" + e.seccion + "] " + e.clave + "=" + e.valor);
+  for (const Entrada& e : claves.conTextosDistintos)
+    if (archivo.ValueExists(e.seccion, e.clave))
+      faltan.push_back("[" + e.seccion + "] " + e.clave + " must not be there: its built-in texts differ");
   EXPECT_TRUE(faltan.empty()) << faltan.size() << " keys missing or changed in data/Castellano.IDI, the first: "
-                              << faltan.front()
+                              << (faltan.empty() ? "" : faltan.front())
                               << "\nRegenerate it: VANTOREL_ESCRIBIR_IDIOMA=1 build-test/tests/gui_tests "
                                  "--gtest_filter='ArchivosIdioma.*'";
 }
