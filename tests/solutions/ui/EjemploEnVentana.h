@@ -19,6 +19,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "shell/ConfCelda.h"
+#include "shell/Configuracion.h"
 #include "shell/ui/Main.h"
 #include "solutions/ui/soluc.h"
 #include "shell/ui/ProgramaPrueba.h"
@@ -52,8 +53,13 @@ class EjemploEnVentana : public ProgramaPrueba {
   // Opens (again) the copy of the example school.
   void AbrirEjemplo() {
     MainForm->AbrirDatos(ejemplo_, false);
-    MainForm->PonerAltoPanelSol(640);  // the timetables get most of the window
-    MainForm->PonerAnchoPanelInfo(320);  // the side windows their room (a first run keeps 5 pixels)
+    // The sizes a user who dragged the splitters keeps (a first run keeps 5 pixels): the
+    // timetables get most of the window, the side windows their room. Kept in the globals
+    // too, so that the panels' adjustment after a check returns to them.
+    AltoPanelSol = AlturaSolGuardada = 640;
+    AnchoPanelInfo = 320;
+    MainForm->PonerAltoPanelSol(AltoPanelSol);
+    MainForm->PonerAnchoPanelInfo(AnchoPanelInfo);
     LimpiarDialogos();
   }
 
