@@ -1,5 +1,7 @@
 #include "model/Globales.h"
 
+#include <utility>
+
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
@@ -52,3 +54,17 @@ void AvisoNoDisponible() {
   MensajeDlg(Traduce("SNoDisponible", "Esta orden todav\xED" "a no est\xE1 disponible en esta versi\xF3n del programa."),
              TituloInformacion, IconoDialogo::Informacion);
 }
+
+namespace {
+std::function<void(int)> mostrarMedidor;
+int valorMedidor = 0;
+}  // namespace
+
+void InstalarMedidor(std::function<void(int)> mostrar) { mostrarMedidor = std::move(mostrar); }
+
+void PonerMedidor(int valor) {
+  valorMedidor = valor;
+  if (mostrarMedidor) mostrarMedidor(valor);
+}
+
+int ValorMedidor() { return valorMedidor; }

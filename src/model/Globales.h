@@ -2,6 +2,7 @@
 // Program-wide values the main window, the settings and the data set file set, and every
 // floor from the model up reads.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The current directory when the program started: the folder of every program file.
@@ -46,3 +47,9 @@ void AvisoMemoria(const std::string& etapa);
 
 // A command that this build does not offer yet says so, instead of doing nothing.
 void AvisoNoDisponible();
+
+// The progress meter of the main window's status line (0 to 100), as long model work drives
+// it. The main window installs the real one; without it the value is only remembered.
+void InstalarMedidor(std::function<void(int)> mostrar);
+void PonerMedidor(int valor);
+int ValorMedidor();

@@ -193,6 +193,10 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
   // Long work elsewhere reaches the status line, the cursor and the event loop through these.
   InstalarEstado([this](const std::string& texto) { PonerEstado(Texto(texto)); },
                  [this](bool espera) { PonerCursorEspera(espera); });
+  InstalarMedidor([this](int valor) {
+    OvcMeter1->setValue(valor);
+    OvcMeter1->repaint();
+  });
   InstalarBombeo([this] {
     // The search pumps at every position it weighs, hundreds of thousands of times a run:
     // the events wait a few milliseconds at most, which Parar and the progress panel never
@@ -224,6 +228,7 @@ TMainForm::TMainForm(QWidget* owner) : QMainWindow(owner) {
 TMainForm::~TMainForm() {
   FormDestroy();
   InstalarEstado(nullptr, nullptr);
+  InstalarMedidor(nullptr);
   InstalarMostradorDescripcion(nullptr);
   InstalarBombeo(nullptr);
   PonerCursorEspera(false);
