@@ -136,6 +136,22 @@ TEST_F(Regeneracion, EstadoYMedidorSiguenLasFases) {
   EXPECT_TRUE(avanza);  // the passes over the saved sessions move it
 }
 
+// A timetable of a single session: the meter has nothing to divide by and shows nothing.
+class RegeneracionUnaSesion : public ColegioPrueba {};
+TEST_F(RegeneracionUnaSesion, NoDivideEntreCero) {
+  Asignatura("MAT");
+  Grupo("1A");
+  Profesor("P1");
+  Aula("A1");
+  Linea("MAT", "1A", "P1", "A1", "1");
+  GenerarSinDialogo("PonerTodas", 0);
+  ASSERT_EQ(UltimaSesion, 0);
+  ASSERT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(Regenerar(), 1);
+  EXPECT_EQ(NoColocadas(), 0);
+  EXPECT_EQ(ValorMedidor(), 0);
+}
+
 // A saved ring whose members come back in another order is carried over member by member:
 // each current session takes the saved member it matched, not the one at its own place.
 TEST(RegeneracionAnillos, CadaMiembroTomaElGuardadoConElQueCoincide) {
