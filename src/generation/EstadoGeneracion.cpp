@@ -155,7 +155,7 @@ void Timer1Timer() {
   VigilarTiempoSesion();
   if (ParadaUsuario == 0 && InstanteFallo != 0 &&
       (RelojTotal.Segundos() / kSegundosDia - InstanteFallo) * kSegundosDia > pausa)
-    ReanudarTrasFallo(REINTENTOS_ANILLO);
+    ReanudarTrasFallo(REINTENTOS_SIN_LIMITE);
 }
 
 void ReanudarTrasFallo(int reintentos) {
@@ -167,7 +167,7 @@ void ReanudarTrasFallo(int reintentos) {
     anilloFallido = SesionGuardada;
     fallosSeguidos = 1;
   }
-  if (fallosSeguidos > reintentos) SesionGuardada = SesionCursor;
+  if (reintentos >= 0 && fallosSeguidos > reintentos) SesionGuardada = SesionCursor;
   InstanteFallo = 0;
   EstadoGeneracion = GEN_PARADA;
   ++ContadoresBusqueda.Reanudaciones;

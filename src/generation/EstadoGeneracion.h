@@ -19,11 +19,11 @@ enum TEstadoGeneracion : int32_t {
 // In SesionCursor: the search was abandoned (a stop, or no memory).
 constexpr int32_t CURSOR_ABORTADO = -111;
 constexpr int MAX_SESIONES_DESPLAZADAS = 205;
-// Automatic restarts a failed ring gets before it is given up. A restart tries the failed
-// ring again, with the candidates in a new random order, which now and then finds it a
-// place; a ring that cannot be placed where the timetable stands would otherwise hold the
-// run at that ring for ever and leave every ring below it unplaced.
+// Restarts a failed ring gets in a run without a dialog (tests, the benchmark) before it is
+// given up: no user is there to press Saltar Sesión. The run dialog's timer restarts at the
+// failed ring every time, until Parar, Saltar Sesión or the time limit per ring.
 constexpr int REINTENTOS_ANILLO = 5;
+constexpr int REINTENTOS_SIN_LIMITE = -1;
 
 // ---- Run state ----
 extern int32_t EstadoGeneracion;
@@ -66,7 +66,7 @@ struct TPanelGeneracion {
   std::string labMemDisp, labTotSes, labActSes, labSinColSes, labCombEncontradas;
   int32_t ResultadoModal = 0;  // 2 after Salir: the dialog closes
   bool Terminada = false;      // TerminarGeneracion ran
-  bool MostrarDatos = false;   // the preparation failed: show the data-entry window
+  bool MostrarDatos = false;   // the checks refused the run: show the data-entry window
   int32_t CuadritosPendientes = 0;  // repaints of the mini-grid asked for
 };
 extern TPanelGeneracion PanelGeneracion;
@@ -112,10 +112,10 @@ void BSigSesClick();
 void BSalirClick();
 // Every second: the time limit per ring and the automatic restart after a failure.
 void Timer1Timer();
-// The automatic restart after a failed ring: the run resumes at that ring. Once the same ring
-// has failed more than `reintentos` restarts in a row it is given up, as Saltar Sesión would
-// give it up: it stays unplaced and the walk goes on below it. The timer restarts with
-// REINTENTOS_ANILLO; a press of Generar is not counted and always tries the ring again.
+// The automatic restart after a failed ring: the run resumes at that ring. With a bound
+// (`reintentos` 0 or more), once the same ring has failed more than `reintentos` restarts in
+// a row it is given up, as Saltar Sesión would give it up: it stays unplaced and the walk
+// goes on below it. The timer restarts with REINTENTOS_SIN_LIMITE: it never gives a ring up.
 void ReanudarTrasFallo(int reintentos);
 // Gives up the ring in hand when it has taken longer than TiempoMaxSesion minutes. The
 // timer checks it; the search checks it before every candidate too, so the limit holds

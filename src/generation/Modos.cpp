@@ -276,22 +276,14 @@ void NuevaGeneracion() {
   LimpiarSesiones(1);
   if (!AsignaClav()) return;
   ClavesPendientes = 0;
-  // A run that cannot start says why: the findings of the checks are listed under the
-  // data; with none listed, or with no session to place, a message says so.
+  // A run the checks refuse closes and shows the data, with their findings listed below.
   if (!Numerar()) {
     PanelGeneracion.ResultadoModal = 2;
     PanelGeneracion.MostrarDatos = true;
-    if (!HayErrores) Aviso("SNadaQueColocar", "No hay sesiones que colocar: revise los datos.", IconoDialogo::Atencion);
     return;
   }
   if (!Apila()) {
     PanelGeneracion.ResultadoModal = 2;
-    return;
-  }
-  if (UltimaSesion < 0) {
-    PanelGeneracion.ResultadoModal = 2;
-    PanelGeneracion.MostrarDatos = true;
-    Aviso("SNadaQueColocar", "No hay sesiones que colocar: revise los datos.", IconoDialogo::Atencion);
     return;
   }
   InvalidarCachesBusqueda();
@@ -414,11 +406,6 @@ void EjecutarMoverEditada(int32_t s) {
   }
   if (Sesiones[s].Posicion == -1) {
     RehusarEditada("SSesEditnoColoc", "La sesi\xF3n editada no est\xE1 colocada");
-    return;
-  }
-  // A fixed session stays where it is, whatever run asks to move it.
-  if (Sesiones[s].Marcas & SES_FIJA) {
-    RehusarEditada("SSesEditFija", "La sesi\xF3n editada est\xE1 fija");
     return;
   }
   MostrarProgreso(s);

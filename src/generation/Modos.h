@@ -26,8 +26,8 @@ void RepasarGeneracion();
 void IniciarModo(const std::string& modo);
 
 // A whole run without a dialog, for tests, the benchmark and batch use: the run is created,
-// Generar pressed, and a ring that fails is retried by the automatic restart up to
-// `reintentos` times before it is given up (ReanudarTrasFallo, as the run dialog's timer does
-// with REINTENTOS_ANILLO, without its pause). Returns when the run ended, was stopped by the
+// Generar pressed, and a ring that fails is retried by the automatic restart (without its
+// pause) up to `reintentos` times before it is given up, where the run dialog would retry it
+// until the user skips it (ReanudarTrasFallo). Returns when the run ended, was stopped by the
 // user or the dialog would have closed.
 void GenerarSinDialogo(const std::string& modo, int reintentos);

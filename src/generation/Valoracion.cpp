@@ -66,13 +66,7 @@ float PuntuarAlternativa(const TAlternativa& a) {
   return p;
 }
 
-// What a placed session lacks to meet the alternation item (level 2): nothing when it meets
-// it or no restriction applies (3), so that a timetable that keeps alternation counts 0 and
-// the deficit never turns negative.
-int DeficitAlternanciaSesion(int32_t s) {
-  const int r = CompruebaAlternancia(&Ses(s), Ses(s).Posicion, 2);
-  return r >= 2 ? 0 : 2 - r;
-}
+int DeficitAlternanciaSesion(int32_t s) { return 2 - CompruebaAlternancia(&Ses(s), Ses(s).Posicion, 2); }
 
 void ValorarHorario(TAlternativa& a, bool soloProfesores) {
   ValorarEntidades(a, Profesores, NumProfesores);
@@ -114,10 +108,9 @@ void RegistrarAlternativa(const TNodoBusqueda* raiz) {
   NumAlternativas = guardadas;
   ListarMovimientos(raiz);
   const TAlternativa& lista = ListaCambios();
-  // A recorded alternative is the same only with the same moves and no more: one that goes on
-  // with further moves leaves another timetable, with other figures.
+  // A recorded alternative whose first moves are exactly these is the same one.
   for (int32_t i = 0; i < NumAlternativas; ++i) {
-    bool igual = Alternativas[i].NumMovimientos == lista.NumMovimientos;
+    bool igual = true;
     for (int32_t k = 0; k < lista.NumMovimientos && igual; ++k) {
       const TMovimiento &a = Alternativas[i].Movimientos[k], &b = lista.Movimientos[k];
       igual = a.Sesion == b.Sesion && a.PosicionNueva == b.PosicionNueva && a.PosicionAnterior == b.PosicionAnterior;

@@ -32,8 +32,9 @@ void IntercambiarAlternativas(int i, int j);
 // Figures of the current timetable into `a` (moves untouched): groups and rooms and the
 // sessions' line grids too, or teachers only.
 void ValorarHorario(TAlternativa& a, bool soloProfesores);
-// A placed session's share of the alternation deficit: 0 met or unrestricted, 1 only level 1
-// met, 2 broken, 3 the line's alternation item broken.
+// A placed session's share of the alternation deficit, 2 less the alternation result at
+// level 2: -1 unrestricted, 0 met, 1 only level 1 met, 2 broken, 3 the line's alternation
+// item broken.
 int DeficitAlternanciaSesion(int32_t s);
 // The weighted score of a valuation, in single precision and the order of its terms.
 float PuntuarAlternativa(const TAlternativa& a);

@@ -147,26 +147,78 @@ void AvisosDeLineas() {
   }
 }
 
+int falloSimulado = 0;
+
 // Per hour of the week (day-major), four counts: usable and prohibited in the first half,
 // usable and prohibited in the second.
 struct Contadores {
   std::unique_ptr<int32_t[]> datos;
   int32_t* v = nullptr;
   bool Reservar() {
-    datos.reset(new (std::nothrow) int32_t[std::max(1, NumDias * HorasDia * 4)]);
+    const int n = std::max(1, NumDias * HorasDia * 4);
+    if (falloSimulado > 0 && --falloSimulado == 0) return false;
+    datos.reset(new (std::nothrow) int32_t[n]);
     v = datos.get();
+    if (v) std::fill(v, v + n, 0);
     return v != nullptr;
   }
-  int32_t Usables1(int d, int k) const { return v[(d * HorasDia + k) * 4 + 0]; }
-  int32_t Prohibidas1(int d, int k) const { return v[(d * HorasDia + k) * 4 + 1]; }
+  static int Indice(int d, int k, int mitad) { return (d * HorasDia + k) * 4 + 2 * mitad; }
+  int32_t Usables(int d, int k, int mitad) const { return v[Indice(d, k, mitad)]; }
+  int32_t Usables1(int d, int k) const { return Usables(d, k, 0); }
+  int32_t Prohibidas1(int d, int k) const { return v[Indice(d, k, 0) + 1]; }
 };
 
-void AvisosDeGrupos(Contadores& cuenta, CuentaPorEntidad& lineas) {
+// The comparison of permitted groups with permitted teachers, hour by hour. A group counts in
+// a half hour when one of its lines may be timetabled there. A teacher counts only where it
+// must teach: where its lines may be timetabled, when its class half hours fill every such
+// half hour. Fewer groups than teachers bound to teach then cannot all be met; counting every
+// teacher who merely may teach would flag every hour of a school with more teachers than
+// groups.
+struct Permitidos {
+  Contadores grupos, profesores;
+};
+
+void ContarGrupoPermitido(const Contadores& cuenta, Contadores& grupos) {
+  for (int d = 0; d < NumDias; ++d)
+    for (int k = 0; k < HorasDia; ++k)
+      for (int mitad = 0; mitad < 2; ++mitad)
+        if (cuenta.Usables(d, k, mitad) > 0) ++grupos.v[Contadores::Indice(d, k, mitad)];
+}
+
+void ContarProfesorObligado(const Contadores& cuenta, int horasClase, Contadores& profesores) {
+  int mitades = 0;
+  for (int d = 0; d < NumDias; ++d)
+    for (int k = 0; k < HorasDia; ++k)
+      for (int mitad = 0; mitad < 2; ++mitad) mitades += cuenta.Usables(d, k, mitad) > 0;
+  if (mitades == 0 || horasClase < mitades) return;
+  for (int d = 0; d < NumDias; ++d)
+    for (int k = 0; k < HorasDia; ++k)
+      for (int mitad = 0; mitad < 2; ++mitad)
+        if (cuenta.Usables(d, k, mitad) > 0) ++profesores.v[Contadores::Indice(d, k, mitad)];
+}
+
+void AvisosDePermitidos(const Permitidos& p) {
+  for (int d = 0; d < NumDias; ++d)
+    for (int k = 0; k < HorasDia; ++k) {
+      bool menos = false;
+      for (int mitad = 0; mitad < 2; ++mitad)
+        menos |= p.grupos.Usables(d, k, mitad) < p.profesores.Usables(d, k, mitad);
+      if (!menos) continue;
+      // Bound to no record, it informs and does not stop the generation.
+      const std::string texto =
+          MensajeFormateado("SNGrupPermit", "N\xBA de grup. permit. menor n\xBA de prof. permit. en %s hora: %2.1f",
+                            {std::string(NombresDias[d]), static_cast<double>(k + 1)});
+      AnadirError(texto.c_str(), TABLA_NINGUNA, -1, -1);
+    }
+}
+
+void AvisosDeGrupos(Contadores& cuenta, CuentaPorEntidad& lineas, Permitidos& permitidos) {
   const Tipo t = Grupo();
   for (int32_t g = 0; g < NumGrupos; ++g) {
     const TEntidad& e = Grupos[g];
     if (e.Numero == NO_USADO) continue;
     lineas.Contar(e.ABREV, "*", "*", 1, cuenta.v);
+    ContarGrupoPermitido(cuenta, permitidos.grupos);
     int permitidas = 0;
     const int32_t r = Fila(t, g);
     for (int d = 0; d < NumDias; ++d)
@@ -186,7 +238,7 @@ void AvisosDeGrupos(Contadores& cuenta, CuentaPorEntidad& lineas) {
 }
 
 void AvisosDeProfesoresYAulas(Contadores& cuenta, CuentaPorEntidad& lineas, const Tipo& t, const char* clave,
-                              const char* porDefecto) {
+                              const char* porDefecto, Contadores* obligados) {
   const bool esProfesor = t.clase == 2;
   for (int32_t i = 0; i < t.cuenta; ++i) {
     const TEntidad& e = t.registros[i];
@@ -194,6 +246,7 @@ void AvisosDeProfesoresYAulas(Contadores& cuenta, CuentaPorEntidad& lineas, cons
     lineas.Contar("*", esProfesor ? e.ABREV : "*", esProfesor ? "*" : e.ABREV, t.clase, cuenta.v);
     if (esProfesor && std::all_of(cuenta.v, cuenta.v + NumDias * HorasDia * 4, [](int32_t c) { return c == 0; }))
       continue;
+    if (obligados) ContarProfesorObligado(cuenta, HorasDe(t, i), *obligados);
     int permitidas = 0;
     for (int d = 0; d < NumDias; ++d)
       for (int k = 0; k < HorasDia; ++k)
@@ -261,19 +314,25 @@ int ComprobarAvisos() {
   if (!NumerarLineasYResolver()) return 0;
   AvisosDeLineas();
 
-  // One array of hour counts serves groups, teachers and rooms in turn. (No hour-by-hour
-  // comparison of permitted groups with permitted teachers is written: in a school with
-  // more teachers than groups it would list every hour of the week and tell nothing.)
+  // The first array of hour counts serves groups, teachers and rooms in turn; the other two
+  // gather the permitted groups and teachers of every hour.
   Contadores cuentas;
-  if (!cuentas.Reservar()) {
-    AvisoMemoria("EN PRUEBAS 1");
-    return 0;
-  }
+  Permitidos permitidos;
+  const std::pair<Contadores*, const char*> arrays[3] = {
+      {&cuentas, "EN PRUEBAS 1"}, {&permitidos.grupos, "EN PRUEBAS 2"}, {&permitidos.profesores, "EN PRUEBAS 3"}};
+  for (auto [array, etapa] : arrays)
+    if (!array->Reservar()) {
+      AvisoMemoria(etapa);
+      return 0;
+    }
   CuentaPorEntidad lineas;
-  AvisosDeGrupos(cuentas, lineas);
+  AvisosDeGrupos(cuentas, lineas, permitidos);
   AvisosDeProfesoresYAulas(cuentas, lineas, Profesor(), "SNHorClaMayorProf",
-                           "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ");
+                           "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ", &permitidos.profesores);
   AvisosDeProfesoresYAulas(cuentas, lineas, Aula(), "SNHorClaMayorAula",
-                           "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ");
+                           "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ", nullptr);
+  AvisosDePermitidos(permitidos);
   return 1;
 }
+
+void SimularFalloAvisos(int n) { falloSimulado = n; }

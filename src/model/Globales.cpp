@@ -1,5 +1,7 @@
 #include "model/Globales.h"
 
+#include <utility>
+
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
@@ -52,3 +54,4 @@ void AvisoNoDisponible() {
   MensajeDlg(Traduce("SNoDisponible", "Esta orden todav\xED" "a no est\xE1 disponible en esta versi\xF3n del programa."),
              TituloInformacion, IconoDialogo::Informacion);
 }
+

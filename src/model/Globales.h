@@ -2,6 +2,7 @@
 // Program-wide values the main window, the settings and the data set file set, and every
 // floor from the model up reads.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The current directory when the program started: the folder of every program file.

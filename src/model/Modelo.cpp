@@ -47,6 +47,7 @@ int32_t LimiteBloque[MAX_BLOQUES] = {0, 12, -1, -1, -1, -1, -1, -1, -1, -1};
 
 uint8_t DatosAbiertos, SolucionEnMemoria, SolucionModificada;
 int32_t SesionCopiada = -1, TextoCopiado = -1, SesionEditada = -1, TextoEditado = -1;
+int32_t SesionAlmacenada = -1;
 
 namespace ocupacion_modelo {
 int32_t* grupos;

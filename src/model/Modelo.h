@@ -105,6 +105,9 @@ extern int32_t LimiteBloque[MAX_BLOQUES];
 // ---- State ----
 extern uint8_t DatosAbiertos, SolucionEnMemoria, SolucionModificada;
 extern int32_t SesionCopiada, TextoCopiado, SesionEditada, TextoEditado;  // -1 none
+// The session a following "Poner" of the solution window puts (-1 none); kept here because a
+// regeneration numbers the sessions anew and forgets it.
+extern int32_t SesionAlmacenada;
 
 // ---- Life cycle ----
 int ReservarModelo();  // 1 when every array is allocated; 0 after releasing what was

@@ -45,13 +45,11 @@ bool MarcaValida(char c, bool esAula) {
 }
 
 
-void ComprobarRegistro(const TipoEntidad& t, int32_t i, const std::unordered_map<std::string, int>& usos,
-                       int& hallazgos) {
+void ComprobarRegistro(const TipoEntidad& t, int32_t i, const std::unordered_map<std::string, int>& usos) {
   TEntidad& e = t.registros[i];
   const int32_t r = FilaMostrada(t.filas[i], t.filaComodin);
   auto hallazgo = [&](const char* clave, const char* porDefecto) {
     AnadirErrorRegistro(MensajeFormateado(clave, porDefecto, {r + 1}), t.tabla, r, -1);
-    ++hallazgos;
   };
   if (!e.ABREV[0]) hallazgo("SErrSinAbrev", "N\xBA %d sin abreviatura");
   if (t.esGrupo) {
@@ -85,10 +83,9 @@ int ComprobarEntidades(const char* nombre, int indice) {
   if (!ids || ids->empty()) return 0;
   NumerarFilas(*ids, t.capacidad, t.filas, std::size(LineaGrup));  // the three arrays are alike
   AnadirCabecera(t.claveCabecera, t.cabecera, t.tabla, " ");
-  // The result tells about this pass only, but the flag is not lowered: a finding of an
-  // earlier check (the data-entry window runs the subject names first) must keep the
-  // solution windows closed.
-  int hallazgos = 0;
+  // The result tells about this pass only. Callers that run several checks add up the
+  // flag after each one.
+  HayErrores = 0;
 
   // Every abbreviation is trimmed before any is compared; one count per abbreviation spares
   // a look-up per record over the whole kind.
@@ -102,7 +99,7 @@ int ComprobarEntidades(const char* nombre, int indice) {
   }
   for (int32_t i = 0; i < n; ++i) {
     if (indice >= 0 && i != indice) continue;
-    if (t.registros[i].Numero != NO_USADO) ComprobarRegistro(t, i, usos, hallazgos);
+    if (t.registros[i].Numero != NO_USADO) ComprobarRegistro(t, i, usos);
   }
-  return hallazgos > 0 ? 1 : 0;
+  return HayErrores ? 1 : 0;
 }

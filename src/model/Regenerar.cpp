@@ -46,8 +46,18 @@ int32_t AulaDe(const TSesion& s) {
 }
 
 
+// The status panel names the phase and the meter starts again from 0.
 void Estado(const char* fase) {
   PonerTextoEstado(Traduce("STrabajando", " - Trabajando . . .") + fase);
+  PonerProgreso(0);
+}
+
+// The meter at i of the sessions, shown only at even values. A set of one session has nothing
+// to divide by and shows nothing.
+void Avance(int32_t i) {
+  if (UltimaSesion <= 0) return;
+  const int32_t valor = static_cast<int32_t>(static_cast<int64_t>(i) * 100 / UltimaSesion);
+  if (valor % 2 == 0) PonerProgreso(valor);
 }
 
 // Walks the ring of s (at most 1000 steps): its size and lowest index.
@@ -275,6 +285,7 @@ void Fase4() {
   for (int32_t v = 0; v <= UltimaSesion; ++v) {
     TSesion& vs = Sesiones[v];
     if (vs.Posicion < 0 || vs.ConexionFlex == static_cast<int16_t>(NO_USADO)) continue;
+    Avance(v);
     for (int32_t w = 0; w <= UltimaSesionCopia; ++w) {
       const TSesion& ws = CopiaSesiones[w];
       if (ws.ConexionFlex != vs.ConexionFlex || ws.FilaConex != vs.FilaConex || ws.ColumnaConex != vs.ColumnaConex ||
@@ -390,6 +401,9 @@ int BuscaAnilloEquivalente(int32_t s, int32_t* actuales, int32_t* guardadas, int
         const int m = CompararSesion(b + l, s + k);
         if (!Acepta(m, modo)) continue;
         actuales[l] = b + l;
+        // Paired with the saved member it matched, not the one at its own place: the lines of
+        // a connection column may come back in another order, and pairing by place would
+        // hand one line's position, choices and reassignments to another.
         guardadas[l] = k;
         if (m < menor) menor = m;
         hallado = true;
@@ -482,6 +496,7 @@ int Regenerar() {
       if (n < 1 || n > UltimaSesion) n = 1;
       const int32_t primero = i;
       i += n;
+      Avance(i);
       const int m = BuscaAnilloEquivalente(primero, actuales, guardadas, n, modo);
       if (m == 0 || (modo == 1 && m != 15)) continue;
       Trasladar(primero, n, actuales, guardadas);
@@ -513,7 +528,9 @@ int Regenerar() {
   Estado(" 4/4");
   Fase4();
   Fase5();
+  PonerProgreso(0);
   PonerTextoEstado("");
+  PonerCursorEspera(false);
 
   for (int32_t i = 0; i <= UltimaSesion; ++i)
     if (Sesiones[i].Posicion < 0) Sesiones[i].Posicion = -1;
@@ -530,5 +547,6 @@ int Regenerar() {
   liberar();
   ReorganizacionHecha = 1;
   if (VersionArchivo < 'K') VersionArchivo = 'K';
+  SesionAlmacenada = -1;  // the sessions are numbered anew
   return 1;
 }

@@ -10,7 +10,6 @@
 #include "platform/Dialogos.h"
 
 TTextosSesion TextosSesion{};
-int32_t SesionAlmacenada = -1;
 TTextoLibre TextoAlmacenado{};
 std::string TextoEstadoSesion;
 std::string TextoPanelSesion;

@@ -146,42 +146,66 @@ TEST_F(Modos, ElLimiteDeTiempoPorSesionSaltaLaSesionYSigue) {
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
 
-TEST_F(Modos, UnFalloSeReintentaTrasLaPausaYAlFinSeDejaParaSeguir) {
-  Colegio();
-  Imposible();
-  double ahora = 0;
-  InstalarFuenteTiempo([&] { return ahora; });
-  int fallos = 0;
-  EnganchesGeneracion.Sonido = [&](const std::string& f) { fallos += f == "nopuedo.wav"; };
-  TiempoParada = 10;
-  IniciarModo("PonerTodas");
-  CrearEjecucion();
-  ahora = 100;
-  BGenerarClick();
-  ASSERT_EQ(EstadoGeneracion, GEN_PARADA);
-  EXPECT_NE(InstanteFallo, 0);
-  EXPECT_NE(PanelGeneracion.labTextoGen.find("NO PUEDO COLOCAR"), std::string::npos);
-  const int32_t fallida = SesionGuardada;
-  ahora += 5;
-  Timer1Timer();  // the pause has not passed
-  EXPECT_EQ(fallos, 1);
-  // Each restart after the pause tries the failed ring again, and it fails again.
-  for (int i = 1; i <= REINTENTOS_ANILLO; ++i) {
+// After a ring fails, every restart of the timer tries that ring again, however often it
+// fails, until Saltar Sesión or the time limit per ring gives it up; the walk then goes on.
+TEST_F(Modos, UnFalloSeReintentaTrasCadaPausaHastaQueSeSalta) {
+  for (const bool porTiempo : {false, true}) {
+    SCOPED_TRACE(porTiempo ? "time limit" : "Saltar Sesion");
+    ColegioPrueba::SetUp();
+    Colegio();
+    Lento();
+    double ahora = 0;
+    bool saltar = false;
+    InstalarFuenteTiempo([&] { return ahora; });
+    InstalarBombeo([&] {
+      if (!saltar) return;
+      if (porTiempo) ahora += 61;  // this position takes longer than the minute allowed
+      else BSigSesClick();
+    });
+    int fallos = 0;
+    EnganchesGeneracion.Sonido = [&](const std::string& f) { fallos += f == "nopuedo.wav"; };
+    TiempoParada = 10;
+    TiempoMaxSesion = 1;
+    IniciarModo("PonerTodas");
+    CrearEjecucion();
+    ahora = 100;
+    BGenerarClick();
+    ASSERT_EQ(EstadoGeneracion, GEN_PARADA);
+    EXPECT_NE(InstanteFallo, 0);
+    EXPECT_NE(PanelGeneracion.labTextoGen.find("NO PUEDO COLOCAR"), std::string::npos);
+    const int32_t fallida = SesionGuardada;
+    ahora += 5;
+    Timer1Timer();  // the pause has not passed
+    EXPECT_EQ(fallos, 1);
+    for (int i = 1; i <= REINTENTOS_ANILLO + 3; ++i) {
+      ahora += 11;
+      Timer1Timer();
+      EXPECT_EQ(fallos, 1 + i);
+      EXPECT_EQ(SesionGuardada, fallida);
+      EXPECT_FALSE(PanelGeneracion.Terminada);
+    }
+    saltar = true;
     ahora += 11;
     Timer1Timer();
-    EXPECT_EQ(fallos, 1 + i);
-    EXPECT_EQ(SesionGuardada, fallida);
+    EXPECT_EQ(fallos, 1 + REINTENTOS_ANILLO + 3);  // given up, not failed again
+    EXPECT_TRUE(PanelGeneracion.Terminada);
+    EXPECT_EQ(NoColocadas(), 1);
+    EXPECT_EQ(PanelGeneracion.labSinColSes, "1");
+    EXPECT_EQ(ComprobarOcupacion(), "");
+    ColegioPrueba::TearDown();
   }
-  BGenerarClick();  // Generar pressed by hand always tries it again
-  EXPECT_EQ(fallos, 2 + REINTENTOS_ANILLO);
-  EXPECT_EQ(SesionGuardada, fallida);
-  EXPECT_EQ(EstadoGeneracion, GEN_PARADA);
-  // The next restart gives it up, as Saltar Sesión would: the rings below it are placed.
-  ahora += 11;
-  Timer1Timer();
+}
+
+// Without a dialog (tests, the benchmark) a ring is given up after the restarts allowed.
+TEST_F(Modos, SinDialogoUnAnilloSeDejaTrasLosReintentosDados) {
+  Colegio();
+  Imposible();
+  int fallos = 0;
+  EnganchesGeneracion.Sonido = [&](const std::string& f) { fallos += f == "nopuedo.wav"; };
+  GenerarSinDialogo("PonerTodas", 3);
+  EXPECT_EQ(fallos, 4);  // the first attempt and three restarts
   EXPECT_TRUE(PanelGeneracion.Terminada);
   EXPECT_EQ(NoColocadas(), 1);
-  EXPECT_EQ(PanelGeneracion.labSinColSes, "1");
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
 
@@ -274,9 +298,15 @@ TEST_F(Modos, MoverUnaSesionLaLlevaAOtroSitioOLaDejaDondeEstaba) {
   int32_t s = -1;
   for (int32_t i = 0; i <= UltimaSesion && s < 0; ++i)
     if (Sesiones[i].Linea != NO_USADO && Sesiones[i].Conexion == NO_USADO && Sesiones[i].Siguiente == i) s = i;
+  // The session asked for is moved, fixed as it is: the run's own search never moves a fixed
+  // session, but this mode names it.
   const int32_t antes = Sesiones[s].Posicion;
+  Sesiones[s].Marcas |= SES_FIJA;
   SesionCopiada = s;
+  LimpiarDialogos();
   GenerarSinDialogo("MoverEditada", 0);
+  EXPECT_TRUE(PeticionesHechas().empty());
+  EXPECT_TRUE(PanelGeneracion.Terminada);
   EXPECT_NE(Sesiones[s].Posicion, -1);
   EXPECT_NE(Sesiones[s].Posicion, antes);
   EXPECT_EQ(ComprobarOcupacion(), "");

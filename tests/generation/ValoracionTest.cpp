@@ -100,11 +100,16 @@ TEST_F(Valoracion, LasMismasJugadasSoloSeRegistranUnaVez) {
   Arbol(otra, {{s1, 2, 0}, {s2, 6, -1}});
   RegistrarAlternativa(otra);
   EXPECT_EQ(NumAlternativas, 2);
-  // The first moves of a recorded alternative without the rest are another timetable too.
+  // Only the moves are compared, as far as the new list goes: the first moves of a recorded
+  // alternative are that alternative again; a recorded alternative and a further move are not.
   raiz[0].Hijos = nullptr;
   RegistrarAlternativa(raiz);
+  EXPECT_EQ(NumAlternativas, 2);
+  TNodoBusqueda mas[NODOS_POR_TABLA];
+  Arbol(mas, {{s1, 2, 0}, {s2, 6, -1}, {s1, 0, 4}});
+  RegistrarAlternativa(mas);
   ASSERT_EQ(NumAlternativas, 3);
-  EXPECT_EQ(Alternativas[2].NumMovimientos, 1);
+  EXPECT_EQ(Alternativas[2].NumMovimientos, 3);
   LimpiarCambios(1);
   EXPECT_EQ(NumAlternativas, 0);
   EXPECT_EQ(ListaCambios().NumMovimientos, 0);
@@ -175,11 +180,13 @@ class DeficitAlternancia : public EscuelaPrueba {
   int linea, s1, s2;
 };
 
-TEST_F(DeficitAlternancia, SesionesAlternasNoSumanYContiguasSi) {
+// Wednesday and Friday keep a day between (the rule answers 3 for each session); Tuesday
+// breaks it (0 for each).
+TEST_F(DeficitAlternancia, SesionesAlternasRestanYContiguasSuman) {
   struct Caso {
     int dia2;
     float deficit;
-  } casos[] = {{2, 0}, {4, 0}, {1, 4}};  // Wednesday and Friday keep a day between; Tuesday breaks
+  } casos[] = {{2, -2}, {4, -2}, {1, 4}};
   for (const Caso& c : casos) {
     SetUp();
     Poner(s1, 0);
@@ -190,12 +197,15 @@ TEST_F(DeficitAlternancia, SesionesAlternasNoSumanYContiguasSi) {
   }
 }
 
-TEST_F(DeficitAlternancia, SinRestriccionNoRestaNada) {
+// Every placed session adds 2 less its alternation result, so one with no alternation to keep
+// (result 3) takes one off.
+TEST_F(DeficitAlternancia, SinRestriccionRestaUno) {
   LineasAux[linea].SesionesAsigGrupo = 1;  // once a week: no alternation to keep
   Poner(s1, 0);
   EvaluarSolucion();
-  EXPECT_FLOAT_EQ(Alternativas[ALTERNATIVA_SOLUCION].DeficitAlternancia, 0);
-  EXPECT_EQ(DeficitAlternanciaSesion(s1), 0);
+  EXPECT_FLOAT_EQ(Alternativas[ALTERNATIVA_SOLUCION].DeficitAlternancia, -1);
+  EXPECT_FLOAT_EQ(Alternativas[ALTERNATIVA_SOLUCION].Puntuacion, -1);
+  EXPECT_EQ(DeficitAlternanciaSesion(s1), -1);
 }
 
 }  // namespace

@@ -146,3 +146,64 @@ TEST_F(Avisos, CuentaPorEntidadComoContarDisponibilidad) {
     }
   }
 }
+
+namespace {
+
+// The rows written under the warnings header.
+std::vector<Aviso> AvisosEscritos() {
+  std::vector<Aviso> r;
+  bool enAvisos = false;
+  for (const TFilaError& f : FilasErrores()) {
+    if (enAvisos) r.push_back({f.Texto, f.Tabla, f.Linea});
+    enAvisos |= f.Texto == "ADVERTENCIAS";
+  }
+  return r;
+}
+
+}  // namespace
+
+// An hour where fewer groups may have class than teachers must teach gets an informative row
+// (no table, no row), which does not stop the generation.
+TEST_F(Avisos, MenosGruposPermitidosQueProfesoresObligados) {
+  std::snprintf(NombresDias[0], sizeof NombresDias[0], "LUNES");
+  CrearDatosLimpios();
+  // P1 may teach only Monday's first three hours and has three hours of class in one session;
+  // 1A has its class only then. P3, without a group, has two hours and may teach only Monday's
+  // first two. 1B may not have class in Monday's first hour.
+  PONER(LineasAsig[0].SESI, "3");
+  PonerLinea(2, "FIS", "", "P3", "A3", "2", "2");
+  for (int c = 0; c < 280; ++c) {
+    Profesores[0].Cuadro[c] = c < 6 ? '.' : 'x';
+    Grupos[0].Cuadro[c] = c < 6 ? '.' : 'x';
+    Profesores[2].Cuadro[c] = c < 4 ? '.' : 'x';
+  }
+  Grupos[1].Cuadro[0] = Grupos[1].Cuadro[1] = 'x';
+  ClavesPendientes = 1;
+  ASSERT_EQ(ReservarArraysPreparacion(), 1);
+  EsPonerTodas = 1;
+  EncolarBoton(BotonSi);
+  EXPECT_EQ(Pruebas(), 1);
+  EXPECT_EQ(HayErrores, 0);
+  const std::vector<Aviso> avisos = AvisosEscritos();
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0].texto, "N\xBA de grup. permit. menor n\xBA de prof. permit. en LUNES hora: 1.0");
+  EXPECT_EQ(avisos[0].tabla, "");
+  EXPECT_EQ(avisos[0].linea, -1);
+}
+
+// Each of the three hour-count arrays that cannot be obtained names its own stage.
+TEST_F(Avisos, SinMemoriaParaCadaArrayDeHoras) {
+  for (int n : {1, 2, 3}) {
+    CrearDatosLimpios();
+    ClavesPendientes = 1;
+    ASSERT_EQ(ReservarArraysPreparacion(), 1);
+    EsPonerTodas = 1;
+    LimpiarDialogos();
+    EncolarBoton(BotonSi);
+    SimularFalloAvisos(n);
+    EXPECT_EQ(Pruebas(), 0) << n;
+    ASSERT_FALSE(PeticionesHechas().empty()) << n;
+    EXPECT_EQ(PeticionesHechas().back().texto, "MEMORIA INSUFICIENTE EN PRUEBAS " + std::to_string(n));
+    LiberarArraysPreparacion();
+  }
+}

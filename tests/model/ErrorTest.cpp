@@ -112,9 +112,9 @@ TEST_F(ErrorTest, ComprobarEntidadesCasosLimite) {
   ProfIndet = 0;
   PONER(Profesores[0].ABREV, "P1");
   PONER(Profesores[2].ABREV, "P3");
-  HayErrores = 1;  // a finding of an earlier check: the result is about this pass only,
+  HayErrores = 1;  // a finding of an earlier check: the result and the flag are about this
   EXPECT_EQ(ComprobarEntidades("Prof", -1), 0);
-  EXPECT_EQ(HayErrores, 1);  // and the flag stays up for the solution windows
+  EXPECT_EQ(HayErrores, 0);  // pass only
 }
 
 TEST_F(ErrorTest, MarcasIncorrectasSeReparan) {

@@ -269,3 +269,32 @@ TEST_F(PruebasTablas, HorasMediasYConexiones) {
   EXPECT_EQ(hallazgosDeLineas(),
             (std::vector<std::string>{"Demasiadas horas en el nivel 1 de la conexi\xF3n flexible 5 en l\xEDnea n\xBA 3 @2"}));
 }
+
+// The group, teacher and room check tells about its own pass: it clears the flag an earlier
+// finding raised, unless its table has no row and it writes nothing at all.
+TEST_F(PruebasTablas, LaComprobacionDeEntidadesEmpiezaSinErrores) {
+  struct CasoFlag {
+    const char* nombre;
+    std::function<void()> preparar;
+    int resultado;
+    int32_t hayErrores;
+  };
+  const CasoFlag casos[] = {
+      {"profesores limpios", [] {}, 0, 0},
+      {"un profesor sin abreviatura", [] { Profesores[2].ABREV[0] = 0; }, 1, 1},
+      {"sin profesores", [] {
+         for (int i = 0; i < 3; ++i) Profesores[i].Numero = NO_USADO;
+         NumProfesores = 0;
+       },
+       0, 1},
+  };
+  for (const CasoFlag& c : casos) {
+    CrearDatosLimpios();
+    c.preparar();
+    Grupos[0].GRUPO[0] = 0;  // a finding of the group check comes first
+    EXPECT_EQ(ComprobarEntidades("Grup", -1), 1) << c.nombre;
+    ASSERT_EQ(HayErrores, 1) << c.nombre;
+    EXPECT_EQ(ComprobarEntidades("Prof", -1), c.resultado) << c.nombre;
+    EXPECT_EQ(HayErrores, c.hayErrores) << c.nombre;
+  }
+}

@@ -91,6 +91,43 @@ int32_t SesionPropuesta(int tipo, int32_t entidad, int32_t casilla) {
   return r;
 }
 
+namespace {
+
+// The occupant of an entity's half hour once the proposal is made: a session, or -1.
+int32_t OcupantePropuesto(int tipo, int32_t entidad, int32_t casilla) {
+  const int32_t* ocupacion = OcupacionEntidad(Arreglo(tipo), entidad);
+  int32_t ocupante = ocupacion ? ocupacion[casilla] : -1;
+  const int32_t propuesta = SesionPropuesta(tipo, entidad, casilla);
+  if (propuesta >= 0) ocupante = propuesta;
+  else if (propuesta == -2) ocupante = -1;
+  return EsSesion(ocupante) ? ocupante : -1;
+}
+
+}  // namespace
+
+int32_t SesionMostrada(int tipo, int32_t entidad, int32_t casilla) {
+  const int32_t ocupante = OcupantePropuesto(tipo, entidad, casilla);
+  if (ocupante < 0 || !LineaReal(Sesiones[ocupante])) return -1;
+  // A moved ring is named by its head, which may be another line of its connection.
+  int32_t miembro = ocupante;
+  RecorrerAnillo(ocupante, [&](int32_t m) {
+    if (!LineaReal(Sesiones[m]) || !Pertenece(tipo, Sesiones[m], entidad)) return true;
+    miembro = m;
+    return false;
+  });
+  return miembro;
+}
+
+bool LineaEnMedio(int tipo, int32_t entidad, int dia, int hora) {
+  const int32_t casilla = dia * HorasDia * 2 + 2 * hora;
+  const int32_t arriba = OcupantePropuesto(tipo, entidad, casilla);
+  const int32_t abajo = OcupantePropuesto(tipo, entidad, casilla + 1);
+  if (abajo < 0) return false;
+  const bool mismas = arriba == abajo || (arriba >= 0 && MismasLineas(arriba, abajo, Sesiones[arriba].Posicion,
+                                                                     Sesiones[abajo].Posicion));
+  return !mismas || BuscarTextoLibre(dia, 2 * hora + 1, Arreglo(tipo), entidad) >= 0;
+}
+
 // One small timetable of a teacher, group or room with the proposal drawn over it.
 class TMiniHorario : public QWidget {
  public:
@@ -108,7 +145,6 @@ class TMiniHorario : public QWidget {
     f.setPixelSize(9);
     p.setFont(f);
     p.fillRect(rect(), Qt::white);
-    const int32_t* ocupacion = OcupacionEntidad(Arreglo(tipo_), entidad_);
     const char* cuadro = Arreglo(tipo_)[entidad_].Cuadro;
     for (int c = 0; c <= NumDias; ++c)
       for (int r = 0; r <= HorasDia; ++r) {
@@ -126,7 +162,12 @@ class TMiniHorario : public QWidget {
           for (int h = 0; h < mitades; ++h) {
             QRect parte = celda;
             if (MediasHoras) parte = QRect(celda.left(), celda.top() + h * celda.height() / 2, celda.width(), celda.height() / 2);
-            Mitad(p, parte, casilla + h, ocupacion, cuadro, c - 1, 2 * (r - 1) + h);
+            Mitad(p, parte, casilla + h, cuadro, c - 1, 2 * (r - 1) + h);
+          }
+          if (MediasHoras && LineaEnMedio(tipo_, entidad_, c - 1, r - 1)) {
+            const int y = celda.top() + celda.height() / 2;
+            p.setPen(Qt::black);
+            p.drawLine(celda.left(), y, celda.right(), y);
           }
         }
         p.setPen(Qt::gray);
@@ -136,8 +177,7 @@ class TMiniHorario : public QWidget {
   }
 
  private:
-  void Mitad(QPainter& p, const QRect& parte, int32_t casilla, const int32_t* ocupacion, const char* cuadro, int dia,
-             int fila) {
+  void Mitad(QPainter& p, const QRect& parte, int32_t casilla, const char* cuadro, int dia, int fila) {
     bool origen = false, destino = false;
     Movimientos([&](const TMovimiento& mv) {
       RecorrerAnillo(mv.Sesion, [&](int32_t m) {
@@ -153,12 +193,9 @@ class TMiniHorario : public QWidget {
     else if (destino) p.fillRect(parte, Qt::cyan);
     const char marca = cuadro[casilla];
     p.drawText(QRect(parte.left() + 2, parte.top(), 6, parte.height()), Qt::AlignVCenter, QString(QChar(marca ? marca : ' ')));
-    int32_t ocupante = ocupacion ? ocupacion[casilla] : -1;
-    const int32_t propuesta = SesionPropuesta(tipo_, entidad_, casilla);
-    if (propuesta >= 0) ocupante = propuesta;
-    else if (propuesta == -2) ocupante = -1;
-    if (EsSesion(ocupante) && LineaReal(Sesiones[ocupante])) {
-      const int32_t asig = Sesiones[ocupante].Asig;
+    const int32_t mostrada = SesionMostrada(tipo_, entidad_, casilla);
+    if (mostrada >= 0) {
+      const int32_t asig = Sesiones[mostrada].Asig;
       if (asig >= 0 && asig < MaxNomAsig)
         p.drawText(QRect(parte.left() + 8, parte.top(), parte.width() - 8, parte.height()), Qt::AlignVCenter,
                    DesdeCp1252(NomAsigs[asig].ABREV));
@@ -197,22 +234,27 @@ TFormVerCambios::TFormVerCambios(QWidget* owner) : QDialog(owner) {
   raiz->addLayout(arriba);
 
   // Valuation of the proposal beside the current solution, and the legend of the colours.
+  // Two heading rows: the gaps of the teachers (total and mean) and the other conditions
+  // broken, then the score; below them the current state and the proposal.
   auto* valoracion = new QGridLayout;
-  valoracion->addWidget(Etiqueta(this, "LValoracion", "Valoración "), 0, 0);
-  const char* titulos[7] = {"Huecos en Profesores", "Media", "'x'", "'p'", "Ponderación:", "Alternas:", "Total"};
-  for (int i = 0; i < 7; ++i)
-    valoracion->addWidget(Etiqueta(this, ("LTit" + std::to_string(i)).c_str(), titulos[i]), 0, i + 1);
-  valoracion->addWidget(Etiqueta(this, "LEstadoActual", "Estado actual"), 1, 0);
+  valoracion->addWidget(Etiqueta(this, "LTit0", "Huecos en Profesores"), 0, 1, 1, 2);
+  valoracion->addWidget(Etiqueta(this, "LOtrasCondiciones", "Otras condiciones no respetadas"), 0, 3, 1, 4);
+  valoracion->addWidget(Etiqueta(this, "LValoracion", "Valoración "), 0, 7);
+  const std::pair<const char*, const char*> columnas[6] = {{"LTit6", "Total"}, {"LTit1", "Media"},
+                                                           {"LTit2", "'x'"},   {"LTit3", "'p'"},
+                                                           {"LTit4", "Ponderación:"}, {"LTit5", "Alternas:"}};
+  for (int i = 0; i < 6; ++i) valoracion->addWidget(Etiqueta(this, columnas[i].first, columnas[i].second), 1, i + 1);
+  valoracion->addWidget(Etiqueta(this, "LEstadoActual", "Estado actual"), 2, 0);
   LPropuesta = Etiqueta(this, "LPropuesta", "Propuesta");
-  valoracion->addWidget(LPropuesta, 2, 0);
+  valoracion->addWidget(LPropuesta, 3, 0);
   QLabel** propuestas[7] = {&labHuecosp, &labHuecospm, &labxp, &labpp, &labPonder, &labAlter, &labValor};
   QLabel** actuales[7] = {&labHuecosp0, &labHuecospm0, &labxp0, &labpp0, &labPonder0, &labAlter0, &labValor0};
   const char* nombres[7] = {"labHuecosp", "labHuecospm", "labxp", "labpp", "labPonder", "labAlter", "labValor"};
   for (int i = 0; i < 7; ++i) {
     *actuales[i] = Etiqueta(this, (std::string(nombres[i]) + "0").c_str(), "");
     *propuestas[i] = Etiqueta(this, nombres[i], "");
-    valoracion->addWidget(*actuales[i], 1, i + 1);
-    valoracion->addWidget(*propuestas[i], 2, i + 1);
+    valoracion->addWidget(*actuales[i], 2, i + 1);
+    valoracion->addWidget(*propuestas[i], 3, i + 1);
   }
   const std::pair<const char*, QColor> leyenda[3] = {
       {"Destino", Qt::cyan}, {"Origen", QColor(0, 255, 0)}, {"Origen y destino", Qt::yellow}};
@@ -444,13 +486,12 @@ int MostrarAlternativas(TFormVerCambios& v, int modo) {
       w->hide();
     for (const std::string& l : v.Explicacion.Lineas) v.ListBox->addItem(DesdeCp1252(l));
     v.ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A hand move keeps "Alto": the move is made and nothing follows it (no generator run).
-    for (QWidget* w : {v.BAnterior, v.BSiguiente, v.BPrimera, v.BUltima}) w->hide();
+    for (QWidget* w : {v.BAlto, v.BAnterior, v.BSiguiente, v.BPrimera, v.BUltima}) w->hide();
     v.LCombinaciones->hide();
     v.LActual->hide();
     ListarDesplazadas();
-    // The generator is offered only when the move leaves sessions out.
-    v.BPonerDesplazadas->setVisible(SesionesDesplazadas[0] != -1 && !v.Explicacion.MovimientoImposible);
+    // The generator is offered for a move of more than two changes that can be made.
+    v.BPonerDesplazadas->setVisible(ListaCambios().NumMovimientos > 2 && !v.Explicacion.MovimientoImposible);
     if (v.Explicacion.MovimientoImposible) v.BPoner->hide();
   }
   v.Actualiza();

@@ -79,6 +79,13 @@ int MostrarAlternativas(TFormVerCambios& ventana, int modo);
 // The sessions the change list takes out without a destination, each once, into
 // SesionesDesplazadas (ended by -1); AlternativaActual = 200.
 void ListarDesplazadas();
-// What the mini timetables show of a proposal: the occupant of a slot of an entity after the
-// moves of the record shown (a session), -2 (vacated) or -1 (no change).
+// What the mini timetables show of a proposal (tipo 0 teachers, 1 groups, 2 rooms): the
+// occupant of a slot of an entity after the moves of the record shown (a session), -2
+// (vacated) or -1 (no change).
 int32_t SesionPropuesta(int tipo, int32_t entidad, int32_t casilla);
+// The session whose subject a half hour shows once the proposal is made: the member of the
+// occupant's ring that stands in the entity; -1 none.
+int32_t SesionMostrada(int tipo, int32_t entidad, int32_t casilla);
+// With half hours in use: whether a line parts the two halves of the cell of day `dia` and
+// hour `hora` (a session below under other lines, or under a free text).
+bool LineaEnMedio(int tipo, int32_t entidad, int dia, int hora);

@@ -41,6 +41,7 @@
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ui/Main.h"
+#include "solutions/VistaHorario.h"
 #include "solutions/ui/soluc.h"
 
 TFormGenerar* FormGenerar = nullptr;
@@ -85,22 +86,6 @@ QIcon IconoImagen(int imagen) {
 
 }  // namespace
 
-std::string TextoComprobaciones(const std::string& titulo) {
-  constexpr size_t kMostrados = 10;
-  std::vector<const TFilaError*> errores;
-  for (const TFilaError& f : FilasErrores())
-    if (f.Linea >= 0) errores.push_back(&f);
-  if (errores.empty())  // findings bound to no row stopped it: those are the reason
-    for (const TFilaError& f : FilasErrores()) errores.push_back(&f);
-  std::string texto = titulo + "\n";
-  for (size_t i = 0; i < errores.size() && i < kMostrados; ++i) texto += "\n - " + errores[i]->Texto;
-  if (errores.size() > kMostrados)
-    texto += "\n" + FormatearTexto(Traduce("SMasErrores", "... y %d m\xE1s."),
-                                   {static_cast<int>(errores.size() - kMostrados)});
-  return texto + "\n\n" +
-         Traduce("SVerListaErrores", "La lista de errores, bajo las p\xE1ginas de datos, los muestra todos.");
-}
-
 std::string ResumenColocadas() {
   int colocadas = 0, sinColocar = 0;
   for (int32_t i = 0; i <= UltimaSesion; ++i) {
@@ -117,19 +102,18 @@ std::string ResumenColocadas() {
 class TCuadritos : public QWidget {
  public:
   explicit TCuadritos(QWidget* padre) : QWidget(padre) { setObjectName("DGCuadritos"); }
-  std::vector<int32_t> Filas;  // groups shown as rows
   int Columnas = 0;
 
+  // The rows are the groups in the order of the groups' table, shared with the solution
+  // windows as FilasEntidades.
   void Preparar() {
-    Filas.clear();
-    std::vector<std::pair<int32_t, int32_t>> grupos;  // (display number, index)
-    for (int32_t g = 0; g < NumGrupos && g < MaxGrupos; ++g)
-      if (Grupos[g].Numero != NO_USADO) grupos.push_back({Grupos[g].N, g});
-    std::stable_sort(grupos.begin(), grupos.end());
-    for (auto [n, g] : grupos) Filas.push_back(g);
+    std::vector<int32_t> filas;
+    for (int32_t g : IdsTabla(TABLA_GRUPOS).value_or(std::vector<int32_t>{}))
+      if (g >= 0 && g < MaxGrupos) filas.push_back(g);
+    PublicarFilasEntidades(filas);
     Columnas = MediasHoras ? NumDias * HorasDia * 2 : NumDias * HorasDia;
     const int ancho = std::min(Columnas * kCuadrito, kAnchoCaja);
-    const int alto = std::min(static_cast<int>(Filas.size()) * kCuadrito, kAltoCaja);
+    const int alto = std::min(NumFilasEntidades * kCuadrito, kAltoCaja);
     setGeometry(kIzquierdaCaja + (kAnchoCaja - ancho) / 2, kArribaCaja + (kAltoCaja - alto) / 2, ancho, alto);
   }
 
@@ -138,10 +122,12 @@ class TCuadritos : public QWidget {
     QPainter p(this);
     const QColor libre = ColorQt(kColorCuadritoLibre);
     p.fillRect(rect(), libre);
-    const int filas = std::min(static_cast<int>(Filas.size()), height() / kCuadrito + 1);
+    const int filas = std::min(NumFilasEntidades, height() / kCuadrito + 1);
     const int columnas = std::min(Columnas, width() / kCuadrito + 1);
     for (int f = 0; f < filas; ++f) {
-      const int32_t* ocupacion = Grupos[Filas[static_cast<size_t>(f)]].Ocupacion();
+      const int32_t g = FilasEntidades[f];
+      if (g < 0 || g >= MaxGrupos) continue;
+      const int32_t* ocupacion = Grupos[g].Ocupacion();
       if (!ocupacion) continue;
       for (int c = 0; c < columnas; ++c) {
         const int casilla = MediasHoras ? c : c * 2;
@@ -401,16 +387,9 @@ void TFormGenerar::Ejecutar(void (*paso)()) {
   MostrarPanel();
   DGCuadritos->update();
   if (PanelGeneracion.ResultadoModal != 0) {
-    if (PanelGeneracion.MostrarDatos && HayErrores) AvisarComprobaciones();
     done(PanelGeneracion.ResultadoModal);
+    if (PanelGeneracion.MostrarDatos && MainForm) MainForm->MostrarMarcoDatos(0);
   }
-}
-
-void TFormGenerar::AvisarComprobaciones() {
-  const std::string titulo =
-      Traduce("SGenParadaComprob", "Las comprobaciones de los datos han detenido la generaci\xF3n.");
-  labTextoGen->setText(DesdeCp1252(titulo));
-  MensajeDlg(TextoComprobaciones(titulo), TituloAtencion, IconoDialogo::Atencion);
 }
 
 void TFormGenerar::BGenerarClick() {

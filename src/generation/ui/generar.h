@@ -87,8 +87,6 @@ class TFormGenerar : public QDialog {
  private:
   void FormCreate();
   void FormClose();
-  // The checks stopped the run: the dialog says so and why before it closes.
-  void AvisarComprobaciones();
   void MostrarArbol();
   void SincronizarMarcas();
   void MostrarConfGen();
@@ -103,9 +101,6 @@ class TFormGenerar : public QDialog {
 
 extern TFormGenerar* FormGenerar;
 
-// What the run dialog says when the checks stopped a run: the title, the findings that name
-// a record (the first ten; all findings when none names one) and where the whole list is.
-std::string TextoComprobaciones(const std::string& titulo);
 // "Sesiones colocadas: %d. Sin colocar: %d." over the session units of real lines.
 std::string ResumenColocadas();
 

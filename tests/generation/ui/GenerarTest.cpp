@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "generation/ColegioPrueba.h"
 #include "generation/PesosGeneracion.h"
@@ -28,6 +30,7 @@
 #include "model/Globales.h"
 #include "model/Ocupacion.h"
 #include "shell/ArchivoDatos.h"
+#include "solutions/VistaHorario.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
 #include "platform/ui/Modal.h"
@@ -85,62 +88,73 @@ TEST_F(GenerarDialogo, SinLineasOConErroresNoHayDialogo) {
   EXPECT_TRUE(ventanas.empty());
 }
 
-// With nothing the run could place and no finding listed, the dialog says so as it closes.
-TEST_F(GenerarDialogo, SinNadaQueColocarLoDiceAlCerrar) {
+// When the checks refuse the run, the dialog closes with nothing more to say: the findings
+// stand in the errors table (the main window then shows the data and the list).
+TEST_F(GenerarDialogo, SiLasComprobacionesDetienenLaGeneracionElDialogoSeCierra) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> preparar;
+    int32_t hayErrores;
+  } casos[] = {
+      // A group that may only be taught in Monday's first two hours: a warning with a row.
+      {"advertencia", [] {
+         for (int c = 4; c < 280; ++c) Grupos[0].Cuadro[c] = 'x';
+         EncolarBoton(BotonSi);  // " ¿ HACER COMPROBACIONES ? "
+       },
+       1},
+      // No subject at all: the checks refuse without a finding.
+      {"sin asignaturas", [] {
+         for (int32_t i = 0; i < NumNomAsig; ++i) NomAsigs[i].Numero = NO_USADO;
+         NumNomAsig = 0;
+       },
+       0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ColegioPrueba::SetUp();
+    HayErrores = 0;
+    Colegio();
+    c.preparar();
+    int resultado = -1;
+    QString banda;
+    AlMostrar([&](QDialog& d) {
+      static_cast<TFormGenerar&>(d).BGenerar->click();
+      resultado = PanelGeneracion.ResultadoModal;
+      banda = Texto(d, "labTextoGen");
+      return d.result();
+    });
+    LanzarGeneracion("PonerTodas");
+    EXPECT_EQ(resultado, 2);
+    EXPECT_FALSE(PanelGeneracion.Terminada);
+    EXPECT_EQ(HayErrores, c.hayErrores);
+    EXPECT_FALSE(banda.contains(QString::fromUtf8("detenido")));
+    for (const PeticionDialogo& p : PeticionesHechas()) {
+      EXPECT_EQ(p.texto.find("detenido la generaci"), std::string::npos) << p.texto;
+      EXPECT_EQ(p.texto.find("No hay sesiones que colocar"), std::string::npos) << p.texto;
+    }
+  }
+}
+
+// The mini-grid shows the groups in the order of the groups' table, and the solution windows
+// read the same rows.
+TEST_F(GenerarDialogo, LasFilasDelCuadritoSiguenLaTablaDeGrupos) {
   Colegio();
-  for (int32_t i = 0; i < NumNomAsig; ++i) NomAsigs[i].Numero = NO_USADO;
-  NumNomAsig = 0;
-  int resultado = -1;
+  InstalarLectorIdsTabla([](const std::string& tabla) -> std::optional<std::vector<int32_t>> {
+    if (tabla == TABLA_GRUPOS) return std::vector<int32_t>{2, 0, 1};
+    return IdsTablaSegunModelo(tabla);
+  });
+  PublicarFilasEntidades({});
+  int alto = 0;
   AlMostrar([&](QDialog& d) {
-    static_cast<TFormGenerar&>(d).BGenerar->click();
-    resultado = PanelGeneracion.ResultadoModal;
+    alto = d.findChild<QWidget*>("DGCuadritos")->height();
+    static_cast<TFormGenerar&>(d).BSalir->click();
     return d.result();
   });
   LanzarGeneracion("PonerTodas");
-  EXPECT_EQ(resultado, 2);
-  ASSERT_FALSE(PeticionesHechas().empty());
-  EXPECT_EQ(PeticionesHechas().back().texto, "No hay sesiones que colocar: revise los datos.");
-}
-
-// When the checks stop the run, the run dialog says so and names the findings before it
-// closes; the data-entry list then shows them all.
-TEST_F(GenerarDialogo, SiLasComprobacionesDetienenLaGeneracionLoDiceYPorQue) {
-  Colegio();
-  // A group that may only be taught in Monday's first two hours: the checks refuse the run.
-  for (int c = 4; c < 280; ++c) Grupos[0].Cuadro[c] = 'x';
-  EncolarBoton(BotonSi);  // " ¿ HACER COMPROBACIONES ? "
-  QString banda;
-  AlMostrar([&](QDialog& d) {
-    static_cast<TFormGenerar&>(d).BGenerar->click();
-    banda = Texto(d, "labTextoGen");
-    return d.result();
-  });
-  LanzarGeneracion("PonerTodas");
-  EXPECT_EQ(HayErrores, 1);
-  EXPECT_EQ(banda, QString::fromUtf8("Las comprobaciones de los datos han detenido la generación."));
-  ASSERT_GE(PeticionesHechas().size(), 2u);
-  const std::string& texto = PeticionesHechas().back().texto;
-  EXPECT_EQ(texto.rfind("Las comprobaciones de los datos han detenido la generaci\xF3n.\n\n - ", 0), 0u) << texto;
-  std::string primera;
-  for (const TFilaError& f : FilasErrores())
-    if (f.Linea >= 0 && primera.empty()) primera = f.Texto;
-  if (primera.empty() && !FilasErrores().empty()) primera = FilasErrores().front().Texto;
-  ASSERT_FALSE(primera.empty());
-  EXPECT_NE(texto.find(" - " + primera), std::string::npos) << texto;
-  EXPECT_NE(texto.find("La lista de errores"), std::string::npos);
-}
-
-// The text names at most ten findings and counts the rest.
-TEST_F(GenerarDialogo, ElAvisoDeLasComprobacionesNombraDiezYCuentaElResto) {
-  VaciarTablaErrores();
-  AnadirCabecera("SErrores", "ERRORES:", TABLA_NINGUNA);
-  for (int i = 0; i < 12; ++i) AnadirError(("fallo " + std::to_string(i)).c_str(), TABLA_ASIG, i, -1);
-  const std::string t = TextoComprobaciones("T");
-  EXPECT_EQ(t.find("ERRORES"), std::string::npos);  // a header is no reason
-  EXPECT_NE(t.find(" - fallo 9\n"), std::string::npos);
-  EXPECT_EQ(t.find("fallo 10"), std::string::npos);
-  EXPECT_NE(t.find("... y 2 m\xE1s."), std::string::npos);
-  VaciarTablaErrores();
+  InstalarLectorIdsTabla(nullptr);
+  ASSERT_EQ(NumFilasEntidades, 3);
+  EXPECT_EQ(std::vector<int32_t>(FilasEntidades, FilasEntidades + 4), (std::vector<int32_t>{2, 0, 1, -1}));
+  EXPECT_EQ(alto, 9);  // three rows of three pixels
 }
 
 TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {

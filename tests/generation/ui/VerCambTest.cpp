@@ -1,6 +1,7 @@
 // The browser of changes: stepping through the alternatives of the advanced generation and
 // the choice returned, and the explanation of a hand move with the sessions it displaces.
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "generation/ui/VerCamb.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
+#include "model/Ocupacion.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ TEST_F(VerCambios, AlternativasSeRecorrenYSeEligen) {
     auto& v = static_cast<TFormVerCambios&>(d);
     EXPECT_EQ(v.LCombinaciones->text(), "Combinaciones:  37");
     EXPECT_FALSE(v.BPonerDesplazadas->isVisibleTo(&v));
+    EXPECT_TRUE(v.BAlto->isVisibleTo(&v));
+    EXPECT_EQ(v.findChild<QLabel*>("LOtrasCondiciones")->text(), "Otras condiciones no respetadas");
     v.BUltima->click();
     v.BSiguiente->click();
     EXPECT_EQ(AlternativaActual, 36);
@@ -98,7 +102,7 @@ TEST_F(VerCambios, ExplicacionDeUnMovimientoYSusDesplazadas) {
   InstalarEjecutorModal([](QDialog& d) {
     auto& v = static_cast<TFormVerCambios&>(d);
     EXPECT_EQ(v.ListBox->count(), 2);
-    EXPECT_TRUE(v.BAlto->isVisibleTo(&v));  // a hand move can be stopped
+    EXPECT_FALSE(v.BAlto->isVisibleTo(&v));  // a hand move is accepted or rejected
     EXPECT_TRUE(v.BPonerDesplazadas->isVisibleTo(&v));
     v.BPonerDesplazadas->click();
     return v.result();
@@ -111,6 +115,107 @@ TEST_F(VerCambios, ExplicacionDeUnMovimientoYSusDesplazadas) {
   EXPECT_EQ(SesionesDesplazadas[1], -1);
   EXPECT_EQ(AlternativaActual, ALTERNATIVA_CAMBIOS);
   EXPECT_EQ(sonidos, 0);
+}
+
+// "Poner desplazadas (&Generar)" is offered for a hand move of more than two changes that can
+// be made, whether or not a session is left out.
+TEST_F(VerCambios, PonerDesplazadasSoloConMasDeDosCambios) {
+  struct Caso {
+    int cambios;
+    bool imposible;
+    bool ofrecido;
+  } casos[] = {{2, false, false}, {3, false, true}, {3, true, false}};
+  for (const Caso& c : casos) {
+    TAlternativa& l = ListaCambios();
+    LimpiarCambios(1);
+    for (int k = 0; k < c.cambios; ++k) l.Movimientos[k] = {k, -1, Sesiones[k].Posicion};
+    l.NumMovimientos = c.cambios;
+    bool ofrecido = !c.ofrecido;
+    InstalarEjecutorModal([&](QDialog& d) {
+      ofrecido = static_cast<TFormVerCambios&>(d).BPonerDesplazadas->isVisibleTo(&d);
+      return 2;
+    });
+    TFormVerCambios v(nullptr);
+    v.Explicacion.MovimientoImposible = c.imposible;
+    MostrarAlternativas(v, 1);
+    EXPECT_EQ(ofrecido, c.ofrecido) << c.cambios << " changes" << (c.imposible ? ", impossible" : "");
+  }
+}
+
+// A ring of a connection moved: each group's timetable shows the subject of the member that
+// group takes, not that of the ring's head.
+TEST_F(VerCambios, CadaHorarioMuestraLaAsignaturaDeSuMiembroDelAnillo) {
+  int32_t cabeza = -1;
+  for (int32_t i = 0; i <= UltimaSesion && cabeza < 0; ++i)
+    if (LineaReal(Sesiones[i]) && Sesiones[i].Conexion == 1 && Sesiones[i].Posicion >= 0) cabeza = SesionInicialAnillo(i);
+  ASSERT_GE(cabeza, 0);
+  // The head's slot, on another day (the connection's groups are free there or not: the
+  // proposal is what is shown).
+  const int32_t destino = (Sesiones[cabeza].Posicion + 12) % (5 * 12);
+  NumAlternativas = 1;
+  Alternativas[0].NumMovimientos = 1;
+  Alternativas[0].Movimientos[0] = {cabeza, destino, Sesiones[cabeza].Posicion};
+  Alternativas[0].Movimientos[1].Sesion = -1;
+  AlternativaActual = 0;
+  for (const char* grupo : {"1A", "1B"}) {
+    int32_t g = 0;
+    while (std::string(Grupos[g].ABREV) != grupo) ++g;
+    const int32_t s = SesionMostrada(1, g, destino);
+    ASSERT_GE(s, 0) << grupo;
+    EXPECT_EQ(std::string(NomAsigs[Sesiones[s].Asig].ABREV), std::string(grupo) == "1A" ? "OPA" : "OPB") << grupo;
+  }
+}
+
+// With half hours in use, a line parts the halves of a cell whose lower half holds a session
+// that the upper half does not; a cell held by one session has none.
+TEST_F(VerCambios, ConMediasHorasUnaLineaPorMedioDeLaCelda) {
+  const int32_t g = 0;
+  const int32_t* ocupacion = OcupacionGrupo(g);
+  // y: the session of 1A's first occupied hour; x: a one-hour session of another line of 1A
+  // proposed to start in the second half of y's hour.
+  int32_t p = -1, x = -1;
+  for (int32_t c = 0; c < 5 * 12 && p < 0; c += 2)
+    if (ocupacion[c] >= 0 && ocupacion[c] == ocupacion[c + 1]) p = c;
+  ASSERT_GE(p, 0);
+  const int32_t y = ocupacion[p];
+  for (int32_t i = 0; i <= UltimaSesion && x < 0; ++i) {
+    const TSesion& s = Sesiones[i];
+    if (LineaReal(s) && s.Grupo == g && s.Linea != Sesiones[y].Linea && s.Posicion >= 0 && s.Unidad == 2 &&
+        s.Conexion == static_cast<int16_t>(NO_USADO) && s.Siguiente == i)
+      x = i;
+  }
+  ASSERT_GE(x, 0);
+  // Another cell held by one untouched session from start to end.
+  int32_t q = -1;
+  for (int32_t c = 0; c < 5 * 12 && q < 0; c += 2)
+    if (c != p && ocupacion[c] >= 0 && ocupacion[c] == ocupacion[c + 1] && ocupacion[c] != x && c != Sesiones[x].Posicion)
+      q = c;
+  ASSERT_GE(q, 0);
+  MediasHoras = 1;
+  Alternativas37();
+  Alternativas[0].Movimientos[0] = {x, p + 1, Sesiones[x].Posicion};
+  AlternativaActual = 0;
+  EXPECT_TRUE(LineaEnMedio(1, g, p / 12, p % 12 / 2));
+  EXPECT_FALSE(LineaEnMedio(1, g, q / 12, q % 12 / 2));
+  auto oscuro = [](const QImage& imagen, int32_t casilla) {
+    const int izquierda = 18 + casilla / 12 * 32, arriba = 16 + casilla % 12 / 2 * 24;
+    return qGray(imagen.pixel(izquierda + 28, arriba + 12)) < 60;
+  };
+  bool conLinea = false, sinLinea = true;
+  InstalarEjecutorModal([&](QDialog& d) {
+    d.show();
+    auto* horario = d.findChild<QWidget*>(QString("MiniHorario%1").arg(2000 + g));
+    if (!horario) return 2;
+    const QImage imagen = horario->grab().toImage();
+    conLinea = oscuro(imagen, p);
+    sinLinea = !oscuro(imagen, q);
+    return 2;
+  });
+  TFormVerCambios v(nullptr);
+  MostrarAlternativas(v, 2);
+  MediasHoras = 0;
+  EXPECT_TRUE(conLinea);
+  EXPECT_TRUE(sinLinea);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Hand editing in the solution window over the example school, as a user does it: sessions
 // dragged with the mouse between cells of a group's timetable (to a free cell and back, onto
-// another session with the explanation and the generator, and with "Alto"), fixed and marked with the
+// another session with the explanation and the generator, and with "Poner" alone), fixed and marked with the
 // keys and kept through saving and opening again, cut and pasted with the keys, permuted and
 // swapped through their dialogs. After each change the occupancy grids agree with the sessions.
 //
@@ -155,7 +155,7 @@ class EdicionVentana : public EjemploEnVentana {
   std::map<std::string, std::function<int(QDialog&)>> respuestas;
 };
 
-TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGeneradorYPararlo) {
+TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGeneradorOSinEl) {
   ElegirGrupo();
   const int32_t origen = Sesiones[s].Posicion;
   // Wherever the move breaks a preference the explanation is shown: the session is put.
@@ -183,7 +183,7 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
   respuestas["FormVerCambios"] = [&](QDialog& d) {
     auto* lista = d.findChild<QListWidget*>("ListBox");
     listada = !lista->findItems("Es necesario desplazar:", Qt::MatchStartsWith).isEmpty();
-    EXPECT_TRUE(d.findChild<QPushButton*>("BAlto")->isVisible());
+    EXPECT_FALSE(d.findChild<QPushButton*>("BAlto")->isVisible());  // a hand move is made or not
     Capturar(&d, "explicacion_arrastre");
     Pulsar(d, "BPonerDesplazadas");
     return d.result();
@@ -210,8 +210,8 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
   }
   EXPECT_EQ(ComprobarOcupacion(), "");
 
-  // Onto yet another session, stopped with "Alto": the move is made and nothing follows it:
-  // no generator runs, the displaced session stays out.
+  // Onto yet another session, with "Poner": the move is made and nothing follows it: no
+  // generator runs, the displaced session stays out.
   const int32_t tercera = Sesion(grupo, lineaS);
   ASSERT_GE(tercera, 0);
   const int32_t hacia = Sesiones[tercera].Posicion;
@@ -219,7 +219,7 @@ TEST_F(EdicionVentana, ArrastrarConElRatonAUnHuecoYDeVueltaSobreOtraConElGenerad
   const int32_t lineaTercera = Sesiones[tercera].Linea;
   vistas.clear();
   respuestas["FormVerCambios"] = [](QDialog& d) {
-    Pulsar(d, "BAlto");
+    Pulsar(d, "BPoner");
     return d.result();
   };
   // (A session whose line names several rooms asks for one: any will do.)
