@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <exception>
+#include <filesystem>
 
 #include "model/Globales.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/DialogosQt.h"
+#include "shell/BloqueoTablas.h"
 #include "shell/ui/Main.h"
 
 namespace {
@@ -32,6 +34,10 @@ class TAplicacion : public QApplication {
 int main(int argc, char** argv) {
   TAplicacion app(argc, argv);
   InstalarDialogosQt([]() -> QWidget* { return MainForm; });
+  // A second program started from the same folder says so and ends before it makes, or
+  // writes, any of the first one's working tables or settings.
+  std::error_code ec;
+  if (!TablasTrabajoLibres(std::filesystem::current_path(ec).string())) return 0;
   try {
     CrearFormularios();
     // Maximised: without a window manager the window takes the screen's size itself.

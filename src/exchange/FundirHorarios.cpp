@@ -581,7 +581,7 @@ std::string MensajeSinColocarFusion(const ImagenDatos& fusion, const std::vector
   for (size_t k = 0; k < sesiones.size() && k < MAX_NOMBRADAS; k++) {
     const TSesion& s = fusion.sesiones[static_cast<size_t>(sesiones[k])];
     const TLineaAsig* l = s.Linea >= 0 && s.Linea < NumLineasAsig ? &LineasAsig[s.Linea] : nullptr;
-    texto += "\n" + FormatearTexto(Traduce("SFundirSesion", "%s %s %s: d\xED""a %d, hora %d"),
+    texto += "\n" + FormatearTexto(Traduce("SFundirSesion", "%s %s %s: d\xED" "a %d, hora %d"),
                                    {l ? std::string(l->ASIG) : std::string(), l ? std::string(l->GRUP) : std::string(),
                                     l ? std::string(l->PROF) : std::string(), s.Posicion / fila + 1,
                                     s.Posicion % fila / 2 + 1});

@@ -22,8 +22,10 @@ int32_t Valor(const TPesos& p, int i) {
 
 TPesos DeArreglo(const int32_t (&v)[5]) { return {v[0], v[1], v[2], v[3], v[4]}; }
 
-// A weight kept as text would read as 0 or as any number at all: such a table is damaged.
-void ExigirPesosNumericos(Tabla& t) {
+// A weight kept as text would read as 0 or as any number at all, and one outside 0..100 (the
+// range the dialog edits and the settings keep) would reach the run unseen: such a table is
+// damaged.
+void ExigirPesosValidos(Tabla& t) {
   for (const char* campo : kCampos) {
     if (!t.ExisteCampo(campo)) continue;  // a weight the table lacks reads 0, as an empty field
     const TipoCampo tipo = t.Campo(campo).Def().tipo;
@@ -31,6 +33,16 @@ void ExigirPesosNumericos(Tabla& t) {
       throw ErrorBaseDatos(FormatearTexto(
           Traduce("SPesoNoNumerico", "El campo %s de la tabla \"%s\" no es num\xE9rico."), {campo, t.RutaArchivo()}));
   }
+  for (t.Primero(); !t.Eof(); t.Siguiente())
+    for (const char* campo : kCampos) {
+      if (!t.ExisteCampo(campo)) continue;
+      const double v = t.Campo(campo).Real();
+      if (v < PESO_MINIMO || v > PESO_MAXIMO)
+        throw ErrorBaseDatos(FormatearTexto(Traduce("SPesoFueraDeRango",
+                                                    "El campo %s de la tabla \"%s\" tiene el valor %s, fuera de "
+                                                    "%d a %d."),
+                                            {campo, t.RutaArchivo(), t.Campo(campo).Texto(), PESO_MINIMO, PESO_MAXIMO}));
+    }
 }
 
 }  // namespace
@@ -49,7 +61,7 @@ void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
   std::string motivo;
   try {
     AbrirTablaCreandola(t, EstructuraConfGen(), carpeta, "TablaConfGen");
-    ExigirPesosNumericos(t);
+    ExigirPesosValidos(t);
     t.Primero();
     return;
   } catch (const ErrorBaseDatos& e) {

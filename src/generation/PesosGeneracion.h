@@ -12,12 +12,18 @@ struct TPesos {
   bool operator==(const TPesos&) const = default;
 };
 
+// The range of every weight, as the dialog edits it and the settings keep it.
+inline constexpr int32_t PESO_MINIMO = 0;
+inline constexpr int32_t PESO_MAXIMO = 100;
+
 // The five weights in force (the globals kept with the program settings).
 TPesos PesosActuales();
 void PonerPesos(const TPesos& p);
 
 // Points `t` at "confgen.DBF" in `carpeta` and opens it, creating the file with its
-// layout when the installation lacks it. The first row becomes current.
+// layout when the installation lacks it. The first row becomes current. A table that cannot
+// be read, or has a weight that is no number or is outside PESO_MINIMO..PESO_MAXIMO, is
+// said, set aside as "confgen.DBF.danada" and made again with the default weights.
 void AbrirTablaConfGen(Tabla& t, const std::string& carpeta);
 // The weights of the current row; 0 for an empty field, all 0 on an empty table.
 TPesos LeerPesosFila(Tabla& t);

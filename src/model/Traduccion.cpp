@@ -1,8 +1,10 @@
 #include "model/Traduccion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "model/Globales.h"
 #include "platform/Rutas.h"
@@ -105,6 +107,16 @@ std::string Rellenar(std::string s, const Conversion& c) {
   return s;
 }
 
+// A real shown by an integer conversion: its whole part, clamped to the integers the
+// conversion takes (a text may ask %d of any value; converting one out of range is undefined).
+long long EnteroDeReal(double v) {
+  constexpr double kLimite = 9223372036854775808.0;  // 2^63
+  if (std::isnan(v)) return 0;
+  if (v >= kLimite) return std::numeric_limits<long long>::max();
+  if (v < -kLimite) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(v);
+}
+
 std::string Numero(const Conversion& c, const ArgFormato& a) {
   std::string prefijo(1, '%');
   prefijo += c.banderas;
@@ -121,7 +133,7 @@ std::string Numero(const Conversion& c, const ArgFormato& a) {
   } else if (c.tipo == 'c') {
     std::snprintf(buf, sizeof buf, (prefijo + 'c').c_str(), static_cast<int>(static_cast<unsigned char>(a.entero)));
   } else {
-    long long v = a.tipo == ArgFormato::Real ? static_cast<long long>(a.real) : a.entero;
+    long long v = a.tipo == ArgFormato::Real ? EnteroDeReal(a.real) : a.entero;
     std::snprintf(buf, sizeof buf, (prefijo + "ll" + c.tipo).c_str(), v);
   }
   return buf;

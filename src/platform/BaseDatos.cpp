@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "platform/AlmacenTabla.h"
 #include "platform/Cp1252.h"
+#include "platform/EscrituraSegura.h"
 #include "platform/Rutas.h"
 #include "platform/Tabla.h"
 
@@ -117,16 +120,19 @@ bool CopiarArchivoTabla(const std::string& destino, const std::string& origen) {
   std::error_code ec;
   if (!fs::is_regular_file(de, ec)) return false;
   if (fs::exists(a, ec) && fs::equivalent(a, de, ec)) return true;
-  // Through a temporary file renamed over the target: a copy cut short (a full disk) leaves
-  // the target as it was, never a part of the source.
-  const std::string temporal = a + ".copiando";
-  fs::copy_file(de, temporal, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temporal, a, ec);
-  if (ec) {
-    std::error_code ignorado;
-    fs::remove(temporal, ignorado);
+  // Through a temporary file of its own renamed over the target: a copy cut short (a full
+  // disk) leaves the target as it was, never a part of the source, and two copies at once
+  // do not take each other's file.
+  std::ifstream f(de, std::ios::binary);
+  if (!f) return false;
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
     return false;
   }
+  if (!EscribirArchivoSeguro(a, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), nullptr, false))
+    return false;
   if (auto* indices = IndicesRecordados(de)) RecordarIndices(a, *indices);
   if (auto abierto = AlmacenTabla::Abierto(a)) abierto->Recargar();
   return true;

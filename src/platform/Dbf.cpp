@@ -1,16 +1,16 @@
 #include "platform/Dbf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/Cp1252.h"
+#include "platform/EscrituraSegura.h"
 
 namespace {
 
@@ -123,7 +123,11 @@ std::vector<int> Desplazamientos(const std::vector<DefCampo>& campos) {
   return d;
 }
 
-ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
+namespace {
+
+// `b` holds the file's first bytes, at least its header and declared records when the file
+// has them; `tamano` is the file's whole size.
+ContenidoDbf Interpretar(const std::string& b, const std::string& nombre, uint64_t tamano) {
   if (b.size() < 32) throw ErrorBaseDatos(Error(nombre, "la cabecera est\xE1 incompleta"));
   if (!VersionAdmitida(uint8_t(b[0]))) throw ErrorBaseDatos(Error(nombre, "no es un archivo dBASE admitido"));
   const uint64_t registros = Leer32(b, 4);
@@ -169,7 +173,7 @@ ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
   const size_t suma = size_t(LongitudRegistro(r.campos));
   if (suma + 1 != longitud)
     throw ErrorBaseDatos(Error(nombre, "la longitud de registro no coincide con sus campos"));
-  if (uint64_t(cabecera) + registros * longitud > b.size())
+  if (uint64_t(cabecera) + registros * longitud > tamano || uint64_t(cabecera) + registros * longitud > b.size())
     throw ErrorBaseDatos(Error(nombre, "el archivo tiene menos bytes que los registros que declara"));
 
   r.registros.reserve(size_t(registros));
@@ -181,17 +185,46 @@ ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
   return r;
 }
 
+// Appends up to `cuantos` more bytes of `f` to `bytes`; false when the read failed.
+bool LeerMas(std::ifstream& f, std::string& bytes, uint64_t cuantos) {
+  const size_t antes = bytes.size();
+  bytes.resize(antes + size_t(cuantos));
+  try {
+    f.read(bytes.data() + antes, std::streamsize(cuantos));
+  } catch (const std::ios_base::failure&) {
+    f.setstate(std::ios::badbit);
+  }
+  bytes.resize(antes + size_t(std::max<std::streamsize>(f.gcount(), 0)));
+  return !f.bad();
+}
+
+}  // namespace
+
+ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) { return Interpretar(b, nombre, b.size()); }
+
 ContenidoDbf LeerDbf(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
+  const std::string noSeLee = "No se puede leer la tabla \"" + ruta + "\".";
+  // The first bytes tell a file that is no table, and the header the size a table has: a
+  // file picked by mistake is refused without reading it, and no byte past the records is
+  // read (a folder where the file should be fails its first read).
   std::string bytes;
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    f.setstate(std::ios::badbit);  // a folder where the file should be, or a read that failed
-  }
-  if (f.bad()) throw ErrorBaseDatos("No se puede leer la tabla \"" + ruta + "\".");
-  return InterpretarDbf(bytes, ruta);
+  if (!LeerMas(f, bytes, 32)) throw ErrorBaseDatos(noSeLee);
+  if (bytes.size() < 32 || !VersionAdmitida(uint8_t(bytes[0]))) return Interpretar(bytes, ruta, bytes.size());
+  // The size of the file opened, not of the name: a write of another program may put a new
+  // file in its place meanwhile.
+  f.seekg(0, std::ios::end);
+  const std::streamoff fin = f.tellg();
+  f.seekg(std::streamoff(bytes.size()));
+  if (fin < 0 || !f) throw ErrorBaseDatos(noSeLee);
+  const uint64_t tamano = uint64_t(fin);
+  const uint64_t cabecera = std::min<uint64_t>(Leer16(bytes, 8), tamano);
+  const uint64_t declarado = cabecera + uint64_t(Leer32(bytes, 4)) * Leer16(bytes, 10);
+  // Records the file lacks are refused once the header is checked, without reading them.
+  const uint64_t hasta = declarado <= tamano ? declarado : cabecera;
+  if (hasta > bytes.size() && !LeerMas(f, bytes, hasta - bytes.size())) throw ErrorBaseDatos(noSeLee);
+  return Interpretar(bytes, ruta, tamano);
 }
 
 std::string ComponerDbf(const ContenidoDbf& c) {
@@ -243,25 +276,9 @@ std::string ComponerDbf(const ContenidoDbf& c) {
 }
 
 void EscribirDbf(const std::string& ruta, const ContenidoDbf& contenido) {
-  std::string bytes = ComponerDbf(contenido);
-  std::string temporal = ruta + ".escribiendo";
-  {
-    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (!f) throw ErrorBaseDatos("No se puede escribir la tabla \"" + ruta + "\".");
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      std::filesystem::remove(temporal, ec);
-      throw ErrorBaseDatos("No se puede escribir la tabla \"" + ruta + "\".");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporal, ruta, ec);
-  if (ec) {
-    std::filesystem::remove(temporal, ec);
+  const std::string bytes = ComponerDbf(contenido);
+  if (!EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), nullptr, false))
     throw ErrorBaseDatos("No se puede escribir la tabla \"" + ruta + "\".");
-  }
 }
 
 std::string LeerTextoCampo(const DefCampo& c, const char* bytes) {

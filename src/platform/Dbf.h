@@ -40,13 +40,15 @@ struct ContenidoDbf {
 int LongitudRegistro(const std::vector<DefCampo>& campos);     // without the deletion byte
 std::vector<int> Desplazamientos(const std::vector<DefCampo>& campos);
 
-// Reads a whole file; a missing, truncated or malformed file raises ErrorBaseDatos naming it.
+// Reads a table file: its header first, then only the records it declares; a missing,
+// truncated or malformed file raises ErrorBaseDatos naming it.
 ContenidoDbf LeerDbf(const std::string& ruta);
 // The same over bytes already in memory; `nombre` goes into the messages.
 ContenidoDbf InterpretarDbf(const std::string& bytes, const std::string& nombre);
 
 std::string ComponerDbf(const ContenidoDbf& contenido);
-// Writes through a temporary file renamed over the target, so a failed write leaves the old file.
+// Writes through a temporary file of its own renamed over the target, so a failed write
+// leaves the old file and two writes at once never spoil each other.
 void EscribirDbf(const std::string& ruta, const ContenidoDbf& contenido);
 
 // One field's bytes as text: texts without trailing blanks, numbers trimmed, logicals

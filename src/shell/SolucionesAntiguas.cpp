@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "model/Busquedas.h"
@@ -34,6 +35,32 @@ size_t TamSesionAntigua(char v) {
   if (v == 'D') return 68;
   if (v == 'O') return 122;
   return 132;
+}
+
+// More than the header ("%s%d") of any solution or free-texts file of ours.
+constexpr size_t LARGO_CABECERA = 4096;
+
+// The first `largo` bytes of a file at most (all of a shorter one); false when it cannot be
+// opened or read.
+bool LeerPrincipio(const std::string& ruta, size_t largo, std::vector<uint8_t>& b) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return false;
+  b.resize(largo);
+  f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(largo));
+  if (f.bad()) return false;
+  b.resize(static_cast<size_t>(f.gcount()));
+  return true;
+}
+
+// A file whose header is read from `b` (its first bytes) and says, once checked, that a
+// well-formed file has `largo` bytes: the rest of those is read, never more, so a huge file
+// picked by mistake costs no more than a real one. `f` is left where it was, over the new bytes.
+bool LeerLoDeclarado(const std::string& ruta, size_t largo, std::vector<uint8_t>& b, FuenteBytes& f) {
+  const size_t pos = f.Posicion();
+  if (largo > b.size() && !LeerPrincipio(ruta, largo, b)) return false;
+  f = FuenteBytes(b.data(), b.size());
+  f.Situar(pos);
+  return true;
 }
 
 void AvisarSol(const char* clave, const char* defecto) {
@@ -152,15 +179,15 @@ void LeerSesionSolucion(char v, TSesion& s, const uint8_t* p) {
 // The free texts of the companion file; false when it exists but is not whole.
 bool LeerTextosSolucion(const std::string& ruta, std::vector<TTextoLibre>& textos) {
   std::vector<uint8_t> b;
-  if (!LeerBytesArchivo(ruta, b)) return false;
+  if (!LeerPrincipio(ruta, LARGO_CABECERA, b)) return false;
   FuenteBytes f(b.data(), b.size());
   std::string marca;
   int32_t n = 0;
-  if (!LeerCabeceraTexto(f, marca, &n, 1) || marca.size() < 9 || n < 0 || n > MaxTextos || !f.Saltar(1))
-    return false;
+  if (!LeerCabeceraTexto(f, marca, &n, 1) || marca.size() < 9 || n < 0 || n > MaxTextos) return false;
   const char v = marca[8];
   const bool corto = v <= '8' || v == 'A';
   const size_t tam = corto ? (v <= '8' ? 1 : 2) + 33 + 130 : 148;
+  if (!LeerLoDeclarado(ruta, f.Posicion() + 1 + static_cast<size_t>(n) * tam, b, f) || !f.Saltar(1)) return false;
   textos.assign(static_cast<size_t>(n), TTextoLibre{});
   for (TTextoLibre& t : textos) {
     const uint8_t* p = f.Tomar(tam);
@@ -205,8 +232,9 @@ bool NombreSolucionValido(const std::string& ruta) {
 }
 
 int AbrirSolucion(const std::string& ruta) {
+  // The header first: a file that is none of ours, or too big for the model, is refused on it.
   std::vector<uint8_t> b;
-  if (!LeerBytesArchivo(ruta, b)) {
+  if (!LeerPrincipio(ruta, LARGO_CABECERA, b)) {
     AvisarSol("SImposibleAbrir", "Imposible abrir archivo.");
     return 0;
   }
@@ -223,6 +251,11 @@ int AbrirSolucion(const std::string& ruta) {
     return 0;
   }
   const char v = marca[8];
+  const size_t largo = f.Posicion() + 1 + (static_cast<size_t>(ultima) + 1) * TamSesionAntigua(v) + TAM_COMENTARIO_DATOS;
+  if (!LeerLoDeclarado(ruta, largo, b, f)) {
+    AvisarSol("SImposibleAbrir", "Imposible abrir archivo.");
+    return 0;
+  }
   AvisoTrabajando aviso;
   aviso.Empezar("");
   // The lines' keys are resolved before the sessions find their lines by them.

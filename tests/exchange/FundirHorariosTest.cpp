@@ -358,7 +358,7 @@ TEST_F(Fundir, LoQueNoPuedeQuedarColocadoSeDice) {
   const std::vector<int32_t> sin = SesionesSinColocarFusion(f);
   EXPECT_EQ(sin, std::vector<int32_t>{2});
   EXPECT_EQ(MensajeSinColocarFusion(f, sin),
-            "Sesiones que no han podido quedar colocadas donde estaban en su horario: 1\nMAT 2B ANA: d\xED""a 1, hora 1");
+            "Sesiones que no han podido quedar colocadas donde estaban en su horario: 1\nMAT 2B ANA: d\xED" "a 1, hora 1");
 }
 
 // A timetable of the oldest layouts merges like a current one: its lines and Pr/Gr/As lines

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "generation/TablaInciden.h"
+#include "platform/Dbf.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "shell/Configuracion.h"
@@ -74,12 +75,37 @@ std::string TablaConPesosDeTexto() {
   return LeerArchivoPrueba(otra.ruta() / "confgen.DBF");
 }
 
-// A weights table that cannot be read, or whose weights are no numbers, is said, set aside
-// with its bytes, and made again with one row of the default weights.
+// A table of numeric weights, one row of 10 but for one field's stored text (which may say a
+// number no int32 holds: the engine reads -9999999999 as -2147483648).
+std::string TablaConPeso(const char* campo, const std::string& texto) {
+  ContenidoDbf c;
+  c.campos = {Campo("DESCRIP", "C254"), Campo("HUECOS", "I"), Campo("PROHIB", "I"), Campo("PREFER", "I"),
+              Campo("ALTER", "I"), Campo("PONDER", "I")};
+  std::string fila(size_t(LongitudRegistro(c.campos)), ' ');
+  const std::vector<int> desp = Desplazamientos(c.campos);
+  for (size_t i = 1; i < c.campos.size(); ++i) {
+    const std::string valor = c.campos[i].nombre == campo ? texto : "10";
+    fila.replace(size_t(desp[i]) + size_t(c.campos[i].ancho) - valor.size(), valor.size(), valor);
+  }
+  c.registros = {fila};
+  return ComponerDbf(c);
+}
+
+// A weights table that cannot be read, whose weights are no numbers or are outside 0..100,
+// is said, set aside with its bytes, and made again with one row of the default weights.
 TEST_F(PesosGeneracion, UnaTablaDanadaSeApartaYSeRehaceConLosPesosPorDefecto) {
-  for (const std::string& danada :
-       {std::string(), std::string("\x03 no es una tabla dBASE"), TablaConPesosDeTexto()}) {
-    SCOPED_TRACE(danada.size());
+  struct Caso {
+    std::string bytes;
+    std::string dice;  // what the message says of the fault
+  } casos[] = {{"", "no se puede leer"},
+               {"\x03 no es una tabla dBASE", "no se puede leer"},
+               {TablaConPesosDeTexto(), "El campo HUECOS"},
+               {TablaConPeso("HUECOS", "500"), "El campo HUECOS"},
+               {TablaConPeso("PONDER", "-7"), "El campo PONDER"},
+               {TablaConPeso("PROHIB", "-9999999999"), "tiene el valor -9999999999, fuera de 0 a 100"}};
+  for (const Caso& c : casos) {
+    const std::string& danada = c.bytes;
+    SCOPED_TRACE(c.dice);
     LimpiarDialogos();
     const std::string ruta = dir_.str() + "/confgen.DBF";
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << danada;
@@ -92,6 +118,7 @@ TEST_F(PesosGeneracion, UnaTablaDanadaSeApartaYSeRehaceConLosPesosPorDefecto) {
     const std::string& texto = PeticionesHechas()[0].texto;
     EXPECT_NE(texto.find(ruta), std::string::npos) << texto;
     EXPECT_NE(texto.find(ruta + ".danada"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(c.dice), std::string::npos) << texto;
     std::ifstream aparte(ruta + ".danada", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aparte), std::istreambuf_iterator<char>()), danada);
   }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "model/Globales.h"
 #include "platform/Dialogos.h"
@@ -128,4 +130,19 @@ TEST(Traduccion, FormatearTextoIsSafeWithAnUntrustedFormat) {
     EXPECT_EQ(r, c.esperado) << c.formato;
   }
   EXPECT_EQ(FormatearTexto("%999999999d", {1}).size(), 300u);
+}
+
+// A real asked for by an integer conversion shows its whole part; one that no such integer
+// holds shows the nearest one, and NaN 0 (converting them as they are is undefined).
+TEST(Traduccion, FormatearTextoConRealesFueraDeLosEnteros) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string maximo = "9223372036854775807 7fffffffffffffff";
+  const std::string minimo = "-9223372036854775808 8000000000000000";
+  struct Caso {
+    double valor;
+    std::string esperado;
+  } casos[] = {{1e300, maximo},  {inf, maximo},         {9223372036854775808.0, maximo},
+               {-1e300, minimo}, {-inf, minimo},        {-9223372036854775808.0, minimo},
+               {std::nan(""), "0 0"}, {-2.7, "-2 fffffffffffffffe"}};
+  for (const Caso& c : casos) EXPECT_EQ(FormatearTexto("%d %x", {c.valor, c.valor}), c.esperado) << c.valor;
 }

@@ -1,9 +1,13 @@
 #include "platform/Dbf.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "support/TestSupport.h"
@@ -148,18 +152,101 @@ TEST(Dbf, ArchivosDanadosSeRechazanNombrandoElArchivo) {
       {"logico de dos bytes", con(32 + 4 * 32 + 16, 2)},
       {"sin terminador", sinFin},
   };
+  // The same verdict, and the same message, on the bytes and on a file of them (which is
+  // read no further than its header says).
+  CarpetaTemporal carpeta;
+  const std::string ruta = carpeta.str() + "/danada.dbf";
   for (const auto& c : casos) {
+    std::string mensaje;
     try {
-      InterpretarDbf(c.bytes, "danada.dbf");
+      InterpretarDbf(c.bytes, ruta);
       ADD_FAILURE() << c.que << ": accepted";
     } catch (const ErrorBaseDatos& e) {
-      EXPECT_NE(std::string(e.what()).find("danada.dbf"), std::string::npos) << c.que << ": " << e.what();
+      mensaje = e.what();
+      EXPECT_NE(mensaje.find(ruta), std::string::npos) << c.que << ": " << mensaje;
+    }
+    EscribirArchivoPrueba(ruta, c.bytes);
+    try {
+      LeerDbf(ruta);
+      ADD_FAILURE() << c.que << ": file accepted";
+    } catch (const ErrorBaseDatos& e) {
+      EXPECT_EQ(e.what(), mensaje) << c.que;
     }
   }
   EXPECT_THROW(LeerDbf("/no/existe/tabla.dbf"), ErrorBaseDatos);
   // A folder where the file should be is the engine's own error, naming it.
-  CarpetaTemporal carpeta;
   EXPECT_THROW(LeerDbf(carpeta.str()), ErrorBaseDatos);
+}
+
+// A huge file is judged by its header: one that is no table, or lacks the records it
+// declares, is refused without reading it, and of a table with junk after its records no
+// byte of the junk is read.
+TEST(Dbf, UnArchivoEnormeSeJuzgaPorSuCabecera) {
+  if (BytesLeidosPorElProceso() == 0) GTEST_SKIP() << "the system keeps no count of bytes read";
+  CarpetaTemporal dir;
+  const std::string bueno = ComponerDbf(Ejemplo());
+  std::string millon = bueno;  // declares 1,000,000 records: 119 MB
+  millon.replace(4, 4, std::string("\x40\x42\x0F\x00", 4));
+  struct Caso {
+    const char* que;
+    std::string principio;
+    bool seLee;
+  } casos[] = {{"no es una tabla", "hola, esto no es una tabla", false},
+               {"declara mas registros de los que tiene", millon, false},
+               {"basura tras los registros", bueno, true}};
+  for (const Caso& c : casos) {
+    const std::string ruta = dir.str() + "/grande.dbf";
+    EscribirArchivoGrande(ruta, c.principio, uintmax_t(64) << 20);
+    const uintmax_t antes = BytesLeidosPorElProceso();
+    if (c.seLee) EXPECT_EQ(LeerDbf(ruta).registros.size(), 3u) << c.que;
+    else EXPECT_THROW(LeerDbf(ruta), ErrorBaseDatos) << c.que;
+    EXPECT_LT(BytesLeidosPorElProceso() - antes, uintmax_t(1) << 20) << c.que;
+  }
+}
+
+// Two programs writing one table at once (two started from one folder): every write of
+// each succeeds, the table is always one of the two whole, and no temporary file is left.
+TEST(Dbf, DosProgramasEscribenLaMismaTablaALaVez) {
+  CarpetaTemporal dir;
+  const std::string ruta = dir.str() + "/prof.dbf";
+  const ContenidoDbf uno = Ejemplo();
+  ContenidoDbf otro = Ejemplo();
+  otro.registros.pop_back();
+  EscribirDbf(ruta, uno);
+  auto escribir = [&](const ContenidoDbf& c) {
+    int fallos = 0;
+    for (int i = 0; i < 300; ++i) {
+      try {
+        EscribirDbf(ruta, c);
+        const size_t filas = LeerDbf(ruta).registros.size();
+        if (filas != uno.registros.size() && filas != otro.registros.size()) ++fallos;
+      } catch (const ErrorBaseDatos&) {
+        ++fallos;
+      }
+    }
+    return fallos;
+  };
+  int salida[2];
+  ASSERT_EQ(::pipe(salida), 0);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    char c;
+    if (::read(salida[0], &c, 1) != 1) ::_exit(255);
+    ::_exit(std::min(escribir(otro), 254));
+  }
+  ASSERT_EQ(::write(salida[1], "y", 1), 1);  // both start together
+  const int fallos = escribir(uno);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ::close(salida[0]);
+  ::close(salida[1]);
+  EXPECT_EQ(fallos, 0);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  std::vector<std::string> quedan;
+  for (const auto& e : std::filesystem::directory_iterator(dir.ruta())) quedan.push_back(e.path().filename());
+  EXPECT_EQ(quedan, std::vector<std::string>{"prof.dbf"});
 }
 
 // Found by the fuzzer: names of 11 bytes that differ only in the last one were cut to 10

@@ -6,11 +6,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -689,26 +691,59 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
 }
 
 // A save killed halfway leaves its temporary file behind; the next save in that folder removes
-// it, but never the file of a write still going on, one just made or one of another pattern.
+// it, but only a file it can tell is such a one: never the file of a write still going on or
+// one just made, a file another program holds with a lock of either kind, one name of a file
+// with two, nor a user's file that merely looks alike.
 TEST_F(ArchivoDatosTest, GuardarQuitaLosTemporalesDeUnGuardadoInterrumpido) {
   namespace fs = std::filesystem;
   AbrirCentinela();
   const auto hace = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  enum Otro { Nada, Flock, Posix, Enlace };
   struct Caso {
     const char* nombre;
-    bool viejo, queda;
-  } casos[] = {{".vantorel-Ab12Cd", true, false},  {".vantorel-EfGh34", false, true},
-               {".vantorel-enUso1", true, true},   {".vantorel-notas.txt", true, true},
-               {"vantorel-Ab12Cd", true, true}};
+    bool viejo;
+    Otro otro;
+    bool queda;
+  } casos[] = {{".vantorel-Ab12Cd.temporal", true, Nada, false},  {".vantorel-EfGh34.temporal", false, Nada, true},
+               {".vantorel-enUso1.temporal", true, Flock, true},  {".vantorel-posix1.temporal", true, Posix, true},
+               {".vantorel-enlace.temporal", true, Enlace, true}, {".vantorel-backup", true, Nada, true},
+               {".vantorel-Ab12Cd", true, Nada, true},            {".vantorel-notas.txt", true, Nada, true},
+               {"vantorel-Ab12Cd.temporal", true, Nada, true},    {".vantorel-Ab12Cd.temporal.txt", true, Nada, true}};
+  int flockeado = -1;
+  int preparado[2];
+  ASSERT_EQ(::pipe(preparado), 0);
+  pid_t otroPrograma = -1;
   for (const Caso& c : casos) {
     EscribirArchivoPrueba(Ruta(c.nombre), std::string(1000, 'x'));
+    if (c.otro == Enlace) fs::create_hard_link(Ruta(c.nombre), Ruta("enlace.txt"));
     if (c.viejo) fs::last_write_time(Ruta(c.nombre), hace);
+    if (c.otro == Flock) {  // a write of another program
+      flockeado = ::open(Ruta(c.nombre).c_str(), O_RDONLY);
+      ASSERT_EQ(::flock(flockeado, LOCK_EX), 0);
+    }
+    if (c.otro == Posix) {  // another program's lock on its records
+      const std::string ruta = Ruta(c.nombre);
+      otroPrograma = ::fork();
+      ASSERT_GE(otroPrograma, 0);
+      if (otroPrograma == 0) {
+        const int fd = ::open(ruta.c_str(), O_RDWR);
+        struct flock l {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        if (fd < 0 || ::fcntl(fd, F_SETLK, &l) != 0 || ::write(preparado[1], "y", 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+      }
+      char listo = 0;
+      ASSERT_EQ(::read(preparado[0], &listo, 1), 1);
+    }
   }
-  const int enUso = ::open(Ruta(".vantorel-enUso1").c_str(), O_RDONLY);  // a write of another program
-  ASSERT_GE(enUso, 0);
-  ASSERT_EQ(::flock(enUso, LOCK_EX), 0);
   ASSERT_EQ(EscribirArchivoDatos(), 1);
-  ::close(enUso);
+  ::close(flockeado);
+  ::kill(otroPrograma, SIGKILL);
+  ::waitpid(otroPrograma, nullptr, 0);
+  ::close(preparado[0]);
+  ::close(preparado[1]);
   for (const Caso& c : casos) EXPECT_EQ(fs::exists(Ruta(c.nombre)), c.queda) << c.nombre;
 }
 

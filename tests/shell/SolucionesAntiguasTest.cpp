@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 
 #include "model/ModeloPrueba.h"
 #include "shell/ArchivosAntiguosPrueba.h"
@@ -100,6 +101,47 @@ TEST_F(SolucionesAntiguasTest, SinArchivoDeTextosYRechazos) {
   EXPECT_EQ(AbrirSolucion(Escribir("viejo.R04", corto)), 0);
   EXPECT_EQ(PeticionesHechas().back().texto, "Archivo incompatible.");
   EXPECT_EQ(Sesiones[0].Posicion, 6);
+}
+
+// A huge file is judged by its header: of a solution file, or its free-texts file, no byte
+// past what its header declares is read, and one that is none of ours, or declares more
+// sessions than the model holds, is refused on its first bytes.
+TEST_F(SolucionesAntiguasTest, UnArchivoEnormeSeJuzgaPorSuCabecera) {
+  if (BytesLeidosPorElProceso() == 0) GTEST_SKIP() << "the system keeps no count of bytes read";
+  const uintmax_t grande = uintmax_t(64) << 20;
+  auto bytes = [](const Archivo& a) { return std::string(a.Bytes().begin(), a.Bytes().end()); };
+  Archivo buena("VANTOR-V5.00E", {0});
+  buena.Poner(Sesion5(3, 0)).Ceros(1200);
+  Archivo textos("VANTOR-V5.00E", {1});
+  textos.Poner(Registro(164).U8(0, 4).Texto(1, "ANA").Texto(34, "Guardia"));
+  struct Caso {
+    const char* que;
+    std::string solucion, textos;  // the start of each file; a free-texts file only when given
+    const char* mensaje;           // the refusal, or none
+  } casos[] = {
+      {"no es nuestro", "MZ esto no es una soluci\xF3n", "", "Archivo incompatible."},
+      {"demasiadas sesiones", "VANTOR-V5.00E 99999999 ", "", "Este archivo no cabe en la memoria."},
+      {"sobra al final", bytes(buena), "", nullptr},
+      {"sobra al final de los textos", bytes(buena), bytes(textos), nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    LimpiarDialogos();
+    std::filesystem::remove(carpeta.ruta() / "viejo.T01");
+    EscribirArchivoGrande(carpeta.ruta() / "viejo.R01", c.solucion, grande);
+    if (!c.textos.empty()) EscribirArchivoGrande(carpeta.ruta() / "viejo.T01", c.textos, grande);
+    const uintmax_t antes = BytesLeidosPorElProceso();
+    EXPECT_EQ(AbrirSolucion(carpeta.str() + "/viejo.R01"), c.mensaje ? 0 : 1);
+    EXPECT_LT(BytesLeidosPorElProceso() - antes, uintmax_t(1) << 20);
+    if (c.mensaje) {
+      ASSERT_EQ(PeticionesHechas().size(), 1u);
+      EXPECT_EQ(PeticionesHechas()[0].texto, c.mensaje);
+    } else {
+      EXPECT_TRUE(PeticionesHechas().empty());
+      EXPECT_EQ(Sesiones[0].Posicion, 6);
+      EXPECT_EQ(TextosLibres[0].Casilla, c.textos.empty() ? -1 : 4);
+    }
+  }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,4 +38,22 @@ inline std::string LeerArchivoPrueba(const std::filesystem::path& ruta) {
 }
 inline void EscribirArchivoPrueba(const std::filesystem::path& ruta, const std::string& bytes) {
   std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+// A file of `tamano` bytes that starts with `principio` and takes no disk for the rest (a
+// sparse file): a huge file for a reader to refuse, at no cost to write.
+inline void EscribirArchivoGrande(const std::filesystem::path& ruta, const std::string& principio, uintmax_t tamano) {
+  EscribirArchivoPrueba(ruta, principio);
+  std::filesystem::resize_file(ruta, tamano);
+}
+
+// The bytes this process has read from files so far ("rchar" of /proc/self/io): two
+// readings around a call tell how much of a file it read. 0 where the system keeps no count.
+inline uintmax_t BytesLeidosPorElProceso() {
+  std::ifstream f("/proc/self/io");
+  std::string clave;
+  uintmax_t valor = 0;
+  while (f >> clave >> valor)
+    if (clave == "rchar:") return valor;
+  return 0;
 }

@@ -45,6 +45,9 @@ class VistasSiguen : public EjemploEnVentana {
 TEST_F(VistasSiguen, UnProfesorRenombradoSeVeAlMomentoEnLaSolucionYEnElPanel) {
   ASSERT_NE(MarcoDatos, nullptr);
   ASSERT_NE(MarcoSoluc, nullptr);
+  // The data window is driven by clicks: it gets the room its navigator needs.
+  MainForm->PonerAltoPanelSol(AltoPanelSol = AlturaSolGuardada = 380);
+  QApplication::processEvents();
   Pagina("TabProfes");
   ASSERT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabProfes"));
   // The first row may be the open teacher "*": the navigator moves on to a real one.

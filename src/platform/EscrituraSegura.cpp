@@ -1,4 +1,4 @@
-#include "shell/EscrituraSegura.h"
+#include "platform/EscrituraSegura.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,8 +7,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -52,14 +52,28 @@ bool EscribirTodo(int fd, const uint8_t* datos, size_t largo) {
   return true;
 }
 
-constexpr char kPrefijoTemporal[] = ".vantorel-";
-
-// A name mkstemp gives from our pattern: the prefix and six letters or digits.
+// A name mkostemps gives from our pattern: the prefix, six letters or digits, the suffix.
+// Nothing else: a user's ".vantorel-backup" or ".vantorel-notas.txt" is not ours.
 bool NombreTemporal(const std::string& nombre) {
-  const size_t prefijo = sizeof kPrefijoTemporal - 1;
-  if (nombre.size() != prefijo + 6 || nombre.compare(0, prefijo, kPrefijoTemporal) != 0) return false;
-  for (size_t i = prefijo; i < nombre.size(); i++)
+  const size_t prefijo = sizeof PREFIJO_TEMPORAL - 1, sufijo = sizeof SUFIJO_TEMPORAL - 1;
+  if (nombre.size() != prefijo + 6 + sufijo || nombre.compare(0, prefijo, PREFIJO_TEMPORAL) != 0 ||
+      nombre.compare(prefijo + 6, sufijo, SUFIJO_TEMPORAL) != 0)
+    return false;
+  for (size_t i = prefijo; i < prefijo + 6; i++)
     if (!std::isalnum(static_cast<unsigned char>(nombre[i]))) return false;
+  return true;
+}
+
+// A record lock on the file (a POSIX one of any process, this one included, or an open file
+// description's), which flock does not see. When the system cannot tell, the file counts
+// as locked.
+bool BloqueoDeRegistros(int fd) {
+  for (int orden : {F_OFD_GETLK, F_GETLK}) {
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    if (::fcntl(fd, orden, &l) == 0) return l.l_type != F_UNLCK;
+  }
   return true;
 }
 
@@ -73,33 +87,41 @@ void SimularFalloEscritura(bool fallar) { fallarProxima = fallar; }
 
 void QuitarTemporalesAbandonados(const std::string& carpeta) {
   std::error_code ec;
-  const auto ahora = fs::file_time_type::clock::now();
+  const std::time_t ahora = std::time(nullptr);
   for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
     if (!NombreTemporal(it->path().filename().string())) continue;
-    std::error_code ec2;
-    if (!fs::is_regular_file(fs::symlink_status(it->path(), ec2))) continue;
-    // A write keeps its file locked, and recently touched, until it is renamed: a file that
-    // is neither belongs to a write that was killed.
-    const auto escrito = fs::last_write_time(it->path(), ec2);
-    if (ec2 || ahora - escrito < std::chrono::minutes(1)) continue;
     const std::string ruta = it->path().string();
-    int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Without waiting: a FIFO of that name, or a file another program holds a lease on.
+    int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(ruta.c_str());
+    struct stat st;
+    // A write keeps its file locked, and recently touched, until it is renamed: a file that
+    // is neither, ours and with no other name (a hard link would lose a name the user made)
+    // belongs to a write that was killed.
+    const bool abandonado = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                            st.st_uid == ::geteuid() && ahora - st.st_mtim.tv_sec >= 60;
+    if (abandonado && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && !BloqueoDeRegistros(fd)) {
+      // The name must still lead to the file looked at.
+      struct stat ahoraSt;
+      if (::lstat(ruta.c_str(), &ahoraSt) == 0 && ahoraSt.st_dev == st.st_dev && ahoraSt.st_ino == st.st_ino)
+        ::unlink(ruta.c_str());
+    }
     ::close(fd);
   }
 }
 
-bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo, std::string* motivo) {
+bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t largo, std::string* motivo,
+                           bool aDisco) {
   if (ruta.empty()) return Fallo(motivo, ENOENT);
   const std::string destino = Destino(ruta);
   // A short name of its own in the target's folder: the rename stays within one file system,
   // and a target whose name is as long as the system allows still gets a temporary file.
   QuitarTemporalesAbandonados(CarpetaDe(destino));
-  std::string plantilla = CarpetaDe(destino) + "/" + kPrefijoTemporal + "XXXXXX";
+  // Its own name for each write: two writes of one file at once never share a temporary.
+  std::string plantilla = CarpetaDe(destino) + "/" + PREFIJO_TEMPORAL + "XXXXXX" + SUFIJO_TEMPORAL;
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
-  int fd = ::mkstemp(nombre.data());
+  int fd = ::mkostemps(nombre.data(), sizeof SUFIJO_TEMPORAL - 1, O_CLOEXEC);
   if (fd < 0) return Fallo(motivo, errno);
   std::string temporal(nombre.data());
   ::flock(fd, LOCK_EX | LOCK_NB);  // ours while it is written
@@ -114,7 +136,7 @@ bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t
     fallarProxima = false;
     EscribirTodo(fd, datos, largo / 2);
     error = ENOSPC;
-  } else if (!EscribirTodo(fd, datos, largo) || ::fsync(fd) != 0) {
+  } else if (!EscribirTodo(fd, datos, largo) || (aDisco && ::fsync(fd) != 0)) {
     error = errno;
   }
   if (::close(fd) != 0 && error == 0) error = errno;
@@ -123,6 +145,7 @@ bool EscribirArchivoSeguro(const std::string& ruta, const uint8_t* datos, size_t
     ::unlink(temporal.c_str());
     return Fallo(motivo, error);
   }
+  if (!aDisco) return true;
   // The rename itself reaches the disk with the folder.
   int dir = ::open(CarpetaDe(destino).c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
