@@ -18,6 +18,7 @@
 #include "printing/ui/PaginasPdf.h"
 #include "model/Error.h"
 #include "model/Globales.h"
+#include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
@@ -25,6 +26,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/ui/Main.h"
+#include "solutions/VistaHorario.h"
 #include "solutions/ui/soluc.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +83,23 @@ TEST_F(ImpresionHorarios, OnlyTheTimetableOnViewPrintsWhenAsked) {
   EXPECT_NE(texto.find(Cp1252AUtf8(actual.NOMBRE)), std::string::npos);
   EXPECT_EQ(texto.find('\f'), std::string::npos);  // one page
   EXPECT_EQ(texto.find("N\xC2\xBA"), texto.rfind("N\xC2\xBA"));  // one timetable
+}
+
+// A run's occupancy grid shares its rows (the groups) with the solution windows; the teachers'
+// page printed after it still prints the teachers.
+TEST_F(ImpresionHorarios, TheTeachersPagePrintsTeachersAfterARunPublishedTheGroups) {
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabProfes);
+  MarcoSoluc->FormActivate();
+  std::vector<int32_t> grupos;
+  for (int32_t g = 0; g < NumGrupos; ++g) grupos.push_back(g);
+  PublicarFilasEntidades(grupos);  // what the run dialog does when it opens
+  std::string txt = carpeta_.str() + "/profes.txt";
+  mostrados_.clear();
+  ImprimirPorMenu(txt, {}, mostrados_);
+  std::ifstream f(txt);
+  std::string texto((std::istreambuf_iterator<char>(f)), {});
+  for (int32_t p = 0; p < NumProfesores; ++p)
+    EXPECT_NE(texto.find(Cp1252AUtf8(LeerCadena(Profesores[p].NOMBRE))), std::string::npos) << p;
 }
 
 TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
