@@ -6,8 +6,14 @@
 // byte for byte.
 //
 //   EscribirEjemplo examples/Ejemplo.DAT
+//                                     (also Ejemplo.CFG beside it: the example's cell layouts)
 //   EscribirEjemplo --cargas          (the hours of every teacher and department, nothing written)
+//   EscribirEjemplo --probar N examples/Ejemplo.DAT [potencia]
+//                                     (new timetables of the example as the run dialog makes them
+//                                      with its default settings, or another power, seeds 1 to N:
+//                                      the pauses of each and what is left unplaced)
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -17,6 +23,7 @@
 
 #include "generation/Ajustes.h"
 #include "generation/Azar.h"
+#include "generation/Busqueda.h"
 #include "generation/EstadoGeneracion.h"
 #include "generation/Modos.h"
 #include "model/Busquedas.h"
@@ -25,6 +32,8 @@
 #include "model/Ocupacion.h"
 #include "model/Recuentos.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ConfCelda.h"
+#include "shell/Configuracion.h"
 
 namespace {
 
@@ -650,9 +659,90 @@ std::string HorarioIncompleto(int32_t& colocadas) {
   return fallo;
 }
 
+// The most lines that stand in one cell of a timetable of one kind: the lines of a
+// connection taught at once to one group, by one teacher, in one room (each other line stands
+// alone in its cell).
+struct LineasPorCelda {
+  int Grupo = 1, Profesor = 1, Aula = 1;
+};
+
+LineasPorCelda LineasMasAnchas() {
+  std::map<std::pair<int, std::string>, int> grupo, profesor, aula;
+  for (int32_t l = 0; l < NumLineasAsig; ++l) {
+    const TLineaAsig& x = LineasAsig[l];
+    if (x.Numero == NO_USADO || x.NCON == static_cast<int16_t>(NO_USADO)) continue;
+    ++grupo[{x.NCON, x.GRUP}];
+    ++profesor[{x.NCON, x.PROF}];
+    ++aula[{x.NCON, x.AULA0}];
+  }
+  LineasPorCelda r;
+  for (const auto& [clave, n] : grupo) r.Grupo = std::max(r.Grupo, n);
+  for (const auto& [clave, n] : profesor)
+    if (clave.second != "*") r.Profesor = std::max(r.Profesor, n);
+  for (const auto& [clave, n] : aula) r.Aula = std::max(r.Aula, n);
+  return r;
+}
+
+// The example's own settings file, Ejemplo.CFG beside Ejemplo.DAT: only the six cell layouts
+// (a settings file that ends there leaves every other setting as it was: the language, the
+// printed words and day names, the panels), each with as many line bands as the widest
+// connection puts in one cell of its kind, so that no cell, on the screen or in print, hides
+// a subject its group takes at that hour.
+bool EscribirConfiguracionEjemplo(const std::string& ruta) {
+  CeldasPorDefecto();
+  const LineasPorCelda l = LineasMasAnchas();
+  const std::pair<TConfCelda*, int> celdas[] = {{&ConfCeldaGrupo, l.Grupo}, {&ConfCeldaGrupos, l.Grupo},
+                                                {&ConfCeldaProf, l.Profesor}, {&ConfCeldaProfes, l.Profesor},
+                                                {&ConfCeldaAula, l.Aula},     {&ConfCeldaAulas, l.Aula}};
+  for (auto [c, n] : celdas) {
+    c->NumLineas = n;
+    c->HoraDesde = 1;
+    c->HoraHasta = kHoras;
+    c->SelEntidad = 0;
+  }
+  const std::string imagen = ImagenConfiguracion(CONFIG_DATOS).substr(0, TAM_MARCA_CONFIG + 6 * TAM_CELDA_GUARDADA);
+  const std::string cfg = ruta.substr(0, ruta.size() - 3) + "CFG";
+  std::FILE* f = std::fopen(cfg.c_str(), "wb");
+  if (!f) return false;
+  const bool escrito = std::fwrite(imagen.data(), 1, imagen.size(), f) == imagen.size();
+  return std::fclose(f) == 0 && escrito;
+}
+
+// "Poner" → "Todas las sesiones" with the run dialog's default settings (or another power),
+// seeds 1 to n: a ring that finds no place pauses the run and is tried again at each pause,
+// here up to 100 times before it is left out.
+int Probar(int n, const std::string& ruta, int potencia) {
+  EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
+  int malas = 0;
+  for (uint32_t semilla = 1; semilla <= static_cast<uint32_t>(n); ++semilla) {
+    if (!LeerArchivoDatos(ruta)) return 1;
+    AjustesPorDefecto();
+    if (potencia > 0) Potencia = static_cast<uint8_t>(potencia);
+    SembrarAzarCon(semilla);
+    ContadoresBusqueda = TContadoresBusqueda{};
+    GenerarSinDialogo("PonerTodas", 100);
+    std::string sinColocar;
+    for (int32_t i = 0; i <= UltimaSesion; ++i) {
+      const TSesion& u = Sesiones[i];
+      if (LineaReal(u) && u.OrdenUnidad == 0 && u.Posicion == -1)
+        sinColocar += std::string(" ") + NomAsigs[u.Asig].ABREV + "-" + (EsIndiceReal(u.Grupo) ? Grupos[u.Grupo].ABREV : "");
+    }
+    const long pausas = static_cast<long>(ContadoresBusqueda.Reanudaciones);
+    malas += !sinColocar.empty() || pausas > 0;
+    std::printf("semilla %2u: %3ld pausas%s%s\n", semilla, pausas, sinColocar.empty() ? "" : ", sin colocar:",
+                sinColocar.c_str());
+  }
+  std::printf("%d de %d con pausas o sin completar\n", malas, n);
+  return malas == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--probar") {
+    ReservarModelo();
+    return Probar(std::atoi(argv[2]), argv[3], argc == 5 ? std::atoi(argv[4]) : 0);
+  }
   if (argc != 2) {
     std::fprintf(stderr, "uso: %s Ejemplo.DAT | --cargas\n", argv[0]);
     return 2;
@@ -686,7 +776,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "semilla %u: %s\n", semilla, fallo.c_str());
   }
   if (!fallo.empty()) return 1;
-  if (!EscribirCopiaDatos(ruta)) return 1;
+  if (!EscribirCopiaDatos(ruta) || !EscribirConfiguracionEjemplo(ruta)) return 1;
   std::printf("%s: %d grupos, %d profesores, %d aulas, %d asignaturas, %d l\xEDneas, %d sesiones colocadas\n",
               ruta.c_str(), NumGrupos, NumProfesores, NumAulas, NumNomAsig, NumLineasAsig, colocadas);
   return 0;

@@ -78,7 +78,12 @@ void Colores(const Contexto& x, int32_t s, int32_t casilla, TParteCelda& p) {
   const TSesion* sel = ObtenerSesion(x.conf.SelSesion);
   if (sel && LineaReal(*sel)) {
     const int32_t casillaSel = x.conf.SelDia * CasillasDia() + (x.conf.SelFila & ~1);
-    if (MismasSesionesCeldaSinAula(s, x.conf.SelSesion, casilla, casillaSel, x.entidades, x.conf.SelEntidad)) {
+    // The selection holds only while its session still stands in the selected cell. One that
+    // has left it (a run, a cut, a drop elsewhere) has no members there, and an empty set
+    // compares equal to the empty set of every cell that involves none of the selected
+    // entity's sessions: the whole grid would paint as selected.
+    const bool vigente = MismoAnillo(PrimeraSesion(x.entidades, x.conf.SelEntidad, casillaSel), x.conf.SelSesion);
+    if (vigente && MismasSesionesCeldaSinAula(s, x.conf.SelSesion, casilla, casillaSel, x.entidades, x.conf.SelEntidad)) {
       p.Fondo = COLOR_SELECCION;
       p.Tinta = COLOR_BLANCO;
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "generation/ComprobacionAula.h"
 #include "generation/Desplazamiento.h"
+#include "generation/EstadoGeneracion.h"
 #include "generation/Terminos.h"
 #include "generation/Valoracion.h"
 #include "model/Globales.h"
@@ -282,4 +284,20 @@ void ContarAsigProf(int32_t s) {
   uint8_t* cuenta = CuentaDelElegido(*u);
   if (!cuenta || !PrimeroDeSuLinea(s) || OtraColocadaConElElegido(s)) return;
   if (*cuenta < 255) ++*cuenta;
+}
+
+void ListarUnidadesDesplazadas() {
+  std::vector<int32_t> unidades;
+  for (int i = 0; i < MAX_SESIONES_DESPLAZADAS && SesionesDesplazadas[i] != -1; ++i) {
+    const int32_t s = SesionesDesplazadas[i];
+    if (!ObtenerSesion(s) || s > UltimaSesion) continue;
+    RecorrerAnillo(s, [&](int32_t m) {
+      if (LineaReal(Sesiones[m]) && std::find(unidades.begin(), unidades.end(), m) == unidades.end())
+        unidades.push_back(m);
+      return true;
+    });
+  }
+  const size_t n = std::min(unidades.size(), static_cast<size_t>(MAX_SESIONES_DESPLAZADAS - 1));
+  std::copy_n(unidades.begin(), n, SesionesDesplazadas);
+  std::fill(SesionesDesplazadas + n, SesionesDesplazadas + MAX_SESIONES_DESPLAZADAS, -1);
 }

@@ -69,3 +69,7 @@ int32_t InicioAnillo(int32_t sesion);
 // Before any hand move: the current solution valued, the change list emptied, the search
 // bits cleared on every session.
 void PrepararMovimientoAMano();
+// The sessions a hand move took out (SesionesDesplazadas, one unit named for each ring) listed
+// unit by unit, before they go to the generator in the mode "PonerDesplazadas": its walk
+// takes a ring by the unit it stands on, the ring's last, which the move's list may not name.
+void ListarUnidadesDesplazadas();

@@ -357,7 +357,6 @@ TFormPref::~TFormPref() {
 // The grids follow the week in force: hidden days past the week, second halves hidden
 // without half hours, and no more rows than hours.
 void TFormPref::AjustarRejillasPref() {
-  const std::string cabeceras = CabecerasDias();
   for (RejillaPref* r : {gridPref, gridPrefProf, gridPrefGrup, gridPrefAula}) {
     r->setRowCount(HorasDia);
     r->setColumnCount(14);
@@ -371,9 +370,6 @@ void TFormPref::AjustarRejillasPref() {
       const bool oculta = c >= 2 * NumDias || (!MediasHoras && c % 2 == 1);
       r->setColumnHidden(c, oculta);
       r->setColumnWidth(c, ancho);
-      const QString cabecera =
-          DesdeCp1252(MediasHoras ? cabeceras.substr(c, 1) : cabeceras.substr((c / 2) * 2, 2));
-      r->setHorizontalHeaderItem(c, new QTableWidgetItem(cabecera));
     }
     for (int h = 0; h < HorasDia; ++h) {
       r->setVerticalHeaderItem(h, new QTableWidgetItem(QString::number(h + 1)));
@@ -386,7 +382,21 @@ void TFormPref::AjustarRejillasPref() {
     r->setFixedSize(total, r->horizontalHeader()->sizeHint().height() + alto * HorasDia + 2 * r->frameWidth());
     De(r->Tipo()).panel->setFixedWidth(total);
   }
+  PonerCabecerasDias();
   FormActivate();
+}
+
+// The day letters over the grids, in the language in use: written again each time the grids
+// are filled, so that they follow a change of language as the window's title does.
+void TFormPref::PonerCabecerasDias() {
+  const std::string cabeceras = CabecerasDias();
+  for (RejillaPref* r : {gridPref, gridPrefProf, gridPrefGrup, gridPrefAula})
+    for (int c = 0; c < 14; ++c) {
+      const QString cabecera = DesdeCp1252(MediasHoras ? cabeceras.substr(c, 1) : cabeceras.substr((c / 2) * 2, 2));
+      QTableWidgetItem* item = r->horizontalHeaderItem(c);
+      if (!item) r->setHorizontalHeaderItem(c, new QTableWidgetItem(cabecera));
+      else if (item->text() != cabecera) item->setText(cabecera);
+    }
 }
 
 // The side panel takes this width when the window docks: the line's grids coming in beside
@@ -471,6 +481,7 @@ void TFormPref::CargarRejillasPref() {
     PintarRejilla(k.rejilla, k.mostrado);
   }
   setWindowTitle(DesdeCp1252(Traduce("SPreferencias", "Preferencias") + ": "));
+  PonerCabecerasDias();
   MostrarRecuentos();
 }
 

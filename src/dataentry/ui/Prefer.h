@@ -150,6 +150,7 @@ class TFormPref : public QWidget {
   struct Tipo;
   Tipo De(char tipo);
   void AjustarRejillasPref();
+  void PonerCabecerasDias();
   void PintarRejilla(RejillaPref* rejilla, const char* mostrado);
   void ColorearEtiquetas(char resaltado);
   void Avanzar(RejillaPref* rejilla);

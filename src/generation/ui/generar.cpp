@@ -345,7 +345,10 @@ void TFormGenerar::MostrarPanel() {
     const QString q = DesdeCp1252(t);
     if (l->text() != q) l->setText(q);
   };
-  texto(labTextoGen, p.labTextoGen);
+  // The end banner is the run's own text; the window shows it in the language in use, as
+  // every other banner of the run.
+  const bool fin = p.labTextoGen == " \n* * *   F I N   * * * ";
+  texto(labTextoGen, fin ? Traduce("SFinGeneracion", " \n* * *   F I N   * * * ") : p.labTextoGen);
   texto(labPot, p.labPot);
   texto(labPond, p.labPond);
   texto(labAlter, p.labAlter);

@@ -33,6 +33,18 @@ TFormSelecImprimir* FormSelecImprimir = nullptr;
 
 namespace {
 
+// The sample text of a header item as the designer shows it, in the language in use. Its
+// Spanish is the caption of the button that adds the item (the abbreviation's is its own
+// word), so the button's translation is the item's.
+std::string TextoMuestra(int32_t clase, const std::string& texto) {
+  static const char* const kBotones[10] = {"",        "",         "BTitulo",       "BPagina",
+                                           "BNumero", "",         "BNombre",       "BTNCG",
+                                           "BDepartamento", "BTutor"};
+  if (texto.empty() || clase < 1 || clase > 10) return texto;
+  if (clase == 6) return texto == "Abrev" ? Traduce("SAbrev", texto) : texto;
+  return *kBotones[clase - 1] ? TraduceSeccion("SelecImprimir", kBotones[clase - 1], texto) : texto;
+}
+
 QLineEdit* Campo(QWidget* padre, const char* nombre, int ancho = 60) {
   auto* e = new QLineEdit(padre);
   e->setObjectName(nombre);
@@ -353,7 +365,10 @@ void TFormSelecImprimir::MostrarCabecera(bool crear) {
     fuentesCabecera_[i] = FuenteCelda(fuentes.Cabecera[i]);
     if (clase) {
       l->setProperty("Tag", clase);
-      l->setText(DesdeCp1252(TextoClaseGuardada(clase, Vista)));
+      // The stored items' texts are translated where they are made, all but the group's
+      // shift, level, course and group, which is the caption of its button.
+      const std::string texto = TextoClaseGuardada(clase, Vista);
+      l->setText(DesdeCp1252(clase == 8 ? TextoMuestra(clase, texto) : texto));
     }
     MostrarFuente(l, fuentesCabecera_[i]);
     const TRectCelda& r = Celda.RectCabecera[i];
@@ -394,7 +409,7 @@ void TFormSelecImprimir::AnadirElemento(int32_t clase) {
     return;
   }
   libre->setProperty("Tag", clase);
-  libre->setText(DesdeCp1252(TextoClaseAnadida(clase)));
+  libre->setText(DesdeCp1252(TextoMuestra(clase, TextoClaseAnadida(clase))));
   SizeControl1->Enmarcar(nullptr);
   ElementoAColocar = libre->property("Slot").toInt();
   PanelCelda->setProperty("Tag", 0);

@@ -156,6 +156,7 @@ void TFormDistriConex::BActDistribSesClick() {
   VaciarTablaErrores();
   if (MainForm) MainForm->AjustarPaneles();
   Estado.Recalcular();
+  InformesSiguenSesiones();  // the sessions were made (and numbered) anew
   AjustarRejilla();
   if (MainForm) {
     for (const char* nombre : {"MFiltro"})

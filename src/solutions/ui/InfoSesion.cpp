@@ -575,7 +575,10 @@ void TFormInfoSesion::PonerReasignada() {
     Estadisticas();
     return;
   }
-  if (r == EXPLICACION_GENERAR) LanzarGeneracion("PonerDesplazadas");
+  if (r == EXPLICACION_GENERAR) {
+    ListarUnidadesDesplazadas();
+    LanzarGeneracion("PonerDesplazadas");
+  }
   RecolocarTextos();
   Estadisticas();
   MostrarPanelSesion();

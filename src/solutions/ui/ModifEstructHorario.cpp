@@ -10,6 +10,7 @@
 #include "model/Modelo.h"
 #include "platform/Estado.h"
 #include "solutions/ModifEstructHorario.h"
+#include "solutions/ui/soluc.h"
 
 TFormModifEstructHorario* FormModifEstructHorario = nullptr;
 
@@ -84,6 +85,7 @@ void TFormModifEstructHorario::Cambiar(QComboBox* lista, int (*cambio)(int32_t))
     EsperaCursor espera;
     cambio(lista->currentText().toInt() - 1);
   }
+  InformesSiguenSesiones();  // the sessions were made (and numbered) anew
   done(1);
 }
 

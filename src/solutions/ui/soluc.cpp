@@ -43,6 +43,13 @@ TMarcoSoluc* MarcoSoluc = nullptr;
 
 namespace {
 
+// Units of real lines that stand nowhere.
+int32_t UnidadesSinColocar() {
+  int32_t n = 0;
+  for (int32_t i = 0; i <= UltimaSesion && i < MaxSesiones; ++i) n += LineaReal(Sesiones[i]) && Sesiones[i].Posicion < 0;
+  return n;
+}
+
 template <class T>
 T* EnPagina(QWidget* pagina, T* widget, const char* nombre) {
   widget->setObjectName(nombre);
@@ -547,8 +554,15 @@ void TMarcoSoluc::FormActivate() {
         propia->EstablecerIndice(modulo->IndiceActivo());
   }
   if (ReorganizacionAutomatica && !ReorganizacionHecha && SolucionEnMemoria) {
+    // The sessions are made again from the data and every placement is carried over: the
+    // timetable is as the user left it (only a session lost on the way changes it), so
+    // looking at it after opening does not make it one to save.
+    const uint8_t modificada = SolucionModificada;
+    const int32_t antes = UnidadesSinColocar();
     Regenerar();
+    if (UnidadesSinColocar() == antes) SolucionModificada = modificada;
     if (MarcoDatos) MarcoDatos->RenumerarTabla();
+    InformesSiguenSesiones();
   }
   MarcoSoluc = this;
   if (MainForm) {
@@ -621,6 +635,11 @@ void VistasSiguenModelo() {
   for (TMarcoSoluc* v : MarcosSoluc)
     if (v) v->SeguirModelo();
   if (FormInfoSesion && FormInfoSesion->isVisible()) FormInfoSesion->DescribirPanelSesion();
+}
+
+void InformesSiguenSesiones() {
+  for (TMarcoSoluc* v : MarcosSoluc)
+    if (v) v->RehacerInformeSesiones();
 }
 
 std::string TMarcoSoluc::PaginaActual() const {

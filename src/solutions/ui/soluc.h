@@ -254,6 +254,9 @@ class TMarcoSoluc : public QWidget {
 extern std::array<TMarcoSoluc*, 10> MarcosSoluc;
 // Every open solution window and the session panel follow a change of the model's records.
 void VistasSiguenModelo();
+// The sessions were made anew from the data (and numbered anew): every session list shown is
+// filled again, so that each row names its own session.
+void InformesSiguenSesiones();
 // The windows' side of hand moves: the explanation dialog and the room question.
 void InstalarEdicionAMano();
 extern TMarcoSoluc* MarcoSoluc;  // the active one

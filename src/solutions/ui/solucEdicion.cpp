@@ -51,7 +51,9 @@ void DescribirCopiada() {
 
 // What a hand move that displaced sessions asked for: the generator places them.
 void TrasMovimiento(int32_t resultado) {
-  if (resultado == EXPLICACION_GENERAR) LanzarGeneracion("PonerDesplazadas");
+  if (resultado != EXPLICACION_GENERAR) return;
+  ListarUnidadesDesplazadas();
+  LanzarGeneracion("PonerDesplazadas");
 }
 
 }  // namespace

@@ -221,7 +221,9 @@ void TMarcoSoluc::DrawGridMouseDown(QMouseEvent* e) {
 void TMarcoSoluc::DrawGridDblClick(QMouseEvent*) {
   MEditarClick();
   if (Rejilla) Rejilla->viewport()->unsetCursor();
-  Arrastre = -1;
+  // The double click is itself the second press (no press follows it to be ignored, as one
+  // would): the next press is the user's next click, which selects its cell.
+  Arrastre = 0;
 }
 
 bool TMarcoSoluc::DrawGridKeyDown(QKeyEvent* e) {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "shell/ui/ProgramaPrueba.h"
 #include "printing/ui/PaginasPdf.h"
@@ -20,6 +21,7 @@
 #include "model/Globales.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
+#include "model/Busquedas.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
 #include "platform/ui/Modal.h"
@@ -174,6 +176,48 @@ TEST_F(ImpresionHorarios, AtPageZoomTheColouredCellsReadInThePreview) {
     }
   EXPECT_GT(coloreados, 500);
   EXPECT_LT(rayas, coloreados / 20) << rayas << " of " << coloreados;
+}
+
+// The example school opened with its own settings file: a group whose three options are taught
+// at once shows all three in the cell, on the screen and in its printed timetable; so does a
+// room that holds the three groups of one option.
+TEST_F(ImpresionHorarios, TheExamplesCellsHoldEveryOptionTaughtAtOnce) {
+  CerrarVentanas();
+  ArrancarVentanas();
+  fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.CFG", carpeta_.ruta() / "Ejemplo.CFG");
+  MainForm->AbrirDatos(carpeta_.str() + "/Ejemplo.DAT", false);
+  LimpiarDialogos();
+  ASSERT_NE(MarcoSoluc, nullptr);
+  // A group with the most lines at one hour, and that hour.
+  int32_t grupo = -1, casilla = -1;
+  size_t mas = 0;
+  for (int32_t g = 0; g < NumGrupos; ++g)
+    for (int32_t c = 0; c < CasillasUsadas(); c += 2) {
+      std::set<int32_t> lineas;
+      for (int32_t i = 0; i <= UltimaSesion; ++i)
+        if (LineaReal(Sesiones[i]) && Sesiones[i].Grupo == g && Sesiones[i].Posicion == c) lineas.insert(Sesiones[i].Linea);
+      if (lineas.size() > mas) mas = lineas.size(), grupo = g, casilla = c;
+    }
+  ASSERT_GE(mas, 3u);
+  std::set<std::string> asignaturas;
+  for (int32_t i = 0; i <= UltimaSesion; ++i)
+    if (LineaReal(Sesiones[i]) && Sesiones[i].Grupo == grupo && Sesiones[i].Posicion == casilla)
+      asignaturas.insert(LeerCadena(NomAsigs[Sesiones[i].Asig].ABREV));
+  ASSERT_EQ(asignaturas.size(), mas);
+
+  MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
+  MarcoSoluc->FormActivate();
+  MarcoSoluc->IrAEntidad(VISTA_GRUPO, grupo);
+  QApplication::processEvents();
+  const int32_t dia = casilla / CasillasDia(), hora = casilla % CasillasDia() / 2;
+  const std::string celda = MarcoSoluc->TextoCeldaVista(dia + 1, hora - ConfCeldaGrupo.HoraDesde + 2);
+  for (const std::string& a : asignaturas) EXPECT_NE(celda.find(a), std::string::npos) << a << " not in " << celda;
+
+  const std::string txt = carpeta_.str() + "/grupo.txt";
+  Imprimir(MarcoSoluc->TabGrupo, txt, [](QDialog& d) { d.findChild<QCheckBox*>("CBHorActual")->setChecked(true); });
+  std::ifstream f(txt);
+  const std::string texto((std::istreambuf_iterator<char>(f)), {});
+  for (const std::string& a : asignaturas) EXPECT_NE(texto.find(a), std::string::npos) << a << " not printed";
 }
 
 }  // namespace

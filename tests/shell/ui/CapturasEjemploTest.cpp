@@ -48,7 +48,9 @@ class CapturasEjemplo : public ProgramaPrueba {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
     for (const char* f : {"nodos1.tvw", "nodos2.tvw"})
       fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
-    fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", carpeta_.ruta() / "Ejemplo.DAT");
+    // The example as scripts/run puts it in the program folder: with its settings file.
+    for (const char* f : {"Ejemplo.DAT", "Ejemplo.CFG"})
+      fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / f, carpeta_.ruta() / f);
     InstalarReproductor([](const std::string&) {});
     InstalarBombeo([] { QCoreApplication::processEvents(); });
     // The pauses before an automatic restart pass as soon as the test moves the clock.

@@ -116,8 +116,11 @@ inline void RecorrerVentanas(const std::function<void(QWidget*)>& visita, const 
     visita(&filtro);
   }
   {
+    // The page-header preview of a teacher's and of a group's timetable.
     TFormSelecImprimir seleccion(MainForm, VISTA_PROF, ConfCeldaProf);
     visita(&seleccion);
+    TFormSelecImprimir seleccionGrupo(MainForm, VISTA_GRUPO, ConfCeldaGrupo);
+    visita(&seleccionGrupo);
     Documento vacio;
     TFormPrevisualizar vista(MainForm, vacio);
     visita(&vista);

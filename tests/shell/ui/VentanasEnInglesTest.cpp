@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "generation/EstadoGeneracion.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -66,7 +68,7 @@ const std::set<QString>& Permitidos() {
       // the kinds of hour of the Pr/Gr/As table, the general template, a room offered
       "G", "B", "general", "A1",
       // words English shares
-      "OK", "No", "Total", "Total:", "Tutor",
+      "OK", "No", "Total", "Total:", "Tutor", "Tutor:",
   };
   return r;
 }
@@ -195,10 +197,12 @@ class VentanasEnIngles : public ProgramaPrueba {
     Textos r;
     // The program translates each dialog as it opens it; the windows that stay were
     // translated when made and again at the change of language.
+    std::map<std::string, int> vistas;  // a window shown twice (for two views) keeps both
     RecorrerVentanas(
-        [&r](QWidget* v) {
+        [&r, &vistas](QWidget* v) {
           if (v != MainForm && v != MarcoDatos && v != MarcoSoluc && v != FormInfoSesion) TraducirForm(v);
-          TextosDeVentana(v, r);
+          const int vez = vistas[v->objectName().toStdString()]++;
+          TextosDeVentana(v, r, vez ? std::to_string(vez) + "-" : "");
         },
         [&] {
           if (idioma) CambiarIdioma(idioma);
@@ -211,13 +215,22 @@ class VentanasEnIngles : public ProgramaPrueba {
           // The side windows the data-entry pages dock, as the program makes them.
           auto* paginas = MarcoDatos->findChild<QTabWidget*>("PageControl");
           for (const char* pagina : {"TabNomAsg", "TabProfes", "TabConex"}) {
-            QTabBar* barra = paginas->tabBar();
-            QTest::mouseClick(barra, Qt::LeftButton, {},
-                              barra->tabRect(paginas->indexOf(paginas->findChild<QWidget*>(pagina))).center());
-            QApplication::processEvents();
+            Pagina(paginas, pagina);
             for (QWidget* lateral : std::initializer_list<QWidget*>{FormColorNomAsg, FormPref, FormDistriConex})
               if (lateral && lateral->isVisible()) TextosDeVentana(lateral, r, std::string("acoplada-") + pagina + "/");
           }
+          // A run to its end: the run dialog as it shows that the run is over.
+          InstalarEjecutorModal([&r](QDialog& d) {
+            if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
+              d.show();
+              for (int i = 0; i < 5 && !PanelGeneracion.Terminada; ++i) g->BGenerar->click();
+              TextosDeVentana(&d, r, "terminada-");
+              g->BSalir->click();
+            }
+            return d.result();
+          });
+          MainForm->Item("MPonerNoColocadas")->trigger();
+          LimpiarDialogos();
           MarcoSoluc->FormActivate();
           for (int32_t s = 0; s <= UltimaSesion; ++s)
             if (Sesiones[s].Posicion >= 0) {
@@ -228,6 +241,13 @@ class VentanasEnIngles : public ProgramaPrueba {
           AnotarDatos();
         });
     return r;
+  }
+
+  // A click on the tab of a page of the data-entry window.
+  static void Pagina(QTabWidget* paginas, const char* pagina) {
+    QTabBar* barra = paginas->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(paginas->indexOf(paginas->findChild<QWidget*>(pagina))).center());
+    QApplication::processEvents();
   }
 
   // The names and abbreviations of the school open: what the windows show of them is
@@ -279,6 +299,35 @@ TEST_F(VentanasEnIngles, NoTextOfAnyWindowIsLeftInSpanish) {
   std::string lista;
   for (const std::string& q : quedan) lista += "\n  " + q;
   EXPECT_TRUE(quedan.empty()) << quedan.size() << " texts stay as in Spanish:" << lista;
+}
+
+// The language changed while the preference grids stand beside the teachers' page, as a
+// school that works in Spanish and then in English does it: the grids' day letters follow.
+TEST_F(VentanasEnIngles, ThePreferenceGridsFollowAChangeOfLanguage) {
+  CrearFormularios();
+  MainForm->resize(1280, 860);
+  MainForm->show();
+  MainForm->AbrirDatos(ejemplo_, false);
+  LimpiarDialogos();
+  auto* paginas = MarcoDatos->findChild<QTabWidget*>("PageControl");
+  auto letras = [] {
+    QString r;
+    auto* rejilla = FormPref->findChild<QTableWidget*>("gridPrefProf");
+    for (int c = 0; c < rejilla->columnCount(); ++c)
+      if (!rejilla->isColumnHidden(c)) r += rejilla->horizontalHeaderItem(c)->text();
+    return r;
+  };
+  Pagina(paginas, "TabProfes");
+  // The first row may be the open teacher "*", which has no preferences: on to a teacher.
+  for (int i = 0; i < 3 && !(FormPref && FormPref->isVisible()); ++i)
+    QTest::mouseClick(MarcoDatos->findChild<QToolButton*>("wwDBNavigator1Next"), Qt::LeftButton);
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  EXPECT_EQ(letras(), "LuMaXiJuVi");
+  CambiarIdioma("ingles");
+  Pagina(paginas, "TabGrupos");
+  Pagina(paginas, "TabProfes");
+  EXPECT_EQ(letras(), "MoTuWeThFr");
+  DestruirFormularios();
 }
 
 // The windows a school works in most, in English over the example school: the data-entry

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
+#include <QLabel>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "dataentry/LecturaTablas.h"
 #include "dataentry/ui/Datos.h"
 #include "generation/ComprobacionAula.h"
+#include "generation/EstadoGeneracion.h"
 #include "generation/ui/VerCamb.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
@@ -42,6 +45,7 @@
 #include "solutions/ComposicionCelda.h"
 #include "solutions/CortarPegar.h"
 #include "solutions/ui/Intercambiar.h"
+#include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/SelecAula.h"
 #include "solutions/ui/soluc.h"
 #include "solutions/ui/EjemploEnVentana.h"
@@ -528,6 +532,100 @@ TEST_F(EdicionVentana, LaPreguntaDeAulaOfreceLasLibresOCualquieraOSoloCancelar) 
   ASSERT_FALSE(elegida.empty());
   EXPECT_EQ(Sesiones[s].Posicion, libre);
   EXPECT_EQ(LeerCadena(Aulas[Sesiones[s].AulaElegida].ABREV), elegida);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
+// A cell selected, its session cut and the next group shown: the selection no longer stands
+// anywhere, and no cell of the group paints as selected (the whole grid painted black).
+TEST_F(EdicionVentana, UnaSeleccionQueSeFueNoPintaDeNegroElHorario) {
+  ElegirGrupo();
+  const int32_t origen = Sesiones[s].Posicion;
+  Clic(origen);
+  EXPECT_EQ(Fondo(origen), COLOR_SELECCION);  // a selection that holds shows
+  Teclas(Qt::Key_X);
+  ASSERT_EQ(Sesiones[s].Posicion, -1);
+  // The next group (the one before when the group is the last).
+  for (const char* boton : {"BSiguienteGrup", "BAnteriorGrup"})
+    if (v->EntidadActual == grupo) {
+      v->findChild<QToolButton*>(boton)->click();
+      QApplication::processEvents();
+    }
+  ASSERT_NE(v->EntidadActual, grupo);
+  int negras = 0;
+  for (int32_t c = 0; c < CasillasUsadas(); c += 2) negras += Fondo(c) == COLOR_SELECCION;
+  EXPECT_EQ(negras, 0);
+  Capturar(v, "seleccion_que_se_fue");
+}
+
+// After a double click has opened the session editor and it is closed, the next click on a
+// cell shows that cell's session in the panel (no press follows a double click to be ignored).
+TEST_F(EdicionVentana, TrasElEditorElPrimerClicMuestraLaSesion) {
+  ElegirGrupo();
+  const int32_t otra = Sesion(grupo, Sesiones[s].Linea);
+  ASSERT_GE(otra, 0);
+  respuestas["FormEditarSesion1"] = [](QDialog&) { return 2; };
+  QTest::mouseDClick(v->Rejilla->viewport(), Qt::LeftButton, {}, Punto(Sesiones[s].Posicion));
+  QApplication::processEvents();
+  ASSERT_EQ(std::count(vistas.begin(), vistas.end(), "FormEditarSesion1"), 1);
+  Clic(Sesiones[otra].Posicion);
+  EXPECT_EQ(SesionEditada, otra);
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  EXPECT_EQ(FormInfoSesion->labNomAsg->text().toStdString(), LeerCadena(NomAsigs[Sesiones[otra].Asig].ABREV));
+}
+
+// A session dragged in its teacher's timetable to an hour the teacher has free, where its
+// group has a class of options (a connection of three options and more: one ring of many
+// lines): "Poner desplazadas (Generar)" places that class again, not leaving the generator
+// nothing to do.
+TEST_F(EdicionVentana, ArrastrarSobreUnaConexionYPonerLasDesplazadas) {
+  auto miembros = [](int32_t s) {
+    int n = 0;
+    for (int32_t m = s; n < 100;) {
+      ++n;
+      m = Sesiones[m].Siguiente;
+      if (m == s) break;
+    }
+    return n;
+  };
+  // A one-hour session whose teacher is free where its group has such a connection.
+  int32_t sesion = -1, hueco = -1, conexion = -1;
+  for (int32_t g = 0; g < NumGrupos && sesion < 0; ++g)
+    for (int32_t i = 0; i <= UltimaSesion && sesion < 0; ++i) {
+      const TSesion& u = Sesiones[i];
+      if (!LineaReal(u) || u.Grupo != g || u.Posicion < 0 || u.NumUnidades != 1 || EsConexion(u.Conexion) ||
+          !EsIndiceReal(u.Prof) || !EsIndiceReal(u.Aula))
+        continue;
+      for (int32_t h = 0; h < CasillasUsadas() && sesion < 0; h += 2) {
+        const int32_t o = OcupacionGrupo(g)[h];
+        if (o >= 0 && EsConexion(Sesiones[o].Conexion) && miembros(o) >= 6 && OcupacionProfesor(u.Prof)[h] < 0 &&
+            OcupacionAula(u.Aula)[h] < 0)
+          sesion = i, hueco = h, conexion = Sesiones[o].Conexion;
+      }
+    }
+  ASSERT_GE(sesion, 0);
+  const int32_t profesor = Sesiones[sesion].Prof, origen = Sesiones[sesion].Posicion;
+  v->PageControl->setCurrentWidget(v->TabProfe);
+  v->IrAEntidad(1, profesor);
+  QApplication::processEvents();
+  respuestas["FormVerCambios"] = [](QDialog& d) {
+    Pulsar(d, "BPonerDesplazadas");
+    return d.result();
+  };
+  respuestas["FormSelecAula"] = [](QDialog& d) {
+    Pulsar(d, "BOK");
+    return d.result();
+  };
+  respuestas["FormGenerar"] = [](QDialog& d) {
+    for (int i = 0; i < 10 && !PanelGeneracion.Terminada; ++i) Pulsar(d, "BGenerar");
+    Pulsar(d, "BSalir");
+    return d.result();
+  };
+  Arrastrar(origen, hueco);
+  ASSERT_EQ(std::count(vistas.begin(), vistas.end(), "FormGenerar"), 1);
+  int sinColocar = 0;
+  for (int32_t i = 0; i <= UltimaSesion; ++i)
+    sinColocar += LineaReal(Sesiones[i]) && Sesiones[i].Conexion == conexion && Sesiones[i].Posicion < 0;
+  EXPECT_EQ(sinColocar, 0) << "units of connection " << conexion << " left out";
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
 
