@@ -245,6 +245,15 @@ TEST_F(ExportarAsistelServidores, EnviaElArchivoYAvisaConLaRespuesta) {
   EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado 2 profesores.\nSe han modificado Importados (2014/15)");
 }
 
+// Only what would split the query or change what the service reads is encoded in the year:
+// a blank and "&" (which would start another parameter); the slash stays.
+TEST_F(ExportarAsistelServidores, ElCursoSoloCodificaLoQueRomperiaLaConsulta) {
+  ASSERT_TRUE(ExportarAsistel(profes, asigs, {1, 0, 1}, "2014/15 A&B", nullptr));
+  EXPECT_EQ(servidores.RegistroHttp(),
+            "POST /clz14/fhactiv.php?idcentrovl=678\n"
+            "POST /clz14/fhexporta.php?idcentrofh=FH678&curso=2014/15%20A%26B\n");
+}
+
 // Every failure is told, and the steps after it are not taken.
 TEST_F(ExportarAsistelServidores, CadaFalloSeDiceYParaAhi) {
   struct Caso {
