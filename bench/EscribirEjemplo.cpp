@@ -11,7 +11,8 @@
 //   EscribirEjemplo --probar N examples/Ejemplo.DAT [potencia]
 //                                     (new timetables of the example as the run dialog makes them
 //                                      with its default settings, or another power, seeds 1 to N:
-//                                      the pauses of each and what is left unplaced)
+//                                      the pauses of each, what is left unplaced and the groups
+//                                      left a free period between two lessons)
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -708,12 +709,15 @@ bool EscribirConfiguracionEjemplo(const std::string& ruta) {
   return std::fclose(f) == 0 && escrito;
 }
 
-// "Poner" → "Todas las sesiones" with the run dialog's default settings (or another power),
-// seeds 1 to n: a ring that finds no place pauses the run and is tried again at each pause,
-// here up to 100 times before it is left out.
+// "Poner" → "Todas las sesiones" with the settings the run dialog opens with (its power, pause
+// and time limit; the pause itself is not waited here), or another power, seeds 1 to n: a ring
+// that finds no place pauses the run and is tried again at each pause, here up to 100 times
+// before it is left out. A run counts as failed when it paused or left a session out; the
+// groups left a free period between two lessons are listed too, since the user sees them in
+// the new timetable although the run completed.
 int Probar(int n, const std::string& ruta, int potencia) {
   EnganchesGeneracion.EscribirRespaldo = [](const std::string&) { return 1; };
-  int malas = 0;
+  int malas = 0, conHuecos = 0;
   for (uint32_t semilla = 1; semilla <= static_cast<uint32_t>(n); ++semilla) {
     if (!LeerArchivoDatos(ruta)) return 1;
     AjustesPorDefecto();
@@ -727,12 +731,19 @@ int Probar(int n, const std::string& ruta, int potencia) {
       if (LineaReal(u) && u.OrdenUnidad == 0 && u.Posicion == -1)
         sinColocar += std::string(" ") + NomAsigs[u.Asig].ABREV + "-" + (EsIndiceReal(u.Grupo) ? Grupos[u.Grupo].ABREV : "");
     }
+    std::string huecos;
+    for (int32_t g = 0; g < NumGrupos; ++g) {
+      int h = 0, x = 0, q = 0;
+      CuentaHuecos(Grupos, g, &h, &x, &q);
+      if (h) huecos += std::string(" ") + Grupos[g].ABREV;
+    }
     const long pausas = static_cast<long>(ContadoresBusqueda.Reanudaciones);
     malas += !sinColocar.empty() || pausas > 0;
-    std::printf("semilla %2u: %3ld pausas%s%s\n", semilla, pausas, sinColocar.empty() ? "" : ", sin colocar:",
-                sinColocar.c_str());
+    conHuecos += !huecos.empty();
+    std::printf("semilla %2u: %3ld pausas%s%s%s%s\n", semilla, pausas, sinColocar.empty() ? "" : ", sin colocar:",
+                sinColocar.c_str(), huecos.empty() ? "" : ", huecos en", huecos.c_str());
   }
-  std::printf("%d de %d con pausas o sin completar\n", malas, n);
+  std::printf("%d de %d con pausas o sin completar; %d con huecos\n", malas, n, conHuecos);
   return malas == 0 ? 0 : 1;
 }
 

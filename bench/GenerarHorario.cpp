@@ -3,7 +3,8 @@
 // --semillas N it does the same for each of the seeds 1 .. N and prints the median time.
 //
 // A ring that fails is tried again by the automatic restart, as the run dialog does after
-// its pause, up to --reintentos times (default 5, as in the dialog) before it is given up.
+// its pause, up to --reintentos times (default 5) before it is given up; the dialog itself
+// never gives a ring up, it tries again after each pause until the user stops the run.
 // --salida writes the generated timetable as a data set file (to compare two runs byte for
 // byte). --detalle lists where the time went (preparation, placing, the two reviews, with
 // their evaluations, restarts and failures) and, for every session left unplaced, what stands
