@@ -143,7 +143,6 @@ class Maquetador {
   double usado_ = 0;          // height used in the current column
   double altoCabecera_ = 0;   // of the current page
   double altoPie_ = 0;
-  bool saltoPendiente_ = false;  // NuevaPagina on a page that is still empty
 };
 
 // Splits a text into the lines it takes in a box of that width: at line feeds, then between
