@@ -137,7 +137,10 @@ TEST_F(IntercambioDepart, ExportedAndImportedBackTheDepartmentIsTheSame) {
   EXPECT_EQ(std::string(Profesores[1].Cuadro, CASILLAS_SEMANA), cuadro2);
 
   // What the companion answers: P2 takes two groups of MAT ESO 1 (its place kept), P1 one of
-  // MAT ESO 2 (the first free place), and P1 is free on Monday's first hour.
+  // MAT ESO 2 (the first free place), and P1 is free on Monday's first hour. P1 has moved to
+  // another department meanwhile: its grid is still the one the companion sends.
+  PonerCadena(Profesores[0].DEPART, "LEN");
+  EscribirTablaProf();
   Cambiar(Destino() / "asigdeprof.dbf", 3, "NGRUPOSPRO", "2");
   Cambiar(Destino() / "asigdeprof.dbf", 2, "NGRUPOSPRO", "1");
   Cambiar(Destino() / "profe.dbf", 0, "CUAD1", std::string(60, '.'));
