@@ -328,12 +328,12 @@ void TMarcoDatos::ConstruirResPref() {
     fila->addWidget(*combo);
   }
   fila->addStretch(1);
-  TabResPref->layout()->addWidget(panel);
+  Capas(TabResPref)->addWidget(panel);
   SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
   SGResPref->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGResPref->horizontalHeader()->hide();
   SGResPref->verticalHeader()->hide();
-  TabResPref->layout()->addWidget(SGResPref);
+  Capas(TabResPref)->addWidget(SGResPref);
 }
 
 void TMarcoDatos::TabResPrefShow() {
@@ -341,6 +341,7 @@ void TMarcoDatos::TabResPrefShow() {
   TablaEdicion = nullptr;
   RejillaEdicion = nullptr;
   TablaEntidad = nullptr;
+  DesactivarEdicion();  // the page edits no table
   OcultarLaterales(nullptr);
   const std::pair<QComboBox*, Tabla*> combos[] = {{wwDBLookupComboDlgNomAsg1, &dm.TablaNomAsgList},
                                                   {wwDBLookupComboDlgProfes1, &dm.TablaProfList},

@@ -119,3 +119,26 @@ TEST_F(TextosDatos, TheGeneralSwitchesShowAndHidePagesColumnsAndNames) {
   EXPECT_FALSE(Control<NavegadorDatos>(v, "wwDBNavigator2")->Boton(BotonNavegador::Insertar)->isHidden());
   EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->isEnabled());
 }
+
+// The Pr/Gr/As page: its tab's hint, and the caption of each look-up list of its panel, in
+// Spanish and in English.
+TEST_F(TextosDatos, ThePrGrAsPageNamesItsTabAndItsLists) {
+  Abrir("MAbrirDatos0");
+  VistaPrGrAs = 1;
+  MarcoDatos->TraducirMarcoDatos();
+  auto textos = [] {
+    std::vector<QString> r;
+    auto* paginas = Control<QTabWidget>(MarcoDatos, "PageControl");
+    r.push_back(paginas->tabToolTip(paginas->indexOf(Control(MarcoDatos, "TabPGA"))));
+    for (const char* combo : {"wwDBLookupComboDlgAsig2", "wwDBLookupComboDlgProf2", "wwDBLookupComboDlgGrup2",
+                              "wwDBLookupComboDlgAulas2", "wwDBLookupComboDlgNomActiv2"})
+      r.push_back(Control<QComboBox>(MarcoDatos, combo)->view()->windowTitle());
+    return r;
+  };
+  EXPECT_EQ(textos(), (std::vector<QString>{"Cuadro de Profesores frente a grupos", "Lista de nombres de asignaturas",
+                                            "Lista de profesores", "Lista de grupos", "Lista de aulas",
+                                            "Lista de actividades"}));
+  CambiarIdioma("ingles");
+  EXPECT_EQ(textos(), (std::vector<QString>{"Teachers against groups table", "List of subject names", "List of teachers",
+                                            "List of groups", "List of rooms", "List of activities"}));
+}
