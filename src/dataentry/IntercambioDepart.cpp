@@ -382,22 +382,19 @@ int AplicarDatosDepartamento(const DatosDepartamento& datos, const std::string& 
     if (c.Depart != departamento) continue;
     if (!profes.BuscarClave({c.Abrev}) || profes.Campo("ABREV").Texto() != c.Abrev) continue;
     ++alcanzados;
-    std::string cuad1 = c.Cuad1, cuad2 = c.Cuad2;
-    const int32_t p = Profesor(c.Abrev);
-    if (p != NO_USADO && LeerCadena(Profesores[p].ABREV) == c.Abrev) {
-      char* cuadro = Profesores[p].Cuadro;
-      std::memset(cuadro, MARCA_LIBRE, static_cast<size_t>(celdas));
-      std::memcpy(cuadro, c.Cuad1.data(), std::min<size_t>(c.Cuad1.size(), static_cast<size_t>(celdas)));
-      if (celdas > MARCAS_CUAD1)
-        std::memcpy(cuadro + MARCAS_CUAD1, c.Cuad2.data(),
-                    std::min<size_t>(c.Cuad2.size(), static_cast<size_t>(celdas - MARCAS_CUAD1)));
-      ModificacionDatos = 1;
-      PartirCuadro(cuadro, cuad1, cuad2);
-    }
     profes.Editar();
-    profes.Campo("CUAD1").PonerTexto(cuad1);
-    profes.Campo("CUAD2").PonerTexto(cuad2);
+    profes.Campo("CUAD1").PonerTexto(c.Cuad1);
+    profes.Campo("CUAD2").PonerTexto(c.Cuad2);
     profes.Grabar();
+    const int32_t p = Profesor(c.Abrev);
+    if (p == NO_USADO || LeerCadena(Profesores[p].ABREV) != c.Abrev) continue;
+    char* cuadro = Profesores[p].Cuadro;
+    std::memset(cuadro, MARCA_LIBRE, static_cast<size_t>(celdas));
+    std::memcpy(cuadro, c.Cuad1.data(), std::min<size_t>(c.Cuad1.size(), static_cast<size_t>(celdas)));
+    if (celdas > MARCAS_CUAD1)
+      std::memcpy(cuadro + MARCAS_CUAD1, c.Cuad2.data(),
+                  std::min<size_t>(c.Cuad2.size(), static_cast<size_t>(celdas - MARCAS_CUAD1)));
+    ModificacionDatos = 1;
   }
   profes.Cerrar();
   return alcanzados;

@@ -143,19 +143,21 @@ TEST_F(IntercambioDepart, ExportedAndImportedBackTheDepartmentIsTheSame) {
   EscribirTablaProf();
   Cambiar(Destino() / "asigdeprof.dbf", 3, "NGRUPOSPRO", "2");
   Cambiar(Destino() / "asigdeprof.dbf", 2, "NGRUPOSPRO", "1");
-  Cambiar(Destino() / "profe.dbf", 0, "CUAD1", std::string(60, '.'));
+  // Its grid comes shorter than the week: the row keeps the text as sent, the model's cells
+  // past it are free.
+  Cambiar(Destino() / "profe.dbf", 0, "CUAD1", std::string(10, '.'));
   Carpeta(Destino());
   ImportarDepartamento("MAT");
   EXPECT_EQ(LineasAsigDepart[0].NGR[4], 2);
   EXPECT_STREQ(LineasAsigDepart[2].PR1, "P1");
   EXPECT_EQ(LineasAsigDepart[2].NGR1, 1);
-  EXPECT_EQ(Profesores[0].Cuadro[0], '.');
+  EXPECT_EQ(std::string(Profesores[0].Cuadro, 60), std::string(60, '.'));
   ASSERT_TRUE(IrAId(DataMod->TablaAsigDepart, 2));
   EXPECT_EQ(DataMod->TablaAsigDepart.Campo("NGR1").Texto(), "1") << "the row too";
   Tabla& prof = DataMod->TablaProf;
   prof.Abrir();
   ASSERT_TRUE(IrAId(prof, 0));
-  EXPECT_EQ(prof.Campo("CUAD1").Texto(), std::string(60, '.'));
+  EXPECT_EQ(prof.Campo("CUAD1").Texto(), std::string(10, '.'));
   EXPECT_TRUE(fs::exists(CarpetaDepartamentos() + "/asigdeprof.dbf")) << "kept in the exchange folder";
 
   // Another department's folder changes nothing here.
