@@ -1,5 +1,6 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
@@ -8,6 +9,7 @@
 
 #include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
+#include "model/Ocupacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/DialogoFiltro.h"
@@ -241,7 +243,7 @@ TEST_F(TropiezosDatos, ElSaltoAUnaLineaQuitaLasCondicionesDelFiltro) {
   EXPECT_EQ(r->currentIndex().row(), r->Modelo()->FilaActual());
 }
 
-// A fresh open: the lines page filtered by two of its combos, a line of those shown given an
+// A fresh open: the lines page filtered by its five combos, a line of those shown given an
 // unknown teacher, and the page left. Its finding is listed once, the combos emptied and the
 // lines unfiltered; a double click on it shows "Asignaturas" on that line with the cursor in
 // the building column, and the list is the same.
@@ -251,16 +253,27 @@ TEST_F(TropiezosDatos, ElSaltoAUnaLineaConLosFiltrosLlenosLlegaAlEdificio) {
   Pagina(Control(v, "TabAsig"));
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   const int todas = r->Modelo()->rowCount();
-  const std::string asig = LeerCadena(LineasAsig[0].ASIG), grupo = LeerCadena(LineasAsig[0].GRUP);
-  for (auto [combo, texto] : {std::pair{"CBAsigFiltro", asig}, {"CBGrupFiltro", grupo}}) {
+  // All five combos hold the texts of a line of a connection.
+  int32_t k = 0;
+  while (k < NumLineasAsig && (LineasAsig[k].Numero == NO_USADO || !(LineasAsig[k].NCON > 0 && LineasAsig[k].NCON < 1000) || !*LineasAsig[k].AULA0 ||
+                               !*LineasAsig[k].PROF))
+    ++k;
+  ASSERT_LT(k, NumLineasAsig);
+  const TLineaAsig& l = LineasAsig[k];
+  const std::pair<const char*, std::string> filtros[] = {{"CBAsigFiltro", LeerCadena(l.ASIG)}, {"CBProfFiltro", LeerCadena(l.PROF)},
+                                                         {"CBGrupFiltro", LeerCadena(l.GRUP)}, {"CBAulaFiltro", LeerCadena(l.AULA0)},
+                                                         {"CBConexFiltro", std::to_string(l.NCON)}};
+  for (const auto& [combo, texto] : filtros) {
     QComboBox* c = Control<QComboBox>(v, combo);
     c->setFocus();
     Teclear(c->lineEdit(), DesdeCp1252(texto));
+    ASSERT_EQ(c->currentText(), DesdeCp1252(texto)) << combo;
   }
   ASSERT_LT(r->Modelo()->rowCount(), todas);
   ASSERT_GT(r->Modelo()->rowCount(), 0);
-  TeclearCelda(r, 0, "PROF", "XX99");
+  ClicEnCelda(r, r->Modelo()->index(0, r->Modelo()->IndiceColumna("ASIG")));
   const int32_t fallo = DataMod->TablaAsig.Campo("ID").Entero();
+  TeclearCelda(r, 0, "PROF", "XX99");
   ASSERT_STREQ(LineasAsig[fallo].PROF, "XX99");
   Pagina(Control(v, "TabProfes"));
 
@@ -284,6 +297,7 @@ TEST_F(TropiezosDatos, ElSaltoAUnaLineaConLosFiltrosLlenosLlegaAlEdificio) {
   EXPECT_EQ(r->CampoActual(), "EDIFICIO");
   EXPECT_TRUE(r->hasFocus());
   EXPECT_EQ(hallazgos(), listados);
+
 }
 
 // A line given a group and a teacher the school does not have, typed into "Asignaturas" as a
@@ -515,4 +529,54 @@ TEST_F(TropiezosDatos, LasLetrasNoEntranEnLosCamposDeNumeros) {
   QApplication::processEvents();
   EXPECT_EQ(m->index(0, m->IndiceColumna("NHORAS")).data().toString(), "2");
   EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
+}
+
+// The example opened and looked at: its first page renumbered as it is shown, the solution
+// window entered (the data checked) and a row of "Sin colocar" clicked, which fills the session
+// panel. Nothing was changed, so the data set is not marked modified and "Salir" asks nothing.
+TEST_F(TropiezosDatos, MirarElEjemploNoLoModifica) {
+  // Saved with a session its run left out.
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  int32_t fuera = 0;
+  while (fuera <= UltimaSesion && !(LineaReal(Sesiones[fuera]) && Sesiones[fuera].OrdenUnidad == 0 &&
+                                    Sesiones[fuera].Posicion >= 0 && Sesiones[fuera].Conexion == NO_USADO))
+    ++fuera;
+  ASSERT_LE(fuera, UltimaSesion);
+  DescolocarSesiones(fuera);
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  Abrir("MAbrirDatos0");
+  QApplication::processEvents();
+  EXPECT_EQ(ModificacionDatos, 0) << "opened";
+  TMarcoSoluc* s = MarcoSoluc;
+  ASSERT_NE(s, nullptr);
+  s->FormActivate();
+  QApplication::processEvents();
+  EXPECT_EQ(ModificacionDatos, 0) << "the solution window entered";
+  s->PageControl->setCurrentWidget(s->TabSinColocar);
+  QApplication::processEvents();
+  RejillaDatos* sin = s->DBGridSinColocar;
+  ASSERT_GT(sin->model()->rowCount(), 0);
+  QTest::mouseClick(sin->viewport(), Qt::LeftButton, {}, sin->visualRect(sin->model()->index(0, 2)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(ModificacionDatos, 0) << "a row of the list clicked";
+  LimpiarDialogos();
+  MainForm->Item("MSalir1")->trigger();
+  EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
+  EXPECT_FALSE(MainForm->isVisible());
+}
+
+// A sort by a column's title is the user's: the lines keep it as their numbering, and the data
+// set is marked modified for it.
+TEST_F(TropiezosDatos, OrdenarPorUnTituloModificaLosDatos) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabAsig"));
+  ASSERT_EQ(ModificacionDatos, 0);
+  RejillaDatos* r = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
+  QHeaderView* titulos = r->horizontalHeader();
+  const int columna = r->Modelo()->IndiceColumna("PROF");
+  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                    QPoint(titulos->sectionViewportPosition(columna) + titulos->sectionSize(columna) / 2, titulos->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(DataMod->TablaAsig.IndiceActivo(), "N");
+  EXPECT_EQ(ModificacionDatos, 1);
 }
