@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "dataentry/CambiosCelda.h"
@@ -391,6 +392,11 @@ void TMarcoDatos::BResPrefClick(int tag) {
       celda->setTextAlignment(c == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
       g->setItem(f, c, celda);
     }
+    // A day's name longer than the counts ("Wednesday") widens its column: a cut name names
+    // no day.
+    if (g->isColumnHidden(c)) continue;
+    g->resizeColumnToContents(c);
+    g->setColumnWidth(c, std::max(ancho, g->columnWidth(c)));
   }
 }
 
