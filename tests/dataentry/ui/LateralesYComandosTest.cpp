@@ -139,3 +139,20 @@ TEST_F(LateralesYComandos, LasPruebasDeLineasDeProfesorMuestranSuPagina) {
   ClicEnHorario();
   EXPECT_TRUE(paginas->isTabVisible(asigProf));
 }
+
+// A line of an unknown teacher found by the checks "Poner todas" runs while "Profes." is
+// shown: the lines page comes forward, every line shown, its filter bar hidden.
+TEST_F(LateralesYComandos, LosHallazgosEnLineasAlGenerarTraenLaPaginaDeLineas) {
+  CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+  InstalarEjecutorModal([](QDialog& d) { return d.result(); });
+  MainForm->Item("MPonerTodas")->trigger();
+  InstalarEjecutorModal(nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(ErroresEnTablas, 1);
+  EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabAsig"));
+  EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+}
