@@ -372,16 +372,22 @@ int AplicarDatosDepartamento(const DatosDepartamento& datos, const std::string& 
     }
   }
 
-  // The grids: the model's teacher (of this department) and its row of prof.dbf.
+  // The grids, of the department's teachers as the companion listed them: the row of prof.dbf
+  // of that abbreviation (whatever department the teacher now names) and the model's teacher.
   MarcaCargandoTablas cargando;
   Tabla profes;
   AbrirCursorPropio(profes, DataMod->TablaProf, "ABREV");
   const int celdas = std::clamp(NumDias * HorasDia * 2, 0, CASILLAS_SEMANA);
   for (const CuadroProfesor& c : datos.Cuadros) {
     if (c.Depart != departamento) continue;
-    const int32_t p = Profesor(c.Abrev);
-    if (p == NO_USADO || LeerCadena(Profesores[p].DEPART) != departamento) continue;
+    if (!profes.BuscarClave({c.Abrev}) || profes.Campo("ABREV").Texto() != c.Abrev) continue;
     ++alcanzados;
+    profes.Editar();
+    profes.Campo("CUAD1").PonerTexto(c.Cuad1);
+    profes.Campo("CUAD2").PonerTexto(c.Cuad2);
+    profes.Grabar();
+    const int32_t p = Profesor(c.Abrev);
+    if (p == NO_USADO || LeerCadena(Profesores[p].ABREV) != c.Abrev) continue;
     char* cuadro = Profesores[p].Cuadro;
     std::memset(cuadro, MARCA_LIBRE, static_cast<size_t>(celdas));
     std::memcpy(cuadro, c.Cuad1.data(), std::min<size_t>(c.Cuad1.size(), static_cast<size_t>(celdas)));
@@ -389,13 +395,6 @@ int AplicarDatosDepartamento(const DatosDepartamento& datos, const std::string& 
       std::memcpy(cuadro + MARCAS_CUAD1, c.Cuad2.data(),
                   std::min<size_t>(c.Cuad2.size(), static_cast<size_t>(celdas - MARCAS_CUAD1)));
     ModificacionDatos = 1;
-    if (!profes.BuscarClave({c.Abrev}) || profes.Campo("ABREV").Texto() != c.Abrev) continue;
-    std::string cuad1, cuad2;
-    PartirCuadro(cuadro, cuad1, cuad2);
-    profes.Editar();
-    profes.Campo("CUAD1").PonerTexto(cuad1);
-    profes.Campo("CUAD2").PonerTexto(cuad2);
-    profes.Grabar();
   }
   profes.Cerrar();
   return alcanzados;

@@ -65,13 +65,11 @@ void LeerTablas(LecturaTablas lectura) {
       Paso(lectura, [t] { t->Abrir(); });
   Paso(lectura, ::LeerTablaNomAsg);
   LeerEntidades(lectura);
-  if (lectura == LecturaTablas::Carga) {
-    LeerLineasDeCarga();
-  } else {
-    ::LeerTablaAsig();
-    ::LeerTablaAsigProf();
-  }
-  Paso(lectura, ::LeerTablaAsigDepart);
+  // A load leaves the teacher lines and the department lines to their pages.
+  if (lectura == LecturaTablas::Carga) return LeerLineasDeCarga();
+  ::LeerTablaAsig();
+  ::LeerTablaAsigProf();
+  ::LeerTablaAsigDepart();
 }
 
 }  // namespace

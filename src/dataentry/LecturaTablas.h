@@ -11,7 +11,8 @@ enum class LecturaTablas {
   Completa,
   // A data set whose tables are the source (an import): the departments the teachers name
   // are completed, the lines are read twice around a second read of the subject names and
-  // written back in their normal form. A table that cannot be read is skipped.
+  // written back in their normal form; the teacher lines and department lines are not read.
+  // A table that cannot be read is skipped.
   Carga,
 };
 

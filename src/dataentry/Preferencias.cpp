@@ -18,14 +18,9 @@
 namespace {
 
 constexpr size_t LARGO_TEXTO_PREF = 80;  // what a text box takes and the code's reading looks at
-constexpr char MEDIA_HORA = static_cast<char>(MEDIA);
 const char kLetrasDia[] = "LMXJVSD";
 
-bool EsSeparador(char c) { return c == ',' || c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-int SlotsDia() { return 2 * std::clamp<int>(HorasDia, 0, MAX_HORAS_DIA); }
 
 // The code that TextoACodigo reads from a text (it capitalises day letters in place, so a copy).
 std::string LeerCodigo(const std::string& texto) {
@@ -41,169 +36,6 @@ std::string EscribirTexto(const std::string& codigo) {
   CodigoATexto(codigo.data(), texto);
   return texto;
 }
-
-// Reads a typed text item by item, as its writer means it, into the code it stands for.
-class LectorTextoPref {
- public:
-  LectorTextoPref(char tipo, const std::string& texto) : tipo_(tipo), t_(texto) {}
-
-  bool Leer() {
-    if (t_.size() > LARGO_TEXTO_PREF)
-      return Fallar(LARGO_TEXTO_PREF, Traduce("SPrefLargo", "tiene m\xE1s de 80 caracteres"));
-    Separadores();
-    while (p_ < t_.size()) {
-      if (!Elemento()) return false;
-      Separadores();
-    }
-    return true;
-  }
-  const std::string& Codigo() const { return codigo_; }
-  // Where item k of the code was written.
-  size_t Inicio(size_t k) const { return k < inicios_.size() ? inicios_[k] : t_.size(); }
-  ComprobacionTextoPref Resultado() const { return resultado_; }
-
- private:
-  char Ver(size_t k = 0) const { return p_ + k < t_.size() ? t_[p_ + k] : '\0'; }
-  void Separadores() {
-    while (p_ < t_.size() && EsSeparador(t_[p_])) ++p_;
-  }
-  bool Fallar(size_t posicion, const std::string& motivo) {
-    resultado_.Correcto = false;
-    resultado_.Posicion = std::min(posicion, t_.size());
-    resultado_.Motivo = motivo;
-    return false;
-  }
-  bool Esperado(size_t posicion) {
-    return Fallar(posicion, tipo_ == 's' ? Traduce("SPrefElementoAsig",
-                                                   "se esperaba un elemento como Lx(1,3), p(0,2\xBD), 2x(1,3), "
-                                                   "B(2), LI(1,2)M(3,4) o Alt")
-                                         : Traduce("SPrefElemento",
-                                                   "se esperaba un elemento como Lx(1,3), p(0,2\xBD), 2x(1,3), "
-                                                   "B(2) o LI(1,2)M(3,4)"));
-  }
-  bool Anadir(size_t inicio, char dia, char tipo, char a, char b) {
-    if (codigo_.size() >= 4 * ITEMS_CODIGO)
-      return Fallar(inicio, Traduce("SPrefMuchos", "tiene m\xE1s de 10 elementos"));
-    codigo_ += {dia, tipo, a, b};
-    inicios_.push_back(inicio);
-    return true;
-  }
-
-  // An hour: one or two digits and an optional half ("12", "2½"), or the half alone.
-  bool Hora(int& medias) {
-    const size_t inicio = p_;
-    int valor = 0, cifras = 0;
-    while (EsDigito(Ver())) {
-      valor = valor * 10 + (Ver() - '0');
-      ++cifras;
-      ++p_;
-    }
-    const bool media = Ver() == MEDIA_HORA;
-    if (media) ++p_;
-    if ((cifras == 0 && !media) || cifras > 2)
-      return Fallar(inicio, Traduce("SPrefHora", "se esperaba una hora (3, 2\xBD, \xBD)"));
-    medias = std::min(valor * 2 + (media ? 1 : 0), SlotsDia());
-    return true;
-  }
-  bool Cierre() {
-    if (Ver() != ')') return Fallar(p_, Traduce("SPrefCierre", "falta \")\""));
-    ++p_;
-    return true;
-  }
-  // "(a,b)" or "(b)", from hour 0; the hours in order.
-  bool Ventana(char& a, char& b, bool unaHora) {
-    ++p_;  // "("
-    int desde = 0, hasta = 0;
-    if (!Hora(desde)) return false;
-    if (Ver() == ',') {
-      ++p_;
-      if (!Hora(hasta)) return false;
-    } else if (unaHora) {
-      hasta = desde;
-      desde = 0;
-    } else {
-      return Fallar(p_, Traduce("SPrefComa", "faltan \",\" y la segunda hora"));
-    }
-    if (!Cierre()) return false;
-    if (desde > hasta) std::swap(desde, hasta);
-    a = static_cast<char>('0' + desde);
-    b = static_cast<char>('0' + hasta);
-    return true;
-  }
-
-  bool Elemento() {
-    const size_t inicio = p_;
-    if (t_.compare(p_, 3, "Alt") == 0 || t_.compare(p_, 3, "alt") == 0 || t_.compare(p_, 3, "ALT") == 0) {
-      if (tipo_ != 's')
-        return Fallar(inicio, Traduce("SPrefAlt", "la alternancia (Alt) s\xF3lo se pone a las asignaturas"));
-      p_ += 3;
-      return Anadir(inicio, 'T', CADA_DIA, CADA_DIA, CADA_DIA);
-    }
-    // One or two characters before "(": the day (a letter, a number of days or nothing) and the kind.
-    const size_t prefijo = Ver(1) == '(' ? 1 : Ver(2) == '(' ? 2 : 0;
-    if (prefijo == 0) return Esperado(inicio);
-    char dia = CADA_DIA;
-    if (prefijo == 2) {
-      const char d = Mayuscula(Ver());
-      const char* letra = std::strchr(kLetrasDia, d);
-      if (EsDigito(d) && d != '0') {
-        if (d - '0' > NumDias)
-          return Fallar(inicio, Traduce("SPrefNumDias", "pide m\xE1s d\xED" "as de los que tiene la semana"));
-        dia = d;
-      } else if (d && letra) {
-        dia = static_cast<char>('A' + (letra - kLetrasDia));
-      } else {
-        return Fallar(inicio, Traduce("SPrefDia", "el d\xED" "a es L, M, X, J, V, S, D o un n\xFAmero de d\xED" "as"));
-      }
-      ++p_;
-    }
-    char tipo = Minuscula(Ver());
-    if (tipo == 'b' || tipo == 'i') tipo = Mayuscula(tipo);
-    if (!std::strchr(".pxzoad123456789BI", tipo) || !tipo)
-      return Fallar(p_, Traduce("SPrefTipo", "el tipo es . p x z a d o, B (bloques) o I (par de ventanas)"));
-    const bool capacidad = tipo >= '1' && tipo <= '9';
-    if (capacidad && tipo_ == 'a')
-      return Fallar(p_, Traduce("SPrefCapacidad", "la capacidad de un aula se marca en su rejilla"));
-    ++p_;
-    if (tipo == 'B') {
-      ++p_;  // "("
-      const char n = Ver();
-      if (n < '1' || n > '7') return Fallar(p_, Traduce("SPrefBloques", "los bloques libres van de 1 a 7"));
-      ++p_;
-      if (!Cierre()) return false;
-      return Anadir(inicio, dia, 'B', n, CADA_DIA);
-    }
-    if (tipo == 'I') {
-      if (EsDigito(dia)) return Fallar(inicio, Traduce("SPrefPar", "un par de ventanas va en un d\xED" "a o en todos"));
-      char a, b, c, d;
-      if (!Ventana(a, b, false)) return false;
-      Separadores();
-      char dia2 = CADA_DIA;
-      if (Ver() != '(') {
-        const char* letra = Ver() ? std::strchr(kLetrasDia, Mayuscula(Ver())) : nullptr;
-        if (!letra || Ver(1) != '(')
-          return Fallar(p_, Traduce("SPrefSegunda", "falta la segunda ventana del par, como M(3,4)"));
-        dia2 = static_cast<char>('A' + (letra - kLetrasDia));
-        ++p_;
-      }
-      if (!Ventana(c, d, false)) return false;
-      if (dia == CADA_DIA || dia2 == CADA_DIA) dia = dia2 = CADA_DIA;
-      if (codigo_.size() + 8 > 4 * ITEMS_CODIGO)
-        return Fallar(inicio, Traduce("SPrefMuchos", "tiene m\xE1s de 10 elementos"));
-      return Anadir(inicio, dia, 'I', a, b) && Anadir(inicio, dia2, 'i', c, d);
-    }
-    char a, b;
-    if (!Ventana(a, b, true)) return false;
-    return Anadir(inicio, dia, tipo, a, b);
-  }
-
-  char tipo_;
-  const std::string& t_;
-  size_t p_ = 0;
-  std::string codigo_;
-  std::vector<size_t> inicios_;
-  ComprobacionTextoPref resultado_;
-};
 
 // Counts in half hours shown in hours, with one decimal.
 std::string Horas(double medias) {
@@ -235,42 +67,6 @@ std::string Recortar(std::string t) {
 }  // namespace
 
 // ------------------------------------------------------------------------------- texts
-
-ComprobacionTextoPref ComprobarTextoPref(char tipo, const std::string& texto) {
-  LectorTextoPref lector(tipo, texto);
-  if (!lector.Leer()) return lector.Resultado();
-  // What is stored must be what was written, and must read back the same from the text shown.
-  std::string esperado = lector.Codigo();
-  esperado.resize(sizeof(TCodigoPref), '\0');
-  const std::string leido = LeerCodigo(texto);
-  ComprobacionTextoPref r;
-  if (leido != esperado) {
-    size_t item = 0;
-    while (item < ITEMS_CODIGO && leido.compare(4 * item, 4, esperado, 4 * item, 4) == 0) ++item;
-    r.Correcto = false;
-    r.Posicion = lector.Inicio(item);
-    r.Motivo = Traduce("SPrefLectura", "no se lee como est\xE1 escrito (escriba las dos horas: p(0,3))");
-    return r;
-  }
-  if (LeerCodigo(EscribirTexto(leido)) != leido) {
-    r.Correcto = false;
-    r.Motivo = Traduce("SPrefLargo", "tiene m\xE1s de 80 caracteres");
-  }
-  return r;
-}
-
-std::string MensajeTextoPref(const std::string& texto, const ComprobacionTextoPref& fallo) {
-  std::string resto = texto.substr(std::min(fallo.Posicion, texto.size()));
-  std::replace(resto.begin(), resto.end(), '\r', ' ');
-  std::replace(resto.begin(), resto.end(), '\n', ' ');
-  std::string entero = texto;
-  std::replace(entero.begin(), entero.end(), '\r', ' ');
-  std::replace(entero.begin(), entero.end(), '\n', ' ');
-  std::string m = Traduce("SPrefIncorrecta", "El texto de preferencias no es correcto:") + "\n" + entero + "\n";
-  if (fallo.Posicion > 0 && !resto.empty()) m += Traduce("SPrefDesde", "Desde") + " \"" + resto + "\": ";
-  m += fallo.Motivo + ".\n" + Traduce("SPrefSinCambios", "No se ha cambiado nada.");
-  return m;
-}
 
 std::string NormalizarTextoPref(const std::string& texto) { return EscribirTexto(LeerCodigo(texto)); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the preference window, its wizard and the data-entry window work out about
-// availability without a window: the check of a typed preference text, the text a kind
-// of record can hold, the totals under each grid, the terms the wizard adds and the
-// table of the preference summary page.
+// availability without a window: what a kind of record keeps of a preference text, the
+// totals under each grid, the terms the wizard adds and the table of the preference
+// summary page.
 //
 // Kinds of the preference window: 's' an assignment line, 'p' a teacher, 'g' a group,
 // 'a' a room. Texts are Windows-1252 bytes.
@@ -13,29 +13,12 @@
 
 // ---- Preference texts ----
 
-// A typed text is taken only when every part of it is an item the kind keeps, read just as
-// it is written: day windows "Lx(1,3)", every-day windows "p(0,2½)", counted windows
-// "2x(1,3)" (no more days than the week has), free blocks "B(2)" (1 to 7), window pairs
-// "LI(1,2)M(3,4)" and, on lines only, "Alt"; at most 10 items and 79 characters, separated
-// by commas, blanks or line breaks. A room's text holds no capacity items ("L3(1,2)"):
-// capacities are marked in its grid.
-struct ComprobacionTextoPref {
-  bool Correcto = true;
-  size_t Posicion = 0;  // where the text goes wrong
-  std::string Motivo;   // why, for the message (translated)
-};
-ComprobacionTextoPref ComprobarTextoPref(char tipo, const std::string& texto);
-
-// The message that refuses a typed text: the text, where and why it goes wrong.
-std::string MensajeTextoPref(const std::string& texto, const ComprobacionTextoPref& fallo);
-
 // The text as the preference code holds it: read and written back (at most 10 items, the
 // day letters in capitals, the items the reading does not take left out).
 std::string NormalizarTextoPref(const std::string& texto);
 
-// A text that was not typed for this kind (pasted, or from the wizard) made fit for it:
-// alternation is an item of lines only, so "Alt" ends a teacher's, group's or room's text;
-// and a room's capacity items are passed over.
+// A text made fit for its kind before it is read: alternation is an item of lines only, so
+// "Alt" ends a teacher's, group's or room's text; and a room's capacity items are passed over.
 std::string AdaptarTextoPref(char tipo, std::string texto);
 
 // The preference text and grid of teacher, group or room `id` ('p', 'g', 'a'), or of line

@@ -358,8 +358,11 @@ void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& ind
 
 // ---------------------------------------------------------------------------- renumbering
 
-void RenumerarTabla(Tabla* tabla) {
-  if (!tabla || !tabla->Activa()) return;
+bool RenumerarTabla(Tabla* tabla) {
+  if (!tabla || !tabla->Activa()) return false;
+  // Its posts would mark the data set modified on merely opening it or showing a page.
+  const uint8_t modificados = ModificacionDatos;
+  bool cambiada = false;
   Tabla& t = *tabla;
   t.DeshabilitarControles();
   int32_t n = 0;
@@ -376,8 +379,11 @@ void RenumerarTabla(Tabla* tabla) {
     t.Editar();
     t.Campo("N").PonerEntero(n2);
     t.Grabar();
+    cambiada = true;
   }
   t.Primero();
   t.EstablecerIndice("N");
   t.HabilitarControles();
+  ModificacionDatos = modificados;
+  return cambiada;
 }

@@ -137,22 +137,27 @@ TEST_F(IntercambioDepart, ExportedAndImportedBackTheDepartmentIsTheSame) {
   EXPECT_EQ(std::string(Profesores[1].Cuadro, CASILLAS_SEMANA), cuadro2);
 
   // What the companion answers: P2 takes two groups of MAT ESO 1 (its place kept), P1 one of
-  // MAT ESO 2 (the first free place), and P1 is free on Monday's first hour.
+  // MAT ESO 2 (the first free place), and P1 is free on Monday's first hour. P1 has moved to
+  // another department meanwhile: its grid is still the one the companion sends.
+  PonerCadena(Profesores[0].DEPART, "LEN");
+  EscribirTablaProf();
   Cambiar(Destino() / "asigdeprof.dbf", 3, "NGRUPOSPRO", "2");
   Cambiar(Destino() / "asigdeprof.dbf", 2, "NGRUPOSPRO", "1");
-  Cambiar(Destino() / "profe.dbf", 0, "CUAD1", std::string(60, '.'));
+  // Its grid comes shorter than the week: the row keeps the text as sent, the model's cells
+  // past it are free.
+  Cambiar(Destino() / "profe.dbf", 0, "CUAD1", std::string(10, '.'));
   Carpeta(Destino());
   ImportarDepartamento("MAT");
   EXPECT_EQ(LineasAsigDepart[0].NGR[4], 2);
   EXPECT_STREQ(LineasAsigDepart[2].PR1, "P1");
   EXPECT_EQ(LineasAsigDepart[2].NGR1, 1);
-  EXPECT_EQ(Profesores[0].Cuadro[0], '.');
+  EXPECT_EQ(std::string(Profesores[0].Cuadro, 60), std::string(60, '.'));
   ASSERT_TRUE(IrAId(DataMod->TablaAsigDepart, 2));
   EXPECT_EQ(DataMod->TablaAsigDepart.Campo("NGR1").Texto(), "1") << "the row too";
   Tabla& prof = DataMod->TablaProf;
   prof.Abrir();
   ASSERT_TRUE(IrAId(prof, 0));
-  EXPECT_EQ(prof.Campo("CUAD1").Texto(), std::string(60, '.'));
+  EXPECT_EQ(prof.Campo("CUAD1").Texto(), std::string(10, '.'));
   EXPECT_TRUE(fs::exists(CarpetaDepartamentos() + "/asigdeprof.dbf")) << "kept in the exchange folder";
 
   // Another department's folder changes nothing here.

@@ -48,6 +48,16 @@ class LecturaTablasPrueba : public LineasPrueba {
 }  // namespace
 
 TEST_F(LecturaTablasPrueba, LoadFromTablesFillsTheModelAndNamesEachDepartmentOnce) {
+  // A department line in its table is left to the department page.
+  Tabla& depart = DataMod->TablaAsigDepart;
+  depart.Abrir();
+  DataMod->CargandoTablas = 1;
+  depart.Anadir();
+  depart.Campo("ID").PonerEntero(0);
+  depart.Campo("DEPART").PonerTexto("CIE");
+  depart.Campo("ASIG").PonerTexto("MAT");
+  depart.Grabar();
+  DataMod->CargandoTablas = 0;
   ValidacionActiva = 0;
   LeerTablasEnModelo(LecturaTablas::Carga);
   ValidacionActiva = 1;
@@ -59,6 +69,7 @@ TEST_F(LecturaTablasPrueba, LoadFromTablesFillsTheModelAndNamesEachDepartmentOnc
   EXPECT_EQ(LineasAsig[0].IdxProf, 1);
   EXPECT_EQ(LineasAsig[0].IdxGrupo, 0);
   EXPECT_EQ(NomAsigs[0].Numero, 0);
+  EXPECT_EQ(NumLineasAsigDepart, 0);
 }
 
 TEST_F(LecturaTablasPrueba, FullReadRunsBetweenTheWindowsHooksAndKeepsTheLinesView) {

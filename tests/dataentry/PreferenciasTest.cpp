@@ -1,4 +1,4 @@
-// Preference texts as the window takes them, the totals under its grids, the wizard's
+// Preference texts as the window keeps them, the totals under its grids, the wizard's
 // terms and the preference summary.
 #include "dataentry/Preferencias.h"
 
@@ -16,71 +16,25 @@ namespace {
 
 class TextosPref : public ModeloPrueba {};  // 5 days of 6 hours
 
-TEST_F(TextosPref, ATextIsTakenOnlyWhenItReadsAsWritten) {
-  struct Caso {
-    char tipo;
-    const char* texto;
-    const char* normalizado;
+// A text is kept as the code reads it: day letters in capitals, hours in order and held to
+// the day, what the reading does not take left out.
+TEST_F(TextosPref, ATextIsKeptAsTheCodeReadsIt) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Lx(1,3)", "Lx(1,3)"},
+      {"lx(1,3), mp(0,2\xBD)", "Lx(1,3),Mp(0,2\xBD)"},
+      {"X(0,2)\r\nVz(5,6)", "x(0,2),Vz(5,6)"},
+      {"2x(1,3) B(2)", "2x(1,3)\r\nB(2)"},
+      {"LI(1,2)M(3,4)", "LI(1,2)M(3,4)"},
+      {"Lp(1,2),Alt", "Lp(1,2),Alt"},
+      {"Mz(1\xBD,\xBD)", "Mz(\xBD,1\xBD)"},
+      {"p(3)", "p(0,3)"},
+      {"Lp(0,9)", "Lp(0,6)"},  // held to the day
+      {"", ""},
   };
-  const Caso buenos[] = {
-      {'p', "Lx(1,3)", "Lx(1,3)"},
-      {'p', "lx(1,3), mp(0,2\xBD)", "Lx(1,3),Mp(0,2\xBD)"},
-      {'g', "X(0,2)\r\nVz(5,6)", "x(0,2),Vz(5,6)"},
-      {'p', "2x(1,3)", "2x(1,3)"},
-      {'a', "2x(1,3) B(2)", "2x(1,3)\r\nB(2)"},
-      {'p', "LI(1,2)M(3,4)", "LI(1,2)M(3,4)"},
-      {'s', "Lp(1,2),Alt", "Lp(1,2),Alt"},
-      {'p', "Mz(1\xBD,\xBD)", "Mz(\xBD,1\xBD)"},
-      {'p', "p(3)", "p(0,3)"},
-      {'p', "Lp(0,9)", "Lp(0,6)"},  // held to the day
-      {'p', "", ""},
-  };
-  for (const Caso& c : buenos) {
-    const ComprobacionTextoPref r = ComprobarTextoPref(c.tipo, c.texto);
-    EXPECT_TRUE(r.Correcto) << c.texto << ": " << r.Motivo;
-    EXPECT_EQ(NormalizarTextoPref(c.texto), c.normalizado) << c.texto;
-  }
-  struct Malo {
-    char tipo;
-    const char* texto;
-    size_t posicion;
-  };
-  const Malo malos[] = {
-      {'p', "Lq(1,3)", 1},            // no such kind
-      {'p', "Hx(1,3)", 0},            // no such day
-      {'p', "Lx(1,3),Alt", 8},        // alternation is for lines
-      {'s', "Alt(1,2)", 3},
-      {'a', "L3(1,4),Mx(2,3)", 1},    // a room's capacity goes in its grid
-      {'p', "6x(1,2)", 0},            // more days than the week
-      {'p', "Lx(1,3", 6},
-      {'p', "Lx(1;3)", 4},
-      {'p', "hola", 0},
-      {'p', "B(9)", 2},
-      {'p', "Lx(1,2) y Mx(1,2)", 8},
-      {'p', "L x(1,2)", 0},           // read as every day, not as Monday
-      {'p', "p(10\xBD)", 0},          // read as ½ to 10½
-      {'p', "x(0,1),x(1,2),x(2,3),x(3,4),x(4,5),x(5,6),p(0,1),p(1,2),p(2,3),p(3,4),p(4,5)", 70},  // 11 items
-      {'p', "Lx(1,2),Mx(1,2),Xx(1,2),Jx(1,2),Vx(1,2),Lp(3,4),Mp(3,4),Xp(3,4),Jp(3,4),Vp(3,4),B(1)", 80},
-  };
-  for (const Malo& m : malos) {
-    const ComprobacionTextoPref r = ComprobarTextoPref(m.tipo, m.texto);
-    EXPECT_FALSE(r.Correcto) << m.texto;
-    EXPECT_EQ(r.Posicion, m.posicion) << m.texto;
-    EXPECT_FALSE(r.Motivo.empty());
-  }
-  // Ten items typed in 79 characters take 82 once written with their line breaks.
-  EXPECT_FALSE(ComprobarTextoPref('p', "Lx(1,2) Mx(1,2) Xx(1,2) Jx(1,2) Vx(1,2) Lp(3,4) Mp(3,4) Xp(3,4) Jp(3,4) Vp(3,4)").Correcto);
+  for (auto [texto, normalizado] : casos) EXPECT_EQ(NormalizarTextoPref(texto), normalizado) << texto;
 }
 
-TEST_F(TextosPref, TheMessageShowsTheTextWhereItGoesWrongAndWhy) {
-  const ComprobacionTextoPref r = ComprobarTextoPref('p', "Lx(1,3),Lq(2,3)");
-  const std::string m = MensajeTextoPref("Lx(1,3),Lq(2,3)", r);
-  EXPECT_NE(m.find("Lx(1,3),Lq(2,3)"), std::string::npos);
-  EXPECT_NE(m.find("\"q(2,3)\""), std::string::npos);
-  EXPECT_NE(m.find(r.Motivo), std::string::npos);
-}
-
-// Texts not typed for the kind (pasted from another) lose what the kind cannot hold.
+// Texts typed or pasted lose what the kind cannot hold.
 TEST_F(TextosPref, APastedTextLosesWhatItsKindCannotHold) {
   EXPECT_EQ(NormalizarTextoPref(AdaptarTextoPref('p', "Lx(1,4),Alt(1,2)")), "Lx(1,4)");
   EXPECT_EQ(NormalizarTextoPref(AdaptarTextoPref('s', "Lx(1,4),Alt")), "Lx(1,4),Alt");

@@ -146,7 +146,7 @@ TFormAnadirProfes::TFormAnadirProfes(QWidget* owner) : TFormAnadirEntidades(owne
   ColumnaRejilla depart{"DEPART", Traduce("SDepartamento", "Departamento")};
   depart.TablaBusqueda = &dm.TablaDepart;
   depart.CampoBusqueda = "DEP";
-  Rejilla->Modelo()->PonerColumnas({{"ABREV", Traduce("SAbrev", "Abrev")},
+  Rejilla->Modelo()->PonerColumnas({{"ABREV", Traduce("SAbrevCol", "Abrev.")},
                                     {"NOMBRE", Traduce("SNombre", "Nombre"), 30},
                                     depart,
                                     {"MAXHDIA", Traduce("SMaxHorasDia", "Max~Horas D\xED" "a")},

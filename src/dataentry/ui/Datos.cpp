@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QTabBar>
@@ -56,6 +57,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ui/Main.h"
+#include "solutions/ui/DistriConex.h"
 #include "solutions/ui/InfoSesion.h"
 #include "solutions/ui/soluc.h"
 
@@ -238,8 +240,14 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   };
   EnlaceTablas.AntesDeLeerTablas = [this] { AntesDeLeerTablas(); };
   EnlaceTablas.DespuesDeLeerTablas = [this] { FiltrarLineasEntidad(); };
-  EnlaceTablas.CerrarVistasSoluc = nullptr;  // the solution windows keep no views of these files yet
+  // The solution windows' views of the teachers', groups' and rooms' files are cursors over
+  // the same shared rows: a rewrite reaches them as it is made, with nothing to close.
+  EnlaceTablas.CerrarVistasSoluc = nullptr;
   EnlaceTablas.AbrirVistasSoluc = nullptr;
+  // What the checks leave to this window: the lines page's filter after the lines' checks,
+  // and the teacher-lines page after theirs.
+  InstalarAvisoFiltroLineas([this](bool errores) { PrepararFiltroLineas(errores); });
+  InstalarAvisoPaginaAsigProf([this] { MostrarTabAsigProf(); });
 
   auto seguir = [this](Tabla& t, std::function<void(CambioTabla)> manejador) {
     suscripciones_.push_back({&t, t.Suscribir(std::move(manejador))});
@@ -281,21 +289,43 @@ TMarcoDatos::~TMarcoDatos() {
       EnlaceDatos.FiltroConex = EnlaceDatos.EtiquetaFlexible = nullptr;
   EnlaceDatos.PreferenciasSiguenFila = nullptr;
   EnlaceTablas = {};
+  InstalarAvisoFiltroLineas(nullptr);
+  InstalarAvisoPaginaAsigProf(nullptr);
   if (MarcoDatos == this) MarcoDatos = nullptr;
 }
 
+// A page's controls stand in a box that scrolls down when the pages are shorter than the
+// controls need (the main window's splitters size this window freely), so that no field or
+// label is squeezed below the height of its font; across, the box takes the page's width.
 QWidget* TMarcoDatos::NuevaPagina(const char* nombre, const char* texto) {
   QWidget* pagina = Nombrado(new QWidget(PageControl), nombre);
-  auto* capas = new QVBoxLayout(pagina);
+  auto* marco = new QVBoxLayout(pagina);
+  marco->setContentsMargins(0, 0, 0, 0);
+  auto* caja = new QScrollArea(pagina);
+  caja->setObjectName(QString("Caja") + nombre);
+  caja->setFrameShape(QFrame::NoFrame);
+  caja->setWidgetResizable(true);
+  caja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  caja->setFocusPolicy(Qt::NoFocus);
+  auto* contenido = new QWidget;
+  contenido->setMinimumWidth(1);
+  auto* capas = new QVBoxLayout(contenido);
   capas->setContentsMargins(2, 2, 2, 2);
+  caja->setWidget(contenido);
+  marco->addWidget(caja);
   PageControl->addTab(pagina, DesdeCp1252(texto));
   return pagina;
+}
+
+QBoxLayout* TMarcoDatos::Capas(QWidget* pagina) const {
+  auto* caja = pagina->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  return static_cast<QBoxLayout*>(caja->widget()->layout());
 }
 
 RejillaDatos* TMarcoDatos::NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla) {
   auto* rejilla = new RejillaDatos(pagina, nombre);
   rejilla->Enlazar(new ModeloTabla(tabla, rejilla));
-  if (pagina) pagina->layout()->addWidget(rejilla);
+  if (pagina) Capas(pagina)->addWidget(rejilla);
   return rejilla;
 }
 
@@ -313,7 +343,7 @@ void TMarcoDatos::ConstruirPaginas() {
   ConstruirDepart();
   TabPGA = NuevaPagina("TabPGA", "Pr/Gr/As");
   PaginaPGA = new TPaginaPGA(this, TabPGA);
-  TabPGA->layout()->addWidget(PaginaPGA);
+  Capas(TabPGA)->addWidget(PaginaPGA);
   OvcTablePGA = PaginaPGA->OvcTablePGA;
   TabAsig = NuevaPagina("TabAsig", "Asignaturas");
   Draw3D8 = Nombrado(new QFrame(TabAsig), "Draw3D8");
@@ -343,7 +373,7 @@ void TMarcoDatos::ConstruirPaginas() {
     connect(combo, &QComboBox::editTextChanged, this, [this] { CBFiltroChange(); });
   }
   filtros->addStretch(1);
-  TabAsig->layout()->addWidget(Draw3D8);
+  Capas(TabAsig)->addWidget(Draw3D8);
   DBGridAsig = NuevaRejilla(TabAsig, "DBGridAsig", dm.TablaAsig);
   TabAsigProf = NuevaPagina("TabAsigProf", "Asig. de prof.");
   DBGridAsigDeProf = NuevaRejilla(TabAsigProf, "DBGridAsigDeProf", dm.TablaAsigProf);
@@ -361,7 +391,7 @@ void TMarcoDatos::ConstruirPaginas() {
   ConstruirResPref();
   TabComent = NuevaPagina("TabComent", "Coment.");
   MemoComent = Nombrado(new QPlainTextEdit(TabComent), "MemoComent");
-  TabComent->layout()->addWidget(MemoComent);
+  Capas(TabComent)->addWidget(MemoComent);
   LimitarMemo(MemoComent, LARGO_COMENTARIO);  // what the data set's comment can keep
 }
 
@@ -395,11 +425,11 @@ void TMarcoDatos::ConstruirProfes() {
   wwDBLookupDepartProf =
       p.Campo("LDepartProf", "Departamento", new ComboCampo(Draw3D1, "wwDBLookupDepartProf", t, "DEPART", dm.TablaDepart, "DEP"));
   p.Terminar();
-  TabProfes->layout()->addWidget(Draw3D1);
+  Capas(TabProfes)->addWidget(Draw3D1);
   DBGridAsigProf = NuevaRejilla(TabProfes, "DBGridAsigProf", dm.TablaAsigEstruct);
   LBAsigProf = Nombrado(new QListWidget(TabProfes), "LBAsigProf");
   LBAsigProf->setMaximumHeight(60);
-  TabProfes->layout()->addWidget(LBAsigProf);
+  Capas(TabProfes)->addWidget(LBAsigProf);
 }
 
 void TMarcoDatos::ConstruirGrupos() {
@@ -423,7 +453,7 @@ void TMarcoDatos::ConstruirGrupos() {
   p.Fila();
   wwDBEditDescripGrup = p.Campo("LDescripGrup", "Descripci\xF3n", new EditorCampo(Draw3D2, "wwDBEditDescripGrup", t, "DESCRIP"));
   p.Terminar();
-  TabGrupos->layout()->addWidget(Draw3D2);
+  Capas(TabGrupos)->addWidget(Draw3D2);
   DBGridAsigGrup = NuevaRejilla(TabGrupos, "DBGridAsigGrup", dm.TablaAsigEstruct);
 }
 
@@ -444,7 +474,7 @@ void TMarcoDatos::ConstruirAulas() {
   wwDBEditMaxAAula = p.Campo("LMaxAAula", "Capacidad", new EditorCampo(Draw3D3, "wwDBEditMaxAAula", t, "MAXALUM"), 4);
   wwDBEditEdif = p.Campo("LEdif", "Edificio", new EditorCampo(Draw3D3, "wwDBEditEdif", t, "EDIFICIO"), 2);
   p.Terminar();
-  TabAulas->layout()->addWidget(Draw3D3);
+  Capas(TabAulas)->addWidget(Draw3D3);
   DBGridAsigAula = NuevaRejilla(TabAulas, "DBGridAsigAula", dm.TablaAsigEstruct);
 }
 
@@ -452,6 +482,10 @@ void TMarcoDatos::ConstruirAulas() {
 // the window's table of titles, in the language now open.
 void TMarcoDatos::PonerColumnas() {
   TDataMod& dm = *DataMod;
+  // Laid out again, each grid keeps the column its cursor stands in.
+  std::vector<std::pair<RejillaDatos*, std::string>> actuales;
+  for (RejillaDatos* r : findChildren<RejillaDatos*>())
+    if (r->Modelo()) actuales.push_back({r, r->CampoActual()});
   ColumnaRejilla denivel{"DENIVEL"}, decurso{"DECURSO"};
   for (ColumnaRejilla* c : {&denivel, &decurso}) {
     c->TablaBusqueda = &dm.TablaNivCur;
@@ -479,6 +513,8 @@ void TMarcoDatos::PonerColumnas() {
   gridErrores->Modelo()->PonerColumnas({texto});
   DBGridProfesDepart->Modelo()->PonerColumnas({profesor});
   TitularRejillas();
+  for (auto& [rejilla, campo] : actuales)
+    if (!campo.empty()) rejilla->PonerColumnaActual(campo);
 }
 
 // ---------------------------------------------------------------------------- life cycle
@@ -548,14 +584,16 @@ void TMarcoDatos::FormCreate() {
 
 void TMarcoDatos::FormDestroy() {
   DestruirEdicion();
-  if (FormPref) {
-    delete FormPref;
-    FormPref = nullptr;
-  }
-  if (FormColorNomAsg) {
-    delete FormColorNomAsg;
-    FormColorNomAsg = nullptr;
-  }
+  // The side windows go with this window, the solution windows' session panel too: each is
+  // made again on demand.
+  auto liberar = [](auto*& ventana) {
+    delete ventana;
+    ventana = nullptr;
+  };
+  liberar(FormPref);
+  liberar(FormColorNomAsg);
+  liberar(FormDistriConex);
+  liberar(FormInfoSesion);
   if (TablaMatIB) TablaMatIB->Cerrar();
   TablaMatIB.reset();
 }
@@ -685,7 +723,9 @@ void TMarcoDatos::PageControlChanging(QWidget* anterior) {
   }
   OcultarBuscar();
   if (MainForm) MainForm->VaciarErrores();
+  paginaSaliente_ = anterior;
   ValidarPaginaDe(anterior);
+  paginaSaliente_ = nullptr;
   if (MainForm) {
     MainForm->AjustarPaneles();
     if (auto* layout = MainForm->findChild<QWidget*>("SBLayout3")) layout->setEnabled(!HayErrores);
@@ -694,6 +734,7 @@ void TMarcoDatos::PageControlChanging(QWidget* anterior) {
 
 void TMarcoDatos::PageControlChange() {
   QWidget* p = PageControl->currentWidget();
+  PonerComando("MReplicarLinea", false);
   if (p == TabAsigProf && NumNomAsig == 0) return PonerPagina(TabNomAsg);
   if (p == TabAsigProf && NumProfesores == 0) return PonerPagina(TabProfes);
   AsignaClav();
@@ -707,6 +748,15 @@ void TMarcoDatos::PageControlChange() {
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
+  // The lines page offers its filter bar unless lines have findings; the combos and the
+  // filter dialog never filter together.
+  if (p == TabAsig) {
+    PonerComando("MReplicarLinea", true);
+    const bool combos = !FiltroDeCombos().Vacio();
+    const bool dialogo = wwFilterDialogAsig && !wwFilterDialogAsig->Condiciones.empty();
+    PonerComando("MFiltro", !ErroresEnTablas && !combos);
+    Draw3D8->setVisible(!ErroresEnTablas && (combos || !dialogo));
+  }
   // The titles of the lines grids follow the page's sort order.
   if (RejillaEdicion && EsTablaLineas(TablaEdicion))
     if (const std::string* orden = TextoOrden(RejillaEdicion)) TitulosOrdenLineas(RejillaEdicion, *orden);
@@ -719,9 +769,24 @@ void TMarcoDatos::PageControlChange() {
 
 void TMarcoDatos::ValidarPagina() { ValidarPaginaDe(PageControl->currentWidget()); }
 
+// The teacher lines that lines without any get: the only data a check adds, and so the only
+// thing a check that finds nothing marks the data set modified for (a data set merely looked
+// at is not asked about when the program ends). Says whether it added any.
+static bool CompletarLineasProfesor() {
+  auto enUso = [] {
+    int32_t n = 0;
+    for (int32_t j = 0; j < NumLineasAsigProf; ++j) n += LineasAsigProf[j].Numero != NO_USADO;
+    return n;
+  };
+  const int32_t antes = enUso();
+  CompletarAsigProf();
+  return enUso() != antes;
+}
+
 void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   TDataMod& dm = *DataMod;
   const int32_t errores = HayErrores;
+  bool completadas = false;
   GuardarEdiciones();
   // A row still being typed is committed with its page; a new row left untouched goes.
   for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaAsigProf}) {
@@ -747,8 +812,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       if (vista) dm.TablaAsigEstruct.Abrir();
       AsignaClav();
     };
-    auto comprobarLineas = [this](bool conexiones) {
-      CompletarAsigProf();
+    auto comprobarLineas = [this, &completadas](bool conexiones) {
+      completadas = CompletarLineasProfesor();
       ComprobarAsig();
       ComprobarAsigProf();
       if (conexiones) EscribirTablaConex();
@@ -790,7 +855,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   }
   if (!HayErrores) {
     TablasModificadas = 0;
-    ModificacionDatos = 1;
+    if (completadas) ModificacionDatos = 1;
   }
   if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
   AltasBajas = 0;
@@ -815,7 +880,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   ComprobarAsig();
   suma += HayErrores;
   AsignaClav();
-  CompletarAsigProf();
+  const bool completadas = CompletarLineasProfesor();
   ComprobarAsigProf();
   suma += HayErrores;
   if (suma) {
@@ -825,7 +890,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   }
   if (!HayErrores) {
     TablasModificadas = 0;
-    ModificacionDatos = 1;
+    if (completadas) ModificacionDatos = 1;
   }
   gridErrores->viewport()->update();
   return HayErrores;
@@ -934,8 +999,11 @@ void TMarcoDatos::PageControlEnter() {
   if (QAction* editar = MainForm->Item("MEditar")) editar->setVisible(true);
   HabilitarGeneracion();
   QWidget* p = PageControl->currentWidget();
+  // The side window of the page docks again, also after a solution window put its own there.
+  if (p == TabNomAsg) MostrarVentanaColorNomAsg();
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabDepart || p == TabAsigProf)
     MostrarVentanaPref();
+  if (p == TabConex) MostrarVentanaDistriConex();
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
@@ -943,7 +1011,11 @@ void TMarcoDatos::PageControlEnter() {
   else if (p == TabAsigProf) TabAsigProfShow();
   else if (p == TabConex) TabConexShow();
   else if (p == TabDepart) TabDepartShow();
+  if (p == TabAsig && FormPref) AcoplarLateral(FormPref);
   TraducirMarcoDatos();
+  // The lock on names leaves the teacher lines their line commands.
+  if (p == TabAsigProf && NoNuevosNombres)
+    for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea", "MRecuperarLinea"}) PonerComando(orden, true);
   MainForm->AjustarPaneles();
 }
 
@@ -1116,10 +1188,10 @@ void TMarcoDatos::HabilitarEdiciones(int tipo) {
 
 // ------------------------------------------------------------------------------ services
 
-void TMarcoDatos::RenumerarTabla() {
-  if (!TablaEdicion) return;
+bool TMarcoDatos::RenumerarTabla() {
+  if (!TablaEdicion) return false;
   Trabajando trabajando;
-  ::RenumerarTabla(TablaEdicion);
+  return ::RenumerarTabla(TablaEdicion);
 }
 
 void TMarcoDatos::ConfirmarYRenumerar() {

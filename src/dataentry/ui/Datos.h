@@ -22,6 +22,7 @@
 class Deposito;
 class DialogoFiltro;
 class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
 class QFont;
 class QFrame;
@@ -196,6 +197,11 @@ class TMarcoDatos : public QWidget {
   // The lines page's filter combos: their texts become the lines table's filter.
   void FiltroLineas();
   void CBFiltroChange();
+  // What the checks ask of the window once they are done: after the lines' checks, the
+  // filter bar offered again or, while a line has a finding, every line shown on the lines
+  // page; after the teacher lines' checks, their page shown.
+  void PrepararFiltroLineas(bool errores);
+  void MostrarTabAsigProf();
   // The line columns the general switches leave out are hidden.
   void OcultarCamposOpcionales();
   // Focus entering and leaving the pages, the error list and the teacher-lines page.
@@ -363,7 +369,7 @@ class TMarcoDatos : public QWidget {
   void EscribirTablaAsig();
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
-  void RenumerarTabla();
+  bool RenumerarTabla();
   // The renumbering asked for when the main window lays its panels out again: the row being
   // typed is posted first, so that it reaches the model as any post does, and a new row
   // left untouched stays for typing.
@@ -398,6 +404,8 @@ class TMarcoDatos : public QWidget {
   void OcultarLaterales(QWidget* salvo);
   void AcoplarLateral(QWidget* ventana);
   QWidget* NuevaPagina(const char* nombre, const char* texto);
+  // The layout that holds a page's controls.
+  QBoxLayout* Capas(QWidget* pagina) const;
   RejillaDatos* NuevaRejilla(QWidget* pagina, const char* nombre, Tabla& tabla);
   void PonerColumnas();
   void ValidarPaginaDe(QWidget* pagina);
@@ -419,6 +427,8 @@ class TMarcoDatos : public QWidget {
   void DataSourceAsigProfDataChange(CambioTabla cambio);
   void ConstruirConex();
   void RellenarCombosFiltro();
+  // The five filter combos emptied without their change running.
+  void VaciarCombosFiltro();
   bool PuedeCopiarFila() const;
   // Every grid's column titles from the one table of titles.
   void TitularRejillas();
@@ -440,6 +450,8 @@ class TMarcoDatos : public QWidget {
   void ComandosSeleccion(bool hay);
 
   QWidget* paginaAnterior_ = nullptr;
+  QWidget* paginaSaliente_ = nullptr;  // the page being left, while its commit runs
+  std::vector<int32_t> lineasContadas_;  // the lines' IDs in the order the last lines' checks counted them
   int32_t altaNomAsg_ = -1;  // the record of the subject-name row being inserted
   // The line or teacher line being inserted into a table (its record), -1 none: a line
   // reaches the model when its row is posted, a teacher line given up leaves it again.

@@ -88,7 +88,7 @@ void TMarcoDatos::ConstruirDepart() {
   BDesmarcarDepart = boton("BDesmarcarDepart", "Desactivar todas", &TMarcoDatos::BDesmarcarDepartClick, 1, 3);
   botones->setColumnStretch(4, 1);
   capas->addLayout(botones);
-  TabDepart->layout()->addWidget(Draw3D7);
+  Capas(TabDepart)->addWidget(Draw3D7);
 
   SplitDepart = Nombrado(new QSplitter(Qt::Horizontal, TabDepart), "SplitDepart");
   DBGridAsigDepart = NuevaRejilla(nullptr, "DBGridAsigDepart", dm.TablaAsigDepart);
@@ -97,7 +97,7 @@ void TMarcoDatos::ConstruirDepart() {
   SplitDepart->addWidget(DBGridProfesDepart);
   SplitDepart->setStretchFactor(0, 4);
   SplitDepart->setStretchFactor(1, 1);
-  TabDepart->layout()->addWidget(SplitDepart);
+  Capas(TabDepart)->addWidget(SplitDepart);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
     auto enRejilla = [this](QWidget* w) { return w && (w == DBGridAsigDepart || DBGridAsigDepart->isAncestorOf(w)); };
     if (enRejilla(ahora) && !enRejilla(antes)) DBGridAsigDepartEnter();
@@ -310,6 +310,7 @@ void TMarcoDatos::BDesmarcarDepartClick() { MarcarLineasDepart(false); }
 
 // Focus on the line grid: its edit commands. Leaving it: the commands of a selection.
 void TMarcoDatos::DBGridAsigDepartEnter() {
+  DesactivarEdicion();
   if (TablaEdicion && TablaEdicion->Activa() && TablaEdicion->Vacia()) TablaEdicion->Editar();
   for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) PonerComando(orden, true);
 }

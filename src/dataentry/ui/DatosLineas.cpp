@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
+#include "solutions/ui/DistriConex.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ void TMarcoDatos::ConstruirConex() {
   LFlex->setObjectName("LFlex");
   fila->addWidget(LFlex);
   fila->addStretch(1);
-  TabConex->layout()->addWidget(Draw3D4);
+  Capas(TabConex)->addWidget(Draw3D4);
 }
 
 // ----------------------------------------------------------------------------- set-ups
@@ -171,6 +173,55 @@ void TMarcoDatos::FiltroLineas() {
   TablaEdicion->Filtrar(true);
 }
 
+// After the lines' checks: the filter bar and its commands are offered again; while a line
+// has a finding, every line is shown on the lines page, the combos emptied (silently: their
+// change would run the checks again) and any filter lifted.
+void TMarcoDatos::PrepararFiltroLineas(bool errores) {
+  TDataMod& dm = *DataMod;
+  Tabla& lineas = dm.TablaAsig;
+  // The lines as the checks just counted them (the table as they walked it), for the jump.
+  lineasContadas_.clear();
+  if (lineas.Activa()) {
+    lineas.DeshabilitarControles();
+    const uint32_t marca = lineas.Marcador();
+    for (lineas.Primero(); !lineas.Eof(); lineas.Siguiente()) lineasContadas_.push_back(lineas.Campo("ID").Entero());
+    lineas.IrAMarcador(marca);
+    lineas.HabilitarControles();
+  }
+  Draw3D8->show();
+  PonerComando("MFiltro", true);
+  if (!errores) return;
+  VaciarCombosFiltro();
+  Draw3D8->hide();
+  if (TablaEdicion == &lineas && lineas.Activa() && lineas.Filtrado()) {
+    QuitarFiltroDialogo();
+    lineas.Filtrar(false);
+    PonerComando("MFiltro", false);
+    lineas.EstablecerIndice(IndiceAsig);
+    RenumerarTabla();
+  }
+  // A page change under way goes to the page it goes to (the one the user chose, the
+  // data-entry wizard's next); the wizard shows its own page alone. The lines page comes
+  // forward once the work that ran the checks is over: its set-up reopens the lines tables,
+  // which that work may still be walking (a sort by a title).
+  if (paginaSaliente_ || PaginasOcultas) return;
+  QTimer::singleShot(0, this, [this] {
+    if (ErroresEnTablas && !PaginasOcultas && PageControl->currentWidget() != TabAsig) PonerPagina(TabAsig);
+  });
+}
+
+void TMarcoDatos::VaciarCombosFiltro() {
+  for (QComboBox* combo : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) {
+    QSignalBlocker bloqueo(combo);
+    combo->setEditText("");
+  }
+}
+
+// After the teacher lines' checks, with open teachers in use, their page is offered.
+void TMarcoDatos::MostrarTabAsigProf() {
+  if (ProfIndet && !PaginasOcultas) PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), true);
+}
+
 void TMarcoDatos::CBFiltroChange() {
   ValidarPagina();
   if (ErroresEnTablas) return;
@@ -196,7 +247,7 @@ void TMarcoDatos::TabAsigProfShow() {
 void TMarcoDatos::TabConexShow() {
   TDataMod& dm = *DataMod;
   if (RejillaEdicion == DBGridConex) return;
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(FormDistriConex);
   DesactivarEdicion();
   std::fill(std::begin(EstadoCombinacion), std::end(EstadoCombinacion), 0);
   dm.TablaAsigEstruct.Abrir();

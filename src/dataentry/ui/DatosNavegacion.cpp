@@ -44,14 +44,13 @@ namespace {
 enum TipoEntidad { PROFESOR = 1, GRUPO = 2, AULA = 3 };
 
 // The fields a finding's column code names, by table: the field at place ITEM + 1 (the
-// checks' codes: subject names 0 abbreviation, 2 weight; lines 0 subject, 1 group, 2 teacher,
-// 3 rooms, 4 hours, 5 sessions, 6 type, 8 connection; teacher lines 0 subject, 1 level,
+// checks' codes: subject names 0 abbreviation, 2 weight; teacher lines 0 subject, 1 level,
 // 2 course; department lines 1 level, 2 course, 5 hours, 6 sessions, 7 groups, 9 groups
-// named, 10 teachers).
+// named, 10 teachers). A line's finding puts the cursor in the building column whatever
+// its code.
 const std::vector<std::string>* CamposDeTabla(const std::string& tabla) {
   static const std::map<std::string, std::vector<std::string>> campos = {
       {"NOMASG", {"N", "ABREV", "NOMBRE", "POND"}},
-      {"ASIG", {"N", "ASIG", "GRUP", "PROF", "AULA0", "NHORAS", "SESI", "TIPO", "SESICON", "NCON"}},
       {"ASIGPROF", {"N", "ASIG", "NIVEL", "CURSO"}},
       {"DEPART",
        {"N", "ASIG", "NIVEL", "CURSO", "MARCA", "TIPO", "NHORAS", "SESI", "NGRUPOS", "THORAS", "GRUPOS", "PR1"}},
@@ -72,8 +71,14 @@ void IrALinea(Tabla& t, int32_t linea) {
 // (the lines in the teachers' page's order when that page is left, say) and keep each
 // record's count in the model; the record whose count gives row `linea` is the one meant,
 // whatever order its grid shows now. -1 when no single record has it (counts gone stale).
-int32_t RegistroDeLaFila(const std::string& tabla, int32_t linea) {
+// The lines that the last lines' checks counted, in their order, settle it for a line: under
+// a filter the lines hidden keep the counts of an earlier pass.
+int32_t RegistroDeLaFila(const std::string& tabla, int32_t linea, const std::vector<int32_t>& lineasContadas) {
   if (linea < 0) return -1;
+  if (tabla == TABLA_ASIG && LineasAux && linea < static_cast<int32_t>(lineasContadas.size())) {
+    const int32_t id = lineasContadas[static_cast<size_t>(linea)];
+    if (id >= 0 && id < MaxLineasAsig && LineasAux[id].FilaTabla == linea + 1) return id;
+  }
   int32_t hallado = -1;
   auto mirar = [&](int32_t id, int32_t numero, bool comodin) {
     if (FilaMostrada(numero, comodin) != linea) return true;
@@ -241,7 +246,7 @@ void TMarcoDatos::gridErroresDblClick() {
       rejilla->PonerColumnaActual((*campos)[static_cast<size_t>(item + 1)]);
   };
   // Known before any table moves: renumbering the lines below rewrites their counts.
-  const int32_t id = RegistroDeLaFila(tabla, linea);
+  const int32_t id = RegistroDeLaFila(tabla, linea, lineasContadas_);
   auto entidad = [&](QWidget* pagina, Tabla& t) {
     mostrar(pagina);
     t.EstablecerIndice("N");
@@ -255,8 +260,7 @@ void TMarcoDatos::gridErroresDblClick() {
     // Coming from another page, or to a line the filter hides, every line is shown in the
     // lines page's order.
     if (PageControl->currentWidget() != TabAsig || (id >= 0 && !IrARegistro(dm.TablaAsig, id))) {
-      for (QComboBox* combo : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro})
-        combo->setEditText("");
+      VaciarCombosFiltro();  // no check runs: the findings listed are the ones gone through
       // The filter dialog's conditions go too: the page's set-up would apply them again.
       QuitarFiltroDialogo();
       Tabla& lineas = dm.TablaAsig;
@@ -269,7 +273,7 @@ void TMarcoDatos::gridErroresDblClick() {
     }
     mostrar(TabAsig);
     IrAlHallazgo(dm.TablaAsig, id, linea);
-    columna(DBGridAsig);
+    DBGridAsig->PonerColumnaActual("EDIFICIO");
   } else if (tabla == "ASIGPROF") {
     mostrar(TabAsigProf);
     IrAlHallazgo(dm.TablaAsigProf, id, linea);

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "dataentry/CambiosCelda.h"
@@ -314,12 +315,12 @@ void TMarcoDatos::ConstruirResPref() {
     fila->addWidget(*combo);
   }
   fila->addStretch(1);
-  TabResPref->layout()->addWidget(panel);
+  Capas(TabResPref)->addWidget(panel);
   SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
   SGResPref->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGResPref->horizontalHeader()->hide();
   SGResPref->verticalHeader()->hide();
-  TabResPref->layout()->addWidget(SGResPref);
+  Capas(TabResPref)->addWidget(SGResPref);
 }
 
 void TMarcoDatos::TabResPrefShow() {
@@ -327,6 +328,7 @@ void TMarcoDatos::TabResPrefShow() {
   TablaEdicion = nullptr;
   RejillaEdicion = nullptr;
   TablaEntidad = nullptr;
+  DesactivarEdicion();  // the page edits no table
   OcultarLaterales(nullptr);
   const std::pair<QComboBox*, Tabla*> combos[] = {{wwDBLookupComboDlgNomAsg1, &dm.TablaNomAsgList},
                                                   {wwDBLookupComboDlgProfes1, &dm.TablaProfList},
@@ -376,6 +378,11 @@ void TMarcoDatos::BResPrefClick(int tag) {
       celda->setTextAlignment(c == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
       g->setItem(f, c, celda);
     }
+    // A day's name longer than the counts ("Wednesday") widens its column: a cut name names
+    // no day.
+    if (g->isColumnHidden(c)) continue;
+    g->resizeColumnToContents(c);
+    g->setColumnWidth(c, std::max(ancho, g->columnWidth(c)));
   }
 }
 

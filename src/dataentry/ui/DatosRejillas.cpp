@@ -130,7 +130,8 @@ void TMarcoDatos::DBGridTitleButtonClick(const std::string& campo) {
   if (lineas) TitulosOrdenLineas(RejillaEdicion, f);
   ModeloTabla* m = RejillaEdicion->Modelo();
   emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
-  RenumerarTabla();  // the order shown is now the rows' numbering
+  // The order shown is now the rows' numbering: the user's sort, kept with the data set.
+  if (RenumerarTabla()) ModificacionDatos = 1;
   if (MainForm) {
     MainForm->VaciarErrores();
     MainForm->AjustarPaneles();

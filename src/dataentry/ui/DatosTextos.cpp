@@ -11,6 +11,7 @@
 #include "dataentry/TablasLineas.h"
 #include "dataentry/TitulosDatos.h"
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/PaginaPGA.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Tabla.h"
@@ -113,6 +114,15 @@ void TMarcoDatos::TraducirMarcoDatos() {
     PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), ProfIndet != 0);
   }
   LBAsigProf->setVisible(ProfIndet != 0);
+  // The lists of the Pr/Gr/As panel's look-ups.
+  const std::pair<ComboConsulta*, const char*> listas[] = {{PaginaPGA->wwDBLookupComboDlgAsig2, "NomAsg"},
+                                                           {PaginaPGA->wwDBLookupComboDlgGrup2, "Grup"},
+                                                           {PaginaPGA->wwDBLookupComboDlgProf2, "Prof"},
+                                                           {PaginaPGA->wwDBLookupComboDlgAulas2, "Aula"},
+                                                           {PaginaPGA->wwDBLookupComboDlgNomActiv2, "Activ"}};
+  for (auto [combo, lista] : listas) combo->PonerTitulo(TituloLista(lista));
+  PageControl->setTabToolTip(PageControl->indexOf(TabPGA),
+                             DesdeCp1252(Traduce("SCuadroPGA", "Cuadro de Profesores frente a grupos")));
   OcultarCamposOpcionales();
   AplicarBloqueoNombres();
   TraducirControlesDatos();

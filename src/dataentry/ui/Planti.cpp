@@ -274,9 +274,9 @@ void TMarcoPlanti::BCrearPlantillaClick() {
 // The list of the levels and courses, by NIVCUR, NIVEL or CURSO: the one chosen becomes
 // the current one, and the grid shows its subjects.
 bool TMarcoPlanti::BuscarNivCur() {
-  const std::string titulo = Traduce("SCurso", "Curso");
   return BuscarEnLista(this, "wwSearchDialogNivCur", DataMod->TablaNivCurPl,
-                       {{"NIVCUR", "NIVCUR"}, {"NIVEL", Traduce("SNivel", "Nivel")}, {"CURSO", titulo}}, titulo);
+                       {{"NIVCUR", "NIVCUR"}, {"NIVEL", Traduce("SNivel", "Nivel")}, {"CURSO", Traduce("SCurso", "Curso")}},
+                       Traduce("SCurso", "Ccurso"));
 }
 
 void TMarcoPlanti::TraducirMarcoPlanti() {

@@ -656,22 +656,8 @@ void TFormPref::AplicarTexto(char tipo, bool tecleado) {
   if (tipo == 0 || aplicando_ || !LineasAsig) return;
   aplicando_ = true;
   Tipo k = De(tipo);
-  std::string conSaltos = tecleado ? k.caja->Texto() : *k.texto;
-  if (tecleado) {
-    // A text typed wrong is refused whole: the stored one comes back.
-    if (conSaltos != *k.texto) {
-      const ComprobacionTextoPref r = ComprobarTextoPref(tipo, conSaltos);
-      if (!r.Correcto) {
-        k.caja->PonerTexto(*k.texto);
-        MensajeDlg(MensajeTextoPref(conSaltos, r), TituloAtencion, IconoDialogo::Atencion);
-        aplicando_ = false;
-        return;
-      }
-    }
-  } else {
-    conSaltos = AdaptarTextoPref(tipo, conSaltos);
-  }
-  *k.texto = NormalizarTextoPref(conSaltos);
+  // What is kept is what the code reads of the text; the box then shows it.
+  *k.texto = NormalizarTextoPref(AdaptarTextoPref(tipo, tecleado ? k.caja->Texto() : *k.texto));
   const int r = RegistroDe(tipo);
   if (r >= 0) {
     char* codigo = tipo == 's' ? LineaActual->CodigoPref : ArrayDe(tipo)[r].CodigoPref;

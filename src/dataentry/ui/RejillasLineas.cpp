@@ -78,14 +78,17 @@ Filtro DeNivelYCurso(const std::string& nivel, const std::string& curso) {
 // The subject look-up of the lines. With the catalogue, it lists the catalogue's subjects of
 // the level and course of the line's group (with a group of no level or course, the subject
 // names marked as activities); without it, every subject name. With a group on the edited
-// row (the lines; the teacher lines name none), "Todo" lists every row of the list in use
-// again and "Niv<-->NivCur" narrows it, pressed in turn, to the subjects of the group's level
-// with its course or with none, and to those of exactly its level and course (by DENIVEL and
-// DECURSO, or the catalogue's own NIVEL and CURSO).
+// row (the lines; the teacher lines and the connections page name none), "Todo" lists every
+// row of the list in use again and "Niv<-->NivCur" narrows it, pressed in turn, to the
+// subjects of the group's level with its course or with none, and to those of exactly its
+// level and course (by DENIVEL and DECURSO, or the catalogue's own NIVEL and CURSO).
 Filtro wwDBLookupComboDlgNomAsgEnter(Tabla& edicion, Tabla*& lista, std::vector<ColumnaRejilla::BotonBusqueda>& botones) {
   Tabla& nombres = DataMod->TablaNomAsgList;
   nombres.Filtrar(false);
-  const std::string grupo = edicion.ExisteCampo("GRUP") ? SinBlancos(edicion.Campo("GRUP").Texto()) : "";
+  // The connections page (the lines view's Tag 4) gives no group: its lines are of many.
+  const bool conexion = &edicion == &DataMod->TablaAsigEstruct && edicion.Tag == 4;
+  const std::string grupo =
+      edicion.ExisteCampo("GRUP") && !conexion ? SinBlancos(edicion.Campo("GRUP").Texto()) : "";
   if (grupo.empty()) return {};
   Filtro filtro;
   if (Tabla* catalogo = Catalogo()) {

@@ -166,6 +166,13 @@ TEST_F(PaginaDepart, FoundByTheSearchExportedAndImportedBack) {
   const std::vector<TLineaAsigDepart> lineas(LineasAsigDepart, LineasAsigDepart + MaxLineasAsigDepart);
   std::vector<std::string> cuadros;
   for (int p = 0; p < NumProfesores; ++p) cuadros.emplace_back(Profesores[p].Cuadro, CASILLAS_SEMANA);
+  // A teacher of the department moved to another one meanwhile, its grid changed: the grid
+  // the folder holds for it comes back all the same.
+  int movido = 0;
+  while (movido < NumProfesores && LeerCadena(Profesores[movido].DEPART) != "Matem\xE1ticas") ++movido;
+  ASSERT_LT(movido, NumProfesores);
+  PonerCadena(Profesores[movido].DEPART, "Lengua");
+  Profesores[movido].Cuadro[0] = Profesores[movido].Cuadro[0] == 'x' ? '.' : 'x';
   Carpeta(carpeta);
   Clic(Control<QPushButton>(v, "BImportarDepart"));
   EXPECT_EQ(UltimoMensaje(), "Proceso terminado");

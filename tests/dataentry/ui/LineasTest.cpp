@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <algorithm>
 
 #include "dataentry/ui/VentanaDatosPrueba.h"
@@ -146,6 +147,18 @@ TEST_F(VentanaLineas, LaPaginaDeConexionesMuestraLasLineasDeCadaConexion) {
   EXPECT_EQ(Control<EditorCampo>(v, "wwDBEditNumConex")->text(), "002");
   EXPECT_EQ(r->Modelo()->rowCount(), deConexion(2));
   Capturar("conex");
+  // Its lines are of several groups: the subject look-up lists every subject name and offers
+  // no narrowing to a group's level.
+  const QModelIndex asig = r->Modelo()->index(0, r->Modelo()->IndiceColumna("ASIG"));
+  r->setCurrentIndex(asig);
+  r->setFocus();
+  r->edit(asig);
+  auto* combo = r->findChild<QComboBox*>("ComboBusqueda");
+  ASSERT_TRUE(combo);
+  combo->showPopup();
+  EXPECT_TRUE(combo->findChildren<QToolButton*>("BotonBusqueda").empty());
+  EXPECT_EQ(combo->count(), DataMod->TablaNomAsgList.NumeroRegistros());
+  QTest::keyClick(combo, Qt::Key_Escape);
 }
 
 // A line typed into the lines page and left on its row: a layout button posts it, and the

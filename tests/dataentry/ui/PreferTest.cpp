@@ -1,7 +1,7 @@
 // The preference window and the other side windows of the data-entry window over the
 // example school, driven with the mouse and the keys: availability typed into a teacher's
 // week reaches the model, its table and the data set file, and the generator keeps it; a
-// preference text typed wrong is refused; the window's clipboard, its wizard, the subject
+// preference text keeps what its kind holds; the window's clipboard, its wizard, the subject
 // colours and the preference summary.
 #include <gtest/gtest.h>
 
@@ -145,38 +145,55 @@ TEST_F(VentanaPref, UnLunesProhibidoLlegaAlArchivoYLaGeneracionLoRespeta) {
   EXPECT_GT(semanaEntera, 0) << "the teacher's classes went to the other days";
 }
 
-// A preference text typed wrong is refused with its message and changes nothing; a good one
-// is stored, shown in its normal form, laid over the grid and written into the table.
-TEST_F(VentanaPref, UnTextoMalEscritoSeRechazaYUnoBuenoSeGuarda) {
+// A preference text is kept as the code reads it, with no message: what a kind cannot hold
+// goes ("Alt" of a group, a room's capacity item), a line keeps both items, and the box shows
+// what was kept. A text read whole is stored, shown in its normal form, laid over the grid and
+// written into the table.
+TEST_F(VentanaPref, UnTextoSeGuardaComoSeLeeYUnoBuenoSeGuarda) {
   Abrir("MAbrirDatos0");
   MacrosPref = 1;  // the preference texts are offered
   TMarcoDatos* v = MarcoDatos;
+  auto teclearTexto = [](TextoPref* caja, QTableWidget* salida, const char* texto) {
+    QTest::mouseClick(caja->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(caja->hasFocus());
+    caja->selectAll();
+    Teclear(caja, texto);
+    LimpiarDialogos();
+    Clic(salida, 0, 0);  // leaving the box applies its text
+    EXPECT_TRUE(PeticionesHechas().empty()) << texto;
+  };
+  auto textoDe = [](const char* codigo) {
+    char texto[TAM_TEXTO_CODIGO] = {};
+    CodigoATexto(codigo, texto);
+    return std::string(texto);
+  };
+  Pagina(Control(v, "TabAulas"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator3"), BotonNavegador::Siguiente);  // past the open room
+  const int32_t aula = Registro(Aulas, NumAulas, Control<EditorCampo>(v, "wwDBEditAbrevAula")->text());
+  ASSERT_LT(aula, NumAulas);
+  teclearTexto(FormPref->EditPrefAula, FormPref->gridPrefAula, "L3(1,4),Mx(2,3)");
+  EXPECT_EQ(textoDe(Aulas[aula].CodigoPref), "Mx(2,3)");
+  EXPECT_EQ(FormPref->EditPrefAula->Texto(), "Mx(2,3)");
+
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* lineas = Control<RejillaDatos>(v, "DBGridAsig");
+  ClicEnCelda(lineas, lineas->Modelo()->index(0, lineas->Modelo()->IndiceColumna("ASIG")));
+  const int32_t linea = DataMod->TablaAsig.Campo("ID").Entero();
+  teclearTexto(FormPref->EditPref, FormPref->gridPref, "Lx(1,4),Alt(1,2)");
+  EXPECT_EQ(textoDe(LineasAsig[linea].CodigoPref), "Lx(1,4),Alt");
+  EXPECT_EQ(FormPref->EditPref->Texto(), "Lx(1,4),Alt");
+
   Pagina(Control(v, "TabGrupos"));
   const std::string abrev = ACp1252(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->text());
   const int32_t g = Registro(Grupos, NumGrupos, QString::fromStdString(abrev));
   ASSERT_LT(g, NumGrupos);
   TextoPref* caja = FormPref->EditPrefGrup;
   ASSERT_TRUE(caja->isVisible());
-  TCodigoPref antes;
-  std::memcpy(antes, Grupos[g].CodigoPref, sizeof antes);
-  const std::string textoAntes = caja->Texto();
-  const std::string prefAntes = Campo(DataMod->TablaGrup, abrev, "PREF");
+  teclearTexto(caja, FormPref->gridPrefGrup, "Lx(1,4),Alt(1,2)");
+  EXPECT_EQ(textoDe(Grupos[g].CodigoPref), "Lx(1,4)");
+  EXPECT_EQ(caja->Texto(), "Lx(1,4)");
+  EXPECT_EQ(Campo(DataMod->TablaGrup, abrev, "PREF"), "Lx(1,4)");
   ModificacionDatos = 0;
-
-  QTest::mouseClick(caja->viewport(), Qt::LeftButton);
-  ASSERT_TRUE(caja->hasFocus());
-  caja->selectAll();
-  Teclear(caja, "Lx(1,3),Lq(2,3)");
-  LimpiarDialogos();
-  Clic(FormPref->gridPrefGrup, 0, 0);  // leaving the box applies its text
-  ASSERT_EQ(PeticionesHechas().size(), 1u);
-  const std::string mensaje = PeticionesHechas()[0].texto;
-  EXPECT_NE(mensaje.find("Lx(1,3),Lq(2,3)"), std::string::npos) << mensaje;
-  EXPECT_NE(mensaje.find("\"q(2,3)\""), std::string::npos) << mensaje;
-  EXPECT_EQ(std::memcmp(antes, Grupos[g].CodigoPref, sizeof antes), 0);
-  EXPECT_EQ(caja->Texto(), textoAntes);
-  EXPECT_EQ(ModificacionDatos, 0);
-  EXPECT_EQ(Campo(DataMod->TablaGrup, abrev, "PREF"), prefAntes);
 
   QTest::mouseClick(caja->viewport(), Qt::LeftButton);
   caja->selectAll();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <map>
 
 #include "dataentry/ui/VentanaDatosPrueba.h"
@@ -118,4 +119,51 @@ TEST_F(TextosDatos, TheGeneralSwitchesShowAndHidePagesColumnsAndNames) {
   EXPECT_FALSE(Control<RejillaDatos>(v, "DBGridNomAsg")->Modelo()->Columna("ABREV")->SoloLectura);
   EXPECT_FALSE(Control<NavegadorDatos>(v, "wwDBNavigator2")->Boton(BotonNavegador::Insertar)->isHidden());
   EXPECT_TRUE(Control<EditorCampo>(v, "wwDBEditAbrevGrup")->isEnabled());
+}
+
+// The Pr/Gr/As page: its tab's hint, and the caption of each look-up list of its panel, in
+// Spanish and in English.
+TEST_F(TextosDatos, ThePrGrAsPageNamesItsTabAndItsLists) {
+  Abrir("MAbrirDatos0");
+  VistaPrGrAs = 1;
+  MarcoDatos->TraducirMarcoDatos();
+  auto textos = [] {
+    std::vector<QString> r;
+    auto* paginas = Control<QTabWidget>(MarcoDatos, "PageControl");
+    r.push_back(paginas->tabToolTip(paginas->indexOf(Control(MarcoDatos, "TabPGA"))));
+    for (const char* combo : {"wwDBLookupComboDlgAsig2", "wwDBLookupComboDlgProf2", "wwDBLookupComboDlgGrup2",
+                              "wwDBLookupComboDlgAulas2", "wwDBLookupComboDlgNomActiv2"})
+      r.push_back(Control<QComboBox>(MarcoDatos, combo)->view()->windowTitle());
+    return r;
+  };
+  EXPECT_EQ(textos(), (std::vector<QString>{"Cuadro de Profesores frente a grupos", "Lista de nombres de asignaturas",
+                                            "Lista de profesores", "Lista de grupos", "Lista de aulas",
+                                            "Lista de actividades"}));
+  CambiarIdioma("ingles");
+  EXPECT_EQ(textos(), (std::vector<QString>{"Teachers against groups table", "List of subject names", "List of teachers",
+                                            "List of groups", "List of rooms", "List of activities"}));
+}
+
+// "Resumen de pref." in English, over the teachers: each day's name stands whole in its
+// column ("Wednesday", "Thursday"), as do the labels of the first column.
+TEST_F(TextosDatos, TheSummaryOfPreferencesShowsEveryDayWhole) {
+  Abrir("MAbrirDatos0");
+  CambiarIdioma("ingles");
+  Pagina(Control(MarcoDatos, "TabResPref"));
+  QTest::mouseClick(Control<QPushButton>(MarcoDatos, "BPrefProf"), Qt::LeftButton);
+  QApplication::processEvents();
+  auto* g = Control<QTableWidget>(MarcoDatos, "SGResPref");
+  ASSERT_GT(g->columnCount(), 1);
+  std::vector<QString> dias;
+  for (int c = 0; c < g->columnCount(); ++c) {
+    if (g->isColumnHidden(c)) continue;
+    for (int f = 0; f < std::min(g->rowCount(), 3); ++f) {
+      const QTableWidgetItem* i = g->item(f, c);
+      if (!i || i->text().isEmpty()) continue;
+      if (f == 0) dias.push_back(i->text());
+      EXPECT_LE(QFontMetrics(i->font()).horizontalAdvance(i->text()), g->columnWidth(c) - 6)
+          << i->text().toStdString() << " in column " << c;
+    }
+  }
+  EXPECT_NE(std::find(dias.begin(), dias.end(), "Wednesday"), dias.end());
 }

@@ -1,5 +1,6 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
@@ -8,6 +9,7 @@
 
 #include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
+#include "model/Ocupacion.h"
 #include "platform/Dialogos.h"
 #include "platform/Tabla.h"
 #include "platform/ui/DialogoFiltro.h"
@@ -230,16 +232,7 @@ TEST_F(TropiezosDatos, ElSaltoAUnaLineaQuitaLasCondicionesDelFiltro) {
   ASSERT_LT(r->Modelo()->rowCount(), todas);
   Pagina(Control(v, "TabProfes"));
 
-  RejillaDatos* lista = Control<RejillaDatos>(v, "gridErrores");
-  int fila = -1;
-  for (int i = 0; i < lista->Modelo()->rowCount() && fila < 0; ++i)
-    if (lista->Modelo()->index(i, 0).data().toString().contains("Profesor desconocido")) fila = i;
-  ASSERT_GE(fila, 0);
-  const QRect celda = lista->visualRect(lista->Modelo()->index(fila, 0));
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
-  QApplication::processEvents();
-
+  DobleClicEnHallazgo("Profesor desconocido");
   EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabAsig"));
   EXPECT_EQ(r->Modelo()->rowCount(), todas) << "the filter dialog's condition is gone";
   EXPECT_FALSE(Control<QAbstractButton>(v, "DBGridAsigIButton")->isEnabled());
@@ -248,6 +241,113 @@ TEST_F(TropiezosDatos, ElSaltoAUnaLineaQuitaLasCondicionesDelFiltro) {
   EXPECT_EQ(t.Campo("PROF").Texto(), "XX99");
   EXPECT_EQ(t.Campo("N").Entero(), t.NumeroOrden()) << "numbered in the page's order";
   EXPECT_EQ(r->currentIndex().row(), r->Modelo()->FilaActual());
+}
+
+// A fresh open: the lines page filtered by its five combos, a line of those shown given an
+// unknown teacher, and the page left. Its finding is listed once, the combos emptied and the
+// lines unfiltered; a double click on it shows "Asignaturas" on that line with the cursor in
+// the building column, and the list is the same.
+TEST_F(TropiezosDatos, ElSaltoAUnaLineaConLosFiltrosLlenosLlegaAlEdificio) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  const int todas = r->Modelo()->rowCount();
+  // All five combos hold the texts of a line of a connection.
+  int32_t k = 0;
+  while (k < NumLineasAsig && (LineasAsig[k].Numero == NO_USADO || !(LineasAsig[k].NCON > 0 && LineasAsig[k].NCON < 1000) || !*LineasAsig[k].AULA0 ||
+                               !*LineasAsig[k].PROF))
+    ++k;
+  ASSERT_LT(k, NumLineasAsig);
+  const TLineaAsig& l = LineasAsig[k];
+  const std::pair<const char*, std::string> filtros[] = {{"CBAsigFiltro", LeerCadena(l.ASIG)}, {"CBProfFiltro", LeerCadena(l.PROF)},
+                                                         {"CBGrupFiltro", LeerCadena(l.GRUP)}, {"CBAulaFiltro", LeerCadena(l.AULA0)},
+                                                         {"CBConexFiltro", std::to_string(l.NCON)}};
+  for (const auto& [combo, texto] : filtros) {
+    QComboBox* c = Control<QComboBox>(v, combo);
+    c->setFocus();
+    Teclear(c->lineEdit(), DesdeCp1252(texto));
+    ASSERT_EQ(c->currentText(), DesdeCp1252(texto)) << combo;
+  }
+  ASSERT_LT(r->Modelo()->rowCount(), todas);
+  ASSERT_GT(r->Modelo()->rowCount(), 0);
+  ClicEnCelda(r, r->Modelo()->index(0, r->Modelo()->IndiceColumna("ASIG")));
+  const int32_t fallo = DataMod->TablaAsig.Campo("ID").Entero();
+  TeclearCelda(r, 0, "PROF", "XX99");
+  ASSERT_STREQ(LineasAsig[fallo].PROF, "XX99");
+  Pagina(Control(v, "TabProfes"));
+
+  ModeloTabla* lista = Control<RejillaDatos>(v, "gridErrores")->Modelo();
+  auto hallazgos = [lista] {
+    std::vector<QString> r;
+    for (int i = 0; i < lista->rowCount(); ++i) r.push_back(lista->index(i, 0).data().toString());
+    return r;
+  };
+  const std::vector<QString> listados = hallazgos();
+  EXPECT_EQ(std::count_if(listados.begin(), listados.end(), [](const QString& t) { return t.contains("Profesor desconocido"); }), 1);
+  for (const char* combo : {"CBAsigFiltro", "CBProfFiltro", "CBGrupFiltro", "CBAulaFiltro", "CBConexFiltro"})
+    EXPECT_EQ(Control<QComboBox>(v, combo)->currentText(), "") << combo;
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+
+  DobleClicEnHallazgo("Profesor desconocido");
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabAsig"));
+  EXPECT_EQ(r->Modelo()->rowCount(), todas);
+  EXPECT_EQ(DataMod->TablaAsig.Campo("ID").Entero(), fallo);
+  EXPECT_EQ(r->currentIndex().row(), r->Modelo()->FilaActual());
+  EXPECT_EQ(r->CampoActual(), "EDIFICIO");
+  EXPECT_TRUE(r->hasFocus());
+  EXPECT_EQ(hallazgos(), listados);
+
+}
+
+// A line given a group and a teacher the school does not have, typed into "Asignaturas" as a
+// user types them; leaving the page lists both findings under the pages at once.
+TEST_F(TropiezosDatos, LasLineasMalasSeListanAlSalirDeLaPagina) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  TeclearCelda(r, 2, "GRUP", "RMM");
+  TeclearCelda(r, 2, "PROF", "A16");
+  const int32_t linea = DataMod->TablaAsig.Campo("ID").Entero();
+  ASSERT_STREQ(LineasAsig[linea].GRUP, "RMM");
+  Pagina(Control(v, "TabGrupos"));
+  RejillaDatos* lista = Control<RejillaDatos>(v, "gridErrores");
+  std::vector<QString> hallazgos;
+  for (int i = 0; i < lista->Modelo()->rowCount(); ++i) hallazgos.push_back(lista->Modelo()->index(i, 0).data().toString());
+  for (const char* texto : {"Grupo desconocido", "Profesor desconocido"})
+    EXPECT_EQ(std::count_if(hallazgos.begin(), hallazgos.end(), [texto](const QString& h) { return h.contains(texto); }), 1)
+        << texto;
+  EXPECT_EQ(HayErrores, 1);
+  EXPECT_GT(Control<QSplitter>(v, "SplitErrores")->sizes().value(1), 20) << "the list shows";
+  EXPECT_EQ(Control<QTabWidget>(v, "PageControl")->currentWidget(), Control(v, "TabGrupos")) << "the page chosen";
+  Capturar("lineas_malas");
+}
+
+// The program at 1366 x 768, as a head of studies' screen shows it: on every page of the
+// data-entry window each field is as tall as its font needs and each label shows its text
+// whole ("Álvarez" with its accent, "Lengua Castellana y Literatura" with its descenders);
+// a page shorter than its controls scrolls down to the rest.
+TEST_F(TropiezosDatos, LosCamposCabenEnLasPaginasDeUnaPantallaPequena) {
+  MainForm->resize(1366, 768);
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  QTabWidget* paginas = Control<QTabWidget>(v, "PageControl");
+  for (int i = 0; i < paginas->count(); ++i) {
+    if (!paginas->isTabVisible(i)) continue;
+    QWidget* pagina = paginas->widget(i);
+    Pagina(pagina);
+    SCOPED_TRACE(pagina->objectName().toStdString());
+    for (QWidget* w : pagina->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->objectName().isEmpty()) continue;
+      const bool campo = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+      if (!campo && !qobject_cast<QLabel*>(w)) continue;
+      const int alto = campo ? w->minimumSizeHint().height() : w->fontMetrics().height();
+      EXPECT_GE(w->height(), alto) << w->objectName().toStdString();
+    }
+  }
+  Pagina(Control(v, "TabProfes"));
+  Capturar("profes_1366");
 }
 
 // A teacher just added has no lines: entering the lines grid under the teacher starts one,
@@ -389,7 +489,7 @@ TEST_F(TropiezosDatos, ElPanelLateralNoCambiaDeAnchoAlEntrarEnLasLineas) {
   Capturar("lateral_grupo");
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigGrup");
   ModeloTabla* m = r->Modelo();
-  ClicEnCelda(r, m->index(0, m->IndiceColumna("EDIFICIO")));
+  ClicEnCelda(r, m->index(0, m->IndiceColumna("N")));  // (the cursor stands in "Edif": a cell change)
   QApplication::processEvents();
   ASSERT_TRUE(Control(FormPref, "Draw3DAsig2")->isVisible()) << "the line is not in the preference window";
   EXPECT_EQ(MainForm->AnchoPanelInfoActual(), ancho) << "entering the lines";
@@ -429,4 +529,54 @@ TEST_F(TropiezosDatos, LasLetrasNoEntranEnLosCamposDeNumeros) {
   QApplication::processEvents();
   EXPECT_EQ(m->index(0, m->IndiceColumna("NHORAS")).data().toString(), "2");
   EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
+}
+
+// The example opened and looked at: its first page renumbered as it is shown, the solution
+// window entered (the data checked) and a row of "Sin colocar" clicked, which fills the session
+// panel. Nothing was changed, so the data set is not marked modified and "Salir" asks nothing.
+TEST_F(TropiezosDatos, MirarElEjemploNoLoModifica) {
+  // Saved with a session its run left out.
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  int32_t fuera = 0;
+  while (fuera <= UltimaSesion && !(LineaReal(Sesiones[fuera]) && Sesiones[fuera].OrdenUnidad == 0 &&
+                                    Sesiones[fuera].Posicion >= 0 && Sesiones[fuera].Conexion == NO_USADO))
+    ++fuera;
+  ASSERT_LE(fuera, UltimaSesion);
+  DescolocarSesiones(fuera);
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  Abrir("MAbrirDatos0");
+  QApplication::processEvents();
+  EXPECT_EQ(ModificacionDatos, 0) << "opened";
+  TMarcoSoluc* s = MarcoSoluc;
+  ASSERT_NE(s, nullptr);
+  s->FormActivate();
+  QApplication::processEvents();
+  EXPECT_EQ(ModificacionDatos, 0) << "the solution window entered";
+  s->PageControl->setCurrentWidget(s->TabSinColocar);
+  QApplication::processEvents();
+  RejillaDatos* sin = s->DBGridSinColocar;
+  ASSERT_GT(sin->model()->rowCount(), 0);
+  QTest::mouseClick(sin->viewport(), Qt::LeftButton, {}, sin->visualRect(sin->model()->index(0, 2)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(ModificacionDatos, 0) << "a row of the list clicked";
+  LimpiarDialogos();
+  MainForm->Item("MSalir1")->trigger();
+  EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
+  EXPECT_FALSE(MainForm->isVisible());
+}
+
+// A sort by a column's title is the user's: the lines keep it as their numbering, and the data
+// set is marked modified for it.
+TEST_F(TropiezosDatos, OrdenarPorUnTituloModificaLosDatos) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabAsig"));
+  ASSERT_EQ(ModificacionDatos, 0);
+  RejillaDatos* r = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
+  QHeaderView* titulos = r->horizontalHeader();
+  const int columna = r->Modelo()->IndiceColumna("PROF");
+  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                    QPoint(titulos->sectionViewportPosition(columna) + titulos->sectionSize(columna) / 2, titulos->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(DataMod->TablaAsig.IndiceActivo(), "N");
+  EXPECT_EQ(ModificacionDatos, 1);
 }

@@ -88,6 +88,21 @@ class VentanaDatos : public ProgramaPrueba {
     ASSERT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), pagina);
     QApplication::processEvents();
   }
+  // A double click on the first finding of the error list whose text holds `texto`.
+  static void DobleClicEnHallazgo(const QString& texto) {
+    RejillaDatos* lista = Control<RejillaDatos>(MarcoDatos, "gridErrores");
+    ModeloTabla* errores = lista->Modelo();
+    int fila = -1;
+    for (int r = 0; r < errores->rowCount() && fila < 0; ++r)
+      if (errores->index(r, 0).data().toString().contains(texto)) fila = r;
+    ASSERT_GE(fila, 0) << texto.toStdString();
+    ASSERT_TRUE(lista->isVisible());
+    lista->scrollTo(errores->index(fila, 0));
+    const QRect celda = lista->visualRect(errores->index(fila, 0));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
+    QApplication::processEvents();
+  }
   // VANTOREL_CAPTURA_DATOS=<prefix> saves the main window as the user sees it.
   static void Capturar(const char* nombre) {
     if (const char* prefijo = std::getenv("VANTOREL_CAPTURA_DATOS")) {

@@ -1,0 +1,158 @@
+// What each page of the data-entry window docks beside it and which edit commands it offers
+// as the focus comes and goes, over the example school: the connection distribution docked
+// again after the timetable's session panel, the side windows gone with the window, the
+// commands of the lines page with findings on the lines, of the preference summary, of the
+// department lines and of the teacher lines under the lock on names, and the teacher-lines
+// page that the checks bring out.
+#include <QAction>
+#include <QPointer>
+#include <QTabWidget>
+
+#include "dataentry/ui/VentanaDatosPrueba.h"
+#include "shell/Modulo.h"
+#include "solutions/ui/DistriConex.h"
+#include "solutions/ui/InfoSesion.h"
+#include "solutions/ui/soluc.h"
+#include "support/Controles.h"
+
+namespace {
+
+class LateralesYComandos : public VentanaDatos {
+ protected:
+  // An edit command in the window's pop-up menu and in the main window's Editar menu.
+  static bool Activo(const char* orden) {
+    const bool ventana = Control<QAction>(MarcoDatos, orden)->isEnabled();
+    EXPECT_EQ(MainForm->Item(orden)->isEnabled(), ventana) << orden;
+    return ventana;
+  }
+  // A click on the timetable below: the focus leaves the data-entry window.
+  static void ClicEnHorario() {
+    QWidget* horario = Control(MarcoSoluc, "DrawGridProf");
+    QTest::mouseClick(horario, Qt::LeftButton, {}, horario->rect().center());
+    QApplication::processEvents();
+    ASSERT_FALSE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
+  }
+  static RejillaDatos* Rejilla(const char* nombre) { return Control<RejillaDatos>(MarcoDatos, nombre); }
+  static QModelIndex Indice(RejillaDatos* r, int fila, const char* campo) {
+    return r->Modelo()->index(fila, r->Modelo()->IndiceColumna(campo));
+  }
+  // The example school written again with a change of the caller's.
+  void CambiarEjemplo(const std::function<void()>& cambiar) {
+    ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+    cambiar();
+    ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  }
+};
+
+}  // namespace
+
+// "Conex." shows the distribution of its connection; a click on the timetable docks the
+// session panel in its place; back in the connection's lines, the distribution comes back.
+// Another data set opened, the window and both side windows are gone.
+TEST_F(LateralesYComandos, LaDistribucionVuelveTrasElPanelDeSesionYSeVaConLaVentana) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabConex"));
+  ASSERT_TRUE(FormDistriConex && FormDistriConex->isVisible());
+  ClicEnHorario();
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  EXPECT_FALSE(FormDistriConex->isVisible());
+  ClicEnCelda(Rejilla("DBGridConex"), Indice(Rejilla("DBGridConex"), 0, "EDIFICIO"));
+  EXPECT_TRUE(FormDistriConex->isVisible());
+  EXPECT_FALSE(FormInfoSesion->isVisible());
+
+  QPointer<QWidget> distribucion = FormDistriConex, sesion = FormInfoSesion;
+  EncolarBoton(BotonNo);  // not saved
+  Abrir("MAbrirDatos");
+  EXPECT_TRUE(distribucion.isNull());
+  EXPECT_TRUE(sesion.isNull());
+}
+
+// With a line of an unknown teacher, "Asignaturas" offers no filter: its bar is hidden and
+// "Filtro" is off in both menus and on the tool bar.
+TEST_F(LateralesYComandos, ConHallazgosEnLasLineasNoHayFiltro) {
+  CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  Pagina(Control(MarcoDatos, "TabAsig"));
+  EXPECT_EQ(ErroresEnTablas, 1);
+  EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());
+  EXPECT_FALSE(Activo("MFiltro"));
+  EXPECT_FALSE(Control(MainForm, "SpeedButtonFiltro")->isEnabled());
+  EXPECT_TRUE(Control<QAction>(MarcoDatos, "MReplicarLinea")->isEnabled());
+}
+
+// From the lines page, whose grid offers its edit commands, to the preference summary, which
+// edits no table: every command is off.
+TEST_F(LateralesYComandos, ElResumenDePreferenciasNoOfreceComandos) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabAsig"));
+  ClicEnCelda(Rejilla("DBGridAsig"), Indice(Rejilla("DBGridAsig"), 0, "EDIFICIO"));
+  ASSERT_TRUE(Activo("MInsertar"));
+  Pagina(Control(MarcoDatos, "TabResPref"));
+  for (const char* orden : {"MInsertar", "MSuprimirLinea", "MDuplicarLinea", "MBuscar"}) EXPECT_FALSE(Activo(orden)) << orden;
+}
+
+// A department line selected turns "Borrar" on; the focus goes to the department's teachers
+// and comes back to the lines by the keyboard: only the lines' own commands are on.
+TEST_F(LateralesYComandos, LasLineasDeDepartamentoEmpiezanSinComandosDeSeleccion) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabDepart"));
+  RejillaDatos* lineas = Rejilla("DBGridAsigDepart");
+  ClicEnCelda(lineas, Indice(lineas, 0, "NHORAS"));
+  QTest::mouseClick(lineas->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    lineas->visualRect(Indice(lineas, 0, "NHORAS")).center());
+  ASSERT_TRUE(Activo("MBorrar"));
+  RejillaDatos* profesores = Rejilla("DBGridProfesDepart");
+  QTest::mouseClick(profesores->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  lineas->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_FALSE(Activo("MBorrar"));
+  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea"}) EXPECT_TRUE(Activo(orden)) << orden;
+}
+
+// Under the lock on names, coming back from the timetable to "Asig. de prof." offers its four
+// line commands, "Recuperar línea" among them.
+TEST_F(LateralesYComandos, BajoElBloqueoLasLineasDeProfesorRecuperanLinea) {
+  CambiarEjemplo([] { ProfIndet = NoNuevosNombres = 1; });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabAsigProf"));
+  ClicEnHorario();
+  RejillaDatos* r = Rejilla("DBGridAsigDeProf");
+  ClicEnCelda(r, Indice(r, 0, "NIVEL"));
+  for (const char* orden : {"MSuprimirLinea", "MInsertar", "MDuplicarLinea", "MRecuperarLinea"})
+    EXPECT_TRUE(Activo(orden)) << orden;
+}
+
+// Open teachers switched on while the window stands laid out without their page: the focus
+// going from a teacher's page to the timetable commits the page, its checks check the teacher
+// lines too, and their page is offered.
+TEST_F(LateralesYComandos, LasPruebasDeLineasDeProfesorMuestranSuPagina) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  ProfIndet = 0;
+  MarcoDatos->TraducirMarcoDatos();
+  auto* paginas = Control<QTabWidget>(MarcoDatos, "PageControl");
+  const int asigProf = paginas->indexOf(Control(MarcoDatos, "TabAsigProf"));
+  ASSERT_FALSE(paginas->isTabVisible(asigProf));
+  ProfIndet = 1;
+  ClicEnHorario();
+  EXPECT_TRUE(paginas->isTabVisible(asigProf));
+}
+
+// A line of an unknown teacher found by the checks "Poner todas" runs while "Profes." is
+// shown: the lines page comes forward, every line shown, its filter bar hidden.
+TEST_F(LateralesYComandos, LosHallazgosEnLineasAlGenerarTraenLaPaginaDeLineas) {
+  CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+  InstalarEjecutorModal([](QDialog& d) { return d.result(); });
+  MainForm->Item("MPonerTodas")->trigger();
+  InstalarEjecutorModal(nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(ErroresEnTablas, 1);
+  EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabAsig"));
+  EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+}
