@@ -358,11 +358,8 @@ void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& ind
 
 // ---------------------------------------------------------------------------- renumbering
 
-bool RenumerarTabla(Tabla* tabla) {
-  if (!tabla || !tabla->Activa()) return false;
-  // Its posts would mark the data set modified on merely opening it or showing a page.
-  const uint8_t modificados = ModificacionDatos;
-  bool cambiada = false;
+void RenumerarTabla(Tabla* tabla) {
+  if (!tabla || !tabla->Activa()) return;
   Tabla& t = *tabla;
   t.DeshabilitarControles();
   int32_t n = 0;
@@ -379,11 +376,8 @@ bool RenumerarTabla(Tabla* tabla) {
     t.Editar();
     t.Campo("N").PonerEntero(n2);
     t.Grabar();
-    cambiada = true;
   }
   t.Primero();
   t.EstablecerIndice("N");
   t.HabilitarControles();
-  ModificacionDatos = modificados;
-  return cambiada;
 }

@@ -91,6 +91,5 @@ void AbrirCursorPropio(Tabla& cursor, const Tabla& tabla, const std::string& ind
 
 // Gives the rows of the table N = 1, 2, 3 ... in the order it shows them (its index and
 // filter as they are), through the scratch field N2; the table ends on its index "N".
-// Nothing happens without a table. The data set stays as modified as it was: numbering the
-// rows as they are shown is no change of the user's. Says whether a row's N changed.
-bool RenumerarTabla(Tabla* tabla);
+// Nothing happens without a table.
+void RenumerarTabla(Tabla* tabla);

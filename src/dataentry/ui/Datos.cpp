@@ -769,24 +769,9 @@ void TMarcoDatos::PageControlChange() {
 
 void TMarcoDatos::ValidarPagina() { ValidarPaginaDe(PageControl->currentWidget()); }
 
-// The teacher lines that lines without any get: the only data a check adds, and so the only
-// thing a check that finds nothing marks the data set modified for (a data set merely looked
-// at is not asked about when the program ends). Says whether it added any.
-static bool CompletarLineasProfesor() {
-  auto enUso = [] {
-    int32_t n = 0;
-    for (int32_t j = 0; j < NumLineasAsigProf; ++j) n += LineasAsigProf[j].Numero != NO_USADO;
-    return n;
-  };
-  const int32_t antes = enUso();
-  CompletarAsigProf();
-  return enUso() != antes;
-}
-
 void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   TDataMod& dm = *DataMod;
   const int32_t errores = HayErrores;
-  bool completadas = false;
   GuardarEdiciones();
   // A row still being typed is committed with its page; a new row left untouched goes.
   for (Tabla* t : {&dm.TablaNomAsg, &dm.TablaAsig, &dm.TablaAsigEstruct, &dm.TablaAsigProf}) {
@@ -812,8 +797,8 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       if (vista) dm.TablaAsigEstruct.Abrir();
       AsignaClav();
     };
-    auto comprobarLineas = [this, &completadas](bool conexiones) {
-      completadas = CompletarLineasProfesor();
+    auto comprobarLineas = [this](bool conexiones) {
+      CompletarAsigProf();
       ComprobarAsig();
       ComprobarAsigProf();
       if (conexiones) EscribirTablaConex();
@@ -855,7 +840,7 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   }
   if (!HayErrores) {
     TablasModificadas = 0;
-    if (completadas) ModificacionDatos = 1;
+    ModificacionDatos = 1;
   }
   if (AltasBajas || TablasModificadas) ReorganizacionHecha = 0;
   AltasBajas = 0;
@@ -880,7 +865,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   ComprobarAsig();
   suma += HayErrores;
   AsignaClav();
-  const bool completadas = CompletarLineasProfesor();
+  CompletarAsigProf();
   ComprobarAsigProf();
   suma += HayErrores;
   if (suma) {
@@ -890,7 +875,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
   }
   if (!HayErrores) {
     TablasModificadas = 0;
-    if (completadas) ModificacionDatos = 1;
+    ModificacionDatos = 1;
   }
   gridErrores->viewport()->update();
   return HayErrores;
@@ -1188,10 +1173,10 @@ void TMarcoDatos::HabilitarEdiciones(int tipo) {
 
 // ------------------------------------------------------------------------------ services
 
-bool TMarcoDatos::RenumerarTabla() {
-  if (!TablaEdicion) return false;
+void TMarcoDatos::RenumerarTabla() {
+  if (!TablaEdicion) return;
   Trabajando trabajando;
-  return ::RenumerarTabla(TablaEdicion);
+  ::RenumerarTabla(TablaEdicion);
 }
 
 void TMarcoDatos::ConfirmarYRenumerar() {

@@ -369,7 +369,7 @@ class TMarcoDatos : public QWidget {
   void EscribirTablaAsig();
   void EscribirTablaAsigProf();
   void EscribirTablaConex();
-  bool RenumerarTabla();
+  void RenumerarTabla();
   // The renumbering asked for when the main window lays its panels out again: the row being
   // typed is posted first, so that it reaches the model as any post does, and a new row
   // left untouched stays for typing.

@@ -130,8 +130,7 @@ void TMarcoDatos::DBGridTitleButtonClick(const std::string& campo) {
   if (lineas) TitulosOrdenLineas(RejillaEdicion, f);
   ModeloTabla* m = RejillaEdicion->Modelo();
   emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
-  // The order shown is now the rows' numbering: the user's sort, kept with the data set.
-  if (RenumerarTabla()) ModificacionDatos = 1;
+  RenumerarTabla();  // the order shown is now the rows' numbering
   if (MainForm) {
     MainForm->VaciarErrores();
     MainForm->AjustarPaneles();
