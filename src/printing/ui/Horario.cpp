@@ -101,12 +101,10 @@ void ImprimirHorarios(QWidget* owner) {
     DatosHorariosImpresos datos;
     datos.Vista = vista;
     datos.Trabajo = trabajo;
-    // The rows of the view as the window shows them. They are taken from the window itself:
-    // the run dialog's occupancy grid publishes the groups as the shared rows, and a print of
-    // the teachers or rooms after a run would otherwise name groups' numbers as teachers.
-    if (!MarcoSoluc->Vista.Filas.empty()) datos.Filas = MarcoSoluc->Vista.Filas;
-    else if (NumFilasEntidades > 0) datos.Filas.assign(FilasEntidades, FilasEntidades + NumFilasEntidades);
-    else datos.Filas = FilasDeTabla(EntidadesDeVista(vista));
+    // The rows of the view as the window shows them, taken from the window itself and not
+    // from the shared rows: the run dialog's occupancy grid publishes the groups there, and a
+    // print of the teachers or rooms after a run would name groups' numbers as teachers.
+    datos.Filas = MarcoSoluc->Vista.Filas.empty() ? FilasDeTabla(EntidadesDeVista(vista)) : MarcoSoluc->Vista.Filas;
     datos.Logo = LogoInforme();
     datos.Centro = NombreCentroInstalacion();
     return MaquetarHorarios(datos, celda, medidor);
