@@ -123,11 +123,9 @@ std::vector<int> Desplazamientos(const std::vector<DefCampo>& campos) {
   return d;
 }
 
-namespace {
-
-// `b` holds the file's first bytes, at least its header and declared records when the file
-// has them; `tamano` is the file's whole size.
-ContenidoDbf Interpretar(const std::string& b, const std::string& nombre, uint64_t tamano) {
+// `b` holds the file's first bytes: its header and declared records when the file has them
+// (a reader stops there), so a file shorter than its records leaves `b` short of them too.
+ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) {
   if (b.size() < 32) throw ErrorBaseDatos(Error(nombre, "la cabecera est\xE1 incompleta"));
   if (!VersionAdmitida(uint8_t(b[0]))) throw ErrorBaseDatos(Error(nombre, "no es un archivo dBASE admitido"));
   const uint64_t registros = Leer32(b, 4);
@@ -173,7 +171,7 @@ ContenidoDbf Interpretar(const std::string& b, const std::string& nombre, uint64
   const size_t suma = size_t(LongitudRegistro(r.campos));
   if (suma + 1 != longitud)
     throw ErrorBaseDatos(Error(nombre, "la longitud de registro no coincide con sus campos"));
-  if (uint64_t(cabecera) + registros * longitud > tamano || uint64_t(cabecera) + registros * longitud > b.size())
+  if (uint64_t(cabecera) + registros * longitud > b.size())
     throw ErrorBaseDatos(Error(nombre, "el archivo tiene menos bytes que los registros que declara"));
 
   r.registros.reserve(size_t(registros));
@@ -184,6 +182,8 @@ ContenidoDbf Interpretar(const std::string& b, const std::string& nombre, uint64
   }
   return r;
 }
+
+namespace {
 
 // Appends up to `cuantos` more bytes of `f` to `bytes`; false when the read failed.
 bool LeerMas(std::ifstream& f, std::string& bytes, uint64_t cuantos) {
@@ -200,8 +200,6 @@ bool LeerMas(std::ifstream& f, std::string& bytes, uint64_t cuantos) {
 
 }  // namespace
 
-ContenidoDbf InterpretarDbf(const std::string& b, const std::string& nombre) { return Interpretar(b, nombre, b.size()); }
-
 ContenidoDbf LeerDbf(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
@@ -211,7 +209,7 @@ ContenidoDbf LeerDbf(const std::string& ruta) {
   // read (a folder where the file should be fails its first read).
   std::string bytes;
   if (!LeerMas(f, bytes, 32)) throw ErrorBaseDatos(noSeLee);
-  if (bytes.size() < 32 || !VersionAdmitida(uint8_t(bytes[0]))) return Interpretar(bytes, ruta, bytes.size());
+  if (bytes.size() < 32 || !VersionAdmitida(uint8_t(bytes[0]))) return InterpretarDbf(bytes, ruta);
   // The size of the file opened, not of the name: a write of another program may put a new
   // file in its place meanwhile.
   f.seekg(0, std::ios::end);
@@ -224,7 +222,7 @@ ContenidoDbf LeerDbf(const std::string& ruta) {
   // Records the file lacks are refused once the header is checked, without reading them.
   const uint64_t hasta = declarado <= tamano ? declarado : cabecera;
   if (hasta > bytes.size() && !LeerMas(f, bytes, hasta - bytes.size())) throw ErrorBaseDatos(noSeLee);
-  return Interpretar(bytes, ruta, tamano);
+  return InterpretarDbf(bytes, ruta);
 }
 
 std::string ComponerDbf(const ContenidoDbf& c) {
