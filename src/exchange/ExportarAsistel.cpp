@@ -10,6 +10,7 @@
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/Ini.h"
 #include "platform/Regional.h"
 #include "platform/Rutas.h"
@@ -39,6 +40,34 @@ std::string CursoEnConsulta(const std::string& curso) {
   std::string r = CodificarUrl(curso);
   for (size_t p = r.find("%2F"); p != std::string::npos; p = r.find("%2F", p + 1)) r.replace(p, 3, "/");
   return r;
+}
+
+// The file written, uploaded and announced: what runs under the hourglass. False with
+// `fallo` the text to tell (empty when the user cancelled); `respuesta` the announcement's
+// answer.
+bool EscribirYEnviar(ClienteHttp& http, const DatosServidor& ftp, const std::string& id, const std::string& xml,
+                     const std::string& curso, const AvisoProgreso& progreso, std::string& respuesta, std::string& fallo) {
+  const std::string nombre = "fiexport" + id + ".xml";
+  const std::string ruta = RutaSinCaso(DirPrograma, nombre);
+  if (!EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(xml.data()), xml.size())) {
+    fallo = Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " " + ruta;
+    return false;
+  }
+  ClienteFtp subida(ftp);
+  subida.PonerProgreso(progreso);
+  if (!subida.Subir("html", nombre, ruta, false)) {
+    if (subida.Fallo() != FalloRed::Cancelado)
+      fallo = Traduce("SAsistelNoSube", "No se puede enviar el archivo a Asistel:") + " " + subida.Error();
+    return false;
+  }
+  subida.Cerrar();
+  if (!http.Post("/clz14/fhexporta.php?idcentrofh=" + CodificarUrl(id) + "&curso=" + CursoEnConsulta(curso), respuesta)) {
+    if (http.Fallo() != FalloRed::Cancelado)
+      fallo = Traduce("SAsistelNoAviso", "El archivo se ha enviado, pero Asistel no ha confirmado su recepci\xF3n:") +
+              " " + http.Error();
+    return false;
+  }
+  return true;
 }
 
 struct LineaProfesor {
@@ -179,28 +208,16 @@ bool ExportarAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& ma
   }
 
   int enviados = 0;
-  const std::string xml = XmlAsistel(profes, asigs, marcas, curso,
-                                     TIniFile(RutaInstalacion()).ReadString("Asistel", "ClaveInicial", ""), enviados);
-  const std::string nombre = "fiexport" + id + ".xml";
-  const std::string ruta = RutaSinCaso(DirPrograma, nombre);
-  if (!EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(xml.data()), xml.size())) {
-    Avisar(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " " + ruta);
-    return false;
+  std::string fallo;
+  bool enviado;
+  {
+    EsperaCursor espera;
+    const std::string xml = XmlAsistel(profes, asigs, marcas, curso,
+                                       TIniFile(RutaInstalacion()).ReadString("Asistel", "ClaveInicial", ""), enviados);
+    enviado = EscribirYEnviar(http, ftp, id, xml, curso, progreso, respuesta, fallo);
   }
-
-  ClienteFtp subida(ftp);
-  subida.PonerProgreso(progreso);
-  if (!subida.Subir("html", nombre, ruta, false)) {
-    if (subida.Fallo() != FalloRed::Cancelado)
-      Avisar(Traduce("SAsistelNoSube", "No se puede enviar el archivo a Asistel:") + " " + subida.Error());
-    return false;
-  }
-  subida.Cerrar();
-
-  if (!http.Post("/clz14/fhexporta.php?idcentrofh=" + CodificarUrl(id) + "&curso=" + CursoEnConsulta(curso), respuesta)) {
-    if (http.Fallo() != FalloRed::Cancelado)
-      Avisar(Traduce("SAsistelNoAviso", "El archivo se ha enviado, pero Asistel no ha confirmado su recepci\xF3n:") +
-             " " + http.Error());
+  if (!enviado) {
+    if (!fallo.empty()) Avisar(fallo);
     return false;
   }
   std::string resumen = RecortarRespuesta(respuesta).substr(0, 500);

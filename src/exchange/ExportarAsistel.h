@@ -36,6 +36,7 @@ std::string XmlAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& 
                        const std::string& clave, int& enviados);
 
 // The whole export, each failure told to the user; true when the web service took the file
-// in (its answer shown as the summary).
+// in (its answer shown as the summary). The hourglass shows from the writing of the file
+// until the web service has answered; what is told comes after it.
 bool ExportarAsistel(Tabla& profes, Tabla& asigs, const std::vector<uint8_t>& marcas, const std::string& curso,
                      const AvisoProgreso& progreso);

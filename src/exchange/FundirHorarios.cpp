@@ -555,7 +555,12 @@ bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDato
     return false;
   }
   Fusion f(a, b, fusion);
-  if (f.Hacer()) return true;
+  bool hecha;
+  {
+    AvisoTrabajando aviso(ArchivoActual);
+    hecha = f.Hacer();
+  }
+  if (hecha) return true;
   const NoCabe& falta = f.Falta();
   AvisarFusion(Traduce("SArchivNoCabe", "Este archivo no cabe en la memoria.") + "\n" +
                FormatearTexto(Traduce("SFundirNoCabe", "%s: caben %d."), {falta.nombre, falta.capacidad}));

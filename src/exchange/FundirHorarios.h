@@ -29,7 +29,8 @@ int32_t PrimeraHoraFundida(const HorarioAFundir& a, const HorarioAFundir& b);
 int32_t UltimaHoraFundida(const HorarioAFundir& a, const HorarioAFundir& b);
 
 // The merged data set; false after a message: a first timetable whose highest session index is
-// 0 is incompatible, and what does not fit in the model is named.
+// 0 is incompatible, and what does not fit in the model is named. Meanwhile the status line
+// says that it works on the open data set (ArchivoActual), under the hourglass.
 bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDatos& fusion);
 
 // Once the merged data set is installed: the session units the merge placed that the model

@@ -19,7 +19,7 @@ void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NuevoNombreAsig(t, i);
     CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
-    CopiarTexto(o, "COD", t, "ABREV");
+    CopiarClave(o, "COD", t, "ABREV");
     CopiarTexto(o, "CODLARGO", t, "ABREV8");
     t.Campo("ACTIV").PonerEntero(tarea && o.Logico("ESTAREA") ? 1 : 0);
     if (nivel) CopiarTexto(o, "DENIVEL", t, "DENIVEL");
@@ -35,7 +35,8 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+    CopiarClave(o, "ABREV", t, "ABREV");
+    CopiarCampos(o, t, {"TURNO", "NIVEL", "CURSO", "GRUPO"});
     if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
     if (descripcion) CopiarDescripcion(o, "DESCRIP", t, "DESCRIP");
@@ -50,7 +51,7 @@ void ImportarProfesores(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarTexto(o, "ABREV", t, "ABREV");
+    CopiarClave(o, "ABREV", t, "ABREV");
     CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     CopiarDescripcion(o, "DEPART", t, "DEPART");
     t.Campo("MAXHDIA").PonerEntero(5);
@@ -67,7 +68,8 @@ void ImportarAulas(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "EDIFICIO"});
+    CopiarClave(o, "ABREV", t, "ABREV");
+    CopiarTexto(o, "EDIFICIO", t, "EDIFICIO");
     CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     if (alumnos) t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CuadrosLibres(t);
@@ -152,6 +154,7 @@ std::vector<TextoCortado> ImportarDatosGestion() {
   if (TablaOrigen::Existe(CarpetaVTemp(), "ASIGT")) {
     TablaOrigen asigt(CarpetaVTemp(), "ASIGT");
     ImportarLineas(asigt, nuevas.Tabla(EstructuraAsig()));
+    nuevas.Anotar(asigt);
   }
   NombresSemana semana;
   std::memcpy(semana.dias, NombresDias, sizeof semana.dias);

@@ -6,8 +6,9 @@
 // raises ErrorImportacion naming it, and nothing at all is imported: the working tables and
 // the model's day and period names stay as they were. Keys and references (abbreviations,
 // a line's subject, teacher, group and room) are taken whole or refused, since a cut could
-// make two of them one; descriptive texts (names, departments, descriptions, the week's
-// names and times) are cut to their field and reported.
+// make two of them one, and so are two abbreviations that only the blanks around them keep
+// apart; descriptive texts (names, departments, descriptions, the week's names and times)
+// and the session lengths (14 characters) are cut to their field and reported.
 #include <vector>
 
 #include "exchange/TablasImportacion.h"

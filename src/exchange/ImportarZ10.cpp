@@ -22,7 +22,7 @@ void ImportarLineas(TablaOrigen& o, Tabla& t) {
     PonerHorasSesiones(o, t, "NHORAS", "SESI");
     CopiarTexto(o, "TIPO", t, "TIPO");
     t.Campo("NCON").PonerTexto(o.Conexion("NCON"));
-    t.Campo("SESICON").PonerTexto(Recortar(o.Texto("SESICON"), 14));
+    t.Campo("SESICON").PonerTexto(o.TextoRecortado("SESICON", 14));
     if (flexible) t.Campo("NCONFLEX").PonerTexto(o.Conexion("NCONFLEX"));
     CopiarCampos(o, t, {"EDIFICIO", "PREF"});
     CopiarCuadros(o, t);
@@ -37,7 +37,8 @@ void ImportarNombresAsig(TablaOrigen& o, Tabla& t) {
     t.Anadir();
     NuevoNombreAsig(t, i);
     CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
-    CopiarCampos(o, t, {"ABREV", "ABREV8"});
+    CopiarClave(o, "ABREV", t, "ABREV");
+    CopiarTexto(o, "ABREV8", t, "ABREV8");
     t.Grabar();
   }
 }
@@ -49,7 +50,8 @@ void ImportarGrupos(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "PREF"});
+    CopiarClave(o, "ABREV", t, "ABREV");
+    CopiarCampos(o, t, {"TURNO", "NIVEL", "CURSO", "GRUPO", "PREF"});
     t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);
     if (descripcion) CopiarDescripcion(o, "DESCRIP", t, "DESCRIP");
@@ -63,7 +65,8 @@ void ImportarProfesores(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "PREF"});
+    CopiarClave(o, "ABREV", t, "ABREV");
+    CopiarTexto(o, "PREF", t, "PREF");
     CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     CopiarDescripcion(o, "DEPART", t, "DEPART");
     const int64_t maximo = o.Cantidad("MAXHDIA"), minimo = o.Cantidad("MINHDIA");
@@ -80,7 +83,8 @@ void ImportarAulas(TablaOrigen& o, Tabla& t) {
   for (int i = 0; !o.Eof(); o.Siguiente(), ++i) {
     t.Anadir();
     NumerarEntidad(t, i);
-    CopiarCampos(o, t, {"ABREV", "EDIFICIO", "PREF"});
+    CopiarClave(o, "ABREV", t, "ABREV");
+    CopiarCampos(o, t, {"EDIFICIO", "PREF"});
     CopiarDescripcion(o, "NOMBRE", t, "NOMBRE");
     t.Campo("MAXALUM").PonerEntero(o.Cantidad("MAXALUM"));
     CopiarCuadros(o, t);

@@ -242,7 +242,8 @@ bool GuardarEnNube(ClienteFtp& ftp, const std::string& base) {
   return true;
 }
 
-bool TraerDeNube(ClienteFtp& ftp, const EntradaNube& horario, std::string& rutaDatos) {
+bool TraerDeNube(ClienteFtp& ftp, const EntradaNube& horario, std::string& rutaDatos, bool* rechazado) {
+  if (rechazado) *rechazado = false;
   const std::string carpeta = CarpetaNube();
   const std::string archivo = RutaSinCaso(carpeta, horario.base + ".zip");
   if (!ftp.Bajar(IdCentroNube, horario.nombre, archivo, LimiteBytesNube)) {
@@ -257,6 +258,7 @@ bool TraerDeNube(ClienteFtp& ftp, const EntradaNube& horario, std::string& rutaD
   FalloZip fallo = ExtraerZip(archivo, esperadas, LimiteBytesNube, detalle);
   if (fallo != FalloZip::Ninguno) {
     AvisarArchivo(horario.nombre, fallo, detalle);
+    if (rechazado) *rechazado = true;
     return false;
   }
   // An archive without settings: the old settings file of that name belongs to another data set.

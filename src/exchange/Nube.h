@@ -61,6 +61,8 @@ bool ListarNube(ClienteFtp& ftp);
 // both as "<base>.zip", replacing an archive of that name.
 bool GuardarEnNube(ClienteFtp& ftp, const std::string& base);
 // Downloads a listed timetable and takes the data set and its settings file out of it into
-// the local folder; `rutaDatos` is the data set file to open.
-bool TraerDeNube(ClienteFtp& ftp, const EntradaNube& horario, std::string& rutaDatos);
+// the local folder; `rutaDatos` is the data set file to open. `rechazado`, when given, tells
+// a failure of the archive itself (a path outside the folder, an entry too large, ...) from
+// one of the transfer.
+bool TraerDeNube(ClienteFtp& ftp, const EntradaNube& horario, std::string& rutaDatos, bool* rechazado = nullptr);
 bool BorrarDeNube(ClienteFtp& ftp, const EntradaNube& horario);

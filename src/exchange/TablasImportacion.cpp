@@ -119,7 +119,7 @@ void TablaOrigen::LimitarFilas(int maximo) {
     Rechazar(FormatearTexto(Traduce("SDemasiadasFilas", "tiene m\xE1s de %d filas"), {maximo}));
 }
 
-std::string TablaOrigen::Texto(const std::string& campo) {
+std::string TablaOrigen::TextoLeido(const std::string& campo) {
   std::string texto;
   try {
     CampoTabla c = tabla_.Campo(campo);
@@ -137,16 +137,33 @@ std::string TablaOrigen::Texto(const std::string& campo) {
     if (ch < 0x20 || ch == 0x7F)
       Rechazar(FormatearTexto(Traduce("STextoControl", "el campo %s en la fila %d tiene un car\xE1""cter de control"),
                               {campo, fila_}));
-  return SinBlancos(texto);
+  return texto;
 }
 
-std::string TablaOrigen::Texto(const std::string& campo, size_t largo) {
-  std::string texto = Texto(campo);
+std::string TablaOrigen::Texto(const std::string& campo) { return SinBlancos(TextoLeido(campo)); }
+
+void TablaOrigen::ExigirLargo(const std::string& campo, const std::string& texto, size_t largo) const {
   if (texto.size() > largo)
     Rechazar(FormatearTexto(
         Traduce("STextoLargo", "el texto \"%s\" del campo %s en la fila %d tiene m\xE1s de %d caracteres"),
         {texto, campo, fila_, static_cast<int>(largo)}));
+}
+
+std::string TablaOrigen::Texto(const std::string& campo, size_t largo) {
+  std::string texto = Texto(campo);
+  ExigirLargo(campo, texto, largo);
   return texto;
+}
+
+std::string TablaOrigen::Clave(const std::string& campo, size_t largo) {
+  const std::string leido = TextoLeido(campo);
+  std::string clave = SinBlancos(leido);
+  ExigirLargo(campo, clave, largo);
+  const auto [vista, nueva] = claves_[campo].try_emplace(clave, fila_, leido);
+  if (!nueva && vista->second.second != leido)
+    Rechazar(FormatearTexto(Traduce("SClaveRepetida", "las filas %d y %d del campo %s dan la misma abreviatura %s"),
+                            {vista->second.first, fila_, campo, clave}));
+  return clave;
 }
 
 std::string TablaOrigen::TextoOpcional(const std::string& campo) { return Tiene(campo) ? Texto(campo) : ""; }
@@ -255,6 +272,11 @@ void CopiarTexto(TablaOrigen& o, const std::string& origen, Tabla& t, const char
   campo.PonerTexto(o.Texto(origen, texto ? static_cast<size_t>(campo.Def().ancho) : std::string::npos));
 }
 
+void CopiarClave(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino) {
+  CampoTabla campo = t.Campo(destino);
+  campo.PonerTexto(o.Clave(origen, static_cast<size_t>(campo.Def().ancho)));
+}
+
 void CopiarDescripcion(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino) {
   CampoTabla campo = t.Campo(destino);
   campo.PonerTexto(o.TextoRecortado(origen, static_cast<size_t>(campo.Def().ancho)));
@@ -293,7 +315,7 @@ void CopiarCuadros(TablaOrigen& o, Tabla& t) {
 std::string PonerHorasSesiones(TablaOrigen& o, Tabla& t, const char* horas, const char* sesiones) {
   constexpr double MAX_HORAS = 999;  // three characters
   const auto n = static_cast<int64_t>(std::trunc(o.Numero(horas, -MAX_HORAS, MAX_HORAS)));
-  std::string sesi = n >= 1 ? Recortar(o.Texto(sesiones), 14) : "1";
+  std::string sesi = n >= 1 ? o.TextoRecortado(sesiones, 14) : "1";
   t.Campo("NHORAS").PonerTexto(std::to_string(n >= 1 ? n : 1));
   t.Campo("SESI").PonerTexto(sesi);
   return sesi;

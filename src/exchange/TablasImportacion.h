@@ -4,6 +4,7 @@
 // built aside and put in place only once every table has been read. A table that cannot be
 // imported therefore leaves the working tables, and the model, as they were.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,6 +69,11 @@ class TablaOrigen {
   // cut to it and noted in Cortados(). Keys and references are never cut (Texto above).
   std::string TextoRecortado(const std::string& campo, size_t largo);
   const std::vector<TextoCortado>& Cortados() const { return cortados_; }
+  // A key of the table (an abbreviation), as Texto with its length; refused, naming both
+  // rows, when the blanks taken from around it make it the key of an earlier row that reads
+  // otherwise (" PEPE" after "PEPE"). Keys the table itself repeats are left to the checks of
+  // the data.
+  std::string Clave(const std::string& campo, size_t largo);
   // The field read as a number: 0 when empty; refused when it is not a number or lies
   // outside [minimo, maximo].
   double Numero(const std::string& campo, double minimo, double maximo);
@@ -83,10 +89,16 @@ class TablaOrigen {
   [[noreturn]] void RechazarValor(const std::string& campo, const std::string& valor) const;
 
  private:
+  // The field's text as the table holds it, without its padding.
+  std::string TextoLeido(const std::string& campo);
+  void ExigirLargo(const std::string& campo, const std::string& texto, size_t largo) const;
+
   std::string nombre_;
   ::Tabla tabla_;
   int fila_ = 0;
   std::vector<TextoCortado> cortados_;
+  // Per key field, each key met: its first row and its text as read there.
+  std::map<std::string, std::map<std::string, std::pair<int, std::string>>> claves_;
 };
 
 // A whole number as the converters write it ("12", " 3 ", "+4"); nothing for anything else.
@@ -129,6 +141,8 @@ const std::string& CuadroLibre();
 void CopiarCampos(TablaOrigen& o, Tabla& t, std::initializer_list<const char*> campos);
 // One text into a field of the new row, whole: a text longer than a text field is refused.
 void CopiarTexto(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino);
+// The same for a key (TablaOrigen::Clave).
+void CopiarClave(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino);
 // A descriptive text into a text field of the new row, cut to the field (and noted) when longer.
 void CopiarDescripcion(TablaOrigen& o, const std::string& origen, Tabla& t, const char* destino);
 void NumerarEntidad(Tabla& t, int i);
@@ -136,6 +150,7 @@ void NuevoNombreAsig(Tabla& t, int i);
 void CuadrosLibres(Tabla& t);
 void CopiarCuadros(TablaOrigen& o, Tabla& t);
 // NHORAS and SESI of a new line from the source's weekly hours (cut to a whole number) and
-// sessions (their first 14 characters); a line of less than one hour becomes one session of
-// one hour. Hours that NHORAS cannot hold are refused. Returns the SESI stored.
+// sessions (their first 14 characters, a longer text noted as cut); a line of less than one
+// hour becomes one session of one hour. Hours that NHORAS cannot hold are refused. Returns
+// the SESI stored.
 std::string PonerHorasSesiones(TablaOrigen& o, Tabla& t, const char* horas, const char* sesiones);

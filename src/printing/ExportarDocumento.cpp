@@ -107,8 +107,7 @@ namespace {
 std::string Xhtml(const std::string& texto) { return TextoXml(texto, "<br />"); }
 
 std::string EstiloCelda(const CeldaTabla& c) {
-  std::string r = "font-family:'" + Xhtml(c.fuente.nombre) + "',sans-serif;font-size:" +
-                  std::to_string(c.fuente.tamano) + "pt";
+  std::string r = FamiliaCss(c.fuente.nombre) + ";font-size:" + std::to_string(c.fuente.tamano) + "pt";
   if (c.fuente.estilo & 1) r += ";font-weight:bold";
   if (c.fuente.estilo & 2) r += ";font-style:italic";
   if (c.fuente.estilo & 4) r += ";text-decoration:underline";

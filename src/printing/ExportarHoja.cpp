@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Cp1252.h"
@@ -36,6 +37,17 @@ std::string EnUnaLinea(std::string t) {
   std::replace(t.begin(), t.end(), '\n', ' ');
   std::replace(t.begin(), t.end(), '\r', ' ');
   return t;
+}
+
+// One line without control bytes, for SYLK and the DOS worksheets, whose readers take ESC and
+// the other bytes below a blank for escapes: a tab is a blank, the others are left out.
+std::string SinControles(const std::string& t) {
+  std::string r;
+  for (char c : EnUnaLinea(t)) {
+    if (c == '\t') r += ' ';
+    else if (static_cast<unsigned char>(c) >= 0x20) r += c;
+  }
+  return r;
 }
 
 std::string Doblar(const std::string& t, char c) {
@@ -94,7 +106,11 @@ std::string InformeACsv(const Documento& d) {
     for (const CeldaTabla& c : fila) {
       r.append(static_cast<size_t>(c.columna - previa), ',');
       previa = c.columna;
-      const std::string texto = Cp1252AUtf8(c.texto);
+      std::string texto = Cp1252AUtf8(c.texto);
+      // A text a spreadsheet would take for a formula is kept a text by a leading quote.
+      if (!texto.empty() && std::string_view("=+-@\t\r").find(texto[0]) != std::string_view::npos &&
+          !EsNumeroEntero(texto))
+        texto.insert(0, 1, '\'');
       if (texto.find_first_of(",\"\n\r") == std::string::npos) r += texto;
       else r += '"' + Doblar(texto, '"') + '"';
     }
@@ -136,7 +152,7 @@ std::string InformeASylk(const Documento& d) {
   for (size_t f = 0; f < filas.size(); ++f)
     for (const CeldaTabla& c : filas[f]) {
       r += "C;Y" + std::to_string(f + 1) + ";X" + std::to_string(c.columna + 1) + ";K";
-      r += EsNumeroEntero(c.texto) ? c.texto : '"' + Doblar(EnUnaLinea(c.texto), ';') + '"';
+      r += EsNumeroEntero(c.texto) ? c.texto : '"' + Doblar(SinControles(c.texto), ';') + '"';
       r += "\r\n";
     }
   r += "E\r\n";
@@ -179,7 +195,7 @@ std::optional<std::string> InformeAHojaLotus(const Documento& d, HojaLotus hoja)
       // The label's first character places it in its cell: ' left, ^ centred, " right. Lotus
       // ends the text with a zero; Quattro Pro gives its length first.
       const char prefijo = c.alineacion == Alineacion::Centro ? '^' : c.alineacion == Alineacion::Derecha ? '"' : '\'';
-      const std::string texto = Cp437(EnUnaLinea(c.texto)).substr(0, LARGO_LOTUS);
+      const std::string texto = Cp437(SinControles(c.texto)).substr(0, LARGO_LOTUS);
       registro(ROTULO, static_cast<uint32_t>(5 + 1 + texto.size() + 1));
       s.U8(FORMATO);
       s.U16(static_cast<uint32_t>(c.columna));

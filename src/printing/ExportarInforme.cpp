@@ -71,6 +71,15 @@ std::string TextoXml(const std::string& texto, const std::string& salto) {
   return r;
 }
 
+std::string FamiliaCss(const std::string& nombre) {
+  std::string css;
+  for (char c : nombre) {
+    if (c == '\'' || c == '\\') css += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) css += c;
+  }
+  return "font-family:'" + TextoXml(css, "") + "',sans-serif";
+}
+
 std::string InformeAHtml(const Documento& d) {
   std::string r =
       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escapar(d.titulo) +
@@ -90,7 +99,7 @@ std::string InformeAHtml(const Documento& d) {
           break;
         }
         case TipoElemento::Texto: {
-          std::string estilo = Caja(e) + "font-family:'" + Escapar(e.fuente.nombre) + "',sans-serif;font-size:" +
+          std::string estilo = Caja(e) + FamiliaCss(e.fuente.nombre) + ";font-size:" +
                                std::to_string(e.fuente.tamano) + "pt;color:" + Css(e.fuente.color) + ";";
           if (e.fuente.estilo & 1) estilo += "font-weight:bold;";
           if (e.fuente.estilo & 2) estilo += "font-style:italic;";

@@ -13,6 +13,9 @@ std::string InformeAHtml(const Documento& documento);
 // A Windows-1252 text in UTF-8 for XML or HTML: & < > and " as entities, each line break as
 // `salto`, no other control character but tab (XML holds none).
 std::string TextoXml(const std::string& texto, const std::string& salto);
+// "font-family:'<name>',sans-serif" for a style attribute: the name a CSS string (a quote or
+// backslash in it escaped, control characters left out), then written as TextoXml does.
+std::string FamiliaCss(const std::string& nombre);
 // The texts of each page in reading order: items whose tops lie within 8 report pixels
 // (half a line of a 10-point font) of a line's first item share that line, each at its
 // column (a character for every 7 report pixels right of the page's leftmost text) or one

@@ -15,6 +15,7 @@
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "platform/Regional.h"
 #include "platform/Tabla.h"
 #include "model/Globales.h"
@@ -243,6 +244,25 @@ TEST_F(ExportarAsistelServidores, EnviaElArchivoYAvisaConLaRespuesta) {
             "POST /clz14/fhexporta.php?idcentrofh=FH678&curso=2014/15\n");  // the year as typed
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].texto, "Se han enviado 2 profesores.\nSe han modificado Importados (2014/15)");
+}
+
+// The hourglass shows from the writing of the file until the web service has answered; the
+// summary, and a failure met meanwhile, are told with the cursor back to normal.
+TEST_F(ExportarAsistelServidores, RelojDeArenaMientrasSeEscribeYSeEnvia) {
+  std::vector<std::pair<bool, size_t>> cambios;  // each change, with the messages told before it
+  InstalarEstado(nullptr, [&](bool espera) { cambios.emplace_back(espera, PeticionesHechas().size()); });
+  const std::vector<std::pair<bool, size_t>> esperados = {{true, 0}, {false, 0}};
+  ASSERT_TRUE(Exportar());
+  EXPECT_EQ(cambios, esperados);
+  EXPECT_EQ(PeticionesHechas().size(), 1u);
+  cambios.clear();
+  LimpiarDialogos();
+  Instalacion("678", "otra");  // the upload is refused
+  EXPECT_FALSE(Exportar());
+  EXPECT_EQ(cambios, esperados);
+  EXPECT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_FALSE(CursorEnEspera());
+  InstalarEstado(nullptr, nullptr);
 }
 
 // Only what would split the query or change what the service reads is encoded in the year:

@@ -20,6 +20,7 @@
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
 #include "platform/Dialogos.h"
+#include "platform/Estado.h"
 #include "shell/ArchivoDatos.h"
 #include "support/TestSupport.h"
 
@@ -439,4 +440,36 @@ TEST_F(Fundir, ArchivosRechazadosConSuMensaje) {
   sin.h.comienzo = 7;
   EXPECT_TRUE(FundirHorarios(con.h, sin.h, f));
   EXPECT_EQ(f.nomAsigs.size(), 2u);
+}
+
+// While the two timetables are merged the status line says so, with the open data set's
+// name, under the hourglass; afterwards it is empty and the cursor normal, also when the
+// merge is refused.
+TEST_F(Fundir, LaLineaDeEstadoDiceQueSeTrabaja) {
+  std::vector<std::pair<std::string, bool>> vistos;
+  InstalarEstado([&](const std::string& t) { vistos.emplace_back(t, CursorEnEspera()); },
+                 [&](bool espera) { vistos.emplace_back(TextoEstado(), espera); });
+  ArchivoActual = "/datos/anonimo.dat";
+  Pequeno a(6, 1), b(6, 7);
+  for (Pequeno* p : {&a, &b}) {
+    p->Asignatura("MAT");
+    p->Nombre(p->h.img.grupos, "1A");
+    const int32_t l = p->Linea("MAT", "1A", "");
+    p->Sesion(l, 0);
+    p->Sesion(l, 2);
+  }
+  const std::string trabajando = " - Trabajando . . .: /datos/anonimo.dat";
+  ImagenDatos f;
+  ASSERT_TRUE(FundirHorarios(a.h, b.h, f));
+  EXPECT_NE(std::find(vistos.begin(), vistos.end(), std::pair{trabajando, true}), vistos.end());
+  EXPECT_EQ(TextoEstado(), "");
+  EXPECT_FALSE(CursorEnEspera());
+
+  vistos.clear();
+  a.h.img.grupos.resize(size_t(MaxGrupos) + 1, a.h.img.grupos[0]);
+  EXPECT_FALSE(FundirHorarios(a.h, b.h, f));
+  EXPECT_NE(std::find(vistos.begin(), vistos.end(), std::pair{trabajando, true}), vistos.end());
+  EXPECT_EQ(TextoEstado(), "");
+  EXPECT_FALSE(CursorEnEspera());
+  InstalarEstado(nullptr, nullptr);
 }

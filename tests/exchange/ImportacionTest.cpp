@@ -98,7 +98,11 @@ TEST_F(Importacion, ConverterTablesBecomeWorkingTablesNumberedWithDefaults) {
                       {"MAT", "ANA", "1A", "", "", "", "2", ""},
                       {"MAT", "ANA", "1A", "", "", "-3", "2", ""},
                       {"MAT", "ANA", "1A", "", "", "4", "111111111111111111", ""}});
-  ImportarDatosGestion();
+  const std::vector<TextoCortado> cortados = ImportarDatosGestion();
+  ASSERT_EQ(cortados.size(), 1u);  // the session lengths of the fifth line, cut to 14
+  EXPECT_EQ(cortados[0].tabla, "ASIGT");
+  EXPECT_EQ(cortados[0].fila, 5);
+  EXPECT_EQ(cortados[0].campo, "SESIONES");
 
   auto nombres = Trabajo("NomAsg.dbf");
   ASSERT_EQ(nombres.size(), 2u);
@@ -318,7 +322,12 @@ TEST_F(Importacion, LongKeysAreRefusedLongDescriptionsCutAndReported) {
       {VTemp("DIASHORAST.DBF"), "DIASHORAST", {"DIA:C2", "TEXTODIA:C20", "HORA:C2", "HORADESDE:C15", "MINUTOS:C3"},
        {{"1", "Lunes", "1", "08:00 a 08:55 h", "55"}}, "HORADESDE", 1, false,
        [] { return std::string(TablaHoras[0].Inicio, size_t(TablaHoras[0].LargoInicio)); }, "08:00 a 0"},
-      // The exchange tables of 2001 and before.
+      // The exchange tables of 2001 and before: a name, and a connection's session lengths.
+      {Import("ASIG.DBF"), "ASIG",
+       {"ASIG:C10", "GRUP:C10", "PROF:C10", "AULA:C10", "NHORAS:C3", "SESI:C14", "TIPO:C1", "NCON:C3", "SESICON:C20",
+        "EDIFICIO:C1", "PREF:C80"},
+       {{"MAT", "1A", "PEPE", "A1", "3", "111", "G", "4", std::string(16, '1'), "B", ""}}, "SESICON", 1, false,
+       trabajo("asig.dbf", 0, "SESICON"), std::string(14, '1'), ImportarDatosGestionZ10},
       {Import("PROF.DBF"), "prof",
        {"ABREV:C10", "NOMBRE:C40", "DEPART:C60", "MAXHDIA:S", "MINHDIA:S", "PREF:C80", "CUAD1:C200", "CUAD2:C200"},
        {{"PEPE", "Pepe", departamento, "5", "2", "", "", ""}}, "DEPART", 1, false, trabajo("prof.dbf", 0, "DEPART"),
@@ -351,6 +360,28 @@ TEST_F(Importacion, LongKeysAreRefusedLongDescriptionsCutAndReported) {
             "Textos m\xE1s largos que su campo, que se han importado cortados: 21\ntabla GRUPOST, fila 1, campo DESCRIP");
   EXPECT_EQ(std::count(mensaje.begin(), mensaje.end(), '\n'), 21);
   EXPECT_EQ(mensaje.substr(mensaje.size() - 4), "\n...");
+}
+
+// Two abbreviations that only the blanks around them tell apart would become one: refused,
+// naming both rows. One that the table repeats as it is goes in, for the data checks to report.
+TEST_F(Importacion, AbbreviationsThatOnlyBlanksTellApartAreRefused) {
+  const std::vector<std::string> campos = {"ABREV:C10", "NOMBRE:C40", "DEPART:C40"};
+  EXPECT_EQ(Rechazada("proft", campos, {{"PEPE", "Pepe", "C"}, {"ANA", "Ana", "L"}, {" PEPE", "Otro", "C"}}),
+            "las filas 1 y 3 del campo ABREV dan la misma abreviatura PEPE");
+  TablasConversor();
+  EscribirTablaAjena(VTemp("proft.DBF"), campos, {{"PEPE", "Pepe", "C"}, {"PEPE", "Otro", "C"}});
+  ImportarDatosGestion();
+  EXPECT_EQ(Trabajo("prof.dbf").size(), 2u);
+  // The exchange tables of 2001 and before alike.
+  EscribirTablaAjena(Import("aula.dbf"),
+                     {"ABREV:C10", "NOMBRE:C40", "EDIFICIO:C1", "MAXALUM:S", "PREF:C80", "CUAD1:C200", "CUAD2:C200"},
+                     {{"A1", "Aula", "B", "20", "", "", ""}, {" A1", "Otra", "B", "20", "", "", ""}});
+  try {
+    ImportarDatosGestionZ10();
+    ADD_FAILURE() << "imported";
+  } catch (const ErrorImportacion& e) {
+    EXPECT_EQ(e.Detalle(), "las filas 1 y 2 del campo ABREV dan la misma abreviatura A1");
+  }
 }
 
 TEST_F(Importacion, MoreRowsThanTheModelHoldsAreRefused) {

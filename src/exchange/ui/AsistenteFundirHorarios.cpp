@@ -11,7 +11,6 @@
 #include "model/Globales.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
-#include "platform/Estado.h"
 #include "platform/ui/Arrastre.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
@@ -184,9 +183,7 @@ void TFormAsistenteFundirHorarios::MostrarPaso() {
     return;
   }
   Draw3D3->show();
-  PonerCursorEspera(true);
   Tag = FundirHorarios(horario1_, horario2_, Fusion) ? 1 : 0;
-  PonerCursorEspera(false);
   if (Tag == 1) accept();
   else reject();
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "dataentry/ui/Datos.h"
@@ -32,6 +33,7 @@ TFormAsistenteImportarDatos::TFormAsistenteImportarDatos(QWidget* owner)
                               "gesti\xC3\xB3n.",
                               SistemasImportacion, 19, QSize(731, 361)) {
   Sistemas->button(0)->setChecked(true);
+  BCerrar->setText("Cerrar");  // without the export wizard's access key
   FormAsistenteImportarDatos = this;
   MostrarPaso();
 }
@@ -58,13 +60,9 @@ void TFormAsistenteImportarDatos::Paso2() {
   switch (Convertir(sistema, "exportar")) {
     case FinConversion::Terminada:
       return Terminar(QDialog::Accepted);
-    case FinConversion::Cerrada:
-      if (Tag < 0)
-        MensajeDlg(Traduce("SImportacionCancelada", "Importaci\xF3n cancelada. No se ha importado nada."),
-                   TituloInformacion, IconoDialogo::Informacion);
+    case FinConversion::Cerrada:  // closed by Cerrar: nothing is imported
+    case FinConversion::Atras:    // step 1 is shown already
       return;
-    case FinConversion::Atras:
-      return;  // step 1 is shown already
     case FinConversion::Fallida:
       Tag = -1;
       return VolverAlPrincipio();
@@ -150,12 +148,7 @@ void ImportarDatos(TMainForm* principal) {
   const bool sinClave = entrada == IMPORTAR_INTERCAMBIO || entrada == IMPORTAR_INTERCAMBIO_Z10 ||
                         entrada == IMPORTAR_ORGANIZADOR || entrada == IMPORTAR_TALVEX || entrada == IMPORTAR_IES2000 ||
                         entrada == IMPORTAR_SECREFACIL;
-  if (!sinClave && LeerTransformado() < 1) {
-    MensajeDlg(Traduce("SConversionSinDatos",
-                       "El programa de conversi\xF3n no ha dejado datos que importar. No se ha importado nada."),
-               TituloInformacion, IconoDialogo::Informacion);
-    return SinDatos(principal);
-  }
+  if (!sinClave && LeerTransformado() < 1) return SinDatos(principal);
   std::vector<TextoCortado> cortados;
   if (!ImportarTablas(principal, entrada, cortados)) return SinDatos(principal);
 

@@ -145,18 +145,23 @@ void TFormNube::BOKClick() {
     const std::string base = NombreParaGuardar(ACp1252(EdNombre->text()), simplificado);
     EdNombre->setText(DesdeCp1252(simplificado));
     if (base.empty()) return accept();  // nothing to save: the OK button closes all the same
-    if (Transferir([&base](ClienteFtp& ftp) { return GuardarEnNube(ftp, base); })) accept();
+    // A failure (told already) ends the action and OK closes the dialog as ever; only a
+    // cancelled upload leaves it open for another try.
+    if (Transferir([&base](ClienteFtp& ftp) { return GuardarEnNube(ftp, base); }) || !cancelado_) accept();
     return;
   }
   const std::vector<EntradaNube> horarios = HorariosListados(ListaNube);
   const EntradaNube* horario = BuscarHorario(horarios, NombreParaAbrir(ACp1252(EdNombre->text())), true);
   if (horario == nullptr) return accept();  // nothing to open: the OK button closes all the same
-  if (!PreguntarGuardarCambios()) return;
+  if (!PreguntarGuardarCambios()) return accept();
   std::string ruta;
-  if (!Transferir([&](ClienteFtp& ftp) { return TraerDeNube(ftp, *horario, ruta); })) return;
+  bool rechazado = false;
+  const bool traido = Transferir([&](ClienteFtp& ftp) { return TraerDeNube(ftp, *horario, ruta, &rechazado); });
+  // As when saving; a refused archive also leaves the dialog open, for another timetable.
+  if (!traido && (cancelado_ || rechazado)) return;
   accept();
   // The shell's own opening: a file that fails its checks leaves the open data set as it was.
-  if (MainForm) MainForm->AbrirDatos(ruta, false);
+  if (traido && MainForm) MainForm->AbrirDatos(ruta, false);
 }
 
 void TFormNube::BBorrarClick() {

@@ -6,8 +6,6 @@
 
 #include "model/Busquedas.h"
 #include "model/Globales.h"
-#include "model/Traduccion.h"
-#include "platform/Dialogos.h"
 #include "model/Modelo.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Bombeo.h"
@@ -68,11 +66,7 @@ void Imprimir(QWidget* owner, int32_t vista,
     MedidorQt medidor;
     Documento documento = maquetar(trabajo, celda, medidor);
     QApplication::restoreOverrideCursor();
-    // A range, list or department that leaves no timetable is said, not shown as no page.
-    if (documento.paginas.empty())
-      MensajeDlg(Traduce("SNingunHorario", "Ning\xFAn horario cumple la selecci\xF3n."), TituloInformacion,
-                 IconoDialogo::Informacion);
-    else Previsualizar(owner, documento);
+    Previsualizar(owner, documento);
   }
   celda.EnColor = enColor;
 }

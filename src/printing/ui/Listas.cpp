@@ -196,14 +196,7 @@ TFormInforme::TFormInforme(QWidget* owner, TipoInforme tipo, const ContextoImpre
   QApplication::restoreOverrideCursor();
 }
 
-void TFormInforme::Previsualizar() {
-  if (Informe.paginas.empty()) {
-    MensajeDlg(Traduce("SListaVacia", "No hay nada que imprimir en esta lista."), TituloInformacion,
-               IconoDialogo::Informacion);
-    return;
-  }
-  ::Previsualizar(parentWidget(), Informe);
-}
+void TFormInforme::Previsualizar() { ::Previsualizar(parentWidget(), Informe); }
 
 void ImprimirInforme(TipoInforme tipo, const ContextoImpresion& contexto, QWidget* owner) {
   if (tipo == TipoInforme::Ninguno) return;

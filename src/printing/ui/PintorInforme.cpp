@@ -194,12 +194,16 @@ bool ExportarPdf(const Documento& d, const QString& ruta) {
   return p.end() && EscribirEntero(ruta, bytes);
 }
 
+QString RutaPagina(const QString& ruta, int pagina, int paginas) {
+  if (paginas == 1) return ruta;
+  const QFileInfo info(ruta);
+  return info.dir().filePath(info.completeBaseName() + QString("-%1.").arg(pagina + 1) + info.suffix());
+}
+
 bool ExportarImagenes(const Documento& d, const QString& ruta, const char* formato, QStringList* escritos) {
-  QFileInfo info(ruta);
   int n = static_cast<int>(d.paginas.size());
   for (int i = 0; i < n; ++i) {
-    QString nombre = n == 1 ? ruta
-                            : info.dir().filePath(info.completeBaseName() + QString("-%1.").arg(i + 1) + info.suffix());
+    QString nombre = RutaPagina(ruta, i, n);
     QByteArray bytes;
     QBuffer memoria(&bytes);
     memoria.open(QIODevice::WriteOnly);

@@ -42,9 +42,11 @@ QImage ImagenPagina(const Documento& documento, int pagina, double dpi);
 
 // Exports; false when the file cannot be written.
 bool ExportarPdf(const Documento& documento, const QString& ruta);
-// Every page as a picture (format "PNG", "JPG" or "BMP", 150 dots to the inch). One page is
-// written to the path itself; several to "<name>-1.<ext>", "<name>-2.<ext>", ... Fills the
-// names written.
+// The file of page `pagina` (from 0) of an export of `paginas` pages, one file a page: the
+// path itself for a single page, else "<name>-1.<ext>", "<name>-2.<ext>", ...
+QString RutaPagina(const QString& ruta, int pagina, int paginas);
+// Every page as a picture (format "PNG", "JPG" or "BMP", 150 dots to the inch), each in the
+// file RutaPagina names. Fills the names written.
 bool ExportarImagenes(const Documento& documento, const QString& ruta, const char* formato, QStringList* escritos);
 bool ExportarTexto(const std::string& texto, const QString& ruta);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -192,15 +194,31 @@ void TFormPrevisualizar::BExportarClick() {
 
 namespace {
 
-// One file per page, named as the pictures are.
-bool EscribirPaginas(const std::vector<std::string>& paginas, const QString& ruta) {
-  const QFileInfo info(ruta);
-  for (size_t i = 0; i < paginas.size(); ++i) {
-    const QString nombre = paginas.size() == 1 ? ruta
-                                               : info.dir().filePath(info.completeBaseName() +
-                                                                     QString("-%1.").arg(i + 1) + info.suffix());
-    if (!ExportarTexto(paginas[i], nombre)) return false;
+// The pages of a metafile, one file each, all or none: a page that cannot be written puts
+// back the pages written before it as they were, and `fallida` names its file. Once all are
+// written, the further pages of an earlier, longer export of that name go, so that none is
+// taken for part of this one.
+bool EscribirPaginas(const std::vector<std::string>& paginas, const QString& ruta, QString& fallida) {
+  const int n = static_cast<int>(paginas.size());
+  std::vector<std::pair<QString, std::optional<std::string>>> antes;  // each page written, and what it held
+  for (int i = 0; i < n; ++i) {
+    const QString nombre = RutaPagina(ruta, i, n);
+    std::optional<std::string> viejo;
+    if (QFile f(nombre); QFileInfo(nombre).isFile() && f.open(QIODevice::ReadOnly)) viejo = f.readAll().toStdString();
+    if (!ExportarTexto(paginas[size_t(i)], nombre)) {
+      fallida = nombre;
+      for (const auto& [escrita, bytes] : antes)
+        if (bytes) ExportarTexto(*bytes, escrita);
+        else QFile::remove(escrita);
+      return false;
+    }
+    antes.emplace_back(nombre, std::move(viejo));
   }
+  if (n > 1)
+    for (int i = n;; ++i) {
+      const QString sobrante = RutaPagina(ruta, i, n);
+      if (!QFileInfo(sobrante).isFile() || !QFile::remove(sobrante)) break;
+    }
   return true;
 }
 
@@ -237,11 +255,12 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
   // The formats the core writes whole: their bytes (none when the workbook could not be made).
   std::optional<std::string> bytes;
   bool hecho;
+  QString fallida = archivo;  // the file named when the export fails
   if (sufijo == "png") hecho = ExportarImagenes(documento, archivo, "PNG", nullptr);
   else if (sufijo == "jpg" || sufijo == "jpeg") hecho = ExportarImagenes(documento, archivo, "JPG", nullptr);
   else if (sufijo == "bmp") hecho = ExportarImagenes(documento, archivo, "BMP", nullptr);
-  else if (sufijo == "emf") hecho = EscribirPaginas(InformeAEmf(documento, MedidorQt()), archivo);
-  else if (sufijo == "wmf") hecho = EscribirPaginas(InformeAWmf(documento, MedidorQt()), archivo);
+  else if (sufijo == "emf") hecho = EscribirPaginas(InformeAEmf(documento, MedidorQt()), archivo, fallida);
+  else if (sufijo == "wmf") hecho = EscribirPaginas(InformeAWmf(documento, MedidorQt()), archivo, fallida);
   else if (sufijo == "pdf") hecho = ExportarPdf(documento, archivo);
   else {
     if (sufijo == "htm" || sufijo == "html") bytes = InformeAHtml(documento);
@@ -259,7 +278,7 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
     hecho = bytes && ExportarTexto(*bytes, archivo);
   }
   if (hecho) PonerTextoEstado(FormatearTexto(Traduce("SInformeExportado", "Exportado: %s"), {ruta}));
-  else AvisoArchivo(ruta);
+  else AvisoArchivo(ACp1252(fallida));
   return hecho;
 }
 

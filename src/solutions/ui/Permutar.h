@@ -2,6 +2,7 @@
 // "Permutar": four buttons, each closing the dialog with its answer to the permutation
 // command: "&Marcar" (6) the session of the current cell into the list or out of it,
 // "&Permutar" (1) rotate the sessions of the list, "&Limpiar" (7) empty the list, "&Cerrar" (2).
+// Nothing else answers it: the command takes every other answer for "&Permutar".
 #include <QDialog>
 
 class QPushButton;
@@ -14,4 +15,8 @@ class TFormPermutar : public QDialog {
   QPushButton* BPermutar = nullptr;
   QPushButton* BLimpiar = nullptr;
   QPushButton* BCerrar = nullptr;
+
+ public slots:
+  // Escape and the window's close leave the dialog open.
+  void reject() override {}
 };

@@ -146,6 +146,7 @@ TEST_F(Intercambio, ImportWizardShowsTheSystemsAndCancelsToAnEmptyStart) {
     EXPECT_TRUE(a.BAnterior->isHidden());
     EXPECT_FALSE(a.BSiguiente->isHidden());
     EXPECT_TRUE(a.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(a.BCerrar->text(), "Cerrar");
     a.grab().save(QString::fromStdString((fs::temp_directory_path() / "vantorel-asistente-importar.png").string()));
     a.BCerrar->click();
   });
@@ -233,20 +234,21 @@ TEST_F(Intercambio, ConverterOfTheChosenSystemRunsAndItsTablesAreImported) {
   ASSERT_NE(MarcoDatos, nullptr);
 }
 
-// A converter that is missing, fails, hangs until Cerrar or leaves nothing: the user is told,
-// and nothing is imported.
-TEST_F(Intercambio, ConverterThatCannotDeliverImportsNothingAndSaysWhy) {
+// A converter that is missing, fails, hangs until Cerrar or leaves nothing: nothing is
+// imported. A missing or failing one is told; a wait the user closed, or a converter that says
+// it has nothing to give, ends without a word.
+TEST_F(Intercambio, ConverterThatCannotDeliverImportsNothing) {
   struct Caso {
     const char* convertidor;  // nullptr: none in the program folder
-    const char* dicho;
+    const char* dicho;        // nullptr: nothing is said
     bool cerrarEsperando;
   };
   const Caso casos[] = {{nullptr, "No se encuentra el programa de conversi\xF3n", false},
                         {"Falla", "ha terminado sin completar su trabajo (c\xF3" "digo 3)", false},
-                        {"Cuelga", "Importaci\xF3n cancelada", true},
-                        {"SinDatos", "no ha dejado datos que importar", false}};
+                        {"Cuelga", nullptr, true},
+                        {"SinDatos", nullptr, false}};
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.dicho);
+    SCOPED_TRACE(c.convertidor ? c.convertidor : "ninguno");
     fs::remove(Carpeta() / "TransVantorDelphos");
     if (c.convertidor) Convertidor(c.convertidor);
     LimpiarDialogos();
@@ -264,7 +266,8 @@ TEST_F(Intercambio, ConverterThatCannotDeliverImportsNothingAndSaysWhy) {
         a.BCerrar->click();
       }
     });
-    EXPECT_NE(Mensajes().find(c.dicho), std::string::npos) << Mensajes();
+    if (c.dicho) EXPECT_NE(Mensajes().find(c.dicho), std::string::npos) << Mensajes();
+    else EXPECT_EQ(Mensajes(), "");
     EXPECT_EQ(mostrados_, std::vector<QString>{"FormAsistenteImportarDatos"});  // no parameters asked
     SinDatos();
   }

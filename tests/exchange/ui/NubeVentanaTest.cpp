@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "dataentry/ui/Datos.h"
 #include "exchange/Nube.h"
@@ -214,6 +215,61 @@ TEST_F(NubeVentana, ArchivoHostilNoAbreNadaNiEscribeFuera) {
   EXPECT_EQ(ArchivoActual, Ejemplo());
   EXPECT_TRUE(LeerArchivoPrueba(carpeta_.ruta() / "Ejemplo.DAT") == antes);
   EXPECT_TRUE(MarcoDatos);
+}
+
+// A failure of the server at OK (no connection any more, a failed upload or download) is told
+// and ends the action; the dialog closes with OK all the same, and the open data set stays.
+TEST_F(NubeVentana, UnFalloDelServidorTrasOKCierraElDialogo) {
+  CarpetaTemporal carpetaOtro;
+  auto otro = std::make_unique<ServidoresPrueba>(carpetaOtro.str());
+  ASSERT_TRUE(otro->Listos());
+  struct Caso {
+    const char* orden;
+    std::function<void()> romper;
+    const char* dicho;
+  };
+  const Caso casos[] = {
+      {"MSalvarhorarioenlanube", [&] { fs::remove_all(servidores.HomeNube() + "/678"); }, "Error en la nube:"},
+      {"MAbrirhorariodesdelanube", [&] { fs::remove(servidores.HomeNube() + "/678/otro.zip"); }, "Error en la nube:"},
+      {"MSalvarhorarioenlanube", [&] { otro.reset(); }, "No se puede conectar con la nube."},
+  };
+  // Cancel to the question about the open data set's changes ends the action as well.
+  EscribirArchivoPrueba(servidores.HomeNube() + "/678/otro.zip", "x");
+  NumDias = 3;
+  ModificacionDatos = 1;
+  EncolarBoton(BotonCancelar);
+  Nube("MAbrirhorariodesdelanube", [](QDialog& d) {
+    Elegir(d, FilaDe(d, "otro"));
+    Pulsar(d, "BOK");
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(NumDias, 3);
+  EXPECT_FALSE(fs::exists(carpeta_.ruta() / "nube" / "otro.zip"));
+  NumDias = 5;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.dicho);
+    fs::create_directories(servidores.HomeNube() + "/678");
+    EscribirArchivoPrueba(servidores.HomeNube() + "/678/otro.zip", "x");
+    if (&c == &casos[2]) {
+      fs::create_directories(otro->HomeNube() + "/678");
+      EscribirArchivoPrueba(carpeta_.ruta() / "Instalacion.ini",
+                            "[SOFTWARE]\nIdCentro=678\n[Nube]\nServidor=127.0.0.1\nPuerto=" +
+                                std::to_string(otro->PuertoFtp()) + "\nUsuario=escuela\nClave=clave-escuela\n");
+    }
+    LimpiarDialogos();
+    ModificacionDatos = SolucionModificada = 0;
+    Nube(c.orden, [&](QDialog& d) {
+      if (FilaDe(d, "otro") >= 0) Elegir(d, FilaDe(d, "otro"));
+      c.romper();
+      Pulsar(d, "BOK");
+      EXPECT_FALSE(d.isVisible());
+      EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    ASSERT_EQ(PeticionesHechas().size(), 1u) << Mensajes();
+    EXPECT_EQ(PeticionesHechas()[0].texto.rfind(c.dicho, 0), 0u) << Mensajes();
+    EXPECT_EQ(ArchivoActual, Ejemplo());
+    EXPECT_TRUE(MarcoDatos);
+  }
 }
 
 TEST_F(NubeVentana, SinConexionSeDiceYNoSeAbreElDialogo) {

@@ -129,14 +129,14 @@ TEST_F(ImpresionHorarios, CancellingOrSelectingNoTimetablePrintsNothing) {
   });
   MainForm->Item("MImprimir")->trigger();
   EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
-  // A selection that leaves no timetable says so instead of showing no page.
+  // A selection that leaves no timetable shows a preview of no page, with nothing to print
+  // or export.
   mostrados_.clear();
   LimpiarDialogos();
   Imprimir(MarcoSoluc->TabAula, carpeta_.str() + "/nada.pdf",
            [](QDialog& d) { d.findChild<QLineEdit*>("EdAbrevHorarios")->setText("NOEXISTE"); });
-  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir"}));
-  ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormSelecImprimir", "FormPrevisualizar"}));
+  for (const PeticionDialogo& p : PeticionesHechas()) EXPECT_NE(p.tipo, TipoDialogo::Mensaje) << p.texto;
   EXPECT_FALSE(fs::exists(carpeta_.str() + "/nada.pdf"));
 }
 

@@ -188,14 +188,14 @@ TEST_F(ImpresionListas, TheSolutionWindowsReportsPrintTheirTables) {
     EnSoluc(MarcoSoluc->TabOtros, pagina);
     Revisar(Imprimir(nombre), nombre);
   }
-  // No session is marked in the example school: the user is told, no empty page is shown.
+  // No session is marked in the example school: the preview shows no page, and nothing is
+  // written.
   EnSoluc(MarcoSoluc->TabOtros, MarcoSoluc->TabMarcadas);
   EXPECT_EQ(MarcoSoluc->TipoInforme, "marcadas");
   LimpiarDialogos();
   EXPECT_TRUE(Imprimir("marcadas").empty());
-  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp"}));
-  ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Informacion);
+  EXPECT_EQ(mostrados_, (std::vector<std::string>{"FormConfImp", "FormPrevisualizar"}));
+  for (const PeticionDialogo& p : PeticionesHechas()) EXPECT_NE(p.tipo, TipoDialogo::Mensaje) << p.texto;
 }
 
 // The subject is found by its name in the search of the picker, its week written to

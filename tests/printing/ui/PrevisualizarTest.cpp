@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -26,17 +27,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Two A5 pages, each with a framed box and a line of text.
-Documento DosPaginas() {
+// A5 pages, each with a framed box and a line of text that begins with `texto`.
+Documento Paginas(int n, const std::string& texto) {
   Maquetador m(GeometriaMm(148, 210, 10, 10, 10, 10));
   DatosFuente f;
   f.nombre = "Arial";
   f.tamano = 14;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < n; ++i) {
     Banda b;
     b.alto = 300;
     b.Recuadro(0, 0, 300, 200, 0xA0E0A0, PINCEL_SOLIDO, TodosLosLados);
-    b.Texto(10, 10, 280, 30, "Espa\xF1ol p\xE1gina " + std::to_string(i + 1), f);
+    b.Texto(10, 10, 280, 30, texto + std::to_string(i + 1), f);
     m.Anadir(b);
     m.NuevaPagina();
   }
@@ -44,6 +45,8 @@ Documento DosPaginas() {
   d.titulo = "Prueba";
   return d;
 }
+
+Documento DosPaginas() { return Paginas(2, "Espa\xF1ol p\xE1gina "); }
 
 class Previsualizacion : public ::testing::Test {
  protected:
@@ -207,6 +210,36 @@ TEST_F(Previsualizacion, AFailedExportKeepsTheOldFileAndAFolderIsRefused) {
   int archivos = 0;
   for (const auto& e : fs::directory_iterator(carpeta_.ruta())) archivos += e.is_regular_file();
   EXPECT_EQ(archivos, 2);
+}
+
+// A metafile export writes all its pages or none: a page that cannot be written puts back the
+// pages written before it, and is the file the message names; a shorter export takes away the
+// pages left from a longer one of the same name, which would pass for part of it.
+TEST_F(Previsualizacion, AMetafileExportWritesAllItsPagesOrNone) {
+  const std::string emf = carpeta_.str() + "/paginas.emf";
+  const auto pagina = [&](int i) { return carpeta_.str() + "/paginas-" + std::to_string(i) + ".emf"; };
+  Con(Paginas(5, "Primera "), [&](TFormPrevisualizar& v) { ExportarVista(v, emf); });
+  ASSERT_TRUE(fs::exists(pagina(5)));
+  const std::string antes1 = LeerArchivoPrueba(pagina(1)), antes3 = LeerArchivoPrueba(pagina(3));
+  fs::remove(pagina(2));
+  fs::create_directory(pagina(2));  // page 2 cannot be written
+  LimpiarDialogos();
+  Con(Paginas(4, "Segunda "), [&](TFormPrevisualizar& v) { ExportarVista(v, emf); });
+  EXPECT_TRUE(LeerArchivoPrueba(pagina(1)) == antes1);
+  EXPECT_TRUE(LeerArchivoPrueba(pagina(3)) == antes3);
+  EXPECT_TRUE(fs::exists(pagina(5)));
+  std::vector<std::string> mensajes;
+  for (const PeticionDialogo& p : PeticionesHechas())
+    if (p.tipo == TipoDialogo::Mensaje) mensajes.push_back(p.texto);
+  EXPECT_EQ(mensajes, std::vector<std::string>{"No se puede escribir el archivo " + pagina(2)});
+
+  fs::remove(pagina(2));
+  Con(Paginas(2, "Segunda "), [&](TFormPrevisualizar& v) { ExportarVista(v, emf); });
+  EXPECT_FALSE(LeerArchivoPrueba(pagina(1)) == antes1);
+  std::vector<std::string> archivos;
+  for (const auto& e : fs::directory_iterator(carpeta_.ruta())) archivos.push_back(e.path().filename().string());
+  std::sort(archivos.begin(), archivos.end());
+  EXPECT_EQ(archivos, (std::vector<std::string>{"paginas-1.emf", "paginas-2.emf"}));
 }
 
 // The inside of a box of the page (in report pixels), `margen` report pixels in from its

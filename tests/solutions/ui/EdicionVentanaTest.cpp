@@ -139,6 +139,17 @@ class EdicionVentana : public EjemploEnVentana {
     QTest::mouseClick(v->Rejilla->viewport(), Qt::LeftButton, {}, Punto(casilla));
     QApplication::processEvents();
   }
+  // The sessions of these cells marked, one after the other, in the permutation dialog.
+  void MarcarConElDialogo(std::initializer_list<int32_t> casillas) {
+    respuestas["FormPermutar"] = [](QDialog& d) {
+      Pulsar(d, "BMarcar");
+      return d.result();
+    };
+    for (int32_t casilla : casillas) {
+      Clic(casilla);
+      Teclas(Qt::Key_U);
+    }
+  }
   // A short-cut of the grid (the window active again, as after any dialog).
   void Teclas(Qt::Key tecla) {
     QApplication::setActiveWindow(MainForm);
@@ -362,14 +373,7 @@ TEST_F(EdicionVentana, CortarYPegarConLasTeclasPermutarEIntercambiarPorSusDialog
   // Two sessions marked in the permutation dialog change places.
   const int32_t otra = Sesion(grupo, Sesiones[s].Linea);
   const int32_t a = Sesiones[s].Posicion, b = Sesiones[otra].Posicion;
-  respuestas["FormPermutar"] = [](QDialog& d) {
-    Pulsar(d, "BMarcar");
-    return d.result();
-  };
-  Clic(a);
-  Teclas(Qt::Key_U);
-  Clic(b);
-  Teclas(Qt::Key_U);
+  MarcarConElDialogo({a, b});
   EXPECT_EQ(ListaPermutar[1].Sesion, s);
   EXPECT_EQ(ListaPermutar[2].Sesion, otra);
   respuestas["FormPermutar"] = [](QDialog& d) {
@@ -480,6 +484,34 @@ TEST_F(EdicionVentana, PermutarConMenosDeDosMarcadasSoloDaLaSolucionPorModificad
     EXPECT_EQ(Sesiones[s].Posicion, origen);
     EXPECT_EQ(ListaPermutar[1].Sesion, marcadas ? s : -1);
   }
+}
+
+// Escape does not dismiss the permutation dialog: only its four buttons answer it, so two
+// marked sessions stay where they are until "&Permutar" is pressed.
+TEST_F(EdicionVentana, EscapeNoCierraElDialogoDePermutar) {
+  ElegirGrupo();
+  respuestas["FormVerCambios"] = [](QDialog& d) {
+    Pulsar(d, "BPoner");
+    return d.result();
+  };
+  const int32_t otra = Sesion(grupo, Sesiones[s].Linea);
+  ASSERT_GE(otra, 0);
+  const int32_t a = Sesiones[s].Posicion, b = Sesiones[otra].Posicion;
+  MarcarConElDialogo({a, b});
+  ASSERT_EQ(ListaPermutar[2].Sesion, otra);
+  respuestas["FormPermutar"] = [](QDialog& d) {
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    if (d.isVisible()) Pulsar(d, "BCerrar");
+    return d.result();
+  };
+  vistas.clear();
+  Teclas(Qt::Key_U);
+  EXPECT_EQ(vistas, std::vector<std::string>{"FormPermutar"});
+  EXPECT_EQ(Sesiones[s].Posicion, a);
+  EXPECT_EQ(Sesiones[otra].Posicion, b);
+  EXPECT_EQ(ListaPermutar[1].Sesion, s);
+  EXPECT_EQ(ListaPermutar[2].Sesion, otra);
 }
 
 // The room question, as the room check of a hand move asks it.
