@@ -663,6 +663,12 @@ bool TMainForm::event(QEvent* evento) {
     case QEvent::WindowActivate:
       FormActivate();
       break;
+    case QEvent::Show:
+      // Shown at start, the window is the active one whether or not the desktop says so: on
+      // a display without a window manager it is never activated, and its menus and tool
+      // buttons would keep the built-in texts of another language.
+      if (!evento->spontaneous()) FormActivate();
+      break;
     default:
       break;
   }
