@@ -38,6 +38,8 @@
 #include "platform/Estado.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/TraduccionQt.h"
+#include "shell/Idiomas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
@@ -181,6 +183,13 @@ TEST_F(VentanaPrincipal, AfterARestartInEnglishMenusAndToolButtonsAreEnglishWith
   EXPECT_EQ(MainForm->PanelSBDatos->findChild<QToolButton*>("SpeedButtonCorta")->text(), "Cut");
   EXPECT_EQ(MainForm->PanelSBDatos->findChild<QCheckBox*>("CBSincro")->text(), "Sync");
   EXPECT_EQ(TituloAtencion, "Attention");
+  // Spanish again for the tests that follow.
+  CerrarArchivoIdioma();
+  Idioma = "Castellano";
+  InstalarTraduccionQt(CodigoIdioma(Idioma));
+  TraducirTitulos();
+  TraducirNombresDias();
+  TraducirPalabras();
 }
 
 TEST_F(VentanaPrincipal, TheWeekInTheProgramSettingsNeverReachesTheModel) {
