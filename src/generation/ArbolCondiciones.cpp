@@ -104,8 +104,10 @@ const std::vector<TGrupoCondicionDef>& Grupos() {
       obl{"Obligatoria", "SObl", "Obligatoria", 2};
   static const std::vector<TGrupoCondicionDef> grupos = {
       {"Ponderaci\xF3n", "SGenParPonder", "Ponderaci\xF3n", 0, {no, si, obl}},
+      // The alternation options keep the texts of the tree file, in every language.
       {"Alternancia", "SGenParAltern", "Alternancia", 0,
-       {no, si, obl, {"Absoluta", "SAbsoluta", "Absoluta", 7}}},
+       {{"No", nullptr, nullptr, 0}, {"Si", nullptr, nullptr, 1}, {"Obligatoria", nullptr, nullptr, 2},
+        {"Absoluta", nullptr, nullptr, 7}}},
       {"Contig\xFCidad", "SGenParContig", "Contig\xFCidad", 0, {no, si, obl}},
       {"Preferencias", "SGenParPrefer", "Preferencias", 0, {no, si, obl}},
       {"Prohibiciones", "SGenParProhib", "Prohibiciones", 1, {no, si}},

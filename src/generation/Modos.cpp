@@ -207,7 +207,7 @@ void RecorrerMoviendo(bool marcadas) {
     const int32_t pos = s.Posicion;
     bool mover;
     if (marcadas) {
-      mover = (s.Marcas & SES_MARCADA) != 0 && (s.Marcas & SES_FIJA) == 0 && pos != -1;
+      mover = (s.Marcas & SES_MARCADA) != 0;
     } else {
       mover = pos != -1 && (s.Marcas & SES_FIJA) == 0 && ComprobarPreferencias(p, pos, NivelPreferenciasIni) != 2 &&
               (GeneracionAvanzada != 0 || !CumpleCondiciones(p, pos));

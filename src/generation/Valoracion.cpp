@@ -1,6 +1,7 @@
 #include "generation/Valoracion.h"
 
 #include "generation/Ajustes.h"
+#include "generation/EstadoGeneracion.h"
 #include "generation/Reglas.h"
 #include "generation/Terminos.h"
 #include "model/Palabras.h"
@@ -8,6 +9,7 @@
 #include "shell/Configuracion.h"
 
 #include <cstdio>
+#include <string>
 #include "model/Incumplimientos.h"
 
 using namespace terminos;
@@ -125,6 +127,7 @@ void RegistrarAlternativa(const TNodoBusqueda* raiz) {
   ValorarHorario(nueva, false);
   nueva.Puntuacion = PuntuarAlternativa(nueva);
   ++NumAlternativas;
+  PanelGeneracion.labCombEncontradas = std::to_string(NumAlternativas);
 }
 
 void EvaluarSolucion() {

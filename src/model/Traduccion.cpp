@@ -35,10 +35,18 @@ std::string TextoMostrado(const std::string& crudo) {
   return r;
 }
 
+std::string LeerTextoIdioma(const TIniFile& archivo, const std::string& seccion, const std::string& clave,
+                            const std::string& porDefecto) {
+  std::string valor = archivo.ReadString(seccion, clave, "");
+  if (valor.empty() && !archivo.ValueExists(seccion, clave)) return porDefecto;
+  if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"') valor = valor.substr(1, valor.size() - 2);
+  return valor;
+}
+
 std::string TraduceSeccion(const std::string& seccion, const std::string& clave, const std::string& porDefecto,
                            char* buffer) {
   if (!ArchivoIdioma) return porDefecto;
-  std::string valor = ArchivoIdioma->ReadString(seccion, clave, "");
+  std::string valor = LeerTextoIdioma(*ArchivoIdioma, seccion, clave, "");
   if (valor.empty()) valor = porDefecto;
   if (buffer) {
     std::string mostrado = TextoMostrado(valor);

@@ -459,30 +459,14 @@ void TDataMod::TablaAsigNewRecord(Tabla& t) {
   TablasModificadas = 1;
 }
 
-namespace {
-// The number after the highest one the lines view shows.
-int32_t NumeroTrasLasVisibles(Tabla& t) {
-  int32_t mayor = 0;
-  long n = 0;
-  for (int fila = 0, filas = t.NumeroRegistros(); fila < filas; ++fila)
-    if (EnteroDeTexto(t.TextoVisible(fila, "N"), n) && n > mayor) mayor = static_cast<int32_t>(n);
-  return mayor + 1;
-}
-}  // namespace
-
 void TDataMod::TablaAsigEstructNewRecord(Tabla& t) {
   if (CargandoTablas) return;
   int slot = RegistroLibre(LineasAsig, MaxLineasAsig);
   if (slot < 0) return DescartarFila(t);
-  // Read before the new row shows: it follows the lines of the teacher, group, room or
-  // connection shown, never repeating a number of theirs. The number kept from the grid's
-  // current row (NumeroSiguiente) is the number of a line in sight: the view would show two
-  // lines of the entity with one number.
-  const int32_t numero = NumeroTrasLasVisibles(t);
   MarcaAltaEnCurso marca(AltaEnCurso, slot);
   t.DeshabilitarControles();
   t.Campo("ID").PonerEntero(slot);
-  t.Campo("N").PonerEntero(numero);
+  t.Campo("N").PonerEntero(NumeroSiguiente);  // as the lines grid left it: it may repeat one in sight
   t.Campo("ASIG").PonerTexto(".");
   auto abrev = [](Tabla& maestro) { return maestro.Activa() ? maestro.Campo("ABREV").Texto() : std::string(); };
   switch (t.Tag) {

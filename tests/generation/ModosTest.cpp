@@ -352,6 +352,33 @@ TEST_F(Modos, MoverMarcadasMueveSoloLasMarcadas) {
   EXPECT_EQ(ComprobarOcupacion(), "");
 }
 
+// A ring is moved exactly when it is marked: one the timetable holds unplaced, marked (a
+// regeneration keeps the marks of the sessions it puts back unplaced), is placed, maybe where
+// an equal ring of its line stood, which then makes way for it; one marked and fixed is
+// moved too. The grids stay in step.
+TEST_F(Modos, MoverMarcadasMueveTodaSesionMarcadaAunqueNoEsteColocada) {
+  Colegio();
+  GenerarSinDialogo("PonerTodas", 0);
+  std::vector<int32_t> sueltas;
+  for (int32_t i = 0; i <= UltimaSesion && sueltas.size() < 2; ++i)
+    if (Sesiones[i].Linea != NO_USADO && Sesiones[i].Conexion == NO_USADO && Sesiones[i].Siguiente == i)
+      sueltas.push_back(i);
+  ASSERT_EQ(sueltas.size(), 2u);
+  const int32_t fuera = sueltas[0], fija = sueltas[1];
+  DescolocarSesiones(fuera);
+  Sesiones[fuera].Marcas = SES_MARCADA;
+  const int32_t antes = Sesiones[fija].Posicion;
+  Sesiones[fija].Marcas = SES_MARCADA | SES_FIJA;
+  Potencia = 1;
+  GenerarSinDialogo("MoverMarcadas", 0);
+  EXPECT_TRUE(PanelGeneracion.Terminada);
+  EXPECT_EQ(UltimaSesionTratada, fuera);  // the last ring of the walk down
+  EXPECT_NE(Sesiones[fuera].Posicion, -1);
+  EXPECT_NE(Sesiones[fija].Posicion, antes);
+  EXPECT_LE(NoColocadas(), 1);
+  EXPECT_EQ(ComprobarOcupacion(), "");
+}
+
 TEST_F(Modos, UnProfesorAbiertoSeEligeDeSuLineaDeProfesoresYSirveParaTodasSusSesiones) {
   Colegio();
   const int rel = Asignatura("REL");

@@ -1,6 +1,7 @@
 // Valuation of a small complete timetable worked out by hand, and the bookkeeping of the
 // alternatives: duplicates, scores and their order.
 #include "generation/EscuelaPrueba.h"
+#include "generation/EstadoGeneracion.h"
 #include "generation/Valoracion.h"
 #include "model/Busquedas.h"
 #include "model/Palabras.h"
@@ -90,9 +91,12 @@ TEST_F(Valoracion, LasMismasJugadasSoloSeRegistranUnaVez) {
   Arbol(raiz, {{s2, 6, -1}});
   Arbol(hijos, {{s1, 2, 0}});
   raiz[0].Hijos = hijos;
+  PanelGeneracion.labCombEncontradas = "0";
   RegistrarAlternativa(raiz);
+  EXPECT_EQ(PanelGeneracion.labCombEncontradas, "1");  // the run dialog counts what is found
   RegistrarAlternativa(raiz);
   EXPECT_EQ(NumAlternativas, 1);
+  EXPECT_EQ(PanelGeneracion.labCombEncontradas, "1");
   EXPECT_EQ(Alternativas[0].NumMovimientos, 2);
   EXPECT_EQ(Alternativas[0].Movimientos[1].Sesion, s1);  // parents before children
   // The same moves in another order are another alternative.
@@ -100,6 +104,7 @@ TEST_F(Valoracion, LasMismasJugadasSoloSeRegistranUnaVez) {
   Arbol(otra, {{s1, 2, 0}, {s2, 6, -1}});
   RegistrarAlternativa(otra);
   EXPECT_EQ(NumAlternativas, 2);
+  EXPECT_EQ(PanelGeneracion.labCombEncontradas, "2");
   // Only the moves are compared, as far as the new list goes: the first moves of a recorded
   // alternative are that alternative again; a recorded alternative and a further move are not.
   raiz[0].Hijos = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -89,6 +90,41 @@ TEST_F(TraduccionTest, OutOfMemoryMessageAndCaptionsAreTranslated) {
   ASSERT_EQ(PeticionesHechas().size(), 1u);
   EXPECT_EQ(PeticionesHechas()[0].texto, "OUT OF MEMORY:EN APILA");
   EXPECT_EQ(PeticionesHechas()[0].titulo, "Attention");
+}
+
+// The file's reader trims the blanks around a value; a value between double quotes keeps
+// them, so a text joined to another (the out-of-memory message and its stage) reads as built.
+TEST_F(TraduccionTest, AValueBetweenQuotesKeepsItsBlanks) {
+  Idiomas("Castellano.IDI", "[Otros]\nSMemoriaInsuf=\"SIN MEMORIA \"\nSUno=\"\nSVacio=\"\"\n"
+                            "SComillas=\"\"dicho\"\"\n");
+  AbrirArchivoIdioma();
+  char buffer[LONGITUD_TRADUCCION] = "";
+  EXPECT_EQ(Traduce("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", buffer), "SIN MEMORIA ");
+  EXPECT_STREQ(buffer, "SIN MEMORIA ");
+  EXPECT_EQ(Traduce("SUno", "x"), "\"");          // a quote alone is the text
+  EXPECT_EQ(Traduce("SVacio", "Por defecto"), "Por defecto");  // empty between quotes
+  EXPECT_EQ(Traduce("SComillas", ""), "\"dicho\"");
+}
+
+// The shipped language files: every message whose text begins or ends with a blank reads
+// with it, in Spanish and in English.
+TEST_F(TraduccionTest, TheShippedFilesKeepTheBlanksOfTheOutOfMemoryMessage) {
+  struct Caso {
+    const char* idioma;
+    const char* esperado;
+  } casos[] = {{"Castellano", "MEMORIA INSUFICIENTE EN APILA"}, {"Ingles", "NOT ENOUGH MEMORY EN APILA"}};
+  for (const Caso& c : casos) {
+    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + c.idioma + ".IDI",
+                               dir_.ruta() / (std::string(c.idioma) + ".IDI"));
+    Idioma = c.idioma;
+    AbrirArchivoIdioma();
+    TraducirTitulos();
+    LimpiarDialogos();
+    AvisoMemoria("EN APILA");
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, c.esperado);
+    EXPECT_EQ(Traduce("STrabajando", "").front(), ' ') << c.idioma;  // " - Trabajando . . ."
+  }
 }
 
 TEST(Traduccion, SectionOfAWindow) {

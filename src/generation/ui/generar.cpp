@@ -86,17 +86,6 @@ QIcon IconoImagen(int imagen) {
 
 }  // namespace
 
-std::string ResumenColocadas() {
-  int colocadas = 0, sinColocar = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) {
-    if (!LineaReal(Sesiones[i])) continue;
-    if (Sesiones[i].Posicion >= 0) ++colocadas;
-    else ++sinColocar;
-  }
-  return FormatearTexto(Traduce("SResumenGeneracion", "Sesiones colocadas: %d. Sin colocar: %d."),
-                        {colocadas, sinColocar});
-}
-
 // The occupancy mini-grid: one row per group, one 3-pixel column per slot (or per hour
 // without half hours), in the colour of the subject placed there.
 class TCuadritos : public QWidget {
@@ -345,10 +334,7 @@ void TFormGenerar::MostrarPanel() {
     const QString q = DesdeCp1252(t);
     if (l->text() != q) l->setText(q);
   };
-  // The end banner is the run's own text; the window shows it in the language in use, as
-  // every other banner of the run.
-  const bool fin = p.labTextoGen == " \n* * *   F I N   * * * ";
-  texto(labTextoGen, fin ? Traduce("SFinGeneracion", " \n* * *   F I N   * * * ") : p.labTextoGen);
+  texto(labTextoGen, p.labTextoGen);
   texto(labPot, p.labPot);
   texto(labPond, p.labPond);
   texto(labAlter, p.labAlter);
@@ -382,7 +368,8 @@ void TFormGenerar::Ejecutar(void (*paso)()) {
   MostrarPanel();
   paso();
   enMarcha_ = false;
-  // The run is over at "* * * FIN * * *": its time stays as it ended.
+  // The clocks stop when the run ends, not when the dialog closes: a total time that kept
+  // counting while the finished run waits for Salir would be a wrong figure.
   if (PanelGeneracion.Terminada) {
     RelojTotal.Detener();
     RelojSesion.Detener();
@@ -604,9 +591,6 @@ void LanzarGeneracion(const std::string& modo) {
   // A list of sessions shown beside the timetable lists what the run left, not the sessions
   // (and the session numbers) of before it.
   if (MarcoSoluc && HayErrores == 0) MarcoSoluc->RehacerInformeSesiones();
-  // After a run the status line says how it left the timetable.
-  if (MainForm && HayErrores == 0 && SolucionEnMemoria && UltimaSesion >= 0)
-    MainForm->PonerEstado(DesdeCp1252(ResumenColocadas()));
   // Findings of the checks that stopped the run are listed under the data.
   if (MainForm && HayErrores) MainForm->AjustarPaneles();
   if (MainForm && HayErrores == 0 &&

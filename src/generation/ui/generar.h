@@ -101,9 +101,6 @@ class TFormGenerar : public QDialog {
 
 extern TFormGenerar* FormGenerar;
 
-// "Sesiones colocadas: %d. Sin colocar: %d." over the session units of real lines.
-std::string ResumenColocadas();
-
 // Starts a run in the mode word given ("PonerTodas", "PonerNoColocadas", "PonerEditada",
 // "PonerDesplazadas", "MoverNoCondic", "MoverMarcadas", "MoverEditada").
 void LanzarGeneracion(const std::string& modo);

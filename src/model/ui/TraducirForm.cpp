@@ -9,13 +9,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVariant>
-#include <memory>
 
 #include "model/Traduccion.h"
 #include "platform/Cp1252.h"
 #include "platform/Ini.h"
 #include "platform/ui/TextoQt.h"
-#include "shell/Idiomas.h"
 
 namespace {
 
@@ -35,22 +33,6 @@ QTabWidget* PestanaDe(QObject* obj, int& indice) {
 bool MuestraSuTexto(QAbstractButton* boton) {
   auto* herramienta = qobject_cast<QToolButton*>(boton);
   return !herramienta || herramienta->icon().isNull() || herramienta->toolButtonStyle() != Qt::ToolButtonIconOnly;
-}
-
-// The tip of a named button (or of another control with the property "pistaTraducible"),
-// keyed by its name and ".Hint"; the status-bar text follows it where the two were the
-// same. A tip that the window rewrites as it works carries the property "pistaVariable".
-bool Pista(QObject* obj, QString& texto, std::function<void(const QString&)>& poner) {
-  auto* boton = qobject_cast<QWidget*>(obj);
-  if (!boton || (!qobject_cast<QAbstractButton*>(obj) && !boton->property("pistaTraducible").toBool())) return false;
-  if (boton->toolTip().isEmpty() || boton->property("pistaVariable").toBool()) return false;
-  texto = boton->toolTip();
-  const bool conEstado = boton->statusTip() == texto;
-  poner = [boton, conEstado](const QString& t) {
-    boton->setToolTip(t);
-    if (conEstado) boton->setStatusTip(t);
-  };
-  return true;
 }
 
 // The text of a translated control and the way to set it; false for other controls.
@@ -106,10 +88,6 @@ void RecorrerTextos(QWidget* form, const std::function<void(const TextoTraducibl
       t.clave = obj->objectName();
       visita(t);
     }
-    if (Pista(obj, t.texto, t.poner)) {
-      t.clave = obj->objectName() + ".Hint";
-      visita(t);
-    }
   }
 }
 
@@ -117,18 +95,10 @@ void TraducirForm(QWidget* form) {
   if (!form || form->objectName().isEmpty()) return;
   std::string seccion = SeccionDeFormulario(ACp1252(form->objectName()));
   TIniFile idioma(RutaArchivoIdioma());
-  // A key the language lacks is taken from the Spanish file, so that switching back from
-  // another language never leaves a control in the language being left.
-  std::unique_ptr<TIniFile> castellano;
-  if (!IgualesSinMayusculas(Idioma, IDIOMA_POR_DEFECTO))
-    castellano = std::make_unique<TIniFile>(RutaIdiomaDe(IDIOMA_POR_DEFECTO));
-  // An empty value keeps the current text, as a missing key does: a line emptied in the
-  // language editor must not leave a control without its text.
   RecorrerTextos(form, [&](const TextoTraducible& t) {
-    std::string clave = ACp1252(t.clave);
-    std::string v = idioma.ReadString(seccion, clave, "");
-    if (v.empty() && castellano) v = castellano->ReadString(seccion, clave, "");
+    const std::string clave = ACp1252(t.clave);
+    if (!idioma.ValueExists(seccion, clave)) return;
     // A backslash and an 'n' in the file mark a line break of the text.
-    if (!v.empty()) t.poner(DesdeCp1252(v).replace("\\n", "\n"));
+    t.poner(DesdeCp1252(LeerTextoIdioma(idioma, seccion, clave, "")).replace("\\n", "\n"));
   });
 }

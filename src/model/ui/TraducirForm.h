@@ -1,11 +1,11 @@
 #pragma once
 // Translates a window when it is created: its title and the texts of its named labels,
 // buttons (tool buttons that show a text too), check boxes, radio buttons, group boxes,
-// menu items and tab pages, and the tips of named buttons (key: name and ".Hint"), from the
-// window's section of the language file (see SeccionDeFormulario), keyed by objectName,
-// with the current text as default. Other widgets (edits, grids, ...) keep their text.
-// A key that another language's file lacks is read from the Spanish file; a backslash and an
-// 'n' in a value mark a line break.
+// menu items and tab pages, from the window's section of the language file (see
+// SeccionDeFormulario), keyed by objectName. A key the file lacks keeps the current text;
+// a key it holds gives its value, an empty one too. Other widgets (edits, grids, ...) and
+// tips keep their text. A value between double quotes keeps the blanks around it; a
+// backslash and an 'n' in a value mark a line break.
 #include <QString>
 #include <functional>
 

@@ -453,7 +453,6 @@ void TMainForm::ConstruirBarra() {
   OvcFontComboBox = new QFontComboBox(PanelSBDatos);
   OvcFontComboBox->setObjectName("OvcFontComboBox");
   OvcFontComboBox->setToolTip(Texto(Traduce("SFuentes", "Fuentes")));
-  OvcFontComboBox->setProperty("pistaTraducible", true);
   OvcFontComboBox->setStatusTip(Texto(Traduce("SSelecFuente", "Seleccionar fuente")));
   OvcFontComboBox->setMaximumWidth(170);
   PanelSBDatos->layout()->addWidget(OvcFontComboBox);
@@ -462,7 +461,6 @@ void TMainForm::ConstruirBarra() {
   OvcComboSizeFontBox->setEditable(true);
   OvcComboSizeFontBox->addItems({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
   OvcComboSizeFontBox->setToolTip(Texto(Traduce("STamanoFuente", "Tama\xF1o")));
-  OvcComboSizeFontBox->setProperty("pistaTraducible", true);
   OvcComboSizeFontBox->setStatusTip(Texto(Traduce("SSelecTamanoFuente", "Seleccionar tama\xF1o de fuente")));
   PanelSBDatos->layout()->addWidget(OvcComboSizeFontBox);
   CBSincro = new QCheckBox("Sincro", PanelSBDatos);
@@ -664,6 +662,12 @@ bool TMainForm::event(QEvent* evento) {
       return true;
     case QEvent::WindowActivate:
       FormActivate();
+      break;
+    case QEvent::Show:
+      // Shown at start, the window is the active one whether or not the desktop says so: on
+      // a display without a window manager it is never activated, and its menus and tool
+      // buttons would keep the built-in texts of another language.
+      if (!evento->spontaneous()) FormActivate();
       break;
     default:
       break;

@@ -1,8 +1,8 @@
 // A new timetable for the example school made as a user makes it: the data set opened in the
 // main window, "Todas las sesiones", Generar, and the dialog left to its timer, which resumes
 // the run at each ring that finds no place, however often it fails, until the user skips it
-// with "Saltar Sesión" while it is tried again. The run must end, its clocks stop at the end
-// and the status line tells what was placed.
+// with "Saltar Sesión" while it is tried again. The run must end and its clocks stop at the
+// end.
 //
 // A picture of the dialog at the end of the run:
 //   VANTOREL_CAPTURA_GENERAR=generar.png gui_tests --gtest_filter='GenerarEjemplo.*'
@@ -106,12 +106,8 @@ TEST_F(GenerarEjemplo, ElDialogoReintentaCadaFalloHastaQueSeSaltaYLlegaAlFin) {
   EXPECT_LT(sinColocar, 10);  // of 614
   EXPECT_EQ(reanudaciones, fallos);  // each failure resumed once, after its pause
   EXPECT_GT(saltos, 0);  // some ring kept failing until it was skipped
-  // After Salir the status line tells how the run left the timetable.
-  int32_t reales = 0;
-  for (int32_t i = 0; i <= UltimaSesion; ++i) reales += LineaReal(Sesiones[i]);
-  EXPECT_EQ(MainForm->PanelEstado->text(), QString("Sesiones colocadas: %1. Sin colocar: %2.")
-                                               .arg(reales - sinColocar)
-                                               .arg(sinColocar));
+  // Closing the dialog writes no count of its own into the status line.
+  EXPECT_FALSE(MainForm->PanelEstado->text().contains("colocadas")) << MainForm->PanelEstado->text().toStdString();
 }
 
 // When the checks refuse a new timetable, the run dialog closes and the data-entry window is

@@ -29,6 +29,7 @@
 #include "generation/Modos.h"
 #include "model/Globales.h"
 #include "model/Ocupacion.h"
+#include "model/Traduccion.h"
 #include "shell/ArchivoDatos.h"
 #include "solutions/VistaHorario.h"
 #include "platform/Sonido.h"
@@ -183,6 +184,58 @@ TEST_F(GenerarDialogo, UnaGeneracionCompletaHastaElFin) {
   EXPECT_NE(respaldo.find("RESPALDO.DAT"), std::string::npos);
   EXPECT_EQ(FormGenerar, nullptr);
   EXPECT_FALSE(EnganchesGeneracion.LeerCondiciones);  // the dialog's hooks are gone
+}
+
+// The advanced generation counts in "Combinaciones encontradas" the alternatives it records
+// for the ring in hand: at the end of the run, those of the last ring.
+TEST_F(GenerarDialogo, LaGeneracionAvanzadaCuentaLasCombinacionesEncontradas) {
+  Colegio();
+  GeneracionAvanzada = 1;
+  MostrarCambios = 0;
+  QString encontradas;
+  AlMostrar([&](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    g.BGenerar->click();
+    EXPECT_TRUE(PanelGeneracion.Terminada);
+    encontradas = Texto(d, "labCombEncontradas");
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  GeneracionAvanzada = 0;
+  EXPECT_GT(NumAlternativas, 0);
+  EXPECT_EQ(encontradas, QString::number(NumAlternativas));
+}
+
+// In English the run's end banner is still its own text, and the alternation options keep
+// the tree file's texts; the other groups' options are translated.
+TEST_F(GenerarDialogo, ElRotuloFinalYLasOpcionesDeAlternanciaNoSeTraducen) {
+  Colegio();
+  std::ofstream(dir_.str() + "/Ingles.IDI", std::ios::binary)
+      << "[Otros]\nSFinGeneracion= \\n* * *   E N D   * * * \nSNo=No\nSSi=Yes\nSObl=Compulsory\n"
+         "SAbsoluta=Absolute\nSGenParAltern=Alternation\nSGenParPonder=Weighting\n";
+  Idioma = "Ingles";
+  AbrirArchivoIdioma();
+  std::vector<QString> ponderacion, alternancia;
+  QString fin;
+  AlMostrar([&](QDialog& d) {
+    auto& g = static_cast<TFormGenerar&>(d);
+    for (int i = 0; i < g.TreeCondiciones->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* grupo = g.TreeCondiciones->topLevelItem(i);
+      auto* opciones = grupo->text(0) == "Weighting" ? &ponderacion : grupo->text(0) == "Alternation" ? &alternancia : nullptr;
+      for (int k = 0; opciones && k < grupo->childCount(); ++k) opciones->push_back(grupo->child(k)->text(0));
+    }
+    g.BGenerar->click();
+    fin = Texto(d, "labTextoGen");
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+  CerrarArchivoIdioma();
+  Idioma = "Castellano";
+  EXPECT_EQ(fin, " \n* * *   F I N   * * * ");
+  EXPECT_EQ(ponderacion, (std::vector<QString>{"No", "Yes", "Compulsory"}));
+  EXPECT_EQ(alternancia, (std::vector<QString>{"No", "Si", "Obligatoria", "Absoluta"}));
 }
 
 // A damaged weights table no longer keeps the run dialog from opening.

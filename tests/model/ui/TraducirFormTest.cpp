@@ -64,7 +64,6 @@ struct Ventana {
     icono->setToolTip("Abrir horario");
     icono->setStatusTip("Abre un horario guardado");
     boton->setToolTip("Generar el horario");
-    boton->setProperty("pistaVariable", true);  // a tip the window rewrites as it works
     pestanas = hacer(new QTabWidget(), "PageControl");
     pagina = new QWidget();
     pagina->setObjectName("TabAulas");
@@ -99,13 +98,11 @@ TEST_F(TraducirFormTest, TranslatesNamedControlsOfTheListedKindsFromTheWindowsSe
       << "[Otros]\nBGenerar=wrong section\n"
          "[Generar]\nFormGenerar_2=Generate\nLSesiones=Sessions\nbgenerar=&Run\nCBMixto=Mixed\n"
          "RBRapido=Fast\nGBModo=Mode\nEdTexto=no\nTBNuevo=New\nTBNuevo.Hint=New timetable\nTBAbrir=no\n"
-         "TBAbrir.Hint=Open timetable\nBGenerar.Hint=no\nTabAulas=Rooms\nMArchivo=&File\nMAbrir=&Open\n"
-         "LVacio=\n";
+         "TBAbrir.Hint=Open timetable\nBGenerar.Hint=no\nTabAulas=Rooms\nMArchivo=&File\nMAbrir=&Open\n";
   Ventana v("FormGenerar_2");
-  v.etiqueta->setObjectName("LVacio");  // an empty value keeps the current text
   TraducirForm(&v.form);
   EXPECT_EQ(v.form.windowTitle(), "Generate");
-  EXPECT_EQ(v.etiqueta->text(), "Sesiones");
+  EXPECT_EQ(v.etiqueta->text(), "Sessions");
   EXPECT_EQ(v.boton->text(), "&Run");
   EXPECT_EQ(v.casilla->text(), "Mixed");
   EXPECT_EQ(v.opcion->text(), "Fast");
@@ -114,16 +111,30 @@ TEST_F(TraducirFormTest, TranslatesNamedControlsOfTheListedKindsFromTheWindowsSe
   EXPECT_EQ(v.menu->title(), "&File");
   EXPECT_EQ(v.accion->text(), "&Open");
   EXPECT_EQ(v.edicion->text(), "texto");        // not a kind that is translated
-  // A tool button's text where it shows one, and the tips of buttons, the status-bar text
-  // following a tip it was the same as.
+  // A tool button's text where it shows one; tips are no captions and keep their texts.
   EXPECT_EQ(v.herramienta->text(), "New");
-  EXPECT_EQ(v.herramienta->toolTip(), "New timetable");
-  EXPECT_EQ(v.herramienta->statusTip(), "New timetable");
+  EXPECT_EQ(v.herramienta->toolTip(), "Horario nuevo");
+  EXPECT_EQ(v.herramienta->statusTip(), "Horario nuevo");
   EXPECT_EQ(v.icono->text(), "Abrir");
-  EXPECT_EQ(v.icono->toolTip(), "Open timetable");
-  EXPECT_EQ(v.icono->statusTip(), "Abre un horario guardado");
+  EXPECT_EQ(v.icono->toolTip(), "Abrir horario");
   EXPECT_EQ(v.boton->toolTip(), "Generar el horario");
   EXPECT_EQ(v.sinNombre->text(), "igual");
+}
+
+// Only a key the language's file lacks keeps the built-in text: another language's file is
+// not read for it, and a key written with an empty value empties the text. A value between
+// double quotes keeps the blanks around it.
+TEST_F(TraducirFormTest, OnlyAMissingKeyKeepsTheTextAndQuotesKeepBlanks) {
+  std::ofstream(dir_.str() + "/Castellano.IDI", std::ios::binary)
+      << "[Generar]\nBGenerar=&Generar ya\nCBMixto=Mixto\n";
+  std::ofstream(dir_.str() + "/Ingles.IDI", std::ios::binary)
+      << "[Generar]\nCBMixto=\nLSesiones=\" Sessions: \"\nGBModo=\"Mode\n";
+  Ventana v("FormGenerar");
+  TraducirForm(&v.form);
+  EXPECT_EQ(v.boton->text(), "&Generar");   // missing in English: kept, not taken from Spanish
+  EXPECT_EQ(v.casilla->text(), "");          // written empty
+  EXPECT_EQ(v.etiqueta->text(), " Sessions: ");
+  EXPECT_EQ(v.grupo->title(), "\"Mode");     // one quote alone is part of the text
 }
 
 TEST_F(TraducirFormTest, Windows1252TextsAndMissingFiles) {

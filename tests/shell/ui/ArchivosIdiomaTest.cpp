@@ -250,9 +250,12 @@ Claves Esperadas() {
   for (Entrada e : todas) {
     if (e.clave.empty() || (e.deAyudante && controles.count(e.clave))) continue;
     e.valor = std::regex_replace(e.valor, std::regex("\r?\n"), "\\n");
-    // The file keeps values without their surrounding blanks.
-    size_t a = e.valor.find_first_not_of(' '), b = e.valor.find_last_not_of(' ');
-    e.valor = a == std::string::npos ? "" : e.valor.substr(a, b - a + 1);
+    // The file's reader trims the blanks around a value: a text that begins or ends with one
+    // is written between double quotes, which the translation takes off (and so is a text
+    // that is itself between quotes).
+    const bool entreComillas = e.valor.size() >= 2 && e.valor.front() == '"' && e.valor.back() == '"';
+    if (!e.valor.empty() && (e.valor.front() == ' ' || e.valor.back() == ' ' || entreComillas))
+      e.valor = '"' + e.valor + '"';
     std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
     if (textos[id].empty()) unicas.push_back(e);
     textos[id].insert(e.valor);
@@ -298,6 +301,11 @@ std::string SinClavesRepetidas(const std::string& texto, std::vector<std::string
   }
   if (!texto.empty() && texto.back() != '\n' && !r.empty()) r.pop_back();
   return r;
+}
+
+// Whether a text begins and ends with a blank: the program joins such a text to another.
+std::pair<bool, bool> Bordes(const std::string& texto) {
+  return {!texto.empty() && texto.front() == ' ', !texto.empty() && texto.back() == ' '};
 }
 
 std::string Leer(const fs::path& ruta) {
@@ -368,7 +376,7 @@ TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252
   EXPECT_FALSE(ingles.ReadString("Otros", "SAtencion", "").empty());
 }
 
-TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders) {
+TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholdersAndBlanks) {
   TIniFile castellano((datos_ / "Castellano.IDI").string()), ingles((datos_ / "Ingles.IDI").string());
   std::vector<std::string> faltan, distintas;
   for (const std::string& seccion : castellano.ReadSections())
@@ -378,6 +386,8 @@ TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders
         faltan.push_back(id);
       else if (Marcadores(ingles.ReadString(seccion, clave, "")) != Marcadores(valor))
         distintas.push_back(id + ": \"" + Marcadores(valor) + "\" in Spanish");
+      else if (Bordes(LeerTextoIdioma(ingles, seccion, clave, "")) != Bordes(LeerTextoIdioma(castellano, seccion, clave, "")))
+        distintas.push_back(id + ": its blanks at the ends differ from the Spanish text's");
     }
   auto lista = [](const std::vector<std::string>& v) {
     std::string r;
@@ -386,7 +396,7 @@ TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders
   };
   EXPECT_TRUE(faltan.empty()) << faltan.size() << " keys of data/Castellano.IDI are missing from data/Ingles.IDI:"
                               << lista(faltan);
-  EXPECT_TRUE(distintas.empty()) << "placeholders differ from the Spanish text:" << lista(distintas);
+  EXPECT_TRUE(distintas.empty()) << "placeholders or blanks differ from the Spanish text:" << lista(distintas);
 }
 
 // The check itself: conversions, their order and the typed line breaks all count.

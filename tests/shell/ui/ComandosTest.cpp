@@ -270,7 +270,7 @@ TEST_F(Comandos, EditorWritesTheShownSectionBeforeAnotherAndRestoresALineFromThe
   EXPECT_EQ(archivo.ReadString("Menu", "MAyuda0", "?"), "");
   EXPECT_EQ(TIniFile((carpeta_.ruta() / "Ingles.IDI").string()).ReadString("Menu", "MArchivos0", ""), "&Files");
   EXPECT_EQ(MainForm->findChild<QMenu*>("MArchivos0")->title(), "&Ficheros");  // at once
-  EXPECT_EQ(MainForm->findChild<QMenu*>("MAyuda0")->title(), "A&yuda");  // empty keeps the text
+  EXPECT_EQ(MainForm->findChild<QMenu*>("MAyuda0")->title(), "");  // written empty: the caption too
   EXPECT_EQ(SeccionActual, "Otros");
 }
 

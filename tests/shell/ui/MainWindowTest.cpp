@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -37,11 +38,14 @@
 #include "platform/Estado.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/TraduccionQt.h"
+#include "shell/Idiomas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
 #include "shell/Configuracion.h"
 #include "shell/Modulo.h"
 #include "shell/Respaldo.h"
+#include "shell/ui/CambioIdiomaPrueba.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/ProgramaPrueba.h"
 #include "platform/Rutas.h"
@@ -156,6 +160,36 @@ TEST_F(VentanaPrincipal, ActivationTranslatesMenusCaptionsAndDayNames) {
   EXPECT_STREQ(NombresDias[0], "Dilluns");
   EXPECT_STREQ(NombresDias[1], "Martes");
   EXPECT_EQ(MainForm->windowTitle(), "Vantorel  ");  // the caption is set after the translation
+}
+
+// English chosen, the program closed and started again: the window is shown but never
+// activated, as on a display without a window manager; its menus and tool buttons are in
+// English all the same, as the data-entry window's pages are.
+TEST_F(VentanaPrincipal, AfterARestartInEnglishMenusAndToolButtonsAreEnglishWithoutActivation) {
+  for (const char* f : {"Castellano.IDI", "Castellano.INI", "Ingles.IDI", "Ingles.INI"})
+    std::filesystem::copy_file(std::filesystem::path(VANTOREL_SOURCE_DIR) / "data" / f, carpeta_.ruta() / f);
+  CambiarIdioma("ingles");
+  DestruirFormularios();  // the program settings keep the language
+  Idioma.clear();
+  CrearFormularios();
+  MainForm->setAttribute(Qt::WA_ShowWithoutActivating);
+  MainForm->show();
+  ASSERT_FALSE(MainForm->isActiveWindow());
+  EXPECT_EQ(Idioma, "ingles");
+  EXPECT_EQ(MainForm->Item("MArchivos0")->text(), "&Files");
+  EXPECT_EQ(MainForm->Item("MGenerar")->text(), "&Generate");
+  EXPECT_EQ(MainForm->Item("MPoner")->text(), "&Place");
+  EXPECT_EQ(MainForm->Item("MPonerTodas")->text(), "&All sessions");
+  EXPECT_EQ(MainForm->PanelSBDatos->findChild<QToolButton*>("SpeedButtonCorta")->text(), "Cut");
+  EXPECT_EQ(MainForm->PanelSBDatos->findChild<QCheckBox*>("CBSincro")->text(), "Sync");
+  EXPECT_EQ(TituloAtencion, "Attention");
+  // Spanish again for the tests that follow.
+  CerrarArchivoIdioma();
+  Idioma = "Castellano";
+  InstalarTraduccionQt(CodigoIdioma(Idioma));
+  TraducirTitulos();
+  TraducirNombresDias();
+  TraducirPalabras();
 }
 
 TEST_F(VentanaPrincipal, TheWeekInTheProgramSettingsNeverReachesTheModel) {
