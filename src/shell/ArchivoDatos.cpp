@@ -512,13 +512,10 @@ int Escribir(const std::string& destino, bool copia) {
   }
   AvisoTrabajando aviso(destino);
   std::vector<uint8_t> bytes = RecontarTextosYVolcarModelo();
-  std::string motivo;
-  const bool escrito = EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo);
+  const bool escrito = EscribirArchivoSeguro(destino, bytes.data(), bytes.size());
   aviso.Terminar();
   if (!escrito) {
-    // The reason after the message tells a full disk from a folder that is not there.
-    MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
-               TituloAtencion, IconoDialogo::Error);
+    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     return 0;
   }
   if (!copia) {

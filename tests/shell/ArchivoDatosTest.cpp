@@ -25,6 +25,7 @@
 #include "model/Globales.h"
 #include "model/Ocupacion.h"
 #include "model/RegistrosES.h"
+#include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
 #include "shell/EscrituraSegura.h"
@@ -389,6 +390,31 @@ TEST_F(ArchivoDatosTest, LeerYEscribirDicenTrabajandoConLaRuta) {
   InstalarProgreso(nullptr);
 }
 
+// With the Spanish language file the program ships, its texts keep the blanks at their ends:
+// the status line reads " - Trabajando . . .: <path>" and a file that is no .DAT "La extensión
+// debe ser " followed by " 'DAT'".
+TEST_F(ArchivoDatosTest, ConElArchivoDeIdiomaLosTextosGuardanSusBlancos) {
+  std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/Castellano.IDI", Ruta("Castellano.IDI"));
+  const std::string idioma = Idioma;
+  Idioma = "Castellano";
+  AbrirArchivoIdioma();
+  std::vector<std::string> vistos;
+  InstalarEstado([&](const std::string& t) { vistos.push_back(t); }, nullptr);
+  ArchivoActual = Ruta("centro.dat");
+  PartirArchivoActual();
+  EXPECT_EQ(EscribirArchivoDatos(), 1);
+  EXPECT_NE(std::find(vistos.begin(), vistos.end(), " - Trabajando . . .: " + Ruta("centro.dat")), vistos.end());
+  LimpiarDialogos();
+  EncolarRespuesta({BotonOk, Ruta("centro.txt")});
+  std::string elegido;
+  EXPECT_FALSE(ElegirArchivoDatos(elegido));
+  ASSERT_EQ(PeticionesHechas().size(), 2u);
+  EXPECT_EQ(PeticionesHechas()[1].texto, "La extensi\xF3n debe ser  'DAT'");
+  InstalarEstado(nullptr, nullptr);
+  CerrarArchivoIdioma();
+  Idioma = idioma;
+}
+
 TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
   struct Caso {
     const char* nombre;
@@ -675,9 +701,8 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   EXPECT_EQ(EscribirArchivoDatos(), 0);
   EXPECT_EQ(LeerTodo(ArchivoActual), antes);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  // The message says which file and what the system answered.
-  EXPECT_EQ(PeticionesHechas()[0].texto,
-            "Imposible abrir archivo.\n" + ArchivoActual + ": " + std::strerror(ENOSPC));
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Imposible abrir archivo.");
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Error);
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(SolucionModificada, 1);
   // No temporary file is left behind.

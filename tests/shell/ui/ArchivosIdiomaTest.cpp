@@ -249,10 +249,8 @@ Claves Esperadas() {
   std::map<std::string, std::set<std::string>> textos;
   for (Entrada e : todas) {
     if (e.clave.empty() || (e.deAyudante && controles.count(e.clave))) continue;
+    // The file keeps each text whole, the blanks at its ends too (written in double quotes).
     e.valor = std::regex_replace(e.valor, std::regex("\r?\n"), "\\n");
-    // The file keeps values without their surrounding blanks.
-    size_t a = e.valor.find_first_not_of(' '), b = e.valor.find_last_not_of(' ');
-    e.valor = a == std::string::npos ? "" : e.valor.substr(a, b - a + 1);
     std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
     if (textos[id].empty()) unicas.push_back(e);
     textos[id].insert(e.valor);
@@ -366,6 +364,9 @@ TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252
   TIniFile ingles((datos_ / "Ingles.IDI").string());
   EXPECT_EQ(ingles.ReadString("Menu", "MArchivos0", ""), "&Files");
   EXPECT_FALSE(ingles.ReadString("Otros", "SAtencion", "").empty());
+  // A text that a path or a word follows keeps its blanks, as the Spanish one does.
+  EXPECT_EQ(ingles.ReadString("Otros", "STrabajando", ""), " - Working . . .");
+  EXPECT_EQ(ingles.ReadString("Otros", "SExtension", ""), "The extension must be ");
 }
 
 TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders) {
