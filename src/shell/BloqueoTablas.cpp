@@ -18,10 +18,6 @@ namespace {
 int bloqueo = -1;
 std::string carpetaBloqueada;
 
-}  // namespace
-
-namespace {
-
 // A folder the program cannot write holds no working tables it could make, so it needs no lock.
 bool CarpetaSinEscritura(const std::string& carpeta) {
   return ::faccessat(AT_FDCWD, carpeta.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
