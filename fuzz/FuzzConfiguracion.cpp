@@ -72,6 +72,9 @@ bool CeldaEnRango(const TConfCelda& c) {
     if (!Entre(m, 0.0f, 1000.0f)) return Falla("margen", m);
   if (!Entre(c.SelDia, 0, MAX_DIAS - 1) || !Entre(c.SelFila, 0, 2 * MAX_HORAS_DIA - 1))
     return Falla("seleccion", c.SelDia, c.SelFila);
+  // The selected cell's entity and session are looked up in the model's arrays.
+  if (!Entre(c.SelEntidad, 0, CapacidadEntidades(EntidadesCelda(c)) - 1) || !Entre(c.SelSesion, -11, MaxSesiones - 1))
+    return Falla("entidad o sesion seleccionada", c.SelEntidad, c.SelSesion);
   for (const auto& codigo : c.CodigoElemento)
     if (!Terminado(codigo)) return Falla("codigo de elemento");
   for (const auto& codigo : c.CodigoCabecera)
@@ -91,8 +94,11 @@ bool ConfiguracionEnRango() {
   if (!Entre(NumDias, 1, MAX_DIAS) || !Entre(HorasDia, 1, MAX_HORAS_DIA)) return Falla("semana", NumDias, HorasDia);
   for (int32_t v : {Corte1, Corte2, Corte3, Corte4, Corte5, Corte6, MaxHorasProfDia, MinHorasProfDia})
     if (!Entre(v, 0, MAX_HORAS_DIA)) return Falla("cortes y horas de profesor", v);
-  for (int32_t v : {AnchoPanelInfo, AltoPanelSol, AlturaSolGuardada, PosSplitNomAsgPl, PosSplitCursosPl})
-    if (!Entre(v, 0, 10000)) return Falla("paneles", v);
+  // The main window's panels as stored: the window puts them back inside itself.
+  for (int32_t v : {AnchoPanelInfo, AltoPanelSol, AlturaSolGuardada})
+    if (!Entre(v, -32768, 32767)) return Falla("paneles", v);
+  for (int32_t v : {PosSplitNomAsgPl, PosSplitCursosPl})
+    if (!Entre(v, 0, 10000)) return Falla("separadores", v);
   for (int32_t v : {PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter})
     if (!Entre(v, 0, 100)) return Falla("peso", v);
   if (!Fuente(FuenteRejilla)) return Falla("fuente de la rejilla", FuenteRejilla.tamano);

@@ -39,7 +39,6 @@ std::string LeerTextoIdioma(const TIniFile& archivo, const std::string& seccion,
                             const std::string& porDefecto) {
   std::string valor = archivo.ReadString(seccion, clave, "");
   if (valor.empty() && !archivo.ValueExists(seccion, clave)) return porDefecto;
-  if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"') valor = valor.substr(1, valor.size() - 2);
   return valor;
 }
 

@@ -37,8 +37,8 @@ void AbrirArchivoIdioma();
 void CerrarArchivoIdioma();
 
 // The value of clave in seccion of a language file as written, or porDefecto when the key is
-// missing. The file's reader trims the blanks around a value: a text that begins or ends
-// with a blank is written between double quotes, which are taken off here.
+// missing. A text that begins or ends with a blank is written between double quotes, which
+// the file's reader takes off.
 std::string LeerTextoIdioma(const TIniFile& archivo, const std::string& seccion, const std::string& clave,
                             const std::string& porDefecto);
 

@@ -26,6 +26,17 @@ std::string Recortar(const std::string& s) {
 
 bool TieneSalto(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 
+// A value enclosed in double quotes is read without them, as the Windows profile functions
+// read it: the only way a value keeps blanks at its ends (" - Trabajando . . .").
+bool EntreComillas(const std::string& v) { return v.size() >= 2 && v.front() == '"' && v.back() == '"'; }
+
+std::string SinComillas(const std::string& v) { return EntreComillas(v) ? v.substr(1, v.size() - 2) : v; }
+
+// What is written for a value so that it reads back as given.
+std::string ValorEscrito(const std::string& valor) {
+  return Recortar(valor) != valor || EntreComillas(valor) ? "\"" + valor + "\"" : valor;
+}
+
 struct Sello {
   bool existe = false;
   int64_t segundos = 0, nanos = 0;
@@ -109,7 +120,7 @@ void TIniFile::Analizar(const std::string& contenido) const {
         if (!clave.empty()) {
           l.tipo = 2;
           l.nombre = clave;
-          l.valor = Recortar(t.substr(igual + 1));
+          l.valor = SinComillas(Recortar(t.substr(igual + 1)));
         }
       }
     }
@@ -216,7 +227,7 @@ bool TIniFile::ValueExists(const std::string& seccion, const std::string& clave)
 bool TIniFile::WriteString(const std::string& seccion, const std::string& clave, const std::string& valor) {
   if (TieneSalto(seccion) || TieneSalto(clave) || TieneSalto(valor)) return false;
   if (clave.find('=') != std::string::npos || seccion.find(']') != std::string::npos) return false;
-  const std::string c = Recortar(clave), v = Recortar(valor), s = Recortar(seccion);
+  const std::string c = Recortar(clave), v = ValorEscrito(valor), s = Recortar(seccion);
   if (c.empty() || c[0] == '[' || c[0] == ';') return false;
   Actualizar();
 

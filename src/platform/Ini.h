@@ -1,7 +1,8 @@
 #pragma once
 // INI files read and written the way the Windows profile functions do it: sections and
-// keys found without regard to case, values returned raw (only the blanks around them
-// trimmed; no quotes, escapes or lists interpreted), Windows-1252 bytes passed through.
+// keys found without regard to case, values returned raw (the blanks around them trimmed and
+// a pair of double quotes around them removed; no escapes or lists interpreted), Windows-1252
+// bytes passed through. A value written with blanks at its ends is written in double quotes.
 // Every write rewrites the file at once, in place: the changed line keeps its position
 // and every other line (comments, blank lines, lines we do not understand) stays as it is.
 // Reading a file with a malformed line keeps every sound line; the malformed one is

@@ -27,6 +27,7 @@
 #include "shell/ImagenDatos.h"
 #include "shell/Modulo.h"
 #include "shell/Recientes.h"
+#include "shell/Respaldo.h"
 #include "shell/VersionesAntiguas.h"
 
 std::string ArchivoActual;
@@ -490,6 +491,7 @@ size_t TamanoImagen() {
 struct ArchivoGuardado {
   std::string ruta;
   uint64_t huella = 0;
+  bool cortado = false;  // the file ended early when it was read, and has not been saved since
 };
 ArchivoGuardado Guardado;
 
@@ -512,13 +514,10 @@ int Escribir(const std::string& destino, bool copia) {
   }
   AvisoTrabajando aviso(destino);
   std::vector<uint8_t> bytes = RecontarTextosYVolcarModelo();
-  std::string motivo;
-  const bool escrito = EscribirArchivoSeguro(destino, bytes.data(), bytes.size(), &motivo);
+  const bool escrito = EscribirArchivoSeguro(destino, bytes.data(), bytes.size());
   aviso.Terminar();
   if (!escrito) {
-    // The reason after the message tells a full disk from a folder that is not there.
-    MensajeDlg(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + destino + ": " + motivo,
-               TituloAtencion, IconoDialogo::Error);
+    Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     return 0;
   }
   if (!copia) {
@@ -691,6 +690,7 @@ void InstalarArchivoDatos(const std::string& actual, ImagenDatos& img) {
   Copiar(ComentariosIndividuales, img.comentarios);
   CarpetaDatos = CarpetaDeRuta(ArchivoActual);
   RecordarGuardado(ArchivoActual, RecontarTextosYVolcarModelo());
+  Guardado.cortado = img.corte.bloque >= 0;
 }
 
 void InstalarImagenDatos(ImagenDatos& img) {
@@ -808,7 +808,14 @@ int EscribirArchivoDatos(const std::string& ruta) {
   return Escribir(ruta, true);
 }
 
-int EscribirCopiaDatos(const std::string& ruta) { return Escribir(ruta, true); }
+int EscribirCopiaDatos(const std::string& ruta) {
+  // The backup may be the only whole copy of a data set that was read cut: until that data
+  // set is saved, its backups go beside it, never over it.
+  if (DatosLeidosCortados() && MismaRuta(ruta, RutaRespaldo())) return Escribir(RutaRespaldoCortado(), true);
+  return Escribir(ruta, true);
+}
+
+bool DatosLeidosCortados() { return Guardado.cortado && MismaRuta(Guardado.ruta, ArchivoActual); }
 
 // ---- Commands ----
 

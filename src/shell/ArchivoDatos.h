@@ -95,8 +95,12 @@ std::vector<uint8_t> RecontarTextosYVolcarModelo();
 // any previous file at that path is left whole).
 int EscribirArchivoDatos(const std::string& ruta = "");
 // A copy of the model at `ruta`, whatever the current file is: the backups and the saved
-// states (a copy named "anonimo.dat" asks first, as every write does).
+// states (a copy named "anonimo.dat" asks first, as every write does). While the open data
+// set is one read cut, a copy meant for the backup file goes to RutaRespaldoCortado().
 int EscribirCopiaDatos(const std::string& ruta);
+// The open data set is a file that ended before its header said, read as far as it went and
+// not saved since.
+bool DatosLeidosCortados();
 
 // The model is, byte for byte, the current file as it was last read or saved.
 bool DatosComoGuardados();

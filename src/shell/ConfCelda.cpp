@@ -396,6 +396,10 @@ void AcotarCelda(TConfCelda& c) {
   for (float& m : c.Margenes) Acotar(m, 0.0f, 1000.0f, 10.0f);
   Acotar(c.SelDia, 0, MAX_DIAS - 1, 0);
   Acotar(c.SelFila, 0, 2 * MAX_HORAS_DIA - 1, 0);
+  // The selected cell is painted from the occupancy of this entity and that session: an index
+  // outside their arrays would be read beyond them.
+  Acotar(c.SelEntidad, 0, CapacidadEntidades(EntidadesCelda(c)) - 1, 0);
+  Acotar(c.SelSesion, -11, MaxSesiones - 1, -11);
 }
 
 bool LeerCelda(TConfCelda& celda, std::istream& archivo) {

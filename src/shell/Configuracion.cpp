@@ -47,14 +47,17 @@ int32_t* const kGenerales[NUM_VALORES_GENERALES] = {&NumDias, &HorasDia, &Corte1
 using Palabra = char[LARGO_PALABRA];
 Palabra* const kPalabras[] = {&PalabraHorario, &PalabraProfesor, &PalabraGrupo, &PalabraAula};
 // The window's sizes and the weights, each with its range and the default a value outside
-// it takes (the weights as their dialog edits them; sizes no screen has are none).
+// it takes (the weights as their dialog edits them; sizes no screen has are none). The two
+// panels are taken as stored: the window puts one that does not fit it back inside
+// (AjustarPanelesConfiguracion), which a default of 5 pixels would not.
 struct ValorVentana {
   int32_t* global;
   int32_t minimo, maximo, defecto;
 };
 constexpr int32_t MAX_PIXELES_VENTANA = 10000;
+constexpr int32_t MIN_16 = -32768, MAX_16 = 32767;
 const ValorVentana kVentana[NUM_VALORES_VENTANA] = {
-    {&AnchoPanelInfo, 0, MAX_PIXELES_VENTANA, 5},     {&AltoPanelSol, 0, MAX_PIXELES_VENTANA, 5},
+    {&AnchoPanelInfo, MIN_16, MAX_16, 5},             {&AltoPanelSol, MIN_16, MAX_16, 5},
     {&ValorSinUsoConfig, 0, 0, 0},                    {&PosSplitNomAsgPl, 0, MAX_PIXELES_VENTANA, 450},
     {&PosSplitCursosPl, 0, MAX_PIXELES_VENTANA, 540}, {&PesoHuecos, 0, 100, 50},
     {&PesoProhib, 0, 100, 20},                        {&PesoPrefer, 0, 100, 10},

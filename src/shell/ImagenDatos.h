@@ -119,6 +119,11 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
 // The older layouts ('2' to 'G': the whole file after its marker; 'H' to 'P': per block).
 ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img);
 
+// Every record parsed reads as one a file of ours holds: numbered by its place (or free),
+// references inside their ranges, a session counting its units, a free text in a slot of the
+// week, a comment free or of a teacher, group or room. Judges a file that ends early.
+bool RegistrosBienFormados(const ImagenDatos& img);
+
 // Notes in img.corte that the file ends in `bloque` after `leidos` of `anunciados` records;
 // gives Truncado.
 ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados);

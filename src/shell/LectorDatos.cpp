@@ -280,8 +280,62 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
   img.version = img.marca[8];
   ResultadoLectura r = static_cast<unsigned char>(img.version) > 'G' ? AnalizarNuevo(f, img)
                                                                       : AnalizarArchivoAntiguo(f, img);
+  // A file that ends early is one cut short only when what it holds reads as records of ours;
+  // otherwise a count or a matrix's size larger than the one written made later blocks (or
+  // their text) be read as records, and what follows them was lost: the file is damaged.
+  if (r == ResultadoLectura::Truncado && !RegistrosBienFormados(img)) return ResultadoLectura::Incompatible;
   if (r == ResultadoLectura::Correcto || r == ResultadoLectura::Truncado) SanearImagen(img);
   return r;
+}
+
+namespace {
+
+// A record of ours stored at index i is numbered i, or free.
+template <typename R>
+bool Numerados(const std::vector<R>& v) {
+  for (size_t i = 0; i < v.size(); i++)
+    if (v[i].Numero != static_cast<int32_t>(i) && v[i].Numero != NO_USADO) return false;
+  return true;
+}
+
+bool LineaOLibre(int32_t linea) { return linea == NO_USADO || (linea >= 0 && linea < MaxLineasAsig); }
+
+bool IndiceOMarca(int32_t i, int32_t capacidad) {
+  return i == NO_USADO || i == INDETERMINADO || (i >= 0 && i < capacidad);
+}
+
+}  // namespace
+
+bool RegistrosBienFormados(const ImagenDatos& img) {
+  if (!Numerados(img.nomAsigs) || !Numerados(img.grupos) || !Numerados(img.profesores) || !Numerados(img.aulas))
+    return false;
+  // A line without a subject is one the reader empties, whatever else it holds.
+  for (size_t i = 0; i < img.lineas.size(); i++) {
+    const TLineaAsig& l = img.lineas[i];
+    if (l.Numero != static_cast<int32_t>(i) && l.Numero != NO_USADO && l.ASIG[0] != '\0') return false;
+  }
+  for (const TConexion& c : img.conexiones)
+    if (c.Tipo < CONEX_NORMAL || c.Tipo > CONEX_FLEXIBLE_FIJA || c.Filas < 0 || c.Columnas < 0) return false;
+  for (const std::vector<TCeldaDistrib>& m : img.matrices)
+    for (const TCeldaDistrib& celda : m)
+      if (!LineaOLibre(celda.Linea)) return false;
+  // Every unit of a session, and every free one, counts at least one unit in its session, links
+  // to a session of the file and keeps only the two marks that are stored.
+  const int32_t sesiones = img.cab[CAB_ULTIMA_SESION] + 1;
+  for (const TSesion& s : img.sesiones)
+    if (!LineaOLibre(s.Linea) || s.NumUnidades < 1 || s.Siguiente < 0 || s.Siguiente >= sesiones ||
+        (s.Marcas & ~(SES_FIJA | SES_MARCADA)) != 0)
+      return false;
+  for (const TTextoLibre& t : img.textos)
+    if (t.Casilla < -1 || t.Casilla >= CASILLAS_SEMANA || !IndiceOMarca(t.Prof, MaxProfesores) ||
+        !IndiceOMarca(t.Grupo, MaxGrupos) || !IndiceOMarca(t.Aula, MaxAulas))
+      return false;
+  // A comment is free (entity 29999) or a teacher's, group's or room's.
+  for (const TComentarioIndividual& c : img.comentarios) {
+    const int32_t capacidad = c.Tipo == 'P' ? MaxProfesores : c.Tipo == 'G' ? MaxGrupos : c.Tipo == 'A' ? MaxAulas : 0;
+    if (c.Entidad != NO_USADO && (c.Entidad < 0 || c.Entidad >= capacidad)) return false;
+  }
+  return true;
 }
 
 ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados) {

@@ -24,10 +24,17 @@ bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta, int64_t ahora) {
   return EscribirRespaldo() == 1;
 }
 
-std::string RutaRespaldo() {
+namespace {
+
+std::string EnCarpetaActual(const std::string& nombre) {
   std::error_code error;
-  std::string carpeta = std::filesystem::current_path(error).string();
-  return ConstruirRuta(carpeta, NombreRespaldo, "DAT");
+  return ConstruirRuta(std::filesystem::current_path(error).string(), nombre, "DAT");
 }
+
+}  // namespace
+
+std::string RutaRespaldo() { return EnCarpetaActual(NombreRespaldo); }
+
+std::string RutaRespaldoCortado() { return EnCarpetaActual(NombreRespaldo + "-CORTADO"); }
 
 int EscribirRespaldo() { return EscribirCopiaDatos(RutaRespaldo()); }

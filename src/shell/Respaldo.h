@@ -27,6 +27,9 @@ bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta = false, int64_t 
 
 // <current directory>/<NombreRespaldo>.DAT
 std::string RutaRespaldo();
+// <current directory>/<NombreRespaldo>-CORTADO.DAT: the backups of a data set read cut, until
+// it is saved (the whole backup stays as it was).
+std::string RutaRespaldoCortado();
 // Writes the backup file as a copy (autosave, and the end of a generation run): the data
 // set's flags, its settings file and the recent-files list stay as they are. 1 written.
 int EscribirRespaldo();

@@ -359,7 +359,7 @@ void ConvertirLineaMuyAntigua(char v, TLineaAsig& r, const uint8_t* p, int indic
   }
   size_t pos = 20;
   if (v <= '8') {
-    std::snprintf(r.NHORAS, sizeof r.NHORAS, "%d", p[pos] % 100);
+    std::snprintf(r.NHORAS, sizeof r.NHORAS, "%u", static_cast<unsigned>(p[pos]));  // 0 to 255 fit
     pos += 1;
     Txt(r.SESI, p, pos, 8);
     pos += 8;
@@ -461,7 +461,11 @@ ResultadoLectura LeerBloquesMuyAntiguos(FuenteBytes& f, ImagenDatos& img) {
     }
   }
   // The file ends with its last block: anything after it means the blocks did not line up.
-  return f.Quedan() == 0 ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
+  // A file of 'E' to 'G' may hold 1000 entries of 32 bytes, of which the 500 after those read
+  // are left.
+  const size_t sobra = f.Quedan();
+  const bool entradasDejadas = v >= 'E' && sobra == 16000;
+  return sobra == 0 || entradasDejadas ? ResultadoLectura::Correcto : ResultadoLectura::Incompatible;
 }
 
 }  // namespace

@@ -41,6 +41,37 @@ TEST(Ini, SectionsAndKeysWithoutCaseAndRawValues) {
   EXPECT_FALSE(ini.SectionExists("Falta"));
 }
 
+// A value in double quotes keeps the blanks at its ends (a language file's " - Trabajando . . .");
+// one written with such blanks, or that is itself in quotes, is written so that it reads back as
+// given. Single quotes are a value's own ("'p'", a grid mark's label).
+TEST(Ini, DoubleQuotesKeepTheBlanksAtAValuesEnds) {
+  CarpetaTemporal dir;
+  std::string ruta = dir.str() + "/c.ini";
+  Escribir(ruta, "[Otros]\r\nSUno=\" - Trabajando . . .\"\r\nSDos=  \"La extensi\xF3n debe ser \"  \r\n"
+                 "SMedio=a \"b\" c\r\nSUna=\"\r\nSMarca='p'\r\nSVacia=\"\"\r\n");
+  TIniFile ini(ruta);
+  EXPECT_EQ(ini.ReadString("Otros", "SUno", ""), " - Trabajando . . .");
+  EXPECT_EQ(ini.ReadString("Otros", "SDos", ""), "La extensi\xF3n debe ser ");
+  EXPECT_EQ(ini.ReadString("Otros", "SMedio", ""), "a \"b\" c");
+  EXPECT_EQ(ini.ReadString("Otros", "SUna", ""), "\"");
+  EXPECT_EQ(ini.ReadString("Otros", "SMarca", ""), "'p'");
+  EXPECT_EQ(ini.ReadString("Otros", "SVacia", "x"), "");
+
+  const struct {
+    std::string valor, linea;
+  } escritos[] = {{" - Working . . .", "\" - Working . . .\""},
+                  {"The extension must be ", "\"The extension must be \""},
+                  {"\"citado\"", "\"\"citado\"\""},
+                  {" ", "\" \""},
+                  {"sin blancos", "sin blancos"}};  // no quotes where none are needed
+  for (const auto& e : escritos) {
+    ASSERT_TRUE(ini.WriteString("Otros", "SEscrito", e.valor));
+    EXPECT_NE(Leer(ruta).find("SEscrito=" + e.linea + "\r\n"), std::string::npos) << e.valor;
+    EXPECT_EQ(ini.ReadString("Otros", "SEscrito", ""), e.valor);
+    EXPECT_EQ(TIniFile(ruta).ReadString("Otros", "SEscrito", ""), e.valor);
+  }
+}
+
 TEST(Ini, MissingFileReadsEmptyAndWritingCreatesIt) {
   CarpetaTemporal dir;
   std::string ruta = dir.str() + "/nuevo.ini";

@@ -25,6 +25,7 @@
 #include "model/Globales.h"
 #include "model/Ocupacion.h"
 #include "model/RegistrosES.h"
+#include "model/Traduccion.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
 #include "shell/EscrituraSegura.h"
@@ -355,6 +356,64 @@ TEST_F(ArchivoDatosTest, UnArchivoCortadoSeLeeHastaDondeLlegaYSeDice) {
   }
 }
 
+// A count larger than the one written makes the reader run out of file, as a cut would, but
+// what it read in its place are other blocks' bytes (the comments and texts as sessions, the
+// Pr/Gr/As lines as lines), and the blocks after it are lost: such a file is damaged and refused,
+// leaving the open data set as it was. The example school cut anywhere opens, and says so.
+TEST_F(ArchivoDatosTest, UnaCuentaMayorQueLoEscritoNoEsUnArchivoCortado) {
+  const std::vector<uint8_t> ejemplo = LeerTodo(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT");
+  ImagenDatos img;
+  ASSERT_EQ(AnalizarArchivoDatos(ejemplo.data(), ejemplo.size(), img), ResultadoLectura::Correcto);
+  const int32_t* c = img.cab;
+  ASSERT_GT(c[CAB_ULTIMA_SESION], 500);
+  const struct {
+    const char* que;
+    int indice;
+    int32_t valor;
+  } casos[] = {{"una sesion mas", CAB_ULTIMA_SESION, c[CAB_ULTIMA_SESION] + 1},
+               {"sesiones dobladas", CAB_ULTIMA_SESION, 2 * c[CAB_ULTIMA_SESION] + 1},
+               {"sesiones al maximo", CAB_ULTIMA_SESION, MaxSesiones - 1},
+               {"lineas dobladas", CAB_LINEAS, 2 * c[CAB_LINEAS]},
+               {"lineas al maximo", CAB_LINEAS, MaxLineasAsig},
+               {"una asignatura mas", CAB_NOM_ASIG, c[CAB_NOM_ASIG] + 1},
+               {"grupos doblados", CAB_GRUPOS, 2 * c[CAB_GRUPOS]},
+               {"profesores al maximo", CAB_PROFESORES, MaxProfesores},
+               {"un aula mas", CAB_AULAS, c[CAB_AULAS] + 1},
+               {"lineas de profesores dobladas", CAB_LINEAS_PROF, 2 * c[CAB_LINEAS_PROF]},
+               {"lineas de departamentos", CAB_LINEAS_DEPART, 3},
+               {"textos libres", CAB_TEXTOS, 3}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const std::vector<uint8_t> b = ConCabecera(ejemplo, ValorCambiado(ejemplo, caso.indice, std::to_string(caso.valor)));
+    EXPECT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Incompatible);
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    AbrirCentinela();
+    EscribirTodo(Ruta("danado.dat"), b);
+    EXPECT_EQ(LeerArchivoDatos(Ruta("danado.dat")), 0);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo incompatible.");
+    EsperarCentinela();
+  }
+
+  // Cut at every hundredth of its length (past the header), the example opens with the cut told,
+  // and its occupancy agrees with its sessions.
+  size_t inicio;
+  Cabecera(ejemplo, inicio);
+  for (int k = 0; k < 100; k++) {
+    const size_t largo = inicio + (ejemplo.size() - inicio) * static_cast<size_t>(k) / 100;
+    SCOPED_TRACE(largo);
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    EscribirTodo(Ruta("cortado.dat"), std::vector<uint8_t>(ejemplo.begin(), ejemplo.begin() + static_cast<long>(largo)));
+    ASSERT_EQ(LeerArchivoDatos(Ruta("cortado.dat")), 1);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto.rfind("El archivo termina antes de lo que anuncia su cabecera", 0), 0u);
+    EXPECT_EQ(ComprobarOcupacion(), "");
+    EXPECT_EQ(LeerTodo(Ruta("cortado.dat")).size(), largo);  // nothing written back
+  }
+}
+
 // While a file is read or written the status line says "Trabajando" with the file's path and
 // the hourglass is on, the meter following the sessions placed; afterwards the status line is
 // empty (a save adds nothing to it), the meter at 0 and the cursor normal.
@@ -389,6 +448,31 @@ TEST_F(ArchivoDatosTest, LeerYEscribirDicenTrabajandoConLaRuta) {
   InstalarProgreso(nullptr);
 }
 
+// With the Spanish language file the program ships, its texts keep the blanks at their ends:
+// the status line reads " - Trabajando . . .: <path>" and a file that is no .DAT "La extensión
+// debe ser " followed by " 'DAT'".
+TEST_F(ArchivoDatosTest, ConElArchivoDeIdiomaLosTextosGuardanSusBlancos) {
+  std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/Castellano.IDI", Ruta("Castellano.IDI"));
+  const std::string idioma = Idioma;
+  Idioma = "Castellano";
+  AbrirArchivoIdioma();
+  std::vector<std::string> vistos;
+  InstalarEstado([&](const std::string& t) { vistos.push_back(t); }, nullptr);
+  ArchivoActual = Ruta("centro.dat");
+  PartirArchivoActual();
+  EXPECT_EQ(EscribirArchivoDatos(), 1);
+  EXPECT_NE(std::find(vistos.begin(), vistos.end(), " - Trabajando . . .: " + Ruta("centro.dat")), vistos.end());
+  LimpiarDialogos();
+  EncolarRespuesta({BotonOk, Ruta("centro.txt")});
+  std::string elegido;
+  EXPECT_FALSE(ElegirArchivoDatos(elegido));
+  ASSERT_EQ(PeticionesHechas().size(), 2u);
+  EXPECT_EQ(PeticionesHechas()[1].texto, "La extensi\xF3n debe ser  'DAT'");
+  InstalarEstado(nullptr, nullptr);
+  CerrarArchivoIdioma();
+  Idioma = idioma;
+}
+
 TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
   struct Caso {
     const char* nombre;
@@ -417,8 +501,9 @@ TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
   EXPECT_GT(TamanoMaximoArchivoDatos(), size_t{20} << 20);
 }
 
-// A file must end where its blocks say: a matrix that lost its rows or columns, or bytes
-// after the last block, would shift every block after it into the wrong records.
+// A file must end where its blocks say: a matrix that lost or gained rows or columns, or bytes
+// after the last block, would shift every block after it into the wrong records. One that gained
+// them ends early, but what it was read into is no record of ours: damaged, not cut.
 TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   ReiniciarModeloPrueba();
   NumGrupos = NumProfesores = NumAulas = 1;
@@ -448,10 +533,11 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
     std::vector<uint8_t> bytes;
   } casos[] = {{"sin filas", cambiado(24, 0)},       {"filas negativas", cambiado(24, -1)},
                {"sin columnas", cambiado(28, 0)},    {"columnas negativas", cambiado(28, -7)},
-               {"un byte de mas", sobrante}};
+               {"un byte de mas", sobrante},         {"mas filas", cambiado(24, 2)},
+               {"mas columnas", cambiado(28, 10)}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    EXPECT_NE(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Correcto);
+    EXPECT_EQ(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Incompatible);
     ReiniciarModeloPrueba();
     LimpiarDialogos();
     AbrirCentinela();
@@ -675,9 +761,8 @@ TEST_F(ArchivoDatosTest, GuardarNuncaPierdeElArchivoAnterior) {
   EXPECT_EQ(EscribirArchivoDatos(), 0);
   EXPECT_EQ(LeerTodo(ArchivoActual), antes);
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  // The message says which file and what the system answered.
-  EXPECT_EQ(PeticionesHechas()[0].texto,
-            "Imposible abrir archivo.\n" + ArchivoActual + ": " + std::strerror(ENOSPC));
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Imposible abrir archivo.");
+  EXPECT_EQ(PeticionesHechas()[0].icono, IconoDialogo::Error);
   EXPECT_EQ(ModificacionDatos, 1);
   EXPECT_EQ(SolucionModificada, 1);
   // No temporary file is left behind.

@@ -2,11 +2,13 @@
 #include "shell/BloqueoTablas.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Dialogos.h"
 #include "support/TestSupport.h"
@@ -74,6 +76,70 @@ TEST(BloqueoTablas, UnaCarpetaSinBloqueoNoImpideArrancar) {
   LimpiarDialogos();
   EXPECT_TRUE(TablasTrabajoLibres("/no/existe/la/carpeta"));
   EXPECT_TRUE(PeticionesHechas().empty());
+}
+
+// Something else in the lock file's place in a folder the program can write: the lock cannot
+// be taken, so the tables may be in use. The program says so and touches nothing, as for a lock
+// held; the thing in the lock's place and what a link leads to stay as they were.
+TEST(BloqueoTablas, UnBloqueoQueNoSePuedeTomarNoDejaArrancar) {
+  namespace fs = std::filesystem;
+  enum Que { EnlaceAArchivo, EnlaceRoto, Carpeta, Tuberia };
+  for (Que que : {EnlaceAArchivo, EnlaceRoto, Carpeta, Tuberia}) {
+    SCOPED_TRACE(que);
+    CarpetaTemporal carpeta, fuera;
+    const fs::path bloqueo = carpeta.ruta() / ARCHIVO_BLOQUEO_TABLAS;
+    const fs::path destino = fuera.ruta() / "ajeno.txt";
+    if (que == EnlaceAArchivo) {
+      std::ofstream(destino) << "de otro";
+      fs::create_symlink(destino, bloqueo);
+    }
+    if (que == EnlaceRoto) fs::create_symlink(fuera.ruta() / "no-existe", bloqueo);
+    if (que == Carpeta) fs::create_directory(bloqueo);
+    if (que == Tuberia) ASSERT_EQ(::mkfifo(bloqueo.c_str(), 0644), 0);
+    EXPECT_EQ(TomarTablasTrabajo(carpeta.str()), ResultadoBloqueo::Imposible);
+    LimpiarDialogos();
+    EXPECT_FALSE(TablasTrabajoLibres(carpeta.str()));
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    const std::string& texto = PeticionesHechas()[0].texto;
+    EXPECT_NE(texto.find(carpeta.str()), std::string::npos) << texto;
+    EXPECT_NE(texto.find(ARCHIVO_BLOQUEO_TABLAS), std::string::npos) << texto;
+    std::vector<std::string> archivos;
+    for (const auto& e : fs::directory_iterator(carpeta.ruta())) archivos.push_back(e.path().filename());
+    EXPECT_EQ(archivos, std::vector<std::string>{ARCHIVO_BLOQUEO_TABLAS});
+    EXPECT_EQ(fs::exists(fuera.ruta() / "no-existe"), false);
+    if (que == EnlaceAArchivo) EXPECT_EQ(fs::file_size(destino), 7u);
+  }
+}
+
+// The lock file of another user that this one cannot open (mode 0600 or 000) in a folder it can
+// write keeps it out; a folder it cannot write, with no lock file, does not. Tried by a process
+// of another user (the tests may run as root, whom no mode stops).
+TEST(BloqueoTablas, ElArchivoDeOtroUsuarioQueNoSePuedeAbrirNoDejaArrancar) {
+  CarpetaTemporal carpeta;
+  const std::string escribible = carpeta.str() + "/escribible", soloLectura = carpeta.str() + "/solo-lectura";
+  ASSERT_EQ(::mkdir(escribible.c_str(), 0777), 0);
+  ASSERT_EQ(::mkdir(soloLectura.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(carpeta.str().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(escribible.c_str(), 0777), 0);
+  for (mode_t modo : {0600, 0000}) {
+    SCOPED_TRACE(modo);
+    const std::string bloqueo = escribible + "/" + ARCHIVO_BLOQUEO_TABLAS;
+    std::ofstream(bloqueo) << "";
+    ASSERT_EQ(::chmod(bloqueo.c_str(), modo), 0);
+    // In a process of its own: 0 Imposible in the writable folder and SinBloqueo in the other.
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+      const bool bien = TomarTablasTrabajo(escribible) == ResultadoBloqueo::Imposible &&
+                        TomarTablasTrabajo(soloLectura) == ResultadoBloqueo::SinBloqueo;
+      ::_exit(bien ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    std::filesystem::remove(bloqueo);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Modelo.h"
+#include "model/ModeloPrueba.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool Igual(const TRectCelda& a, const TRectCelda& b) {
 class ConfCeldaTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ReiniciarModeloPrueba();  // a stored selection is bounded by the model's arrays
     horas_ = HorasDia;
     HorasDia = 7;
     VaciarFuentesCeldas();

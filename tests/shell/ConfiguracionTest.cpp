@@ -12,6 +12,7 @@
 #include "model/Busquedas.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/ModeloPrueba.h"
 #include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "shell/ArchivoDatos.h"
@@ -45,6 +46,7 @@ void PonerReal(std::string& imagen, size_t offset, double v) { std::memcpy(image
 class ConfiguracionTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ReiniciarModeloPrueba();  // the selected cell's indices are bounded by the model's arrays
     dirAnterior_ = DirPrograma;
     DirPrograma = dir_.str();
     ArchivoActual = dir_.str() + "/centro.dat";
@@ -305,7 +307,17 @@ TEST_F(ConfiguracionTest, CellLayoutsPanelsAndWeightsOutOfRangeTakeTheirDefaults
                  {kGrupo + 440, 21, &ConfCeldaGrupo.HoraDesde, 1},
                  {kGrupo + 444, maximo, &ConfCeldaGrupo.HoraHasta, HorasDia},
                  {kGrupo + 480, maximo, &ConfCeldaGrupo.Columnas, 1},
-                 {kGrupo + 588, maximo, &ConfCeldaGrupo.SelDia, 0}};
+                 {kGrupo + 588, maximo, &ConfCeldaGrupo.SelDia, 0},
+                 // The selected cell's entity and session index the model's arrays.
+                 {kGrupo + 584, 999, &ConfCeldaGrupo.SelEntidad, 999},
+                 {kGrupo + 584, 1000, &ConfCeldaGrupo.SelEntidad, 0},
+                 {kGrupo + 584, -1, &ConfCeldaGrupo.SelEntidad, 0},
+                 {kAulas + 584, 5000000, &ConfCeldaAulas.SelEntidad, 0},
+                 {kAulas + 584, 100000000, &ConfCeldaAulas.SelEntidad, 0},
+                 {kGrupo + 596, 19999, &ConfCeldaGrupo.SelSesion, 19999},
+                 {kGrupo + 596, 20000, &ConfCeldaGrupo.SelSesion, -11},
+                 {kGrupo + 596, -1, &ConfCeldaGrupo.SelSesion, -1},
+                 {kGrupo + 596, minimo, &ConfCeldaGrupo.SelSesion, -11}};
   for (const Caso32& c : casos32) {
     ConfiguracionPorDefecto();
     std::string i = imagen;
@@ -335,14 +347,15 @@ TEST_F(ConfiguracionTest, CellLayoutsPanelsAndWeightsOutOfRangeTakeTheirDefaults
     EXPECT_EQ(ConfCeldaGrupo.Margenes[0], 10.0f);
     EXPECT_EQ(ConfCeldaGrupo.EnColor, 1);
   }
-  // The panels and the weights, 16 bits each: -1 is no weight of 65535.
+  // The panels and the weights, 16 bits each: -1 is no weight of 65535. A panel's size is
+  // taken as stored; the window then puts one that does not fit it back inside.
   struct Caso16 {
     size_t offset;
     int16_t guardado;
     const int32_t* global;
     int32_t leido;
-  } casos16[] = {{21964, 32767, &AnchoPanelInfo, 5},   {21964, -32768, &AnchoPanelInfo, 5},
-                 {21964, 300, &AnchoPanelInfo, 300},   {21966, -1, &AltoPanelSol, 5},
+  } casos16[] = {{21964, 32767, &AnchoPanelInfo, 32767}, {21964, -32768, &AnchoPanelInfo, -32768},
+                 {21964, 300, &AnchoPanelInfo, 300},   {21966, -1, &AltoPanelSol, -1},
                  {21970, 32767, &PosSplitNomAsgPl, 450}, {21974, -1, &PesoHuecos, 50},
                  {21976, 101, &PesoProhib, 20},        {21978, 100, &PesoPrefer, 100},
                  {21980, -32768, &PesoPonder, 5},      {21982, 0, &PesoAlter, 0}};
@@ -391,6 +404,26 @@ TEST_F(ConfiguracionTest, PanelSizesOutsideTheWindowComeBackInside) {
     EXPECT_EQ(AltoPanelSol, c.esperadoAlto) << c.alto;
   }
   EXPECT_EQ(AlturaSolGuardada, 360);
+}
+
+// A data set's settings written on a larger screen: panel sizes at least as large as this
+// window give the first layout's sizes, never panels collapsed to a few pixels.
+TEST_F(ConfiguracionTest, StoredPanelsLargerThanTheWindowGiveTheFirstLayout) {
+  struct Caso {
+    int16_t ancho, alto;
+    int32_t esperadoAncho, esperadoAlto;
+  } casos[] = {{20000, 20000, 866, 384}, {1366, 768, 866, 384}, {10001, 500, 866, 500}, {700, 32767, 700, 384}};
+  for (const Caso& c : casos) {
+    std::string i = ImagenConfiguracion(CONFIG_DATOS);
+    std::memcpy(i.data() + 21964, &c.ancho, 2);
+    std::memcpy(i.data() + 21966, &c.alto, 2);
+    Escribir(Datos(), i);
+    ASSERT_TRUE(LeerConfiguracion(CONFIG_DATOS));
+    AjustarPanelesConfiguracion(1366, 768);
+    EXPECT_EQ(AnchoPanelInfo, c.esperadoAncho) << c.ancho;
+    EXPECT_EQ(AltoPanelSol, c.esperadoAlto) << c.alto;
+    EXPECT_EQ(AlturaSolGuardada, c.esperadoAlto) << c.alto;
+  }
 }
 
 TEST_F(ConfiguracionTest, IniKeepsTheFolderOfTheFileDialogs) {

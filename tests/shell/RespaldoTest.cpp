@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "model/Busquedas.h"
 #include "model/Globales.h"
 #include "model/ModeloPrueba.h"
 #include "platform/Dialogos.h"
@@ -106,3 +107,57 @@ TEST_F(Autoguardado, ABackupOverTheOpenFileStillLeavesItModified) {
 }
 
 }  // namespace
+
+namespace {
+
+// The data set of the fixture written to its file and cut short, then opened: it is read as far
+// as it goes, and said.
+void AbrirCortado() {
+  NumNomAsig = 1;
+  NomAsigs[0].Numero = 0;
+  PonerCadena(NomAsigs[0].ABREV, "MAT");
+  std::vector<uint8_t> b = RecontarTextosYVolcarModelo();
+  b.resize(b.size() - 50);
+  EscribirArchivoPrueba(ArchivoActual, std::string(b.begin(), b.end()));
+  ASSERT_EQ(LeerArchivoDatos(ArchivoActual), 1);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  LimpiarDialogos();
+}
+
+}  // namespace
+
+// A data set read cut may hold much less than the backup the last whole one left, which may be
+// its only whole copy: until it is saved, its backups (the autosave and the end of a run) go to
+// RESPALDO-CORTADO.DAT and RESPALDO.DAT stays as it was. Saving it, or another data set, brings
+// them back to RESPALDO.DAT.
+TEST_F(Autoguardado, UnConjuntoLeidoCortadoNoPisaElRespaldo) {
+  const std::string entero = "la copia entera de antes";
+  EscribirArchivoPrueba(RutaRespaldo(), entero);
+  AbrirCortado();
+  EXPECT_TRUE(DatosLeidosCortados());
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1061));
+  EXPECT_EQ(LeerArchivoPrueba(RutaRespaldo()), entero);
+  EXPECT_EQ(RutaRespaldoCortado(), (carpeta_.ruta() / "RESPALDO-CORTADO.DAT").string());
+  ASSERT_TRUE(std::filesystem::exists(RutaRespaldoCortado()));
+  std::filesystem::remove(RutaRespaldoCortado());
+  // The end of a generation run writes the backup by its own path.
+  EXPECT_EQ(EscribirCopiaDatos(ConstruirRuta(carpeta_.str(), NombreRespaldo, ".DAT")), 1);
+  EXPECT_EQ(LeerArchivoPrueba(RutaRespaldo()), entero);
+  EXPECT_TRUE(std::filesystem::exists(RutaRespaldoCortado()));
+  EXPECT_TRUE(PeticionesHechas().empty());  // no word: the whole backup is simply kept
+
+  // Saved, the data set is whole again: its backup is the backup.
+  ASSERT_EQ(EscribirArchivoDatos(), 1);
+  EXPECT_FALSE(DatosLeidosCortados());
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1200));
+  EXPECT_NE(LeerArchivoPrueba(RutaRespaldo()), entero);
+
+  // Another data set in its place (a new one) is no cut one either.
+  EscribirArchivoPrueba(RutaRespaldo(), entero);
+  AbrirCortado();
+  ArchivoActual = carpeta_.str() + "/anonimo2.dat";
+  PartirArchivoActual();
+  EXPECT_FALSE(DatosLeidosCortados());
+  EXPECT_TRUE(AutoGuardar(reloj_, false, 1300));
+  EXPECT_NE(LeerArchivoPrueba(RutaRespaldo()), entero);
+}

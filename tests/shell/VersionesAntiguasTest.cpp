@@ -243,6 +243,51 @@ TEST_F(VersionesAntiguasTest, LetraDosLimitesMarcasPorHoraYTextosOem) {
   EXPECT_EQ(LineasAsig[0].IdxProf, 1);
 }
 
+// Letters '2' to '8' keep a line's hours in one byte: a number from 0 to 255, whole.
+TEST_F(VersionesAntiguasTest, LasHorasDeUnByteSeLeenEnteras) {
+  for (uint8_t horas : {0, 4, 99, 120, 255}) {
+    SCOPED_TRACE(int(horas));
+    ReiniciarModeloPrueba();
+    Archivo a("VANTOR-V8.00E", {5, 6, 0, 0, 5, 2, 0, 0, 0, 0, 1, 0, 0, 0, 0});
+    a.Poner(Registro(42).Texto(0, "MAT").U8(20, horas)).Ceros(1200);
+    ASSERT_EQ(Leer(a), 1);
+    EXPECT_EQ(std::string(LineasAsig[0].NHORAS), std::to_string(horas));
+  }
+}
+
+// Letters 'E' to 'G': the connection block is read as 16000 bytes, the colours of connections 0
+// to 499 in 32-byte entries; a file holding 1000 such entries has 16000 bytes more, which are
+// left. Any other length after the block means the blocks did not line up.
+TEST_F(VersionesAntiguasTest, LetrasEaGLeenLosColoresDe16000Bytes) {
+  const struct {
+    const char* marca;
+    size_t despues;
+    int leido;
+  } casos[] = {{"VANTOR-VE.00E", 0, 1},     {"VANTOR-VF.00E", 16000, 1}, {"VANTOR-VG.00E", 16000, 1},
+               {"VANTOR-VG.00E", 1, 0},     {"VANTOR-VG.00E", 16032, 0}, {"VANTOR-VG.00E", 32000, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.marca) + " " + std::to_string(c.despues));
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    Archivo a(c.marca, {5, 6, 0, 0, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    a.Ceros(1200);
+    Registro colores(16000);
+    colores.I32(12 * 32 + 4, 0xABCDEF).I32(12 * 32 + 8, 6).I32(499 * 32 + 4, 0x123456);
+    a.Poner(colores).Ceros(c.despues);
+    ASSERT_EQ(Leer(a), c.leido);
+    if (!c.leido) {
+      ASSERT_EQ(PeticionesHechas().size(), 1u);
+      EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo incompatible.");
+      continue;
+    }
+    EXPECT_TRUE(PeticionesHechas().empty());
+    EXPECT_EQ(Conexiones[12].COLORFONDO, 0xABCDEF);
+    EXPECT_EQ(Conexiones[12].ESTILOFOND, 6);
+    EXPECT_EQ(Conexiones[499].COLORFONDO, 0x123456);
+    EXPECT_EQ(Conexiones[500].COLORFONDO, ColorPorDefecto(500));
+  }
+}
+
 TEST(CodigoOem, LetrasAcentuadas) {
   struct Caso {
     unsigned char oem, windows;

@@ -249,13 +249,8 @@ Claves Esperadas() {
   std::map<std::string, std::set<std::string>> textos;
   for (Entrada e : todas) {
     if (e.clave.empty() || (e.deAyudante && controles.count(e.clave))) continue;
+    // The file keeps each text whole, the blanks at its ends too (written in double quotes).
     e.valor = std::regex_replace(e.valor, std::regex("\r?\n"), "\\n");
-    // The file's reader trims the blanks around a value: a text that begins or ends with one
-    // is written between double quotes, which the translation takes off (and so is a text
-    // that is itself between quotes).
-    const bool entreComillas = e.valor.size() >= 2 && e.valor.front() == '"' && e.valor.back() == '"';
-    if (!e.valor.empty() && (e.valor.front() == ' ' || e.valor.back() == ' ' || entreComillas))
-      e.valor = '"' + e.valor + '"';
     std::string id = MayusculasCp1252(e.seccion) + "\n" + MayusculasCp1252(e.clave);
     if (textos[id].empty()) unicas.push_back(e);
     textos[id].insert(e.valor);
@@ -374,6 +369,9 @@ TEST_F(ArchivosIdioma, EachLanguageFileComesWithItsUnchangedCopyAndIsWindows1252
   TIniFile ingles((datos_ / "Ingles.IDI").string());
   EXPECT_EQ(ingles.ReadString("Menu", "MArchivos0", ""), "&Files");
   EXPECT_FALSE(ingles.ReadString("Otros", "SAtencion", "").empty());
+  // A text that a path or a word follows keeps its blanks, as the Spanish one does.
+  EXPECT_EQ(ingles.ReadString("Otros", "STrabajando", ""), " - Working . . .");
+  EXPECT_EQ(ingles.ReadString("Otros", "SExtension", ""), "The extension must be ");
 }
 
 TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholdersAndBlanks) {
