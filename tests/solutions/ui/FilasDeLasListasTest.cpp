@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
 #include "generation/Azar.h"
 #include "generation/ui/generar.h"
 #include "model/Busquedas.h"
@@ -176,10 +177,10 @@ TEST_F(FilasDeLasListas, UnaLineaCambiadaDeGrupoSeVeEnLaFilaYElPanel) {
 // dialog's defaults (the checks answered) stops at a ring it cannot place, Generar tries it
 // again at once, Salir; the list of unplaced sessions is chosen by its tab and a row clicked,
 // which enters the window: the list stays as it was, its rows, their order and the row
-// chosen, and the row is its session. Then the lines page is chosen by its tab, its filter
-// combos typed into, a line of two of those sessions moved to another group in its cell,
-// and the click on a row of the list comes straight from that cell: the rows and the panel
-// name the new group.
+// chosen, and the row is its session. Then the lines page is chosen by its tab and its
+// filter combos typed into (the side window shows the line the filter leaves), a line of two
+// of those sessions is moved to another group in its cell, and the click on a row of the
+// list comes straight from that cell: the rows and the panel name the new group.
 TEST_F(FilasDeLasListas, EnElOrdenDelRecorridoLaListaQuedaYSigueALaLinea) {
   v = MarcoSoluc;
   MarcoDatos->EnfocarPaginas();
@@ -233,6 +234,10 @@ TEST_F(FilasDeLasListas, EnElOrdenDelRecorridoLaListaQuedaYSigueALaLinea) {
   RejillaDatos* lineas = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
   ModeloTabla* m = lineas->Modelo();
   ASSERT_EQ(m->rowCount(), 1);
+  // The side window shows the one line the filter leaves.
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  EXPECT_TRUE(FormPref->LGrup->text().contains(QString::fromStdString("\n" + grupo + " >>")))
+      << ACp1252(FormPref->LGrup->text());
   const QModelIndex celda = m->index(0, m->IndiceColumna("GRUP"));
   QTest::mouseClick(lineas->viewport(), Qt::LeftButton, {}, lineas->visualRect(celda).center());
   QTest::keyClick(lineas, Qt::Key_F2);
