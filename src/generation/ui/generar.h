@@ -83,9 +83,11 @@ class TFormGenerar : public QDialog {
  protected:
   void done(int resultado) override;
   void reject() override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void FormCreate();
+  void AlinearPotencia();
   void FormClose();
   void MostrarArbol();
   void SincronizarMarcas();
