@@ -402,6 +402,18 @@ void TFormGenerar::BGenerarClick() {
   Ejecutar([] { ::BGenerarClick(); });
 }
 
+int CentroAsa(const QSlider& s, int valor) {
+  QStyleOptionSlider o;
+  o.initFrom(&s);
+  o.orientation = s.orientation();
+  o.minimum = s.minimum();
+  o.maximum = s.maximum();
+  o.sliderPosition = o.sliderValue = valor;
+  o.tickPosition = s.tickPosition();
+  o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+  return s.style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, &s).center().x();
+}
+
 void TFormGenerar::showEvent(QShowEvent* evento) {
   AlinearPotencia();
   QDialog::showEvent(evento);
@@ -420,18 +432,7 @@ void TFormGenerar::AlinearPotencia() {
   const QFontMetrics fm(escala->font());
   const int x0 = escala->x() + escala->contentsRect().left();
   auto numero = [&](int i) { return x0 + fm.horizontalAdvance(texto.left(i)) + fm.horizontalAdvance(texto.at(i)) / 2; };
-  auto asa = [this](int valor) {
-    QStyleOptionSlider o;
-    o.initFrom(TrackBarPotencia);
-    o.orientation = TrackBarPotencia->orientation();
-    o.minimum = TrackBarPotencia->minimum();
-    o.maximum = TrackBarPotencia->maximum();
-    o.sliderPosition = o.sliderValue = valor;
-    o.tickPosition = TrackBarPotencia->tickPosition();
-    o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    const QRect r = TrackBarPotencia->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, TrackBarPotencia);
-    return TrackBarPotencia->x() + r.center().x();
-  };
+  auto asa = [this](int valor) { return TrackBarPotencia->x() + CentroAsa(*TrackBarPotencia, valor); };
   QRect g = TrackBarPotencia->geometry();
   const int desde = asa(TrackBarPotencia->minimum()), hasta = asa(TrackBarPotencia->maximum());
   g.setLeft(g.left() + numero(primero) - desde);

@@ -103,6 +103,9 @@ class TFormGenerar : public QDialog {
 
 extern TFormGenerar* FormGenerar;
 
+// Where a horizontal slider's handle has its centre at that value, in the slider's own x.
+int CentroAsa(const QSlider& s, int valor);
+
 // "Sesiones colocadas: %d. Sin colocar: %d." over the session units of real lines.
 std::string ResumenColocadas();
 

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -326,16 +324,7 @@ TEST_F(GenerarDialogo, ElAsaDeLaPotenciaEstaEnSuNumero) {
     const QFontMetrics fm(escala->font());
     for (int potencia = 1; potencia <= 6; ++potencia) {
       s->setValue(potencia);
-      QStyleOptionSlider o;
-      o.initFrom(s);
-      o.orientation = s->orientation();
-      o.minimum = s->minimum();
-      o.maximum = s->maximum();
-      o.sliderPosition = o.sliderValue = potencia;
-      o.tickPosition = s->tickPosition();
-      o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-      const QRect asa = s->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, s);
-      const int centroAsa = s->mapTo(&d, asa.center()).x();
+      const int centroAsa = s->mapTo(&d, QPoint(CentroAsa(*s, potencia), 0)).x();
       const QString texto = escala->text();
       const int i = static_cast<int>(texto.indexOf(QString::number(potencia)));
       EXPECT_GE(i, 0);
