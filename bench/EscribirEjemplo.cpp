@@ -6,7 +6,8 @@
 // byte for byte.
 //
 //   EscribirEjemplo examples/Ejemplo.DAT
-//                                     (also Ejemplo.CFG beside it: the example's cell layouts)
+//                                     (also Ejemplo.CFG beside it: the example's cell layouts
+//                                      and panel sizes)
 //   EscribirEjemplo --cargas          (the hours of every teacher and department, nothing written)
 //   EscribirEjemplo --probar N examples/Ejemplo.DAT [potencia]
 //                                     (new timetables of the example as the run dialog makes them
@@ -31,6 +32,7 @@
 #include "model/Error.h"
 #include "model/Modelo.h"
 #include "model/Ocupacion.h"
+#include "model/Palabras.h"
 #include "model/Recuentos.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ConfCelda.h"
@@ -684,13 +686,29 @@ LineasPorCelda LineasMasAnchas() {
   return r;
 }
 
-// The example's own settings file, Ejemplo.CFG beside Ejemplo.DAT: only the six cell layouts
-// (a settings file that ends there leaves every other setting as it was: the language, the
-// printed words and day names, the panels), each with as many line bands as the widest
-// connection puts in one cell of its kind, so that no cell, on the screen or in print, hides
-// a subject its group takes at that hour.
+// The example's own settings file, Ejemplo.CFG beside Ejemplo.DAT, as the program writes a
+// data set's: every setting as a first run has it (the day names as the Spanish window shows
+// them), but for
+// - the six cell layouts, each with as many line bands as the widest connection puts in one
+//   cell of its kind, so that no cell, on the screen or in print, hides a subject its group
+//   takes at that hour;
+// - the panels, sized for a 1366 x 768 screen (a first run's are 5 pixels): the side panel
+//   shows the four preference grids of the lines page whole, the timetable below the data
+//   five periods of three-line cells.
+// The week's shape is the example's, as the program writes a data set's own (and reads it from
+// the data set's file anyway); the folder, which a data set's settings file holds but nothing
+// reads, is written empty, so that the file is the same wherever it is written.
+constexpr int32_t kAnchoPanelLateral = 520, kAltoPanelHorario = 460;
+
 bool EscribirConfiguracionEjemplo(const std::string& ruta) {
-  CeldasPorDefecto();
+  int32_t* const semana[] = {&NumDias, &HorasDia, &Corte1, &Corte2,          &Corte3,
+                             &Corte4,  &Corte5,   &Corte6, &MaxHorasProfDia, &MinHorasProfDia};
+  int32_t valores[std::size(semana)];
+  for (size_t i = 0; i < std::size(semana); ++i) valores[i] = *semana[i];
+  ConfiguracionPorDefecto();
+  TraducirNombresDias();
+  for (size_t i = 0; i < std::size(semana); ++i) *semana[i] = valores[i];
+  CarpetaDatos.clear();
   const LineasPorCelda l = LineasMasAnchas();
   const std::pair<TConfCelda*, int> celdas[] = {{&ConfCeldaGrupo, l.Grupo}, {&ConfCeldaGrupos, l.Grupo},
                                                 {&ConfCeldaProf, l.Profesor}, {&ConfCeldaProfes, l.Profesor},
@@ -701,7 +719,9 @@ bool EscribirConfiguracionEjemplo(const std::string& ruta) {
     c->HoraHasta = kHoras;
     c->SelEntidad = 0;
   }
-  const std::string imagen = ImagenConfiguracion(CONFIG_DATOS).substr(0, TAM_MARCA_CONFIG + 6 * TAM_CELDA_GUARDADA);
+  AnchoPanelInfo = kAnchoPanelLateral;
+  AltoPanelSol = AlturaSolGuardada = kAltoPanelHorario;
+  const std::string imagen = ImagenConfiguracion(CONFIG_DATOS);
   const std::string cfg = ruta.substr(0, ruta.size() - 3) + "CFG";
   std::FILE* f = std::fopen(cfg.c_str(), "wb");
   if (!f) return false;

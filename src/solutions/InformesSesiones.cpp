@@ -1,5 +1,9 @@
 #include "solutions/InformesSesiones.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "generation/ComprobacionAula.h"
 #include "model/Busquedas.h"
 #include "model/Modelo.h"
@@ -59,32 +63,104 @@ bool SesionEnInforme(const std::string& palabra, int32_t s) {
   return false;
 }
 
+namespace {
+
+using TextosFila = std::vector<std::pair<const char*, std::string>>;
+
+// What the row of session u says, field by field (its number and index aside).
+TextosFila TextosDeFila(const TSesion& u) {
+  const TLineaAsig* linea = ObtenerLinea(u.Linea);
+  // A unit of one slot's length stands for the units from it to the end of its session.
+  const int32_t unidad = UnidadSesion();
+  const int32_t largo = u.Unidad <= unidad ? (u.NumUnidades - u.OrdenUnidad) * unidad : u.Unidad;
+  return {{"ASIG", u.Asig >= 0 && u.Asig < MaxNomAsig ? LeerCadena(NomAsigs[u.Asig].ABREV) : std::string()},
+          {"PROF", AbrevPlaneada(Profesores, u.Prof, u.ProfElegido)},
+          {"PROFR", Abrev(Profesores, u.ProfReal)},
+          {"GRUP", Abrev(Grupos, u.Grupo)},
+          {"GRUPR", Abrev(Grupos, u.GrupoReal)},
+          {"AULA", AbrevPlaneada(Aulas, u.Aula, u.AulaElegida)},
+          {"AULAR", Abrev(Aulas, u.AulaReal)},
+          {"SESION", largo > 0 ? FormatearTexto("%1.1f", {largo * 0.5}) : std::string()},
+          {"TIPO", u.Tipo ? std::string(1, u.Tipo) : std::string()},
+          {"CON", linea ? Numero(linea->NCON) : std::string()},
+          {"CONFLEX", linea ? Numero(linea->NCONFLEX) : std::string()},
+          {"NIVELCON", linea ? Numero(linea->NIVELCON) : std::string()},
+          {"DIAHORA", u.Posicion == -1 ? std::string(".......") : TextoDiaHora(u.Posicion)}};
+}
+
+// A text as the field keeps it: cut to its width, without trailing blanks.
+std::string ComoEnCampo(Tabla& t, const char* campo, std::string texto) {
+  texto.resize(std::min(texto.size(), static_cast<size_t>(t.Campo(campo).Def().ancho)));
+  while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+  return texto;
+}
+
+}  // namespace
+
 void AnadirFilaInforme(Tabla& t, int32_t s, int32_t n) {
   const TSesion* u = ObtenerSesion(s);
   if (!u) return;
-  const TLineaAsig* linea = ObtenerLinea(u->Linea);
   t.Anadir();
   t.Campo("NUM").PonerEntero(n + 1);
   t.Campo("POSICION").PonerEntero(s);
-  if (u->Asig >= 0 && u->Asig < MaxNomAsig) t.Campo("ASIG").PonerTexto(LeerCadena(NomAsigs[u->Asig].ABREV));
-  t.Campo("PROF").PonerTexto(AbrevPlaneada(Profesores, u->Prof, u->ProfElegido));
-  t.Campo("PROFR").PonerTexto(Abrev(Profesores, u->ProfReal));
-  t.Campo("GRUP").PonerTexto(Abrev(Grupos, u->Grupo));
-  t.Campo("GRUPR").PonerTexto(Abrev(Grupos, u->GrupoReal));
-  t.Campo("AULA").PonerTexto(AbrevPlaneada(Aulas, u->Aula, u->AulaElegida));
-  t.Campo("AULAR").PonerTexto(Abrev(Aulas, u->AulaReal));
-  // A unit of one slot's length stands for the units from it to the end of its session.
-  const int32_t unidad = UnidadSesion();
-  const int32_t largo = u->Unidad <= unidad ? (u->NumUnidades - u->OrdenUnidad) * unidad : u->Unidad;
-  if (largo > 0) t.Campo("SESION").PonerTexto(FormatearTexto("%1.1f", {largo * 0.5}));
-  if (u->Tipo) t.Campo("TIPO").PonerTexto(std::string(1, u->Tipo));
-  if (linea) {
-    t.Campo("CON").PonerTexto(Numero(linea->NCON));
-    t.Campo("CONFLEX").PonerTexto(Numero(linea->NCONFLEX));
-    t.Campo("NIVELCON").PonerTexto(Numero(linea->NIVELCON));
-  }
-  t.Campo("DIAHORA").PonerTexto(u->Posicion == -1 ? std::string(".......") : TextoDiaHora(u->Posicion));
+  for (const auto& [campo, texto] : TextosDeFila(*u)) t.Campo(campo).PonerTexto(texto);
   t.Grabar();
+}
+
+bool SeguirSesionesDeFilas(Tabla& t, const std::string& palabra) {
+  if (!t.Activa() || t.EnEdicion()) return false;
+  struct Listada {
+    int32_t sesion;
+    TextosFila textos;
+    bool tomada = false;
+  };
+  std::vector<Listada> ahora;
+  for (int32_t i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+    if (Sesiones[i].Linea != NO_USADO && Sesiones[i].OrdenUnidad == 0 && SesionEnInforme(palabra, i))
+      ahora.push_back({i, TextosDeFila(Sesiones[i])});
+  const int filas = t.NumeroRegistros();
+  if (filas != static_cast<int>(ahora.size())) return false;
+  // A row says what a session says when every text agrees; or, at a second look, every
+  // text but the teacher or room a run chose for it, which a session left unplaced loses
+  // when the sessions are made anew.
+  auto dice = [&t](int fila, const Listada& l, bool eleccion) {
+    const TSesion& u = Sesiones[l.sesion];
+    for (const auto& [campo, texto] : l.textos) {
+      const std::string c = campo;
+      if (!eleccion && ((c == "PROF" && !EsIndiceReal(u.Prof)) || (c == "AULA" && !EsIndiceReal(u.Aula)))) continue;
+      if (t.TextoVisible(fila, campo) != ComoEnCampo(t, campo, texto)) return false;
+    }
+    return true;
+  };
+  std::vector<int32_t> sesiones(static_cast<size_t>(filas), -1);
+  for (bool eleccion : {true, false})
+    for (int f = 0; f < filas; ++f) {
+      if (sesiones[static_cast<size_t>(f)] >= 0) continue;
+      for (Listada& l : ahora)
+        if (!l.tomada && dice(f, l, eleccion)) {
+          l.tomada = true;
+          sesiones[static_cast<size_t>(f)] = l.sesion;
+          break;
+        }
+    }
+  for (int32_t s : sesiones)
+    if (s < 0) return false;
+  // Each row names its session; the rows, their order and the current row stay.
+  std::vector<uint32_t> marcadores;
+  for (int f = 0; f < filas; ++f) marcadores.push_back(t.MarcadorVisible(f));
+  const uint32_t actual = t.Marcador();
+  RellenandoInforme = 1;
+  t.DeshabilitarControles();
+  for (size_t f = 0; f < marcadores.size(); ++f) {
+    if (!t.IrAMarcador(marcadores[f]) || t.Campo("POSICION").Entero() == sesiones[f]) continue;
+    t.Editar();
+    t.Campo("POSICION").PonerEntero(sesiones[f]);
+    t.Grabar();
+  }
+  t.IrAMarcador(actual);
+  t.HabilitarControles();
+  RellenandoInforme = 0;
+  return true;
 }
 
 int32_t RellenarInformeSesiones(Tabla& tabla, const std::string& palabra) {

@@ -21,6 +21,10 @@ class Tabla;
 bool SesionEnInforme(const std::string& palabra, int32_t s);
 // Appends the row of session s, numbered n + 1.
 void AnadirFilaInforme(Tabla& tabla, int32_t s, int32_t n);
+// After the sessions were made anew: when the list would hold the same sessions, each row is
+// pointed at the session that says what the row says (its index may have changed), and the
+// rows, their order and the current row stay; false, the table untouched, when it would not.
+bool SeguirSesionesDeFilas(Tabla& tabla, const std::string& palabra);
 // Empties the table and lists in it the sessions of that kind; the rows listed.
 int32_t RellenarInformeSesiones(Tabla& tabla, const std::string& palabra);
 

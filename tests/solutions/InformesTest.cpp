@@ -109,6 +109,40 @@ TEST_F(Informes, CadaListaTomaLasSesionesDeSuReglaUnaFilaPorSesion) {
   EXPECT_EQ(Fila(fija).at("DIAHORA"), "MARTES (3.5)");
 }
 
+// The sessions made anew from the same data: a list sorted by a title keeps its rows, their
+// order and its current row, each row pointed at the session that now says what it says (an
+// unplaced session's placement went to the other unit of its line, and the teacher a run had
+// tried for it is gone); a line moved to another group leaves the list to be made again.
+TEST_F(Informes, UnaListaSigueASusSesionesRehechasYSeRehaceSiCambian) {
+  const int abierta = Linea(mat, g2, INDETERMINADO, a1);
+  const int primera = Sesion(abierta), segunda = Sesion(abierta);  // 0 unplaced, 1 placed
+  Poner(segunda, 3);
+  Sesiones[primera].ProfElegido = p1;  // the teacher a run tried
+  const int otra = Sesion(Linea(len, g1, p2, a2));                  // 2 unplaced
+  ASSERT_EQ(Lista("sincolocar"), (std::vector<std::string>{"0", "2"}));
+  sesiones.EstablecerIndice("GRUP");  // as the title "Grup." sorts it
+  sesiones.Ultimo();
+  const std::vector<std::string> antes = Columna(sesiones, "GRUP");
+  ASSERT_EQ(antes, (std::vector<std::string>{"1A", "1B"}));
+  sesiones.Ultimo();
+
+  // As the sessions made anew have them: the placement on the first unit, no teacher tried.
+  Sesiones[primera].Posicion = 3;
+  Sesiones[primera].ProfElegido = NO_USADO;
+  Sesiones[segunda].Posicion = -1;
+  ASSERT_TRUE(SeguirSesionesDeFilas(sesiones, "sincolocar"));
+  EXPECT_EQ(SinBlancos(sesiones.Campo("POSICION").Texto()), std::to_string(segunda));  // still the row chosen
+  EXPECT_EQ(SinBlancos(sesiones.Campo("PROF").Texto()), "ANA");
+  EXPECT_EQ(Columna(sesiones, "GRUP"), antes);
+  EXPECT_EQ(Columna(sesiones, "POSICION"), (std::vector<std::string>{std::to_string(otra), std::to_string(segunda)}));
+
+  Sesiones[segunda].Grupo = g1;  // its line moved to the other group
+  EXPECT_FALSE(SeguirSesionesDeFilas(sesiones, "sincolocar"));
+  Sesiones[segunda].Grupo = g2;
+  Poner(otra, 5);  // one session fewer to list
+  EXPECT_FALSE(SeguirSesionesDeFilas(sesiones, "sincolocar"));
+}
+
 TEST_F(Informes, LargoDeLaSesionYDiaHoraEnSusCasosLimite) {
   // An open teacher and room show the generator's choice.
   const int abierta = Sesion(Linea(mat, g1, INDETERMINADO, INDETERMINADO));

@@ -229,6 +229,9 @@ void TMarcoDatos::CBFiltroChange() {
   if (!TablaEdicion) return;
   TablaEdicion->EstablecerIndice(IndiceAsig);
   RenumerarTabla();
+  // The filter's first line may stand where the last one stood, a move the grid does not
+  // signal as a cell change: the side window shows the line now current all the same.
+  if (RejillaEdicion == DBGridAsig) ActualizarVentanaPref();
 }
 
 void TMarcoDatos::TabAsigProfShow() {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -385,6 +387,44 @@ void TFormGenerar::Ejecutar(void (*paso)()) {
 void TFormGenerar::BGenerarClick() {
   if (enMarcha_) return;
   Ejecutar([] { ::BGenerarClick(); });
+}
+
+int CentroAsa(const QSlider& s, int valor) {
+  QStyleOptionSlider o;
+  o.initFrom(&s);
+  o.orientation = s.orientation();
+  o.minimum = s.minimum();
+  o.maximum = s.maximum();
+  o.sliderPosition = o.sliderValue = valor;
+  o.tickPosition = s.tickPosition();
+  o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+  return s.style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, &s).center().x();
+}
+
+void TFormGenerar::showEvent(QShowEvent* evento) {
+  AlinearPotencia();
+  QDialog::showEvent(evento);
+}
+
+// The handle stands at its number of the scale below the slider: the slider spans the scale
+// from its first number to its last, as the scale's font (and language) writes them.
+void TFormGenerar::AlinearPotencia() {
+  auto* escala = findChild<QLabel*>("LEscala");
+  if (!escala) return;
+  const QString texto = escala->text();
+  int primero = 0, ultimo = static_cast<int>(texto.size()) - 1;
+  while (primero <= ultimo && !texto.at(primero).isDigit()) ++primero;
+  while (ultimo >= primero && !texto.at(ultimo).isDigit()) --ultimo;
+  if (primero >= ultimo) return;
+  const QFontMetrics fm(escala->font());
+  const int x0 = escala->x() + escala->contentsRect().left();
+  auto numero = [&](int i) { return x0 + fm.horizontalAdvance(texto.left(i)) + fm.horizontalAdvance(texto.at(i)) / 2; };
+  auto asa = [this](int valor) { return TrackBarPotencia->x() + CentroAsa(*TrackBarPotencia, valor); };
+  QRect g = TrackBarPotencia->geometry();
+  const int desde = asa(TrackBarPotencia->minimum()), hasta = asa(TrackBarPotencia->maximum());
+  g.setLeft(g.left() + numero(primero) - desde);
+  g.setRight(g.right() + numero(ultimo) - hasta);
+  TrackBarPotencia->setGeometry(g);
 }
 
 void TFormGenerar::BPararClick() {

@@ -83,9 +83,11 @@ class TFormGenerar : public QDialog {
  protected:
   void done(int resultado) override;
   void reject() override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void FormCreate();
+  void AlinearPotencia();
   void FormClose();
   void MostrarArbol();
   void SincronizarMarcas();
@@ -100,6 +102,9 @@ class TFormGenerar : public QDialog {
 };
 
 extern TFormGenerar* FormGenerar;
+
+// Where a horizontal slider's handle has its centre at that value, in the slider's own x.
+int CentroAsa(const QSlider& s, int valor);
 
 // Starts a run in the mode word given ("PonerTodas", "PonerNoColocadas", "PonerEditada",
 // "PonerDesplazadas", "MoverNoCondic", "MoverMarcadas", "MoverEditada").

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
 #include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
@@ -585,7 +586,12 @@ void TMarcoSoluc::FormDeactivate() {
   update();
   if (Rejilla) Rejilla->viewport()->update();
   if (MainForm) MainForm->PonerTitulo();
-  if (MarcoDatos) MarcoDatos->RejillaEdicion = nullptr;
+  // The data window has no grid to copy edits from until it sets one up. When the focus went
+  // into it, it heard the change first and has set its grid already: the grid stays, or a
+  // line typed in its cell would not reach the model.
+  QWidget* foco = QApplication::focusWidget();
+  const bool aDatos = foco && MarcoDatos && (MarcoDatos->isAncestorOf(foco) || (FormPref && FormPref->isAncestorOf(foco)));
+  if (MarcoDatos && !aDatos) MarcoDatos->RejillaEdicion = nullptr;
 }
 
 void TMarcoSoluc::closeEvent(QCloseEvent* evento) {
@@ -639,7 +645,7 @@ void VistasSiguenModelo() {
 
 void InformesSiguenSesiones() {
   for (TMarcoSoluc* v : MarcosSoluc)
-    if (v) v->RehacerInformeSesiones();
+    if (v) v->SeguirInformeSesiones();
 }
 
 std::string TMarcoSoluc::PaginaActual() const {

@@ -203,6 +203,10 @@ class TMarcoSoluc : public QWidget {
   // The session report shown, when one is, made again from the model (a run changed the
   // sessions under it).
   void RehacerInformeSesiones();
+  // The sessions were made anew: the session report shown keeps its rows, their order and
+  // its current row while it holds the same sessions (each row then names its own); one
+  // whose sessions changed is made again.
+  void SeguirInformeSesiones();
   // The session of the current row of the session report shown; -1 none.
   int32_t SesionFilaInforme() const;
   // The session of the current report row goes to the session panel.
@@ -254,8 +258,8 @@ class TMarcoSoluc : public QWidget {
 extern std::array<TMarcoSoluc*, 10> MarcosSoluc;
 // Every open solution window and the session panel follow a change of the model's records.
 void VistasSiguenModelo();
-// The sessions were made anew from the data (and numbered anew): every session list shown is
-// filled again, so that each row names its own session.
+// The sessions were made anew from the data (and numbered anew): each row of every session
+// list shown names its own session, the list made again only where its sessions changed.
 void InformesSiguenSesiones();
 // The windows' side of hand moves: the explanation dialog and the room question.
 void InstalarEdicionAMano();

@@ -229,6 +229,16 @@ void TMarcoSoluc::RehacerInformeSesiones() {
   MostrarPaginaInforme(pagina == TabOtros ? PageControlOtros->currentWidget() : pagina);
 }
 
+void TMarcoSoluc::SeguirInformeSesiones() {
+  Tabla* tabla = TablaPaginaInforme();
+  if (!tabla) return;
+  QWidget* pagina = PageControl->currentWidget();
+  if (pagina == TabOtros) pagina = PageControlOtros->currentWidget();
+  for (const PaginaInforme& p : kPaginas)
+    if (this->*p.pagina == pagina && SeguirSesionesDeFilas(*tabla, p.palabra)) return;
+  RehacerInformeSesiones();
+}
+
 int32_t TMarcoSoluc::SesionFilaInforme() const {
   Tabla* t = TablaPaginaInforme();
   if (!t || !t->Activa() || t->Vacia()) return -1;

@@ -367,6 +367,30 @@ TEST_F(GenerarDialogo, CondicionesYTiemposPasanALosAjustes) {
   EXPECT_EQ(SesionEditadaGen, -1);
 }
 
+// The power's handle stands at its number of the scale under the slider, at every power.
+TEST_F(GenerarDialogo, ElAsaDeLaPotenciaEstaEnSuNumero) {
+  Colegio();
+  AlMostrar([](QDialog& d) -> int {
+    auto& g = static_cast<TFormGenerar&>(d);
+    QSlider* s = g.TrackBarPotencia;
+    auto* escala = d.findChild<QLabel*>("LEscala");
+    const QFontMetrics fm(escala->font());
+    for (int potencia = 1; potencia <= 6; ++potencia) {
+      s->setValue(potencia);
+      const int centroAsa = s->mapTo(&d, QPoint(CentroAsa(*s, potencia), 0)).x();
+      const QString texto = escala->text();
+      const int i = static_cast<int>(texto.indexOf(QString::number(potencia)));
+      EXPECT_GE(i, 0);
+      const int centroNumero = escala->mapTo(&d, escala->contentsRect().topLeft()).x() +
+                               fm.horizontalAdvance(texto.left(i)) + fm.horizontalAdvance(texto.at(i)) / 2;
+      EXPECT_NEAR(centroAsa, centroNumero, 3) << "potencia " << potencia;
+    }
+    g.BSalir->click();
+    return d.result();
+  });
+  LanzarGeneracion("PonerTodas");
+}
+
 TEST_F(GenerarDialogo, ElAsistenteLlevaSuPresetAlDialogo) {
   Colegio();
   AlMostrar([](QDialog& d) {

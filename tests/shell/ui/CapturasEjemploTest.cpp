@@ -1,5 +1,6 @@
-// The example school as a head of studies first meets it on a 1366 x 768 screen: opened, a
-// new timetable generated in the run dialog, and a group's timetable printed. Each step is
+// The example school as a head of studies first meets it on a 1366 x 768 screen: opened (its
+// settings file sizes the panels), a new timetable generated in the run dialog, and a group's
+// timetable printed. Each step is
 // checked; with VANTOREL_CAPTURAS set to a folder (docs/img for the manual) a picture of
 // each is kept there:
 //   VANTOREL_CAPTURAS=$PWD/docs/img gui_tests --gtest_filter='CapturasEjemplo.*'
@@ -11,12 +12,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <QToolButton>
 #include <filesystem>
 #include <string>
 
+#include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
 #include "generation/Ajustes.h"
 #include "generation/Azar.h"
 #include "generation/EstadoGeneracion.h"
@@ -28,6 +32,8 @@
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/RejillaDibujo.h"
+#include "platform/ui/TextoQt.h"
 #include "printing/ui/PaginasPdf.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/ProgramaPrueba.h"
@@ -71,25 +77,37 @@ class CapturasEjemplo : public ProgramaPrueba {
     }
   }
 
-  // "Todas las sesiones" with the window's default settings and a fixed seed, the dialog left
-  // to its timer until the end; the number it shows as not placed.
+  // "Todas las sesiones" as the README's first look tells it, on a fixed seed: at the dialog's
+  // default power the run stops at a session it cannot place and shows only "Generar" and
+  // "Salir"; the dialog tries that session again after the pause, in vain; "Potencia" raised
+  // to 4 and "Generar" pressed, the run goes on to its end. The number it shows as not placed.
   QString Generar(uint32_t semilla) {
     QString sinColocar;
     InstalarEjecutorModal([&](QDialog& d) {
       if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
         d.show();
         SembrarAzarCon(semilla);
+        EXPECT_EQ(g->TrackBarPotencia->value(), 2);
         g->BGenerar->click();
-        for (int i = 0; i < 200 && !PanelGeneracion.Terminada; ++i) {
-          ahora_ += TiempoParada + 1;
-          g->Timer1Timer();
-        }
+        auto parada = [g] {
+          EXPECT_FALSE(PanelGeneracion.Terminada);
+          EXPECT_TRUE(g->labTextoGen->text().contains("NO PUEDO COLOCAR")) << g->labTextoGen->text().toStdString();
+          EXPECT_TRUE(g->BGenerar->isVisible() && g->BSalir->isVisible());
+          EXPECT_FALSE(g->BParar->isVisible() || g->BSigSes->isVisible());
+        };
+        parada();
+        ahora_ += TiempoParada + 1;
+        g->Timer1Timer();  // the pause over, the dialog tries the session again
+        parada();
+        g->TrackBarPotencia->setValue(4);
+        g->BGenerar->click();
+        EXPECT_TRUE(PanelGeneracion.Terminada);
         sinColocar = g->findChild<QLabel*>("labSinColSes")->text();
         g->BSalir->click();
       }
       return d.result();
     });
-    EncolarBoton(BotonNo);  // " ¿ HACER COMPROBACIONES ? "
+    EncolarBoton(BotonSi);  // " ¿ HACER COMPROBACIONES ? "
     MainForm->Item("MPonerTodas")->trigger();
     InstalarEjecutorModal(nullptr);
     return sinColocar;
@@ -101,14 +119,24 @@ class CapturasEjemplo : public ProgramaPrueba {
 TEST_F(CapturasEjemplo, AbiertoGeneradoEImpresoEnUnaPantallaDe1366x768) {
   MainForm->AbrirDatos(carpeta_.str() + "/Ejemplo.DAT", false);
   ASSERT_NE(MarcoSoluc, nullptr);
-  // A first run keeps the panels of the first-run settings (5 pixels): "Ver Datos y Solución".
-  QTest::mouseClick(MainForm->findChild<QToolButton*>("SBLayout1"), Qt::LeftButton);
-  const QList<int> alto = MainForm->SplitHor->sizes();
-  EXPECT_GE(alto.value(1), 300) << "the timetable pane shows a whole day";
+  QCoreApplication::processEvents();
+  // The program's first-run panels are 5 pixels; the example's settings file gives the
+  // window its use at once. The timetable shows five periods whole...
+  TRejillaDibujo* horario = MarcoSoluc->DrawGridProf;
+  for (int periodo = 1; periodo <= 5; ++periodo)
+    EXPECT_LE(horario->RectCelda(1, periodo).bottom(), horario->viewport()->height()) << "periodo " << periodo;
   Capturar(MainForm, "ejemplo_abierto");
+  // ... and the side panel the four preference grids of the lines page, whole.
+  auto* datos = MarcoDatos->findChild<QTabWidget*>("PageControl");
+  datos->setCurrentWidget(MarcoDatos->findChild<QWidget*>("TabAsig"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  QWidget* lateral = FormPref->parentWidget();
+  for (QWidget* rejilla : {FormPref->gridPref, FormPref->gridPrefProf, FormPref->gridPrefGrup, FormPref->gridPrefAula})
+    EXPECT_LE(rejilla->mapTo(lateral, QPoint(rejilla->width(), 0)).x(), lateral->width()) << ACp1252(rejilla->objectName());
+  datos->setCurrentIndex(0);
 
-  // Seed 4 places every session at the default power, with no restart.
-  EXPECT_EQ(Generar(4), "0");
+  EXPECT_EQ(Generar(6), "0");
   ASSERT_NE(MarcoSoluc, nullptr);
   MarcoSoluc->PageControl->setCurrentWidget(MarcoSoluc->TabGrupo);
   MarcoSoluc->FormActivate();

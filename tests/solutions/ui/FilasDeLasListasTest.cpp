@@ -5,7 +5,10 @@
 // in the data window; the session placed from the list by the menu.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -14,9 +17,14 @@
 #include <utility>
 
 #include "dataentry/ui/Datos.h"
+#include "dataentry/ui/Prefer.h"
+#include "generation/Azar.h"
+#include "generation/ui/generar.h"
 #include "model/Busquedas.h"
 #include "model/Ocupacion.h"
+#include "platform/Dialogos.h"
 #include "platform/Tabla.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/ModeloTabla.h"
 #include "platform/ui/RejillaDatos.h"
 #include "platform/ui/TextoQt.h"
@@ -74,6 +82,18 @@ class FilasDeLasListas : public EjemploEnVentana {
     ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
     EXPECT_EQ(ACp1252(FormInfoSesion->labNomAsg->text()), Celda(fila, "ASIG"));
     EXPECT_EQ(ACp1252(FormInfoSesion->labGrup->text()), Celda(fila, "GRUP"));
+  }
+  // The texts of a row, as the list shows them.
+  std::string Fila(int fila) const {
+    std::string texto;
+    for (const char* campo : {"ASIG", "PROF", "PROFR", "GRUP", "GRUPR", "AULA", "AULAR", "SESION", "DIAHORA"})
+      texto += Celda(fila, campo) + "|";
+    return texto;
+  }
+  std::vector<std::string> Filas() const {
+    std::vector<std::string> filas;
+    for (int f = 0; f < Lista()->model()->rowCount(); ++f) filas.push_back(Fila(f));
+    return filas;
   }
   static int SinColocarDeLinea(int32_t linea) {
     int n = 0;
@@ -151,6 +171,86 @@ TEST_F(FilasDeLasListas, UnaLineaCambiadaDeGrupoSeVeEnLaFilaYElPanel) {
   bool hallada = false;
   for (int f = 0; f < Lista()->model()->rowCount(); ++f) hallada = hallada || Celda(f, "GRUP") == nuevo;
   EXPECT_TRUE(hallada) << "no row of " << nuevo;
+}
+
+// The walk of a head of studies, in its order: a new timetable from the data window at the
+// dialog's defaults (the checks answered) stops at a ring it cannot place, Generar tries it
+// again at once, Salir; the list of unplaced sessions is chosen by its tab and a row clicked,
+// which enters the window: the list stays as it was, its rows, their order and the row
+// chosen, and the row is its session. Then the lines page is chosen by its tab and its
+// filter combos typed into (the side window shows the line the filter leaves), a line of two
+// of those sessions is moved to another group in its cell, and the click on a row of the
+// list comes straight from that cell: the rows and the panel name the new group.
+TEST_F(FilasDeLasListas, EnElOrdenDelRecorridoLaListaQuedaYSigueALaLinea) {
+  v = MarcoSoluc;
+  MarcoDatos->EnfocarPaginas();
+  QApplication::processEvents();
+  EncolarBoton(BotonSi);  // " ¿ HACER COMPROBACIONES ? "
+  InstalarEjecutorModal([](QDialog& d) {
+    if (auto* g = qobject_cast<TFormGenerar*>(&d)) {
+      SembrarAzarCon(6);  // the run stops at the sixth session from the bottom of the stack
+      g->BGenerar->click();
+      EXPECT_FALSE(PanelGeneracion.Terminada);
+      g->BGenerar->click();
+      g->BSalir->click();
+    }
+    return d.result();
+  });
+  MainForm->Item("MPonerTodas")->trigger();
+  InstalarEjecutorModal(nullptr);
+  QApplication::processEvents();
+  ASSERT_EQ(HayErrores, 0);
+  Pestana(v->TabSinColocar);
+  const std::vector<std::string> antes = Filas();
+  ASSERT_EQ(antes.size(), 6u);
+  // The last row is the ring the run gave up, with the teacher and the room it tried.
+  const int elegida = 5;
+  ASSERT_NE(Celda(elegida, "PROF"), "");
+  ASSERT_FALSE(v->isAncestorOf(QApplication::focusWidget()));
+  PulsarFila(elegida);
+  ASSERT_TRUE(v->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(Filas(), antes);
+  EXPECT_EQ(Lista()->currentIndex().row(), elegida);
+  PanelEsLaFila(elegida);
+
+  // The line of the second row, moved to another group in the lines page.
+  PulsarFila(1);
+  const int32_t linea = Sesiones[SesionEditada].Linea;
+  const std::string asig = LeerCadena(LineasAsig[linea].ASIG), grupo = LeerCadena(LineasAsig[linea].GRUP);
+  const std::string nuevo = grupo == "2B" ? "2A" : "2B";
+  auto* paginas = Control<QTabWidget>(MarcoDatos, "PageControl");
+  QTest::mouseClick(paginas->tabBar(), Qt::LeftButton, {},
+                    paginas->tabBar()->tabRect(paginas->indexOf(Control(MarcoDatos, "TabAsig"))).center());
+  QApplication::processEvents();
+  ASSERT_EQ(paginas->currentWidget(), Control(MarcoDatos, "TabAsig"));
+  ASSERT_TRUE(v->isAncestorOf(QApplication::focusWidget()));  // a tab takes no focus
+  for (auto [combo, texto] : {std::pair{"CBAsigFiltro", asig}, std::pair{"CBGrupFiltro", grupo}}) {
+    auto* c = Control<QComboBox>(MarcoDatos, combo);
+    QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
+    c->lineEdit()->selectAll();
+    QTest::keyClicks(c->lineEdit(), QString::fromStdString(texto));
+    QApplication::processEvents();
+  }
+  RejillaDatos* lineas = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
+  ModeloTabla* m = lineas->Modelo();
+  ASSERT_EQ(m->rowCount(), 1);
+  // The side window shows the one line the filter leaves.
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  EXPECT_TRUE(FormPref->LGrup->text().contains(QString::fromStdString("\n" + grupo + " >>")))
+      << ACp1252(FormPref->LGrup->text());
+  const QModelIndex celda = m->index(0, m->IndiceColumna("GRUP"));
+  QTest::mouseClick(lineas->viewport(), Qt::LeftButton, {}, lineas->visualRect(celda).center());
+  QTest::keyClick(lineas, Qt::Key_F2);
+  auto* editor = qobject_cast<QComboBox*>(lineas->indexWidget(celda));
+  ASSERT_NE(editor, nullptr);
+  editor->lineEdit()->selectAll();
+  QTest::keyClicks(editor->lineEdit(), QString::fromStdString(nuevo));
+  PulsarFila(1);
+  EXPECT_EQ(LeerCadena(LineasAsig[linea].GRUP), nuevo);
+  int delNuevo = 0;
+  for (int f = 0; f < Lista()->model()->rowCount(); ++f) delNuevo += Celda(f, "GRUP") == nuevo;
+  EXPECT_EQ(delNuevo, 2);
+  PanelEsLaFila(1);
 }
 
 }  // namespace
