@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -208,8 +209,10 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // still no entry into the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
     // The focus going to another window (the find window, a dialog) and coming back from it
-    // is no move within this one: the place it left here is what it comes back to.
-    if (!ahora || ahora->window() != window()) return;
+    // is no move within this one: the place it left here is what it comes back to. Nor is
+    // the menu bar taking it while its menus are gone through with the keys (a menu closed
+    // with Escape leaves it there): a menu is no other part of the main window.
+    if (!ahora || ahora->window() != window() || qobject_cast<QMenuBar*>(ahora)) return;
     const LugarFoco antes = ultimoFoco_;
     LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
                       PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};

@@ -1,5 +1,6 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
 #include <QButtonGroup>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -580,4 +581,30 @@ TEST_F(TropiezosDatos, OrdenarPorUnTituloModificaLosDatos) {
   QApplication::processEvents();
   EXPECT_EQ(DataMod->TablaAsig.IndiceActivo(), "N");
   EXPECT_EQ(ModificacionDatos, 1);
+}
+
+// "Profes.": a menu of the menu bar opened and closed with Escape, then the navigator's "next
+// record": the page shows the next teacher with that teacher's lines, and the timetable below
+// follows it ("Sincro").
+TEST_F(TropiezosDatos, TrasCerrarUnMenuConEscapeElSiguienteProfesorMuestraSusLineas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabProfes"));
+  NavegadorDatos* n = Control<NavegadorDatos>(v, "wwDBNavigator1");
+  Pulsar(n, BotonNavegador::Siguiente);
+  QMenuBar* barra = MainForm->Menu();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(barra->actions().first()).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(QApplication::activePopupWidget());
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  Pulsar(n, BotonNavegador::Siguiente);
+  QApplication::processEvents();
+  const std::string profesor = DataMod->TablaProf.Campo("ABREV").Texto();
+  ModeloTabla* m = Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo();
+  ASSERT_GT(m->rowCount(), 0);
+  for (int f = 0; f < m->rowCount(); ++f) EXPECT_EQ(m->Texto(f, m->IndiceColumna("PROF")), profesor) << f;
+  ASSERT_TRUE(MarcoSoluc);
+  EXPECT_EQ(MarcoSoluc->TablaProf.Campo("ABREV").Texto(), profesor);
+  Capturar("menu_escape_siguiente");
 }
