@@ -1112,6 +1112,9 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     return;
   const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (EntidadesPagina != propias) return;
+  // The lines shown are the row's as it now stands, a new abbreviation's too: a line typed
+  // under it is given it.
+  FiltrarLineasEntidad();
   const int32_t id = t.Campo("ID").Entero();
   TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
@@ -1135,15 +1138,17 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, the same teacher, group or room in the solution window (with
-  // "Sincro", while no floating solution window is open), its fields, its shared subjects
-  // and its availability.
-  FiltrarLineasEntidad();
+  // Another row: the same teacher, group or room in the solution window (with "Sincro",
+  // while no floating solution window is open), then, once the cursor stands on another
+  // place, its fields, its shared subjects and its availability.
   if (MainForm) {
     bool flotantes = false;
     for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
     if (!flotantes) MainForm->SincronizarSeleccion();
   }
+  int32_t& ultimo = tipo == PROFESOR ? UltimoRegistroProf : tipo == GRUPO ? UltimoRegistroGrup : UltimoRegistroAula;
+  if (t.NumeroOrden() == ultimo) return;
+  ultimo = t.NumeroOrden();
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
   ActualizarVentanaPref();

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
+#include "platform/Dialogos.h"
 #include "shell/Modulo.h"
 #include "solutions/ui/DistriConex.h"
 #include "solutions/ui/InfoSesion.h"
@@ -155,4 +157,36 @@ TEST_F(LateralesYComandos, LosHallazgosEnLineasAlGenerarTraenLaPaginaDeLineas) {
   EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabAsig"));
   EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());
   EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+}
+
+// A teacher's preferences being worked on (the focus in the teacher's grid of the preference
+// window): the teachers' table refreshed under the same row leaves the window as it is;
+// another teacher reloads it, and so does the next teacher taking the place of one deleted.
+TEST_F(LateralesYComandos, VolverAlMismoProfesorNoRecargaSusPreferencias) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  NavegadorDatos* n = Control<NavegadorDatos>(MarcoDatos, "wwDBNavigator1");
+  Pulsar(n, BotonNavegador::Siguiente);
+  Tabla& t = DataMod->TablaProf;
+  const std::string profesor = t.Campo("ABREV").Texto();
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  ASSERT_EQ(FormPref->AbrevProf, profesor);
+  QTest::mouseClick(FormPref->gridPrefProf->viewport(), Qt::LeftButton, {},
+                    FormPref->gridPrefProf->visualItemRect(FormPref->gridPrefProf->item(0, 0)).center());
+  ASSERT_EQ(FormPref->TipoActual, 'p');
+  t.Refrescar();
+  EXPECT_EQ(FormPref->TipoActual, 'p') << "the same teacher";
+  Pulsar(n, BotonNavegador::Siguiente);
+  const std::string siguiente = t.Campo("ABREV").Texto();
+  EXPECT_EQ(FormPref->AbrevProf, siguiente);
+  EXPECT_EQ(FormPref->TipoActual, 0);
+  // Deleted (its lines asked about first), the next teacher stands where it stood.
+  Pulsar(n, BotonNavegador::Anterior);
+  ASSERT_EQ(FormPref->AbrevProf, profesor);
+  EncolarBoton(BotonSi);  // "¿Borrar registro actual?"
+  EncolarBoton(BotonSi);  // lines use it
+  Pulsar(n, BotonNavegador::Borrar);
+  QApplication::processEvents();
+  ASSERT_EQ(t.Campo("ABREV").Texto(), siguiente);
+  EXPECT_EQ(FormPref->AbrevProf, siguiente);
 }

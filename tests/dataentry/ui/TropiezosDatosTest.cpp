@@ -351,22 +351,37 @@ TEST_F(TropiezosDatos, LosCamposCabenEnLasPaginasDeUnaPantallaPequena) {
   Capturar("profes_1366");
 }
 
-// A teacher just added has no lines: entering the lines grid under the teacher starts one,
-// for that teacher.
+// A teacher just added (its abbreviation typed) has no lines: entering the lines grid under
+// the teacher starts one, for that teacher. A line typed there and the down arrow: the typed
+// line stays in sight, numbered 1, with the new blank line after it, and is in the data set.
 TEST_F(TropiezosDatos, EntrarEnLasLineasDeUnProfesorSinLineasEmpiezaUna) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(Control(v, "TabProfes"));
   Registro(Control<NavegadorDatos>(v, "wwDBNavigator1"), {{Control<EditorCampo>(v, "wwDBEditAbrevProf"), "PNUEVO"}});
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
-  ASSERT_EQ(r->Modelo()->rowCount(), 0);
+  ModeloTabla* m = r->Modelo();
+  ASSERT_EQ(m->rowCount(), 0);
   r->setFocus(Qt::TabFocusReason);  // tabbed into from the teacher's fields
   QApplication::processEvents();
-  ASSERT_EQ(r->Modelo()->rowCount(), 1);
+  ASSERT_EQ(m->rowCount(), 1);
   Tabla& t = DataMod->TablaAsigEstruct;
   EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
   EXPECT_EQ(t.Campo("PROF").Texto(), "PNUEVO");
   EXPECT_EQ(r->CampoActual(), "EDIFICIO");
+
+  Fila(r, {{"ASIG", "FYQ"}, {"GRUP", "2A"}}, true);
+  QApplication::processEvents();
+  ASSERT_EQ(m->rowCount(), 2);
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("ASIG")), "FYQ");
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("N")), "1");
+  EXPECT_EQ(m->Texto(1, m->IndiceColumna("N")), "2");
+  EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
+  int lineas = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i)
+    lineas += LineasAsig[i].Numero != NO_USADO && LeerCadena(LineasAsig[i].PROF) == "PNUEVO" &&
+              LeerCadena(LineasAsig[i].ASIG) == "FYQ" && LeerCadena(LineasAsig[i].GRUP) == "2A";
+  EXPECT_EQ(lineas, 1);
 }
 
 // "Asignaturas": the docked preference window follows the line under the cursor, with its
