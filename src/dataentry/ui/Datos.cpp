@@ -617,9 +617,6 @@ void TMarcoDatos::FormActivate() {
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA || p == TabDepart)
     MostrarVentanaPref();
   if (p == TabNomAsg) MostrarVentanaColorNomAsg();
-  // The commit made when the window lost the focus left the whole lines table current: the
-  // page sets itself up again, its lines view with it.
-  if (TablaEdicion != &DataMod->TablaAsigEstruct) RejillaEdicion = nullptr;
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
@@ -826,10 +823,10 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       comprobarLineas(true);
     } else if (p == TabDepart) {
       if (dm.TablaAsigDepart.Activa() && dm.TablaAsigDepart.Modificado()) dm.TablaAsigDepart.Grabar();
+      LeerTablaAsigDepart();
       ordenar(dm.TablaAsigDepart, IndiceAsigDepart);
       TablaEdicion = &dm.TablaAsigDepart;
       RenumerarTabla();
-      LeerTablaAsigDepart();
     } else if (p == TabAsigProf) {
       if (dm.TablaAsigProf.Activa() && dm.TablaAsigProf.Modificado()) dm.TablaAsigProf.Grabar();
       ordenar(dm.TablaAsigProf, IndiceAsigProf);
@@ -850,8 +847,6 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   if (HayErrores) HabilitarListaErrores();
   else gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
-  // Findings put right open the generation again, and new ones close it, at once.
-  HabilitarGeneracion();
 }
 
 int32_t TMarcoDatos::ComprobarDatos() {

@@ -70,7 +70,8 @@ void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
 
 void TMarcoDatos::MostrarVentanaPref() {
   QWidget* p = PageControl->currentWidget();
-  if (FormColorNomAsg) FormColorNomAsg->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{FormDistriConex, FormColorNomAsg, FormInfoSesion})
+    if (w) w->hide();
   if (!(p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA)) {
     if (FormPref) FormPref->hide();
     return;

@@ -7,6 +7,7 @@
 
 #include "dataentry/ui/VentanaDatosPrueba.h"
 #include "dataentry/IntercambioDepart.h"
+#include "dataentry/TablasDepart.h"
 #include "dataentry/ui/Prefer.h"
 #include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/ModeloTabla.h"
@@ -33,6 +34,13 @@ class PaginaDepart : public VentanaDatos {
     for (auto it = PeticionesHechas().rbegin(); it != PeticionesHechas().rend(); ++it)
       if (it->tipo == TipoDialogo::Mensaje) return it->texto;
     return "";
+  }
+  // "Depart." on its first department, whose lines are gathered from the timetable's lines;
+  // their grid.
+  RejillaDatos* LineasReunidas() {
+    Pagina(Control(MarcoDatos, "TabDepart"));
+    Clic(Control<QPushButton>(MarcoDatos, "BReconstruirDepart"));
+    return Control<RejillaDatos>(MarcoDatos, "DBGridAsigDepart");
   }
   static std::string Departamento() { return ACp1252(Control<QLabel>(MarcoDatos, "LDepartDepart2")->text()); }
   // The department lines of department `dep` in the model.
@@ -261,10 +269,7 @@ TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
 // reaches the line at once.
 TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
   Abrir("MAbrirDatos0");
-  TMarcoDatos* v = MarcoDatos;
-  Pagina(Control(v, "TabDepart"));
-  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
-  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
+  RejillaDatos* r = LineasReunidas();
   ModeloTabla* m = r->Modelo();
   ASSERT_GT(m->rowCount(), 0);
   const int32_t id = std::atoi(DataMod->TablaAsigDepart.TextoVisible(0, "ID").c_str());
@@ -292,4 +297,31 @@ TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
   EXPECT_EQ(LineasAsigDepart[id].TIPO, 'G');
   elegir(Qt::Key_Home);  // the blank, first in the list
   EXPECT_EQ(LineasAsigDepart[id].TIPO, '\0');
+}
+
+// A line inserted among a department's lines takes the number of the row it went in at; the
+// page left, the line keeps that number in the data set while the table numbers its rows
+// 1, 2, 3 ... again in the order of the subjects.
+TEST_F(PaginaDepart, LeavingThePageReadsTheLinesBeforeNumberingThem) {
+  Abrir("MAbrirDatos0");
+  RejillaDatos* r = LineasReunidas();
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 2);
+  ClicEnCelda(r, m->index(2, m->IndiceColumna("NHORAS")));
+  QTest::keyClick(r, Qt::Key_Insert);
+  QApplication::processEvents();
+  ASSERT_TRUE(m->setData(m->index(m->FilaActual(), m->IndiceColumna("ASIG")), "ANA", Qt::EditRole));
+  Tabla& t = DataMod->TablaAsigDepart;
+  const int32_t id = t.Campo("ID").Entero();
+  const int32_t n = t.Campo("N").Entero();
+  ASSERT_EQ(t.Campo("ASIG").Texto(), "ANA");
+  Pagina(Control(MarcoDatos, "TabGrupos"));
+  EXPECT_EQ(NumeroLineaDepart(id), n);
+  int32_t numeroEnTabla = 0;
+  t.Abrir();
+  t.Filtrar(false);
+  for (t.Primero(); !t.Eof(); t.Siguiente())
+    if (t.Campo("ID").Entero() == id) numeroEnTabla = t.Campo("N").Entero();
+  EXPECT_GT(numeroEnTabla, 0);
+  EXPECT_NE(numeroEnTabla, n) << "numbered again in the order of the subjects";
 }

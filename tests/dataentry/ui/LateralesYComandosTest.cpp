@@ -5,6 +5,8 @@
 // department lines and of the teacher lines under the lock on names, and the teacher-lines
 // page that the checks bring out.
 #include <QAction>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -35,6 +37,21 @@ class LateralesYComandos : public VentanaDatos {
     ASSERT_FALSE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
   }
   static RejillaDatos* Rejilla(const char* nombre) { return Control<RejillaDatos>(MarcoDatos, nombre); }
+  // A click on the title of a grid's column.
+  static void PulsarTitulo(RejillaDatos* r, const char* campo) {
+    QHeaderView* titulos = r->horizontalHeader();
+    const int c = r->Modelo()->IndiceColumna(campo);
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                      QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
+    QApplication::processEvents();
+  }
+  // The texts of the message boxes asked since the last LimpiarDialogos.
+  static std::vector<std::string> Mensajes() {
+    std::vector<std::string> r;
+    for (const PeticionDialogo& p : PeticionesHechas())
+      if (p.tipo == TipoDialogo::Mensaje) r.push_back(p.texto);
+    return r;
+  }
   static QModelIndex Indice(RejillaDatos* r, int fila, const char* campo) {
     return r->Modelo()->index(fila, r->Modelo()->IndiceColumna(campo));
   }
@@ -157,6 +174,68 @@ TEST_F(LateralesYComandos, LosHallazgosEnLineasAlGenerarTraenLaPaginaDeLineas) {
   EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabAsig"));
   EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());
   EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+}
+
+// The page the window opens on, straight after "Abrir": a click on the title "Nombre" sorts
+// the subject names by name, and "Suprimir línea" on a subject that lines use asks first,
+// then deletes it on "Sí".
+TEST_F(LateralesYComandos, LaPrimeraPaginaOrdenaYSuprimeNadaMasAbrir) {
+  Abrir("MAbrirDatos0");
+  RejillaDatos* r = Rejilla("DBGridNomAsg");
+  ModeloTabla* m = r->Modelo();
+  PulsarTitulo(r, "NOMBRE");
+  EXPECT_EQ(IndiceNomAsg, "NOMBRE");
+  for (int f = 1; f < m->rowCount(); ++f) {
+    ASSERT_LE(m->Texto(f - 1, m->IndiceColumna("NOMBRE")), m->Texto(f, m->IndiceColumna("NOMBRE"))) << f;
+    ASSERT_EQ(m->Texto(f, m->IndiceColumna("N")), std::to_string(f + 1)) << f;
+  }
+  int usada = -1;
+  for (int f = 0; f < m->rowCount() && usada < 0; ++f)
+    if (m->Texto(f, m->IndiceColumna("ABREV")) == "LEN") usada = f;
+  ASSERT_GE(usada, 0);
+  r->scrollTo(m->index(usada, 0));
+  ClicEnCelda(r, m->index(usada, m->IndiceColumna("NOMBRE")));
+  const int filas = m->rowCount();
+  ASSERT_TRUE(Activo("MSuprimirLinea"));
+  LimpiarDialogos();
+  EncolarBoton(BotonNo);
+  Control<QAction>(MarcoDatos, "MSuprimirLinea")->trigger();
+  ASSERT_EQ(Mensajes().size(), 1u);
+  EXPECT_NE(Mensajes()[0].find("Hay asignaturas que usan este nombre"), std::string::npos);
+  EXPECT_EQ(m->rowCount(), filas) << "answered No";
+  EncolarBoton(BotonSi);
+  Control<QAction>(MarcoDatos, "MSuprimirLinea")->trigger();
+  EXPECT_EQ(m->rowCount(), filas - 1);
+}
+
+// "Depart." on its second department: a click on the timetable and one back in the
+// department's lines leave the page on that department, with no side window beside it.
+TEST_F(LateralesYComandos, DeUnHorarioSeVuelveAlDepartamentoElegido) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabDepart"));
+  Pulsar(Control<NavegadorDatos>(MarcoDatos, "wwDBNavigator4"), BotonNavegador::Siguiente);
+  const QString elegido = Control<QLabel>(MarcoDatos, "LDepartDepart2")->text();
+  ClicEnHorario();
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  RejillaDatos* lineas = Rejilla("DBGridAsigDepart");
+  ClicEnCelda(lineas, Indice(lineas, 0, "NHORAS"));
+  EXPECT_EQ(Control<QLabel>(MarcoDatos, "LDepartDepart2")->text(), elegido);
+  EXPECT_EQ(DataMod->TablaDepart.Campo("DEP").Texto(), ACp1252(elegido));
+  EXPECT_FALSE(FormInfoSesion->isVisible());
+}
+
+// With a timetable in memory and no findings, the generation commands are on; a page left
+// with a finding does not turn them off (the run refuses to start while findings are listed).
+TEST_F(LateralesYComandos, DejarUnaPaginaConHallazgosNoTocaLosComandosDeGenerar) {
+  CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  ASSERT_EQ(SolucionEnMemoria, 1);
+  ASSERT_TRUE(MainForm->Item("MMover")->isEnabled());
+  Pagina(Control(MarcoDatos, "TabGrupos"));
+  ASSERT_EQ(HayErrores, 1);
+  for (const char* orden : {"MPonerTodas", "MMover", "MReorganizarSistema"})
+    EXPECT_TRUE(MainForm->Item(orden)->isEnabled()) << orden;
 }
 
 // A teacher's preferences being worked on (the focus in the teacher's grid of the preference

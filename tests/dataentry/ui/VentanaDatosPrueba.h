@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "generation/Azar.h"
@@ -60,6 +61,11 @@ class VentanaDatos : public ProgramaPrueba {
     MainForm->show();
   }
   void TearDown() override {
+    // The pages' sort orders last as long as the program: the next test starts afresh.
+    IndiceNomAsg = "ABREV";
+    for (std::string* orden : {&IndiceAsig, &IndiceAsigProf, &IndiceLineasProf, &IndiceLineasGrup, &IndiceLineasAula,
+                               &IndiceConex, &IndiceAsigDepart})
+      *orden = "ASIG";
     InstalarEjecutorModal(nullptr);
     DestruirFormularios();
     InstalarReproductor(nullptr);
