@@ -742,9 +742,6 @@ void TMarcoDatos::PageControlChange() {
   else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA || p == TabAsig) MostrarVentanaPref();
   else if (p == TabConex) MostrarVentanaDistriConex();
   else OcultarLaterales(nullptr);
-  // The lines page shows the line under the cursor at once, not what another page left there;
-  // its row and cell changes keep it in step from then on.
-  if (p == TabAsig) ActualizarVentanaPref();
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
@@ -1025,7 +1022,7 @@ void TMarcoDatos::gridErroresEnter() {
 
 void TMarcoDatos::TabAsigProfEnter() {
   if (TablaEdicion) TablaEdicion->EstablecerFiltro({});
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
 }
 
 void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton) {

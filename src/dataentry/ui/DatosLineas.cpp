@@ -130,7 +130,7 @@ void TMarcoDatos::TabAsigShow() {
     dm.TablaAsig.EstablecerIndice(IndiceAsig);
     RenumerarTabla();
   }
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   DBGridAsig->PonerColumnaActual("EDIFICIO");
 }
 
@@ -235,7 +235,7 @@ void TMarcoDatos::TabAsigProfShow() {
   TDataMod& dm = *DataMod;
   CrearTablaNivCur(2);
   if (RejillaEdicion == DBGridAsigDeProf) return;
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   ::EscribirTablaAsigProf();
   TablaEdicion = &dm.TablaAsigProf;
   TablaEntidad = nullptr;

@@ -224,6 +224,21 @@ TEST_F(LateralesYComandos, DeUnHorarioSeVuelveAlDepartamentoElegido) {
   EXPECT_FALSE(FormInfoSesion->isVisible());
 }
 
+// Back from a timetable into "Asig. de prof.": the session panel the timetable docked goes,
+// and no other side window comes in its place.
+TEST_F(LateralesYComandos, LasLineasDeProfesorNoDejanElPanelDeSesion) {
+  CambiarEjemplo([] { ProfIndet = 1; });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabAsigProf"));
+  ClicEnHorario();
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  RejillaDatos* r = Rejilla("DBGridAsigDeProf");
+  ClicEnCelda(r, Indice(r, 0, "NIVEL"));
+  EXPECT_FALSE(FormInfoSesion->isVisible());
+  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormDistriConex})
+    if (w) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
 // With a timetable in memory and no findings, the generation commands are on; a page left
 // with a finding does not turn them off (the run refuses to start while findings are listed).
 TEST_F(LateralesYComandos, DejarUnaPaginaConHallazgosNoTocaLosComandosDeGenerar) {

@@ -384,7 +384,8 @@ TEST_F(TropiezosDatos, EntrarEnLasLineasDeUnProfesorSinLineasEmpiezaUna) {
   EXPECT_EQ(lineas, 1);
 }
 
-// "Asignaturas": the docked preference window follows the line under the cursor, with its
+// "Asignaturas": the docked preference window shows what it held until the cursor first
+// moves in the lines grid; from then on it follows the line under the cursor, with its
 // group, teacher and room, as the cursor moves through the lines by mouse and keys.
 TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   Abrir("MAbrirDatos0");
@@ -394,6 +395,8 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   RejillaDatos* g = Control<RejillaDatos>(v, "DBGridAsigGrup");
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->Modelo()->index(1, 3)).center());
   QApplication::processEvents();
+  ASSERT_TRUE(FormPref && FormPref->LineaActual);
+  const TLineaAsig* delGrupo = FormPref->LineaActual;
   Pagina(Control(v, "TabAsig"));
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
@@ -410,7 +413,9 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
     EXPECT_EQ(FormPref->AbrevGrup, LeerCadena(l->GRUP)) << donde;
     EXPECT_EQ(FormPref->AbrevProf, LeerCadena(l->PROF)) << donde;
   };
-  muestraLaLinea("page shown");
+  ASSERT_TRUE(FormPref->isVisible());
+  EXPECT_EQ(FormPref->LineaActual, delGrupo) << "page shown";
+  ASSERT_NE(ObtenerLinea(t.Campo("ID").Entero()), delGrupo);
   QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(m->index(2, m->IndiceColumna("EDIFICIO"))).center());
   QApplication::processEvents();
   muestraLaLinea("clicked");
