@@ -1,6 +1,7 @@
 // The department page over the example school, driven as a user would: a department chosen
 // with the navigator, its lines gathered from the timetable's lines, switched on and made
 // into lines again, typed into, exchanged with the companion planner and kept on saving.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <cstring>
@@ -297,6 +298,47 @@ TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
   EXPECT_EQ(LineasAsigDepart[id].TIPO, 'G');
   elegir(Qt::Key_Home);  // the blank, first in the list
   EXPECT_EQ(LineasAsigDepart[id].TIPO, '\0');
+}
+
+// Two departments' lines gathered, the first department shown again: a click on the title
+// "Curso" orders its lines by course, numbers them 1, 2, 3 ... and each line takes its new
+// number; the other department's lines stay in the data set.
+TEST_F(PaginaDepart, ASortByATitleGivesTheLinesTheirNewNumbers) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabDepart"));
+  NavegadorDatos* nav = Control<NavegadorDatos>(v, "wwDBNavigator4");
+  const std::string primero = Departamento();
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  QTest::mouseClick(nav->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+  const std::string segundo = Departamento();
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  const int delSegundo = LineasDe(segundo);
+  ASSERT_GT(delSegundo, 0);
+  int32_t ultimoDelSegundo = -1;
+  for (int s = 0; s < MaxLineasAsigDepart; ++s)
+    if (LineasAsigDepart[s].Numero != NO_USADO && LeerCadena(LineasAsigDepart[s].DEPART) == segundo) ultimoDelSegundo = s;
+  QTest::mouseClick(nav->Boton(BotonNavegador::Anterior), Qt::LeftButton);
+  ASSERT_EQ(Departamento(), primero);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 2);
+  QHeaderView* titulos = r->horizontalHeader();
+  const int c = m->IndiceColumna("CURSO");
+  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(IndiceAsigDepart, "CURSO");
+  Tabla& t = DataMod->TablaAsigDepart;
+  for (int f = 0; f < m->rowCount(); ++f) {
+    if (f > 0) {
+      EXPECT_LE(m->Texto(f - 1, c), m->Texto(f, c));
+    }
+    EXPECT_EQ(m->Texto(f, m->IndiceColumna("N")), std::to_string(f + 1));
+    const int32_t id = std::atoi(t.TextoVisible(f, "ID").c_str());
+    EXPECT_EQ(NumeroLineaDepart(id), f + 1) << "row " << f;
+  }
+  EXPECT_EQ(LineasDe(segundo), delSegundo);
+  EXPECT_GT(NumLineasAsigDepart, ultimoDelSegundo);
 }
 
 // A line inserted among a department's lines takes the number of the row it went in at; the
