@@ -253,6 +253,18 @@ TEST_F(LateralesYComandos, DejarUnaPaginaConHallazgosNoTocaLosComandosDeGenerar)
     EXPECT_TRUE(MainForm->Item(orden)->isEnabled()) << orden;
 }
 
+// Under the lock on names, back from a timetable on "Nombres de asig": every edit command is
+// off, "Buscar" too.
+TEST_F(LateralesYComandos, BajoElBloqueoNoSeBuscaEnLosNombresDeAsignatura) {
+  CambiarEjemplo([] { NoNuevosNombres = 1; });
+  Abrir("MAbrirDatos0");
+  ClicEnHorario();
+  RejillaDatos* r = Rejilla("DBGridNomAsg");
+  ClicEnCelda(r, Indice(r, 0, "NOMBRE"));
+  for (const char* orden : {"MBuscar", "MSuprimirLinea", "MInsertar"}) EXPECT_FALSE(Activo(orden)) << orden;
+  EXPECT_FALSE(Control(MainForm, "SpeedButtonBusca")->isEnabled());
+}
+
 // A teacher's preferences being worked on (the focus in the teacher's grid of the preference
 // window): the teachers' table refreshed under the same row leaves the window as it is;
 // another teacher reloads it, and so does the next teacher taking the place of one deleted.
