@@ -857,6 +857,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
     ComprobarEntidades(tipo, -1);
     suma += HayErrores;
   }
+  OrdenarLineasParaPruebas();
   ComprobarAsig();
   suma += HayErrores;
   AsignaClav();
@@ -874,6 +875,14 @@ int32_t TMarcoDatos::ComprobarDatos() {
   }
   gridErrores->viewport()->update();
   return HayErrores;
+}
+
+// The lines' checks cite the rows of the whole lines table as they walk it: from a lines view
+// under a teacher, group, room or connection, in the lines page's order, in which the jump
+// from a finding shows them.
+void TMarcoDatos::OrdenarLineasParaPruebas() {
+  Tabla& lineas = DataMod->TablaAsig;
+  if (TablaEdicion == &DataMod->TablaAsigEstruct && lineas.Activa()) lineas.EstablecerIndice(IndiceAsig);
 }
 
 // What the window holds beyond the tables reaches them before a full read; afterwards the

@@ -417,6 +417,7 @@ class TMarcoDatos : public QWidget {
   // rooms or connections shows its own lines view again.
   void VolverAVistaLineas();
   void FiltrarLineasEntidad();
+  void OrdenarLineasParaPruebas();
   void HabilitarEdiciones(int tipo);
   void ReabrirLineas();
   void ResumenProfesor();

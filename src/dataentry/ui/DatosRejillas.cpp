@@ -148,6 +148,7 @@ void TMarcoDatos::DBGridTitleButtonClick(const std::string& campo) {
       if (t.Filtrado()) PonerComando("MFiltro", false);
     } else if (&t == &dm.TablaAsigEstruct) {
       LeerTablaAsig();
+      OrdenarLineasParaPruebas();
       ComprobarAsig();
       t.Primero();
     } else if (&t == &dm.TablaNomAsg) {

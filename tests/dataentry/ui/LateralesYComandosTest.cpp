@@ -165,11 +165,7 @@ TEST_F(LateralesYComandos, LosHallazgosEnLineasAlGenerarTraenLaPaginaDeLineas) {
   CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
   Abrir("MAbrirDatos0");
   Pagina(Control(MarcoDatos, "TabProfes"));
-  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
-  InstalarEjecutorModal([](QDialog& d) { return d.result(); });
-  MainForm->Item("MPonerTodas")->trigger();
-  InstalarEjecutorModal(nullptr);
-  QApplication::processEvents();
+  PonerTodasConComprobaciones();
   EXPECT_EQ(ErroresEnTablas, 1);
   EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabAsig"));
   EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());

@@ -628,3 +628,79 @@ TEST_F(TropiezosDatos, TrasCerrarUnMenuConEscapeElSiguienteProfesorMuestraSusLin
   EXPECT_EQ(MarcoSoluc->TablaProf.Campo("ABREV").Texto(), profesor);
   Capturar("menu_escape_siguiente");
 }
+
+// The number a finding of the lines cites ("... en línea nº 89"): the grid's "Nº" of the line
+// it names, which a double click on it selects.
+static int NumeroCitado(const QString& texto) {
+  ModeloTabla* e = Control<RejillaDatos>(MarcoDatos, "gridErrores")->Modelo();
+  for (int f = 0; f < e->rowCount(); ++f) {
+    const QString hallazgo = e->index(f, 0).data().toString();
+    if (hallazgo.contains(texto)) return hallazgo.section(' ', -1).toInt();
+  }
+  return -1;
+}
+
+// On a teacher's page a line is typed for another teacher (it leaves the page's view when the
+// down arrow posts it) with an unknown group, and a good one after it. Leaving the page, and
+// again from the groups' page when "Poner todas" checks the data, the unknown group's finding
+// cites the line's number on the lines page, where a double click on it lands.
+TEST_F(TropiezosDatos, UnDobleClicEnUnHallazgoLlegaALaLineaQueCita) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
+  ModeloTabla* m = r->Modelo();
+  r->setFocus();
+  r->setCurrentIndex(m->index(m->rowCount() - 1, m->IndiceColumna("EDIFICIO")));
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  Fila(r, {{"ASIG", "FYQ"}, {"GRUP", "9Z"}, {"PROF", "RMM"}}, true);
+  Fila(r, {{"ASIG", "FYQ"}, {"GRUP", "1A"}, {"NHORAS", "3"}, {"SESI", "111"}}, true);
+  auto llegaALaLinea = [&](const char* cuando) {
+    const int citado = NumeroCitado("Grupo desconocido");
+    ASSERT_GT(citado, 0) << cuando;
+    DobleClicEnHallazgo("Grupo desconocido");
+    Tabla& t = DataMod->TablaAsig;
+    EXPECT_EQ(v->PaginaActual(), "TabAsig") << cuando;
+    EXPECT_EQ(t.Campo("GRUP").Texto(), "9Z") << cuando;
+    EXPECT_EQ(t.Campo("PROF").Texto(), "RMM") << cuando;
+    EXPECT_EQ(t.Campo("N").Entero(), citado) << cuando;
+  };
+  Pagina(Control(v, "TabGrupos"));
+  llegaALaLinea("the teacher's page left");
+  Pagina(Control(v, "TabGrupos"));
+  PonerTodasConComprobaciones();
+  llegaALaLinea("checked for a run");
+}
+
+// "Asignaturas" shown for one teacher (its filter combo): a line typed there with an unknown
+// group is checked when another combo changes and cited by its row among that teacher's
+// lines; the checks then show every line, and a double click on the finding selects it there.
+TEST_F(TropiezosDatos, UnHallazgoCitadoBajoElFiltroDeUnProfesorLlegaASuLinea) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  Control<QComboBox>(v, "CBProfFiltro")->setEditText("CAS");
+  QApplication::processEvents();
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_EQ(m->rowCount(), 4);
+  r->setFocus();
+  r->setCurrentIndex(m->index(m->rowCount() - 1, m->IndiceColumna("EDIFICIO")));
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  Fila(r, {{"ASIG", "MAT"}, {"GRUP", "9Z"}, {"NHORAS", "4"}, {"SESI", "1111"}}, false);
+  QTest::keyClick(r, Qt::Key_Up);
+  QApplication::processEvents();
+  Control<QComboBox>(v, "CBAsigFiltro")->setEditText("M");
+  QApplication::processEvents();
+  // Among CAS's lines in the order of the subjects: LEN, LEN, LEN, LEN, MAT.
+  EXPECT_EQ(NumeroCitado("Grupo desconocido"), 5);
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+  DobleClicEnHallazgo("Grupo desconocido");
+  Tabla& t = DataMod->TablaAsig;
+  EXPECT_EQ(t.Campo("GRUP").Texto(), "9Z");
+  EXPECT_EQ(t.Campo("PROF").Texto(), "CAS");
+  EXPECT_EQ(t.Campo("ASIG").Texto(), "MAT");
+}

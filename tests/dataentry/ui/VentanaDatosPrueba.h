@@ -126,6 +126,14 @@ class VentanaDatos : public ProgramaPrueba {
       QApplication::sendEvent(w, &soltada);
     }
   }
+  // "Poner todas" from the menu with the checks, whose findings stop it before the run.
+  static void PonerTodasConComprobaciones() {
+    EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+    InstalarEjecutorModal([](QDialog& d) { return d.result(); });
+    MainForm->Item("MPonerTodas")->trigger();
+    InstalarEjecutorModal(nullptr);
+    QApplication::processEvents();
+  }
   // "Poner todas" from the menu, without the checks, at power 3, until the run is over;
   // the run dialog's counts of sessions left unplaced and of all sessions.
   static void GenerarTodas(QString& sinColocar, QString& total) {
