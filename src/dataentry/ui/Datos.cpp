@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -208,8 +209,10 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // still no entry into the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
     // The focus going to another window (the find window, a dialog) and coming back from it
-    // is no move within this one: the place it left here is what it comes back to.
-    if (!ahora || ahora->window() != window()) return;
+    // is no move within this one: the place it left here is what it comes back to. Nor is
+    // the menu bar taking it while its menus are gone through with the keys (a menu closed
+    // with Escape leaves it there): a menu is no other part of the main window.
+    if (!ahora || ahora->window() != window() || qobject_cast<QMenuBar*>(ahora)) return;
     const LugarFoco antes = ultimoFoco_;
     LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
                       PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
@@ -614,9 +617,6 @@ void TMarcoDatos::FormActivate() {
   if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA || p == TabDepart)
     MostrarVentanaPref();
   if (p == TabNomAsg) MostrarVentanaColorNomAsg();
-  // The commit made when the window lost the focus left the whole lines table current: the
-  // page sets itself up again, its lines view with it.
-  if (TablaEdicion != &DataMod->TablaAsigEstruct) RejillaEdicion = nullptr;
   if (p == TabProfes) TabProfesShow();
   else if (p == TabGrupos) TabGruposShow();
   else if (p == TabAulas) TabAulasShow();
@@ -742,9 +742,6 @@ void TMarcoDatos::PageControlChange() {
   else if (p == TabProfes || p == TabGrupos || p == TabAulas || p == TabPGA || p == TabAsig) MostrarVentanaPref();
   else if (p == TabConex) MostrarVentanaDistriConex();
   else OcultarLaterales(nullptr);
-  // The lines page shows the line under the cursor at once, not what another page left there;
-  // its row and cell changes keep it in step from then on.
-  if (p == TabAsig) ActualizarVentanaPref();
   if (EntidadesPagina == Profesores) ResumenProfesor();
   if (p == TabNomAsg) DataSourceNomAsgDataChange(CambioTabla::Posicion);
   if (p == TabConex) DataSourceConexDataChange(CambioTabla::Posicion);
@@ -823,10 +820,10 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
       comprobarLineas(true);
     } else if (p == TabDepart) {
       if (dm.TablaAsigDepart.Activa() && dm.TablaAsigDepart.Modificado()) dm.TablaAsigDepart.Grabar();
+      LeerTablaAsigDepart();
       ordenar(dm.TablaAsigDepart, IndiceAsigDepart);
       TablaEdicion = &dm.TablaAsigDepart;
       RenumerarTabla();
-      LeerTablaAsigDepart();
     } else if (p == TabAsigProf) {
       if (dm.TablaAsigProf.Activa() && dm.TablaAsigProf.Modificado()) dm.TablaAsigProf.Grabar();
       ordenar(dm.TablaAsigProf, IndiceAsigProf);
@@ -847,8 +844,6 @@ void TMarcoDatos::ValidarPaginaDe(QWidget* p) {
   if (HayErrores) HabilitarListaErrores();
   else gridErrores->viewport()->update();
   if (HayErrores != errores && MainForm) MainForm->AjustarPaneles();
-  // Findings put right open the generation again, and new ones close it, at once.
-  HabilitarGeneracion();
 }
 
 int32_t TMarcoDatos::ComprobarDatos() {
@@ -862,6 +857,7 @@ int32_t TMarcoDatos::ComprobarDatos() {
     ComprobarEntidades(tipo, -1);
     suma += HayErrores;
   }
+  OrdenarLineasParaPruebas();
   ComprobarAsig();
   suma += HayErrores;
   AsignaClav();
@@ -879,6 +875,14 @@ int32_t TMarcoDatos::ComprobarDatos() {
   }
   gridErrores->viewport()->update();
   return HayErrores;
+}
+
+// The lines' checks cite the rows of the whole lines table as they walk it: from a lines view
+// under a teacher, group, room or connection, in the lines page's order, in which the jump
+// from a finding shows them.
+void TMarcoDatos::OrdenarLineasParaPruebas() {
+  Tabla& lineas = DataMod->TablaAsig;
+  if (TablaEdicion == &DataMod->TablaAsigEstruct && lineas.Activa()) lineas.EstablecerIndice(IndiceAsig);
 }
 
 // What the window holds beyond the tables reaches them before a full read; afterwards the
@@ -1027,7 +1031,7 @@ void TMarcoDatos::gridErroresEnter() {
 
 void TMarcoDatos::TabAsigProfEnter() {
   if (TablaEdicion) TablaEdicion->EstablecerFiltro({});
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
 }
 
 void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador boton) {
@@ -1109,6 +1113,9 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     return;
   const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   if (EntidadesPagina != propias) return;
+  // The lines shown are the row's as it now stands, a new abbreviation's too: a line typed
+  // under it is given it.
+  FiltrarLineasEntidad();
   const int32_t id = t.Campo("ID").Entero();
   TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
   const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
@@ -1132,15 +1139,17 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
     }
     return;
   }
-  // Another row: its lines, the same teacher, group or room in the solution window (with
-  // "Sincro", while no floating solution window is open), its fields, its shared subjects
-  // and its availability.
-  FiltrarLineasEntidad();
+  // Another row: the same teacher, group or room in the solution window (with "Sincro",
+  // while no floating solution window is open), then, once the cursor stands on another
+  // place, its fields, its shared subjects and its availability.
   if (MainForm) {
     bool flotantes = false;
     for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
     if (!flotantes) MainForm->SincronizarSeleccion();
   }
+  int32_t& ultimo = tipo == PROFESOR ? UltimoRegistroProf : tipo == GRUPO ? UltimoRegistroGrup : UltimoRegistroAula;
+  if (t.NumeroOrden() == ultimo) return;
+  ultimo = t.NumeroOrden();
   HabilitarEdiciones(tipo);
   if (tipo == PROFESOR) ResumenProfesor();
   ActualizarVentanaPref();

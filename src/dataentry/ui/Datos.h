@@ -159,6 +159,9 @@ class TMarcoDatos : public QWidget {
   int32_t PaginasOcultas = 0;
   // 1 while a lines grid under a teacher, group, room or connection has the focus.
   int32_t LineasConFoco = 0;
+  // Where the teachers', groups' and rooms' tables stood (place in their order, from 1) when
+  // their side windows were last refreshed by a row change.
+  int32_t UltimoRegistroProf = -1, UltimoRegistroGrup = -1, UltimoRegistroAula = -1;
   // The optional subject catalogue "MatIB.dbf" of the VTEMP folder, when it is there.
   std::unique_ptr<Tabla> TablaMatIB;
 
@@ -414,6 +417,7 @@ class TMarcoDatos : public QWidget {
   // rooms or connections shows its own lines view again.
   void VolverAVistaLineas();
   void FiltrarLineasEntidad();
+  void OrdenarLineasParaPruebas();
   void HabilitarEdiciones(int tipo);
   void ReabrirLineas();
   void ResumenProfesor();

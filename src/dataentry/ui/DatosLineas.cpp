@@ -21,6 +21,7 @@
 #include "model/Globales.h"
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
+#include "platform/Dbf.h"
 #include "platform/Tabla.h"
 #include "platform/ui/DialogoFiltro.h"
 #include "platform/ui/ModeloTabla.h"
@@ -44,6 +45,21 @@ void RellenarCombo(QComboBox* combo, Tabla& lista, const char* campo) {
   for (lista.Primero(); !lista.Eof(); lista.Siguiente()) combo->addItem(DesdeCp1252(lista.Campo(campo).Texto()));
   lista.IrAMarcador(marca);
   lista.HabilitarControles();
+}
+
+// The row of record `id` in the file of `t`, whatever its view shows, on `cursor`; false when
+// the file holds none.
+bool FilaDeRegistro(Tabla& t, int32_t id, Tabla& cursor) {
+  cursor.NombreBaseDatos = t.NombreBaseDatos;
+  cursor.NombreTabla = t.NombreTabla;
+  try {
+    cursor.Abrir();
+  } catch (const ErrorBaseDatos&) {
+    return false;  // reported when the working tables were made
+  }
+  for (cursor.Primero(); !cursor.Eof(); cursor.Siguiente())
+    if (cursor.Campo("ID").Entero() == id) return true;
+  return false;
 }
 
 }  // namespace
@@ -130,7 +146,7 @@ void TMarcoDatos::TabAsigShow() {
     dm.TablaAsig.EstablecerIndice(IndiceAsig);
     RenumerarTabla();
   }
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   DBGridAsig->PonerColumnaActual("EDIFICIO");
 }
 
@@ -238,7 +254,7 @@ void TMarcoDatos::TabAsigProfShow() {
   TDataMod& dm = *DataMod;
   CrearTablaNivCur(2);
   if (RejillaEdicion == DBGridAsigDeProf) return;
-  if (FormPref) FormPref->hide();
+  OcultarLaterales(nullptr);
   ::EscribirTablaAsigProf();
   TablaEdicion = &dm.TablaAsigProf;
   TablaEntidad = nullptr;
@@ -289,17 +305,26 @@ void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla cambio) {
   }
   // The insert ends with the change of state of its post (the new row current) or of its
   // cancel; the rows' own notice of a post comes before it, with the old row still current.
-  bool posteada = false;
+  // A new line typed out of the view (another teacher on a teacher's page) is posted out of
+  // sight: it reaches its record all the same, or it would be missing from the data set and
+  // the next new line would claim its record too.
+  Tabla* origen = &t;
+  Tabla fuera;
   if (tablaAltaLinea_ == &t) {
     if (cambio != CambioTabla::Estado) return;
-    posteada = !t.Vacia() && t.Campo("ID").Entero() == altaLinea_;
+    const int32_t alta = altaLinea_;
     tablaAltaLinea_ = nullptr;
     altaLinea_ = -1;
+    if (t.Vacia() || t.Campo("ID").Entero() != alta) {
+      if (!FilaDeRegistro(t, alta, fuera)) return;  // given up
+      origen = &fuera;
+    }
+  } else if (t.Vacia() || !t.Modificado()) {
+    return;
   }
-  if (t.Vacia() || (!t.Modificado() && !posteada)) return;
   ModificacionDatos = 1;
   AltasBajas = TablasModificadas = 1;
-  LeerRegistroAsig(t, t.Campo("ID").Entero());
+  LeerRegistroAsig(*origen, origen->Campo("ID").Entero());
   Tabla& conex = DataMod->TablaConex;
   if (!conex.Activa() || conex.Vacia()) return;
   const int n = std::atoi(conex.Campo("ABREV").Texto().c_str());

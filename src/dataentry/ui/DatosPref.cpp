@@ -70,7 +70,8 @@ void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
 
 void TMarcoDatos::MostrarVentanaPref() {
   QWidget* p = PageControl->currentWidget();
-  if (FormColorNomAsg) FormColorNomAsg->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{FormDistriConex, FormColorNomAsg, FormInfoSesion})
+    if (w) w->hide();
   if (!(p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA)) {
     if (FormPref) FormPref->hide();
     return;
@@ -363,26 +364,15 @@ void TMarcoDatos::BResPrefClick(int tag) {
   g->setColumnCount(r.Columnas);
   g->setRowCount(r.Filas);
   const int ancho = QFontMetrics(fuente).horizontalAdvance("O0000000");
-  QFont negrita = fuente;
-  negrita.setBold(true);
   for (int c = 0; c < r.Columnas; ++c) {
     g->setColumnWidth(c, ancho);
     // Without half hours each day shows only its first half.
     g->setColumnHidden(c, !MediasHoras && c > 0 && c % 2 == 0);
     for (int f = 0; f < r.Filas; ++f) {
       auto* celda = new QTableWidgetItem(DesdeCp1252(r.Celda(c, f)));
-      if (c == 0 || f < 3) {  // the headings stand apart
-        celda->setBackground(QColor(224, 224, 224));
-        celda->setFont(negrita);
-      }
       celda->setTextAlignment(c == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignCenter));
       g->setItem(f, c, celda);
     }
-    // A day's name longer than the counts ("Wednesday") widens its column: a cut name names
-    // no day.
-    if (g->isColumnHidden(c)) continue;
-    g->resizeColumnToContents(c);
-    g->setColumnWidth(c, std::max(ancho, g->columnWidth(c)));
   }
 }
 

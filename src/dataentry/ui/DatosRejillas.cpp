@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dataentry/TablasDatos.h"
+#include "dataentry/TablasDepart.h"
 #include "dataentry/TablasLineas.h"
 #include "dataentry/ui/Datos.h"
 #include "model/Busquedas.h"
@@ -147,6 +148,7 @@ void TMarcoDatos::DBGridTitleButtonClick(const std::string& campo) {
       if (t.Filtrado()) PonerComando("MFiltro", false);
     } else if (&t == &dm.TablaAsigEstruct) {
       LeerTablaAsig();
+      OrdenarLineasParaPruebas();
       ComprobarAsig();
       t.Primero();
     } else if (&t == &dm.TablaNomAsg) {
@@ -154,6 +156,15 @@ void TMarcoDatos::DBGridTitleButtonClick(const std::string& campo) {
       t.IrAMarcador(actual);
     } else if (&t == &dm.TablaAsigProf) {
       LeerTablaAsigProf();
+      t.IrAMarcador(actual);
+    } else if (&t == &dm.TablaAsigDepart) {
+      // Row by row, the department shown; its count is not started again, since the lines
+      // of the other departments, not shown, keep their places above it (a count of the
+      // shown lines alone would leave them out of the data set saved).
+      for (t.Primero(); !t.Eof(); t.Siguiente()) {
+        const int32_t id = t.Campo("ID").Entero();
+        if (id >= 0 && id < MaxLineasAsigDepart) LeerRegistroAsigDepart(id);
+      }
       t.IrAMarcador(actual);
     } else {
       t.IrAMarcador(actual);

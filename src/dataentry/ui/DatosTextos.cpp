@@ -139,6 +139,7 @@ void TMarcoDatos::AplicarBloqueoNombres() {
   const bool libre = NoNuevosNombres == 0;
   if (ColumnaRejilla* abrev = DBGridNomAsg->Modelo()->Columna("ABREV")) abrev->SoloLectura = !libre;
   DBGridNomAsg->PermiteAltas = libre;
+  if (!libre) DesactivarEdicion();
   for (NavegadorDatos* n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
     for (BotonNavegador b : {BotonNavegador::Insertar, BotonNavegador::Borrar})
       if (QToolButton* boton = n->Boton(b)) boton->setVisible(libre);

@@ -1,12 +1,14 @@
 // The department page over the example school, driven as a user would: a department chosen
 // with the navigator, its lines gathered from the timetable's lines, switched on and made
 // into lines again, typed into, exchanged with the companion planner and kept on saving.
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <cstring>
 
 #include "dataentry/ui/VentanaDatosPrueba.h"
 #include "dataentry/IntercambioDepart.h"
+#include "dataentry/TablasDepart.h"
 #include "dataentry/ui/Prefer.h"
 #include "platform/ui/DialogoBusqueda.h"
 #include "platform/ui/ModeloTabla.h"
@@ -33,6 +35,13 @@ class PaginaDepart : public VentanaDatos {
     for (auto it = PeticionesHechas().rbegin(); it != PeticionesHechas().rend(); ++it)
       if (it->tipo == TipoDialogo::Mensaje) return it->texto;
     return "";
+  }
+  // "Depart." on its first department, whose lines are gathered from the timetable's lines;
+  // their grid.
+  RejillaDatos* LineasReunidas() {
+    Pagina(Control(MarcoDatos, "TabDepart"));
+    Clic(Control<QPushButton>(MarcoDatos, "BReconstruirDepart"));
+    return Control<RejillaDatos>(MarcoDatos, "DBGridAsigDepart");
   }
   static std::string Departamento() { return ACp1252(Control<QLabel>(MarcoDatos, "LDepartDepart2")->text()); }
   // The department lines of department `dep` in the model.
@@ -261,10 +270,7 @@ TEST_F(PaginaDepart, LinesSelectedOnTheLinesPageAreSentToTheDepartmentChosen) {
 // reaches the line at once.
 TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
   Abrir("MAbrirDatos0");
-  TMarcoDatos* v = MarcoDatos;
-  Pagina(Control(v, "TabDepart"));
-  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
-  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
+  RejillaDatos* r = LineasReunidas();
   ModeloTabla* m = r->Modelo();
   ASSERT_GT(m->rowCount(), 0);
   const int32_t id = std::atoi(DataMod->TablaAsigDepart.TextoVisible(0, "ID").c_str());
@@ -292,4 +298,72 @@ TEST_F(PaginaDepart, TypeOfALineIsChosenFromBlankGAndB) {
   EXPECT_EQ(LineasAsigDepart[id].TIPO, 'G');
   elegir(Qt::Key_Home);  // the blank, first in the list
   EXPECT_EQ(LineasAsigDepart[id].TIPO, '\0');
+}
+
+// Two departments' lines gathered, the first department shown again: a click on the title
+// "Curso" orders its lines by course, numbers them 1, 2, 3 ... and each line takes its new
+// number; the other department's lines stay in the data set.
+TEST_F(PaginaDepart, ASortByATitleGivesTheLinesTheirNewNumbers) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabDepart"));
+  NavegadorDatos* nav = Control<NavegadorDatos>(v, "wwDBNavigator4");
+  const std::string primero = Departamento();
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  QTest::mouseClick(nav->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+  const std::string segundo = Departamento();
+  Clic(Control<QPushButton>(v, "BReconstruirDepart"));
+  const int delSegundo = LineasDe(segundo);
+  ASSERT_GT(delSegundo, 0);
+  int32_t ultimoDelSegundo = -1;
+  for (int s = 0; s < MaxLineasAsigDepart; ++s)
+    if (LineasAsigDepart[s].Numero != NO_USADO && LeerCadena(LineasAsigDepart[s].DEPART) == segundo) ultimoDelSegundo = s;
+  QTest::mouseClick(nav->Boton(BotonNavegador::Anterior), Qt::LeftButton);
+  ASSERT_EQ(Departamento(), primero);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 2);
+  QHeaderView* titulos = r->horizontalHeader();
+  const int c = m->IndiceColumna("CURSO");
+  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(IndiceAsigDepart, "CURSO");
+  Tabla& t = DataMod->TablaAsigDepart;
+  for (int f = 0; f < m->rowCount(); ++f) {
+    if (f > 0) {
+      EXPECT_LE(m->Texto(f - 1, c), m->Texto(f, c));
+    }
+    EXPECT_EQ(m->Texto(f, m->IndiceColumna("N")), std::to_string(f + 1));
+    const int32_t id = std::atoi(t.TextoVisible(f, "ID").c_str());
+    EXPECT_EQ(NumeroLineaDepart(id), f + 1) << "row " << f;
+  }
+  EXPECT_EQ(LineasDe(segundo), delSegundo);
+  EXPECT_GT(NumLineasAsigDepart, ultimoDelSegundo);
+}
+
+// A line inserted among a department's lines takes the number of the row it went in at; the
+// page left, the line keeps that number in the data set while the table numbers its rows
+// 1, 2, 3 ... again in the order of the subjects.
+TEST_F(PaginaDepart, LeavingThePageReadsTheLinesBeforeNumberingThem) {
+  Abrir("MAbrirDatos0");
+  RejillaDatos* r = LineasReunidas();
+  ModeloTabla* m = r->Modelo();
+  ASSERT_GT(m->rowCount(), 2);
+  ClicEnCelda(r, m->index(2, m->IndiceColumna("NHORAS")));
+  QTest::keyClick(r, Qt::Key_Insert);
+  QApplication::processEvents();
+  ASSERT_TRUE(m->setData(m->index(m->FilaActual(), m->IndiceColumna("ASIG")), "ANA", Qt::EditRole));
+  Tabla& t = DataMod->TablaAsigDepart;
+  const int32_t id = t.Campo("ID").Entero();
+  const int32_t n = t.Campo("N").Entero();
+  ASSERT_EQ(t.Campo("ASIG").Texto(), "ANA");
+  Pagina(Control(MarcoDatos, "TabGrupos"));
+  EXPECT_EQ(NumeroLineaDepart(id), n);
+  int32_t numeroEnTabla = 0;
+  t.Abrir();
+  t.Filtrar(false);
+  for (t.Primero(); !t.Eof(); t.Siguiente())
+    if (t.Campo("ID").Entero() == id) numeroEnTabla = t.Campo("N").Entero();
+  EXPECT_GT(numeroEnTabla, 0);
+  EXPECT_NE(numeroEnTabla, n) << "numbered again in the order of the subjects";
 }

@@ -44,11 +44,6 @@ class EdicionDatos : public VentanaDatos {
     QApplication::setActiveWindow(MainForm);
   }
   void TearDown() override {
-    // The pages' sort orders last as long as the program: the next test starts afresh.
-    IndiceNomAsg = "ABREV";
-    for (std::string* orden : {&IndiceAsig, &IndiceAsigProf, &IndiceLineasProf, &IndiceLineasGrup, &IndiceLineasAula,
-                               &IndiceConex, &IndiceAsigDepart})
-      *orden = "ASIG";
     VistaPrGrAs = 0;
     VentanaDatos::TearDown();
   }

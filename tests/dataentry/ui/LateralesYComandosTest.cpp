@@ -5,10 +5,14 @@
 // department lines and of the teacher lines under the lock on names, and the teacher-lines
 // page that the checks bring out.
 #include <QAction>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 
+#include "dataentry/ui/Prefer.h"
 #include "dataentry/ui/VentanaDatosPrueba.h"
+#include "platform/Dialogos.h"
 #include "shell/Modulo.h"
 #include "solutions/ui/DistriConex.h"
 #include "solutions/ui/InfoSesion.h"
@@ -33,6 +37,21 @@ class LateralesYComandos : public VentanaDatos {
     ASSERT_FALSE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
   }
   static RejillaDatos* Rejilla(const char* nombre) { return Control<RejillaDatos>(MarcoDatos, nombre); }
+  // A click on the title of a grid's column.
+  static void PulsarTitulo(RejillaDatos* r, const char* campo) {
+    QHeaderView* titulos = r->horizontalHeader();
+    const int c = r->Modelo()->IndiceColumna(campo);
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                      QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
+    QApplication::processEvents();
+  }
+  // The texts of the message boxes asked since the last LimpiarDialogos.
+  static std::vector<std::string> Mensajes() {
+    std::vector<std::string> r;
+    for (const PeticionDialogo& p : PeticionesHechas())
+      if (p.tipo == TipoDialogo::Mensaje) r.push_back(p.texto);
+    return r;
+  }
   static QModelIndex Indice(RejillaDatos* r, int fila, const char* campo) {
     return r->Modelo()->index(fila, r->Modelo()->IndiceColumna(campo));
   }
@@ -146,13 +165,130 @@ TEST_F(LateralesYComandos, LosHallazgosEnLineasAlGenerarTraenLaPaginaDeLineas) {
   CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
   Abrir("MAbrirDatos0");
   Pagina(Control(MarcoDatos, "TabProfes"));
-  EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
-  InstalarEjecutorModal([](QDialog& d) { return d.result(); });
-  MainForm->Item("MPonerTodas")->trigger();
-  InstalarEjecutorModal(nullptr);
-  QApplication::processEvents();
+  PonerTodasConComprobaciones();
   EXPECT_EQ(ErroresEnTablas, 1);
   EXPECT_EQ(Control<QTabWidget>(MarcoDatos, "PageControl")->currentWidget(), Control(MarcoDatos, "TabAsig"));
   EXPECT_FALSE(Control(MarcoDatos, "Draw3D8")->isVisible());
   EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+}
+
+// The page the window opens on, straight after "Abrir": a click on the title "Nombre" sorts
+// the subject names by name, and "Suprimir línea" on a subject that lines use asks first,
+// then deletes it on "Sí".
+TEST_F(LateralesYComandos, LaPrimeraPaginaOrdenaYSuprimeNadaMasAbrir) {
+  Abrir("MAbrirDatos0");
+  RejillaDatos* r = Rejilla("DBGridNomAsg");
+  ModeloTabla* m = r->Modelo();
+  PulsarTitulo(r, "NOMBRE");
+  EXPECT_EQ(IndiceNomAsg, "NOMBRE");
+  for (int f = 1; f < m->rowCount(); ++f) {
+    ASSERT_LE(m->Texto(f - 1, m->IndiceColumna("NOMBRE")), m->Texto(f, m->IndiceColumna("NOMBRE"))) << f;
+    ASSERT_EQ(m->Texto(f, m->IndiceColumna("N")), std::to_string(f + 1)) << f;
+  }
+  int usada = -1;
+  for (int f = 0; f < m->rowCount() && usada < 0; ++f)
+    if (m->Texto(f, m->IndiceColumna("ABREV")) == "LEN") usada = f;
+  ASSERT_GE(usada, 0);
+  r->scrollTo(m->index(usada, 0));
+  ClicEnCelda(r, m->index(usada, m->IndiceColumna("NOMBRE")));
+  const int filas = m->rowCount();
+  ASSERT_TRUE(Activo("MSuprimirLinea"));
+  LimpiarDialogos();
+  EncolarBoton(BotonNo);
+  Control<QAction>(MarcoDatos, "MSuprimirLinea")->trigger();
+  ASSERT_EQ(Mensajes().size(), 1u);
+  EXPECT_NE(Mensajes()[0].find("Hay asignaturas que usan este nombre"), std::string::npos);
+  EXPECT_EQ(m->rowCount(), filas) << "answered No";
+  EncolarBoton(BotonSi);
+  Control<QAction>(MarcoDatos, "MSuprimirLinea")->trigger();
+  EXPECT_EQ(m->rowCount(), filas - 1);
+}
+
+// "Depart." on its second department: a click on the timetable and one back in the
+// department's lines leave the page on that department, with no side window beside it.
+TEST_F(LateralesYComandos, DeUnHorarioSeVuelveAlDepartamentoElegido) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabDepart"));
+  Pulsar(Control<NavegadorDatos>(MarcoDatos, "wwDBNavigator4"), BotonNavegador::Siguiente);
+  const QString elegido = Control<QLabel>(MarcoDatos, "LDepartDepart2")->text();
+  ClicEnHorario();
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  RejillaDatos* lineas = Rejilla("DBGridAsigDepart");
+  ClicEnCelda(lineas, Indice(lineas, 0, "NHORAS"));
+  EXPECT_EQ(Control<QLabel>(MarcoDatos, "LDepartDepart2")->text(), elegido);
+  EXPECT_EQ(DataMod->TablaDepart.Campo("DEP").Texto(), ACp1252(elegido));
+  EXPECT_FALSE(FormInfoSesion->isVisible());
+}
+
+// Back from a timetable into "Asig. de prof.": the session panel the timetable docked goes,
+// and no other side window comes in its place.
+TEST_F(LateralesYComandos, LasLineasDeProfesorNoDejanElPanelDeSesion) {
+  CambiarEjemplo([] { ProfIndet = 1; });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabAsigProf"));
+  ClicEnHorario();
+  ASSERT_TRUE(FormInfoSesion && FormInfoSesion->isVisible());
+  RejillaDatos* r = Rejilla("DBGridAsigDeProf");
+  ClicEnCelda(r, Indice(r, 0, "NIVEL"));
+  EXPECT_FALSE(FormInfoSesion->isVisible());
+  for (QWidget* w : std::initializer_list<QWidget*>{FormPref, FormDistriConex})
+    if (w) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+// With a timetable in memory and no findings, the generation commands are on; a page left
+// with a finding does not turn them off (the run refuses to start while findings are listed).
+TEST_F(LateralesYComandos, DejarUnaPaginaConHallazgosNoTocaLosComandosDeGenerar) {
+  CambiarEjemplo([] { PonerCadena(LineasAsig[0].PROF, "XX99"); });
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  ASSERT_EQ(SolucionEnMemoria, 1);
+  ASSERT_TRUE(MainForm->Item("MMover")->isEnabled());
+  Pagina(Control(MarcoDatos, "TabGrupos"));
+  ASSERT_EQ(HayErrores, 1);
+  for (const char* orden : {"MPonerTodas", "MMover", "MReorganizarSistema"})
+    EXPECT_TRUE(MainForm->Item(orden)->isEnabled()) << orden;
+}
+
+// Under the lock on names, back from a timetable on "Nombres de asig": every edit command is
+// off, "Buscar" too.
+TEST_F(LateralesYComandos, BajoElBloqueoNoSeBuscaEnLosNombresDeAsignatura) {
+  CambiarEjemplo([] { NoNuevosNombres = 1; });
+  Abrir("MAbrirDatos0");
+  ClicEnHorario();
+  RejillaDatos* r = Rejilla("DBGridNomAsg");
+  ClicEnCelda(r, Indice(r, 0, "NOMBRE"));
+  for (const char* orden : {"MBuscar", "MSuprimirLinea", "MInsertar"}) EXPECT_FALSE(Activo(orden)) << orden;
+  EXPECT_FALSE(Control(MainForm, "SpeedButtonBusca")->isEnabled());
+}
+
+// A teacher's preferences being worked on (the focus in the teacher's grid of the preference
+// window): the teachers' table refreshed under the same row leaves the window as it is;
+// another teacher reloads it, and so does the next teacher taking the place of one deleted.
+TEST_F(LateralesYComandos, VolverAlMismoProfesorNoRecargaSusPreferencias) {
+  Abrir("MAbrirDatos0");
+  Pagina(Control(MarcoDatos, "TabProfes"));
+  NavegadorDatos* n = Control<NavegadorDatos>(MarcoDatos, "wwDBNavigator1");
+  Pulsar(n, BotonNavegador::Siguiente);
+  Tabla& t = DataMod->TablaProf;
+  const std::string profesor = t.Campo("ABREV").Texto();
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  ASSERT_EQ(FormPref->AbrevProf, profesor);
+  QTest::mouseClick(FormPref->gridPrefProf->viewport(), Qt::LeftButton, {},
+                    FormPref->gridPrefProf->visualItemRect(FormPref->gridPrefProf->item(0, 0)).center());
+  ASSERT_EQ(FormPref->TipoActual, 'p');
+  t.Refrescar();
+  EXPECT_EQ(FormPref->TipoActual, 'p') << "the same teacher";
+  Pulsar(n, BotonNavegador::Siguiente);
+  const std::string siguiente = t.Campo("ABREV").Texto();
+  EXPECT_EQ(FormPref->AbrevProf, siguiente);
+  EXPECT_EQ(FormPref->TipoActual, 0);
+  // Deleted (its lines asked about first), the next teacher stands where it stood.
+  Pulsar(n, BotonNavegador::Anterior);
+  ASSERT_EQ(FormPref->AbrevProf, profesor);
+  EncolarBoton(BotonSi);  // "¿Borrar registro actual?"
+  EncolarBoton(BotonSi);  // lines use it
+  Pulsar(n, BotonNavegador::Borrar);
+  QApplication::processEvents();
+  ASSERT_EQ(t.Campo("ABREV").Texto(), siguiente);
+  EXPECT_EQ(FormPref->AbrevProf, siguiente);
 }

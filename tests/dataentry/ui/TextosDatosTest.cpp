@@ -9,6 +9,8 @@
 
 #include "dataentry/ui/VentanaDatosPrueba.h"
 #include "model/Traduccion.h"
+#include "platform/ui/FuenteQt.h"
+#include "shell/Configuracion.h"
 #include "platform/ui/TextosControles.h"
 #include "shell/ui/CambioIdiomaPrueba.h"
 #include "support/Controles.h"
@@ -144,9 +146,10 @@ TEST_F(TextosDatos, ThePrGrAsPageNamesItsTabAndItsLists) {
                                             "List of groups", "List of rooms", "List of activities"}));
 }
 
-// "Resumen de pref." in English, over the teachers: each day's name stands whole in its
-// column ("Wednesday", "Thursday"), as do the labels of the first column.
-TEST_F(TextosDatos, TheSummaryOfPreferencesShowsEveryDayWhole) {
+// "Resumen de pref." in English, over the teachers: every column shown, the labels' and
+// the days', is as wide as "O0000000" in the grid's font, and the headings are plain cells
+// (a longer day's name is cut, as the counts would be).
+TEST_F(TextosDatos, TheSummaryOfPreferencesHasColumnsOfOneWidth) {
   Abrir("MAbrirDatos0");
   CambiarIdioma("ingles");
   Pagina(Control(MarcoDatos, "TabResPref"));
@@ -154,15 +157,17 @@ TEST_F(TextosDatos, TheSummaryOfPreferencesShowsEveryDayWhole) {
   QApplication::processEvents();
   auto* g = Control<QTableWidget>(MarcoDatos, "SGResPref");
   ASSERT_GT(g->columnCount(), 1);
+  const int ancho = QFontMetrics(FuenteQt(FuenteRejilla)).horizontalAdvance("O0000000");
   std::vector<QString> dias;
   for (int c = 0; c < g->columnCount(); ++c) {
     if (g->isColumnHidden(c)) continue;
+    EXPECT_EQ(g->columnWidth(c), ancho) << "column " << c;
     for (int f = 0; f < std::min(g->rowCount(), 3); ++f) {
       const QTableWidgetItem* i = g->item(f, c);
       if (!i || i->text().isEmpty()) continue;
       if (f == 0) dias.push_back(i->text());
-      EXPECT_LE(QFontMetrics(i->font()).horizontalAdvance(i->text()), g->columnWidth(c) - 6)
-          << i->text().toStdString() << " in column " << c;
+      EXPECT_FALSE(i->font().bold()) << i->text().toStdString();
+      EXPECT_EQ(i->background().style(), Qt::NoBrush) << i->text().toStdString();
     }
   }
   EXPECT_NE(std::find(dias.begin(), dias.end(), "Wednesday"), dias.end());

@@ -1,5 +1,6 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
 #include <QButtonGroup>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -350,25 +351,41 @@ TEST_F(TropiezosDatos, LosCamposCabenEnLasPaginasDeUnaPantallaPequena) {
   Capturar("profes_1366");
 }
 
-// A teacher just added has no lines: entering the lines grid under the teacher starts one,
-// for that teacher.
+// A teacher just added (its abbreviation typed) has no lines: entering the lines grid under
+// the teacher starts one, for that teacher. A line typed there and the down arrow: the typed
+// line stays in sight, numbered 1, with the new blank line after it, and is in the data set.
 TEST_F(TropiezosDatos, EntrarEnLasLineasDeUnProfesorSinLineasEmpiezaUna) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
   Pagina(Control(v, "TabProfes"));
   Registro(Control<NavegadorDatos>(v, "wwDBNavigator1"), {{Control<EditorCampo>(v, "wwDBEditAbrevProf"), "PNUEVO"}});
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
-  ASSERT_EQ(r->Modelo()->rowCount(), 0);
+  ModeloTabla* m = r->Modelo();
+  ASSERT_EQ(m->rowCount(), 0);
   r->setFocus(Qt::TabFocusReason);  // tabbed into from the teacher's fields
   QApplication::processEvents();
-  ASSERT_EQ(r->Modelo()->rowCount(), 1);
+  ASSERT_EQ(m->rowCount(), 1);
   Tabla& t = DataMod->TablaAsigEstruct;
   EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
   EXPECT_EQ(t.Campo("PROF").Texto(), "PNUEVO");
   EXPECT_EQ(r->CampoActual(), "EDIFICIO");
+
+  Fila(r, {{"ASIG", "FYQ"}, {"GRUP", "2A"}}, true);
+  QApplication::processEvents();
+  ASSERT_EQ(m->rowCount(), 2);
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("ASIG")), "FYQ");
+  EXPECT_EQ(m->Texto(0, m->IndiceColumna("N")), "1");
+  EXPECT_EQ(m->Texto(1, m->IndiceColumna("N")), "2");
+  EXPECT_EQ(t.Estado(), EstadoTabla::Insertando);
+  int lineas = 0;
+  for (int32_t i = 0; i < NumLineasAsig; ++i)
+    lineas += LineasAsig[i].Numero != NO_USADO && LeerCadena(LineasAsig[i].PROF) == "PNUEVO" &&
+              LeerCadena(LineasAsig[i].ASIG) == "FYQ" && LeerCadena(LineasAsig[i].GRUP) == "2A";
+  EXPECT_EQ(lineas, 1);
 }
 
-// "Asignaturas": the docked preference window follows the line under the cursor, with its
+// "Asignaturas": the docked preference window shows what it held until the cursor first
+// moves in the lines grid; from then on it follows the line under the cursor, with its
 // group, teacher and room, as the cursor moves through the lines by mouse and keys.
 TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   Abrir("MAbrirDatos0");
@@ -378,6 +395,8 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
   RejillaDatos* g = Control<RejillaDatos>(v, "DBGridAsigGrup");
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->Modelo()->index(1, 3)).center());
   QApplication::processEvents();
+  ASSERT_TRUE(FormPref && FormPref->LineaActual);
+  const TLineaAsig* delGrupo = FormPref->LineaActual;
   Pagina(Control(v, "TabAsig"));
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
@@ -394,7 +413,9 @@ TEST_F(TropiezosDatos, LaVentanaDePreferenciasSigueALaLineaEnAsignaturas) {
     EXPECT_EQ(FormPref->AbrevGrup, LeerCadena(l->GRUP)) << donde;
     EXPECT_EQ(FormPref->AbrevProf, LeerCadena(l->PROF)) << donde;
   };
-  muestraLaLinea("page shown");
+  ASSERT_TRUE(FormPref->isVisible());
+  EXPECT_EQ(FormPref->LineaActual, delGrupo) << "page shown";
+  ASSERT_NE(ObtenerLinea(t.Campo("ID").Entero()), delGrupo);
   QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(m->index(2, m->IndiceColumna("EDIFICIO"))).center());
   QApplication::processEvents();
   muestraLaLinea("clicked");
@@ -582,4 +603,106 @@ TEST_F(TropiezosDatos, OrdenarPorUnTituloModificaLosDatos) {
   QApplication::processEvents();
   EXPECT_EQ(DataMod->TablaAsig.IndiceActivo(), "N");
   EXPECT_EQ(ModificacionDatos, 1);
+}
+
+// "Profes.": a menu of the menu bar opened and closed with Escape, then the navigator's "next
+// record": the page shows the next teacher with that teacher's lines, and the timetable below
+// follows it ("Sincro").
+TEST_F(TropiezosDatos, TrasCerrarUnMenuConEscapeElSiguienteProfesorMuestraSusLineas) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabProfes"));
+  NavegadorDatos* n = Control<NavegadorDatos>(v, "wwDBNavigator1");
+  Pulsar(n, BotonNavegador::Siguiente);
+  QMenuBar* barra = MainForm->Menu();
+  QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(barra->actions().first()).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(QApplication::activePopupWidget());
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  Pulsar(n, BotonNavegador::Siguiente);
+  QApplication::processEvents();
+  const std::string profesor = DataMod->TablaProf.Campo("ABREV").Texto();
+  ModeloTabla* m = Control<RejillaDatos>(v, "DBGridAsigProf")->Modelo();
+  ASSERT_GT(m->rowCount(), 0);
+  for (int f = 0; f < m->rowCount(); ++f) EXPECT_EQ(m->Texto(f, m->IndiceColumna("PROF")), profesor) << f;
+  ASSERT_TRUE(MarcoSoluc);
+  EXPECT_EQ(MarcoSoluc->TablaProf.Campo("ABREV").Texto(), profesor);
+  Capturar("menu_escape_siguiente");
+}
+
+// The number a finding of the lines cites ("... en línea nº 89"): the grid's "Nº" of the line
+// it names, which a double click on it selects.
+static int NumeroCitado(const QString& texto) {
+  ModeloTabla* e = Control<RejillaDatos>(MarcoDatos, "gridErrores")->Modelo();
+  for (int f = 0; f < e->rowCount(); ++f) {
+    const QString hallazgo = e->index(f, 0).data().toString();
+    if (hallazgo.contains(texto)) return hallazgo.section(' ', -1).toInt();
+  }
+  return -1;
+}
+
+// On a teacher's page a line is typed for another teacher (it leaves the page's view when the
+// down arrow posts it) with an unknown group, and a good one after it. Leaving the page, and
+// again from the groups' page when "Poner todas" checks the data, the unknown group's finding
+// cites the line's number on the lines page, where a double click on it lands.
+TEST_F(TropiezosDatos, UnDobleClicEnUnHallazgoLlegaALaLineaQueCita) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabProfes"));
+  Pulsar(Control<NavegadorDatos>(v, "wwDBNavigator1"), BotonNavegador::Siguiente);
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigProf");
+  ModeloTabla* m = r->Modelo();
+  r->setFocus();
+  r->setCurrentIndex(m->index(m->rowCount() - 1, m->IndiceColumna("EDIFICIO")));
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  Fila(r, {{"ASIG", "FYQ"}, {"GRUP", "9Z"}, {"PROF", "RMM"}}, true);
+  Fila(r, {{"ASIG", "FYQ"}, {"GRUP", "1A"}, {"NHORAS", "3"}, {"SESI", "111"}}, true);
+  auto llegaALaLinea = [&](const char* cuando) {
+    const int citado = NumeroCitado("Grupo desconocido");
+    ASSERT_GT(citado, 0) << cuando;
+    DobleClicEnHallazgo("Grupo desconocido");
+    Tabla& t = DataMod->TablaAsig;
+    EXPECT_EQ(v->PaginaActual(), "TabAsig") << cuando;
+    EXPECT_EQ(t.Campo("GRUP").Texto(), "9Z") << cuando;
+    EXPECT_EQ(t.Campo("PROF").Texto(), "RMM") << cuando;
+    EXPECT_EQ(t.Campo("N").Entero(), citado) << cuando;
+  };
+  Pagina(Control(v, "TabGrupos"));
+  llegaALaLinea("the teacher's page left");
+  Pagina(Control(v, "TabGrupos"));
+  PonerTodasConComprobaciones();
+  llegaALaLinea("checked for a run");
+}
+
+// "Asignaturas" shown for one teacher (its filter combo): a line typed there with an unknown
+// group is checked when another combo changes and cited by its row among that teacher's
+// lines; the checks then show every line, and a double click on the finding selects it there.
+TEST_F(TropiezosDatos, UnHallazgoCitadoBajoElFiltroDeUnProfesorLlegaASuLinea) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  Control<QComboBox>(v, "CBProfFiltro")->setEditText("CAS");
+  QApplication::processEvents();
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  ASSERT_EQ(m->rowCount(), 4);
+  r->setFocus();
+  r->setCurrentIndex(m->index(m->rowCount() - 1, m->IndiceColumna("EDIFICIO")));
+  QTest::keyClick(r, Qt::Key_Down);
+  QApplication::processEvents();
+  Fila(r, {{"ASIG", "MAT"}, {"GRUP", "9Z"}, {"NHORAS", "4"}, {"SESI", "1111"}}, false);
+  QTest::keyClick(r, Qt::Key_Up);
+  QApplication::processEvents();
+  Control<QComboBox>(v, "CBAsigFiltro")->setEditText("M");
+  QApplication::processEvents();
+  // Among CAS's lines in the order of the subjects: LEN, LEN, LEN, LEN, MAT.
+  EXPECT_EQ(NumeroCitado("Grupo desconocido"), 5);
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+  DobleClicEnHallazgo("Grupo desconocido");
+  Tabla& t = DataMod->TablaAsig;
+  EXPECT_EQ(t.Campo("GRUP").Texto(), "9Z");
+  EXPECT_EQ(t.Campo("PROF").Texto(), "CAS");
+  EXPECT_EQ(t.Campo("ASIG").Texto(), "MAT");
 }

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "dataentry/TablasDatos.h"
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/ParaGen.h"
 #include "generation/Azar.h"
@@ -60,6 +61,11 @@ class VentanaDatos : public ProgramaPrueba {
     MainForm->show();
   }
   void TearDown() override {
+    // The pages' sort orders last as long as the program: the next test starts afresh.
+    IndiceNomAsg = "ABREV";
+    for (std::string* orden : {&IndiceAsig, &IndiceAsigProf, &IndiceLineasProf, &IndiceLineasGrup, &IndiceLineasAula,
+                               &IndiceConex, &IndiceAsigDepart})
+      *orden = "ASIG";
     InstalarEjecutorModal(nullptr);
     DestruirFormularios();
     InstalarReproductor(nullptr);
@@ -119,6 +125,14 @@ class VentanaDatos : public ProgramaPrueba {
       QApplication::sendEvent(w, &pulsada);
       QApplication::sendEvent(w, &soltada);
     }
+  }
+  // "Poner todas" from the menu with the checks, whose findings stop it before the run.
+  static void PonerTodasConComprobaciones() {
+    EncolarBoton(BotonSi);  // "¿ HACER COMPROBACIONES ?"
+    InstalarEjecutorModal([](QDialog& d) { return d.result(); });
+    MainForm->Item("MPonerTodas")->trigger();
+    InstalarEjecutorModal(nullptr);
+    QApplication::processEvents();
   }
   // "Poner todas" from the menu, without the checks, at power 3, until the run is over;
   // the run dialog's counts of sessions left unplaced and of all sessions.
