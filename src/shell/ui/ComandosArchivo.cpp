@@ -44,7 +44,10 @@ void TMainForm::AbrirDatos(const std::string& ruta, bool recordarCarpeta) {
   if (VersionArchivo > 'G') NuevaVentanaSoluc();
   else MAbrirSolClick();
   if (!SolucionEnMemoria) NuevaSolucClick();
-  PonerTitulo();
+  // The data set's settings brought the day names it was saved with. On a desktop the main
+  // window is activated again once the open dialog has gone, and its activation puts the
+  // days in the language shown; without a window manager that activation never comes.
+  FormActivate();
   ActualizarMenusHistoria();
   if (MarcoDatos) MarcoDatos->EnfocarNombresAsig();
 }

@@ -30,9 +30,11 @@
 #include <vector>
 
 #include "generation/EstadoGeneracion.h"
+#include "model/Busquedas.h"
 #include "model/Error.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "model/Palabras.h"
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Bombeo.h"
@@ -338,6 +340,22 @@ TEST_F(VentanasEnIngles, ThePreferenceGridsFollowAChangeOfLanguage) {
   Pagina(paginas, "TabGrupos");
   Pagina(paginas, "TabProfes");
   EXPECT_EQ(letras(), "MoTuWeThFr");
+  DestruirFormularios();
+}
+
+// The example's settings file keeps the day names of a Spanish first run: opened in English,
+// its timetables head their columns with the English days all the same.
+TEST_F(VentanasEnIngles, TheExampleOpenedInEnglishShowsItsDaysInEnglish) {
+  fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.CFG", carpeta_.ruta() / "Ejemplo.CFG");
+  CrearFormularios();
+  MainForm->resize(1280, 860);
+  MainForm->show();
+  CambiarIdioma("ingles");
+  MainForm->AbrirDatos(ejemplo_, false);
+  LimpiarDialogos();
+  ASSERT_NE(MarcoSoluc, nullptr);
+  EXPECT_EQ(LeerCadena(NombresDias[0]), "Monday");
+  EXPECT_EQ(LeerCadena(NombresDias[4]), "Friday");
   DestruirFormularios();
 }
 
