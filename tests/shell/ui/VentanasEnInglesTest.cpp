@@ -248,6 +248,16 @@ class VentanasEnIngles : public ProgramaPrueba {
     return r;
   }
 
+  // The program's windows made and shown, English chosen, the example school opened.
+  void AbrirEjemploEnIngles() {
+    CrearFormularios();
+    MainForm->resize(1280, 860);
+    MainForm->show();
+    CambiarIdioma("ingles");
+    MainForm->AbrirDatos(ejemplo_, false);
+    LimpiarDialogos();
+  }
+
   // A click on the tab of a page of the data-entry window.
   static void Pagina(QTabWidget* paginas, const char* pagina) {
     QTabBar* barra = paginas->tabBar();
@@ -347,12 +357,7 @@ TEST_F(VentanasEnIngles, ThePreferenceGridsFollowAChangeOfLanguage) {
 // its timetables head their columns with the English days all the same.
 TEST_F(VentanasEnIngles, TheExampleOpenedInEnglishShowsItsDaysInEnglish) {
   fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.CFG", carpeta_.ruta() / "Ejemplo.CFG");
-  CrearFormularios();
-  MainForm->resize(1280, 860);
-  MainForm->show();
-  CambiarIdioma("ingles");
-  MainForm->AbrirDatos(ejemplo_, false);
-  LimpiarDialogos();
+  AbrirEjemploEnIngles();
   ASSERT_NE(MarcoSoluc, nullptr);
   EXPECT_EQ(LeerCadena(NombresDias[0]), "Monday");
   EXPECT_EQ(LeerCadena(NombresDias[4]), "Friday");
@@ -369,12 +374,7 @@ TEST_F(VentanasEnIngles, TheWindowsASchoolWorksInReadInEnglish) {
     QApplication::processEvents();
     if (carpeta) w->grab().save(QString(carpeta) + "/" + nombre + "-en.png");
   };
-  CrearFormularios();
-  MainForm->resize(1280, 860);
-  MainForm->show();
-  CambiarIdioma("ingles");
-  MainForm->AbrirDatos(ejemplo_, false);
-  LimpiarDialogos();
+  AbrirEjemploEnIngles();
   ASSERT_NE(MarcoSoluc, nullptr);
   std::vector<std::string> mostrados;
   auto cuandoSeMuestre = [&mostrados](std::function<void(QDialog&)> hacer) {
