@@ -110,12 +110,12 @@ TEST_F(ImpresionHorarios, AllGroupsInOneGridSlicedAcrossWithEveryDayPrinted) {
   std::vector<QImage> paginas = PaginasPdf(QString::fromStdString(pdf), QString::fromStdString(carpeta_.str()));
   ASSERT_GE(paginas.size(), 5u);
   for (size_t i = 0; i < paginas.size(); ++i) EXPECT_GT(Tinta(paginas[i]), 0.02) << "page " << i + 1;
-  // The same run as text: every day's name is in it.
+  // The same run as text: every day's name, as the window shows the days, is in it.
   std::string txt = carpeta_.str() + "/grupos.txt";
   Imprimir(MarcoSoluc->TabGrupos, txt);
   std::ifstream f(txt);
   std::string texto((std::istreambuf_iterator<char>(f)), {});
-  for (const char* dia : {"LUNES", "MARTES", "MIERCOLES", "JUEVES", "VIERNES"})
+  for (const char* dia : {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes"})
     EXPECT_NE(texto.find(dia), std::string::npos) << dia;
 }
 
