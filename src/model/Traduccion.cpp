@@ -35,17 +35,10 @@ std::string TextoMostrado(const std::string& crudo) {
   return r;
 }
 
-std::string LeerTextoIdioma(const TIniFile& archivo, const std::string& seccion, const std::string& clave,
-                            const std::string& porDefecto) {
-  std::string valor = archivo.ReadString(seccion, clave, "");
-  if (valor.empty() && !archivo.ValueExists(seccion, clave)) return porDefecto;
-  return valor;
-}
-
 std::string TraduceSeccion(const std::string& seccion, const std::string& clave, const std::string& porDefecto,
                            char* buffer) {
   if (!ArchivoIdioma) return porDefecto;
-  std::string valor = LeerTextoIdioma(*ArchivoIdioma, seccion, clave, "");
+  std::string valor = ArchivoIdioma->ReadString(seccion, clave, "");
   if (valor.empty()) valor = porDefecto;
   if (buffer) {
     std::string mostrado = TextoMostrado(valor);

@@ -36,12 +36,6 @@ std::string RutaArchivoIdioma();
 void AbrirArchivoIdioma();
 void CerrarArchivoIdioma();
 
-// The value of clave in seccion of a language file as written, or porDefecto when the key is
-// missing. A text that begins or ends with a blank is written between double quotes, which
-// the file's reader takes off.
-std::string LeerTextoIdioma(const TIniFile& archivo, const std::string& seccion, const std::string& clave,
-                            const std::string& porDefecto);
-
 // The value of clave in section "Otros" (or seccion) of ArchivoIdioma, or porDefecto when
 // the value is empty, the key is missing or no language file is open. The result is the
 // raw text: a backslash-n stays two characters. buffer (LONGITUD_TRADUCCION bytes)

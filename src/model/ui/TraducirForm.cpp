@@ -99,6 +99,6 @@ void TraducirForm(QWidget* form) {
     const std::string clave = ACp1252(t.clave);
     if (!idioma.ValueExists(seccion, clave)) return;
     // A backslash and an 'n' in the file mark a line break of the text.
-    t.poner(DesdeCp1252(LeerTextoIdioma(idioma, seccion, clave, "")).replace("\\n", "\n"));
+    t.poner(DesdeCp1252(idioma.ReadString(seccion, clave, "")).replace("\\n", "\n"));
   });
 }

@@ -384,7 +384,7 @@ TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders
         faltan.push_back(id);
       else if (Marcadores(ingles.ReadString(seccion, clave, "")) != Marcadores(valor))
         distintas.push_back(id + ": \"" + Marcadores(valor) + "\" in Spanish");
-      else if (Bordes(LeerTextoIdioma(ingles, seccion, clave, "")) != Bordes(LeerTextoIdioma(castellano, seccion, clave, "")))
+      else if (Bordes(ingles.ReadString(seccion, clave, "")) != Bordes(castellano.ReadString(seccion, clave, "")))
         distintas.push_back(id + ": its blanks at the ends differ from the Spanish text's");
     }
   auto lista = [](const std::vector<std::string>& v) {
