@@ -70,8 +70,7 @@ void TMarcoDatos::AcoplarLateral(QWidget* ventana) {
 
 void TMarcoDatos::MostrarVentanaPref() {
   QWidget* p = PageControl->currentWidget();
-  for (QWidget* w : std::initializer_list<QWidget*>{FormDistriConex, FormColorNomAsg, FormInfoSesion})
-    if (w) w->hide();
+  OcultarLaterales(FormPref);
   if (!(p == TabProfes || p == TabGrupos || p == TabAulas || p == TabAsig || p == TabPGA)) {
     if (FormPref) FormPref->hide();
     return;
