@@ -18,12 +18,6 @@ namespace {
 // Every refusal of the merge: caption "Atenci\xF3n", the error icon.
 void AvisarFusion(const std::string& texto) { MensajeDlg(texto, TituloAtencion, IconoDialogo::Error); }
 
-// What does not fit, for the message.
-struct NoCabe {
-  std::string nombre;
-  int32_t capacidad = 0;
-};
-
 // Where each record of one file went in the merged data set (-1: nowhere).
 struct Traduccion {
   std::vector<int32_t> nomAsig, grupo, prof, aula, linea, lineaProf;
@@ -43,7 +37,6 @@ class Fusion {
  public:
   Fusion(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDatos& r) : a_(a), b_(b), r_(r) {}
   bool Hacer();
-  const NoCabe& Falta() const { return falta_; }
 
  private:
   bool Archivo(const HorarioAFundir& f, bool segundo);
@@ -54,7 +47,7 @@ class Fusion {
   void Codigo(char* codigo, const HorarioAFundir& f) const;
   template <typename T, typename Ajustar, typename Compartir>
   bool Registros(const std::vector<T>& origen, std::vector<T>& destino, std::vector<int32_t>& traduccion,
-                 const NoCabe& limite, Ajustar ajustar, Compartir compartir);
+                 int32_t capacidad, Ajustar ajustar, Compartir compartir);
   // The merged names by abbreviation, for the look-ups of the lines.
   void Indexar();
   int32_t Entidad(const std::vector<TEntidad>& v, const char* abrev) const;
@@ -67,10 +60,6 @@ class Fusion {
   bool Textos(const HorarioAFundir& f, const Traduccion& t);
   void Comentario(std::vector<char>& destino, const std::vector<char>& origen, bool segundo);
   void AnillosEnteros();
-  bool Fallar(const NoCabe& limite) {
-    falta_ = limite;
-    return false;
-  }
 
   const HorarioAFundir& a_;
   const HorarioAFundir& b_;
@@ -78,7 +67,6 @@ class Fusion {
   int32_t horas_ = 0, dias_ = 0, ancho_ = 0;
   bool solapan_ = false;
   bool conexionUsada_[MAX_CONEXIONES] = {};
-  NoCabe falta_{};
   std::map<const void*, std::map<std::string, int32_t>> nombres_;
 };
 
@@ -186,7 +174,7 @@ void Fusion::Codigo(char* codigo, const HorarioAFundir& f) const {
 // (the first file's record stays); records of one file are not compared with each other.
 template <typename T, typename Ajustar, typename Compartir>
 bool Fusion::Registros(const std::vector<T>& origen, std::vector<T>& destino, std::vector<int32_t>& traduccion,
-                       const NoCabe& limite, Ajustar ajustar, Compartir compartir) {
+                       int32_t capacidad, Ajustar ajustar, Compartir compartir) {
   const size_t antes = destino.size();
   std::map<std::string, int32_t> previos;
   for (size_t j = 0; j < antes; j++) previos.emplace(destino[j].ABREV, static_cast<int32_t>(j));
@@ -200,7 +188,7 @@ bool Fusion::Registros(const std::vector<T>& origen, std::vector<T>& destino, st
       compartir(destino[static_cast<size_t>(previo->second)], o);
       continue;
     }
-    if (destino.size() >= static_cast<size_t>(limite.capacidad)) return Fallar(limite);
+    if (destino.size() >= static_cast<size_t>(capacidad)) return false;
     T nuevo = o;
     nuevo.Numero = static_cast<int32_t>(destino.size());
     ajustar(nuevo);
@@ -279,8 +267,7 @@ bool Fusion::Lineas(const HorarioAFundir& f, bool segundo, Traduccion& t) {
     l.IdxProf = Entidad(r_.profesores, l.PROF);
     l.IdxActiv = Asignatura(l.ACTIV);
     if (segundo && solapan_ && previas.count(clave(l))) continue;
-    if (r_.lineas.size() >= static_cast<size_t>(MaxLineasAsig))
-      return Fallar({Traduce("SFundirLineas", "L\xEDneas de asignaci\xF3n"), MaxLineasAsig});
+    if (r_.lineas.size() >= static_cast<size_t>(MaxLineasAsig)) return false;
     l.Numero = static_cast<int32_t>(r_.lineas.size());
     l.NCON = Conexion(l.NCON, segundo, t);
     l.NCONFLEX = Conexion(l.NCONFLEX, segundo, t);
@@ -325,7 +312,7 @@ bool Fusion::LineasProfYDepart(const HorarioAFundir& f, Traduccion& t) {
     std::memset(l.CuentaGrupos, 0, sizeof l.CuentaGrupos);
     if ((t.lineaProf[i] = repetida(r_.lineasProf, antesProf, l)) >= 0) continue;
     if (r_.lineasProf.size() >= static_cast<size_t>(MaxLineasAsigProf))
-      return Fallar({Traduce("SFundirLineasProf", "L\xEDneas Pr/Gr/As"), MaxLineasAsigProf});
+      return false;
     l.Numero = static_cast<int32_t>(r_.lineasProf.size());
     t.lineaProf[i] = l.Numero;
     r_.lineasProf.push_back(l);
@@ -337,7 +324,7 @@ bool Fusion::LineasProfYDepart(const HorarioAFundir& f, Traduccion& t) {
     profesores(l);
     if (repetida(r_.lineasDepart, antesDepart, l) >= 0) continue;
     if (r_.lineasDepart.size() >= static_cast<size_t>(MaxLineasAsigDepart))
-      return Fallar({Traduce("SFundirLineasDepart", "L\xEDneas de departamento"), MaxLineasAsigDepart});
+      return false;
     l.Numero = static_cast<int32_t>(r_.lineasDepart.size());
     r_.lineasDepart.push_back(l);
   }
@@ -382,7 +369,7 @@ void Fusion::Conexiones(const HorarioAFundir& f, bool segundo, const Traduccion&
 
 bool Fusion::Sesiones(const HorarioAFundir& f, bool segundo, const Traduccion& t) {
   if (r_.sesiones.size() + f.img.sesiones.size() > static_cast<size_t>(MaxSesiones))
-    return Fallar({Traduce("SFundirSesiones", "Sesiones"), MaxSesiones});
+    return false;
   for (TSesion s : f.img.sesiones) {
     const bool real = s.Linea != NO_USADO;
     s.Linea = real ? Traducir(t.linea, s.Linea) : NO_USADO;
@@ -412,7 +399,7 @@ bool Fusion::Textos(const HorarioAFundir& f, const Traduccion& t) {
     const int32_t casilla = Casilla(texto.Casilla, f, 1);
     if (casilla < 0) continue;
     if (r_.textos.size() >= static_cast<size_t>(MaxTextos))
-      return Fallar({Traduce("SFundirTextos", "Textos libres"), MaxTextos});
+      return false;
     texto.Casilla = static_cast<int16_t>(casilla);
     if (i < f.img.abrevTextos.size()) {
       // Layout 'H' names the free text's teacher, group and room by abbreviation.
@@ -457,13 +444,10 @@ bool Fusion::Archivo(const HorarioAFundir& f, bool segundo) {
   };
   auto compartida = [this, &f](TEntidad& e, const TEntidad& suya) { CuadroCompartido(e.Cuadro, suya.Cuadro, f); };
   auto nada = [](auto&...) {};
-  if (!Registros(img.nomAsigs, r_.nomAsigs, t.nomAsig,
-                 {Traduce("SFundirNomAsig", "Nombres de asignaturas"), MaxNomAsig}, nada, nada) ||
-      !Registros(img.grupos, r_.grupos, t.grupo, {Traduce("SFundirGrupos", "Grupos"), MaxGrupos}, entidad,
-                 compartida) ||
-      !Registros(img.profesores, r_.profesores, t.prof, {Traduce("SFundirProfesores", "Profesores"), MaxProfesores},
-                 entidad, compartida) ||
-      !Registros(img.aulas, r_.aulas, t.aula, {Traduce("SFundirAulas", "Aulas"), MaxAulas}, entidad, compartida))
+  if (!Registros(img.nomAsigs, r_.nomAsigs, t.nomAsig, MaxNomAsig, nada, nada) ||
+      !Registros(img.grupos, r_.grupos, t.grupo, MaxGrupos, entidad, compartida) ||
+      !Registros(img.profesores, r_.profesores, t.prof, MaxProfesores, entidad, compartida) ||
+      !Registros(img.aulas, r_.aulas, t.aula, MaxAulas, entidad, compartida))
     return false;
   Indexar();
   if (!Lineas(f, segundo, t) || !LineasProfYDepart(f, t)) return false;
@@ -561,9 +545,7 @@ bool FundirHorarios(const HorarioAFundir& a, const HorarioAFundir& b, ImagenDato
     hecha = f.Hacer();
   }
   if (hecha) return true;
-  const NoCabe& falta = f.Falta();
-  AvisarFusion(Traduce("SArchivNoCabe", "Este archivo no cabe en la memoria.") + "\n" +
-               FormatearTexto(Traduce("SFundirNoCabe", "%s: caben %d."), {falta.nombre, falta.capacidad}));
+  AvisarFusion(Traduce("SArchivNoCabe", "Este archivo no cabe en la memoria."));
   fusion = ImagenDatos{};
   return false;
 }

@@ -189,7 +189,7 @@ TEST_F(Fundir, LoQueNoCabeSeRechazaYElAbiertoQuedaIgual) {
   ImagenDatos fusion;
   EXPECT_FALSE(FundirHorarios(a, b, fusion));
   ASSERT_EQ(PeticionesHechas().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].texto, "Este archivo no cabe en la memoria.\nGrupos: caben 1000.");
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Este archivo no cabe en la memoria.");
   EXPECT_TRUE(RecontarTextosYVolcarModelo() == antes);
   EXPECT_EQ(ArchivoActual, kEjemplo);
 }

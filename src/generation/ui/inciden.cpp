@@ -31,7 +31,9 @@ TFormIncidencias::TFormIncidencias(QWidget* owner) : QDialog(owner) {
   raiz->addLayout(cabecera);
   wwDBGridIncidencias = new QTableWidget(0, 1, this);
   wwDBGridIncidencias->setObjectName("wwDBGridIncidencias");
-  wwDBGridIncidencias->setHorizontalHeaderLabels({DesdeCp1252(Traduce("SAdvertencias", "Advertencias"))});
+  // Not "SADVERTENCIAS", the findings' header: the language file reads keys without regard to
+  // case, and each of the two has its own text.
+  wwDBGridIncidencias->setHorizontalHeaderLabels({DesdeCp1252(Traduce("SColAdvertencias", "Advertencias"))});
   wwDBGridIncidencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
   wwDBGridIncidencias->setWordWrap(true);
   wwDBGridIncidencias->horizontalHeader()->setStretchLastSection(true);

@@ -484,6 +484,41 @@ TEST_F(GenerarDialogo, LasIncidenciasSeListanAlCerrarYSeVacianEnLaSiguiente) {
   EXPECT_TRUE(LeerTablaInciden(DirPrograma).empty());
 }
 
+// The header of the warnings among the findings and the title of the incidents' column are
+// two texts, each with its own key, in Spanish and in English (the language file reads keys
+// without regard to case).
+TEST_F(GenerarDialogo, LaCabeceraDeAdvertenciasYLaColumnaDeIncidenciasTienenCadaUnaSuTexto) {
+  struct Caso {
+    const char* idioma;
+    const char* cabecera;
+    const char* columna;
+  };
+  for (const Caso& c : {Caso{"Castellano", "ADVERTENCIAS", "Advertencias"}, Caso{"Ingles", "WARNINGS", "Warnings"}}) {
+    SCOPED_TRACE(c.idioma);
+    std::filesystem::copy_file(std::string(VANTOREL_SOURCE_DIR) + "/data/" + c.idioma + ".IDI",
+                               dir_.ruta() / (std::string(c.idioma) + ".IDI"));
+    Idioma = c.idioma;
+    AbrirArchivoIdioma();
+    ColegioPrueba::SetUp();
+    HayErrores = 0;
+    Colegio();
+    EncolarBoton(BotonSi);  // " ¿ HACER COMPROBACIONES ? "
+    AlMostrar([](QDialog& d) {
+      static_cast<TFormGenerar&>(d).BGenerar->click();
+      static_cast<TFormGenerar&>(d).BSalir->click();
+      return d.result();
+    });
+    LanzarGeneracion("PonerTodas");
+    std::vector<std::string> textos;
+    for (const TFilaError& f : FilasErrores()) textos.push_back(f.Texto);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), c.cabecera), textos.end());
+    TFormIncidencias incidencias(nullptr);
+    EXPECT_EQ(incidencias.TituloTexto(), c.columna);
+    CerrarArchivoIdioma();
+  }
+  Idioma = "Castellano";
+}
+
 }  // namespace
 
 namespace {

@@ -97,6 +97,7 @@ namespace {
 struct Entrada {
   std::string seccion, clave, valor;
   bool deAyudante = false;  // found as a key beside its default, not in a call of Traduce
+  bool deVentana = false;   // a control's name and text, as a window holds them
 };
 
 // Reads one C++ string literal (or several side by side) at s[i]; false when none is there.
@@ -153,14 +154,14 @@ std::string ComoCp1252(const std::string& texto) {
   return ACp1252(u);
 }
 
-// Every Traduce("key", "default") and TraduceSeccion("section", "key", "default") written
-// with literals in the sources; then every message key written as a literal beside its
+// Every Traduce("key", "default"), TraduceSeccion("section", "key", "default") and
+// AnadirCabecera("key", "default", ...) written with literals in the sources; then every message key written as a literal beside its
 // default, as the helpers that translate for their callers take them (T, Tr, Aviso, the
 // tables of column titles): a literal "S", a capital and a word with a small letter in
 // it (not a field name such as "SESION"), a comma, a literal.
 std::vector<Entrada> ClavesDeLasFuentes() {
   std::vector<Entrada> r, deAyudantes;
-  const std::regex llamada(R"(\bTraduce(Seccion)?\s*\()");
+  const std::regex llamada(R"(\b(?:Traduce(Seccion)?|AnadirCabecera)\s*\()");
   const std::regex mensaje(R"re("S[A-Z][A-Z0-9_]*[a-z][A-Za-z0-9_]*"\s*,)re");
   for (const auto& e : fs::recursive_directory_iterator(fs::path(VANTOREL_SOURCE_DIR) / "src")) {
     auto ext = e.path().extension();
@@ -213,7 +214,7 @@ void TextosDe(QWidget* ventana, std::vector<Entrada>& r) {
   std::string seccion = SeccionDeFormulario(ACp1252(ventana->objectName()));
   RecorrerTextos(ventana, [&](const TextoTraducible& t) {
     bool letras = std::any_of(t.texto.begin(), t.texto.end(), [](QChar c) { return c.isLetter(); });
-    if (letras) r.push_back({seccion, ACp1252(t.clave), ACp1252(t.texto)});
+    if (letras) r.push_back({seccion, ACp1252(t.clave), ACp1252(t.texto), false, true});
   });
 }
 
@@ -234,17 +235,22 @@ struct Claves {
   std::vector<Entrada> esperadas, conTextosDistintos;
 };
 
-Claves Esperadas() {
+// Every key the program asks for: in the sources, among the printed words and in the windows.
+std::vector<Entrada> TodasLasClaves() {
   std::vector<Entrada> todas = ClavesDeLasFuentes();
   int n = 0;
   const ClavePalabra* palabras = ClavesPalabras(n);
   for (int i = 0; i < n; ++i) todas.push_back({"Otros", palabras[i].clave, palabras[i].porDefecto});
+  for (const Entrada& e : TextosDeLasVentanas()) todas.push_back(e);
+  return todas;
+}
+
+Claves Esperadas() {
+  const std::vector<Entrada> todas = TodasLasClaves();
   // A control's name beside its text ("SBLayout1", "D+S") is no message key.
   std::set<std::string> controles;
-  for (const Entrada& e : TextosDeLasVentanas()) {
-    todas.push_back(e);
-    controles.insert(e.clave);
-  }
+  for (const Entrada& e : todas)
+    if (e.deVentana) controles.insert(e.clave);
   std::vector<Entrada> unicas;
   std::map<std::string, std::set<std::string>> textos;
   for (Entrada e : todas) {
@@ -395,6 +401,18 @@ TEST_F(ArchivosIdioma, TheEnglishFileHoldsEverySpanishKeyWithTheSamePlaceholders
   EXPECT_TRUE(faltan.empty()) << faltan.size() << " keys of data/Castellano.IDI are missing from data/Ingles.IDI:"
                               << lista(faltan);
   EXPECT_TRUE(distintas.empty()) << "placeholders or blanks differ from the Spanish text:" << lista(distintas);
+}
+
+// The language file reads its keys without regard to case: two keys of one section that
+// differ only by case would both show the text of whichever the file holds.
+TEST_F(ArchivosIdioma, NoTwoKeysOfASectionDifferOnlyByCase) {
+  std::map<std::string, std::set<std::string>> grafias;
+  for (const Entrada& e : TodasLasClaves())
+    if (!e.clave.empty()) grafias[MayusculasCp1252(e.seccion) + " " + MayusculasCp1252(e.clave)].insert(e.clave);
+  std::vector<std::string> dobles;
+  for (const auto& [id, claves] : grafias)
+    if (claves.size() > 1) dobles.push_back(*claves.begin() + " / " + *claves.rbegin());
+  EXPECT_EQ(dobles, std::vector<std::string>{});
 }
 
 // The check itself: conversions, their order and the typed line breaks all count.
