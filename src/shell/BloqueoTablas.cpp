@@ -23,6 +23,16 @@ bool CarpetaSinEscritura(const std::string& carpeta) {
   return ::faccessat(AT_FDCWD, carpeta.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
 }
 
+// The lock file tells whether a program runs, whoever made it: once made, whatever the umask,
+// everybody may open it to lock it, and those who may write the folder (who could remove it and
+// make it again anyway) may open it for writing, which some network file systems want for a
+// lock. It holds nothing, so there is nothing to hide in it.
+void AbrirALosDemas(int fd, const std::string& carpeta) {
+  struct stat st;
+  const mode_t escriben = ::stat(carpeta.c_str(), &st) == 0 ? st.st_mode & (S_IWGRP | S_IWOTH) : 0;
+  ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | escriben);
+}
+
 }  // namespace
 
 ResultadoBloqueo TomarTablasTrabajo(const std::string& carpeta) {
@@ -31,8 +41,12 @@ ResultadoBloqueo TomarTablasTrabajo(const std::string& carpeta) {
   const std::string ruta = ConstruirRuta(carpeta, ARCHIVO_BLOQUEO_TABLAS);
   // Not through a link, and never waiting on a pipe put in the lock's place.
   const int modo = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | modo, 0644);
-  if (fd < 0) fd = ::open(ruta.c_str(), O_RDONLY | modo);  // another user's file
+  int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_EXCL | modo, 0600);
+  if (fd >= 0) AbrirALosDemas(fd, carpeta);
+  // A lock file already there, maybe another user's: for writing where allowed, else read-only,
+  // which is enough to lock it.
+  if (fd < 0) fd = ::open(ruta.c_str(), O_RDWR | modo);
+  if (fd < 0) fd = ::open(ruta.c_str(), O_RDONLY | modo);
   if (fd < 0) return CarpetaSinEscritura(carpeta) ? ResultadoBloqueo::SinBloqueo : ResultadoBloqueo::Imposible;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -65,11 +79,11 @@ bool TablasTrabajoLibres(const std::string& carpeta) {
     return false;
   }
   MensajeDlg(FormatearTexto(Traduce("STablasSinBloqueo",
-                                    "No se puede bloquear el archivo \"%s\" de la carpeta \"%s\": sus tablas de "
-                                    "trabajo pueden estar en uso por otro Vantorel. Compruebe que ese archivo es "
-                                    "un archivo normal en el que se puede escribir antes de abrir el programa otra "
-                                    "vez desde esta carpeta."),
-                            {ARCHIVO_BLOQUEO_TABLAS, Utf8ACp1252(carpeta)}),
+                                    "No se puede bloquear el archivo \"%s\": las tablas de trabajo de su carpeta "
+                                    "pueden estar en uso por otro Vantorel. Si no hay ninguno abierto desde esa "
+                                    "carpeta, borre ese archivo (o pida que lo borre quien pueda hacerlo) y abra "
+                                    "el programa otra vez."),
+                            {Utf8ACp1252(ConstruirRuta(carpeta, ARCHIVO_BLOQUEO_TABLAS))}),
              TituloAtencion, IconoDialogo::Atencion);
   return false;
 }

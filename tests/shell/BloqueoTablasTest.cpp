@@ -38,6 +38,23 @@ pid_t OtroPrograma(const std::string& carpeta) {
   return tomo ? hijo : -1;
 }
 
+// What TomarTablasTrabajo gives for `carpeta` to a program of another user (a process of its
+// own, as "nobody": the tests may run as root, whom no mode stops).
+ResultadoBloqueo DeOtroUsuario(const std::string& carpeta) {
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    SoltarTablasTrabajo();  // a program of its own holds nothing of this one's
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(static_cast<int>(TomarTablasTrabajo(carpeta)));
+  }
+  int estado = 0;
+  if (hijo < 0 || ::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) > 3) {
+    ADD_FAILURE() << "the other user's program did not answer";
+    return ResultadoBloqueo::Imposible;
+  }
+  return static_cast<ResultadoBloqueo>(WEXITSTATUS(estado));
+}
+
 // The second program is told, in a message, and touches nothing; once the first is gone
 // (killed, so it let nothing go itself) the folder's tables are free again.
 TEST(BloqueoTablas, ElSegundoProgramaDeUnaCarpetaLoDiceYNoTocaNada) {
@@ -101,8 +118,7 @@ TEST(BloqueoTablas, UnBloqueoQueNoSePuedeTomarNoDejaArrancar) {
     EXPECT_FALSE(TablasTrabajoLibres(carpeta.str()));
     ASSERT_EQ(PeticionesHechas().size(), 1u);
     const std::string& texto = PeticionesHechas()[0].texto;
-    EXPECT_NE(texto.find(carpeta.str()), std::string::npos) << texto;
-    EXPECT_NE(texto.find(ARCHIVO_BLOQUEO_TABLAS), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\"" + bloqueo.string() + "\""), std::string::npos) << texto;  // what to remove
     std::vector<std::string> archivos;
     for (const auto& e : fs::directory_iterator(carpeta.ruta())) archivos.push_back(e.path().filename());
     EXPECT_EQ(archivos, std::vector<std::string>{ARCHIVO_BLOQUEO_TABLAS});
@@ -112,8 +128,7 @@ TEST(BloqueoTablas, UnBloqueoQueNoSePuedeTomarNoDejaArrancar) {
 }
 
 // The lock file of another user that this one cannot open (mode 0600 or 000) in a folder it can
-// write keeps it out; a folder it cannot write, with no lock file, does not. Tried by a process
-// of another user (the tests may run as root, whom no mode stops).
+// write keeps it out; a folder it cannot write, with no lock file, does not.
 TEST(BloqueoTablas, ElArchivoDeOtroUsuarioQueNoSePuedeAbrirNoDejaArrancar) {
   CarpetaTemporal carpeta;
   const std::string escribible = carpeta.str() + "/escribible", soloLectura = carpeta.str() + "/solo-lectura";
@@ -126,19 +141,30 @@ TEST(BloqueoTablas, ElArchivoDeOtroUsuarioQueNoSePuedeAbrirNoDejaArrancar) {
     const std::string bloqueo = escribible + "/" + ARCHIVO_BLOQUEO_TABLAS;
     std::ofstream(bloqueo) << "";
     ASSERT_EQ(::chmod(bloqueo.c_str(), modo), 0);
-    // In a process of its own: 0 Imposible in the writable folder and SinBloqueo in the other.
-    const pid_t hijo = ::fork();
-    if (hijo == 0) {
-      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-      const bool bien = TomarTablasTrabajo(escribible) == ResultadoBloqueo::Imposible &&
-                        TomarTablasTrabajo(soloLectura) == ResultadoBloqueo::SinBloqueo;
-      ::_exit(bien ? 0 : 1);
-    }
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_EQ(DeOtroUsuario(escribible), ResultadoBloqueo::Imposible);
+    EXPECT_EQ(DeOtroUsuario(soloLectura), ResultadoBloqueo::SinBloqueo);
     std::filesystem::remove(bloqueo);
+  }
+}
+
+// The lock file a program makes, even under a umask that lets no one else open what it
+// creates, tells the other users of a shared folder (sticky or not) only whether a program
+// runs: kept out while one holds it, they take it once it is let go.
+TEST(BloqueoTablas, ElBloqueoQueDejaUnUsuarioLoTomaOtroCuandoNadieLoTiene) {
+  CarpetaTemporal carpeta;
+  ASSERT_EQ(::chmod(carpeta.str().c_str(), 0755), 0);
+  for (mode_t modo : {0777, 01777}) {
+    SCOPED_TRACE(modo);
+    const std::string compartida = carpeta.str() + "/compartida" + std::to_string(modo);
+    ASSERT_EQ(::mkdir(compartida.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(compartida.c_str(), modo), 0);
+    const mode_t mascara = ::umask(077);
+    const ResultadoBloqueo primero = TomarTablasTrabajo(compartida);
+    ::umask(mascara);
+    ASSERT_EQ(primero, ResultadoBloqueo::Nuestras);
+    EXPECT_EQ(DeOtroUsuario(compartida), ResultadoBloqueo::EnUso);
+    SoltarTablasTrabajo();
+    EXPECT_EQ(DeOtroUsuario(compartida), ResultadoBloqueo::Nuestras);
   }
 }
 

@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/FuenteQt.h"
 #include "platform/ui/TextoQt.h"
@@ -200,17 +202,41 @@ QString RutaPagina(const QString& ruta, int pagina, int paginas) {
   return info.dir().filePath(info.completeBaseName() + QString("-%1.").arg(pagina + 1) + info.suffix());
 }
 
-bool ExportarImagenes(const Documento& d, const QString& ruta, const char* formato, QStringList* escritos) {
-  int n = static_cast<int>(d.paginas.size());
-  for (int i = 0; i < n; ++i) {
-    QString nombre = RutaPagina(ruta, i, n);
+bool EscribirPaginas(int paginas, const std::function<std::optional<std::string>(int)>& pagina, const QString& ruta,
+                     QString& fallida) {
+  std::vector<std::pair<QString, std::optional<std::string>>> antes;  // each page written, and what it held
+  for (int i = 0; i < paginas; ++i) {
+    const QString nombre = RutaPagina(ruta, i, paginas);
+    std::optional<std::string> viejo;
+    if (QFile f(nombre); QFileInfo(nombre).isFile() && f.open(QIODevice::ReadOnly)) viejo = f.readAll().toStdString();
+    const std::optional<std::string> bytes = pagina(i);
+    if (!bytes || !ExportarTexto(*bytes, nombre)) {
+      fallida = nombre;
+      for (const auto& [escrita, previo] : antes)
+        if (previo) ExportarTexto(*previo, escrita);
+        else QFile::remove(escrita);
+      return false;
+    }
+    antes.emplace_back(nombre, std::move(viejo));
+  }
+  if (paginas > 1)
+    for (int i = paginas;; ++i) {
+      const QString sobrante = RutaPagina(ruta, i, paginas);
+      if (!QFileInfo(sobrante).isFile() || !QFile::remove(sobrante)) break;
+    }
+  return true;
+}
+
+bool ExportarImagenes(const Documento& d, const QString& ruta, const char* formato, QString& fallida) {
+  // Each picture is made as its file is written, so that a long report's are not all held at once.
+  const auto imagen = [&](int i) -> std::optional<std::string> {
     QByteArray bytes;
     QBuffer memoria(&bytes);
     memoria.open(QIODevice::WriteOnly);
-    if (!ImagenPagina(d, i, 150).save(&memoria, formato, 90) || !EscribirEntero(nombre, bytes)) return false;
-    if (escritos) escritos->push_back(nombre);
-  }
-  return true;
+    if (!ImagenPagina(d, i, 150).save(&memoria, formato, 90)) return std::nullopt;
+    return bytes.toStdString();
+  };
+  return EscribirPaginas(static_cast<int>(d.paginas.size()), imagen, ruta, fallida);
 }
 
 bool ExportarTexto(const std::string& texto, const QString& ruta) {

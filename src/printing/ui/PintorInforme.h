@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "printing/MotorInforme.h"
 
@@ -45,9 +47,16 @@ bool ExportarPdf(const Documento& documento, const QString& ruta);
 // The file of page `pagina` (from 0) of an export of `paginas` pages, one file a page: the
 // path itself for a single page, else "<name>-1.<ext>", "<name>-2.<ext>", ...
 QString RutaPagina(const QString& ruta, int pagina, int paginas);
-// Every page as a picture (format "PNG", "JPG" or "BMP", 150 dots to the inch), each in the
-// file RutaPagina names. Fills the names written.
-bool ExportarImagenes(const Documento& documento, const QString& ruta, const char* formato, QStringList* escritos);
+// The `paginas` files of an export of a file a page (RutaPagina names them; `pagina` gives the
+// bytes of page i, none when they cannot be made), all or none: a page that cannot be made or
+// written puts back the pages written before it as they were, and `fallida` names its file.
+// Once all are written, the further pages of an earlier, longer export of that name go, so that
+// none is taken for part of this one.
+bool EscribirPaginas(int paginas, const std::function<std::optional<std::string>(int)>& pagina, const QString& ruta,
+                     QString& fallida);
+// Every page as a picture (format "PNG", "JPG" or "BMP", 150 dots to the inch), through
+// EscribirPaginas.
+bool ExportarImagenes(const Documento& documento, const QString& ruta, const char* formato, QString& fallida);
 bool ExportarTexto(const std::string& texto, const QString& ruta);
 
 // Prints pages from `desde` to `hasta` (from 1; 0 all) on a prepared printer.

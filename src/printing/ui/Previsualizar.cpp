@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
@@ -194,34 +192,6 @@ void TFormPrevisualizar::BExportarClick() {
 
 namespace {
 
-// The pages of a metafile, one file each, all or none: a page that cannot be written puts
-// back the pages written before it as they were, and `fallida` names its file. Once all are
-// written, the further pages of an earlier, longer export of that name go, so that none is
-// taken for part of this one.
-bool EscribirPaginas(const std::vector<std::string>& paginas, const QString& ruta, QString& fallida) {
-  const int n = static_cast<int>(paginas.size());
-  std::vector<std::pair<QString, std::optional<std::string>>> antes;  // each page written, and what it held
-  for (int i = 0; i < n; ++i) {
-    const QString nombre = RutaPagina(ruta, i, n);
-    std::optional<std::string> viejo;
-    if (QFile f(nombre); QFileInfo(nombre).isFile() && f.open(QIODevice::ReadOnly)) viejo = f.readAll().toStdString();
-    if (!ExportarTexto(paginas[size_t(i)], nombre)) {
-      fallida = nombre;
-      for (const auto& [escrita, bytes] : antes)
-        if (bytes) ExportarTexto(*bytes, escrita);
-        else QFile::remove(escrita);
-      return false;
-    }
-    antes.emplace_back(nombre, std::move(viejo));
-  }
-  if (n > 1)
-    for (int i = n;; ++i) {
-      const QString sobrante = RutaPagina(ruta, i, n);
-      if (!QFileInfo(sobrante).isFile() || !QFile::remove(sobrante)) break;
-    }
-  return true;
-}
-
 // A Lotus or Quattro Pro sheet, or the message that the report does not fit one.
 std::optional<std::string> HojaLotusOAviso(const Documento& documento, HojaLotus hoja) {
   std::optional<std::string> bytes = InformeAHojaLotus(documento, hoja);
@@ -256,11 +226,15 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
   std::optional<std::string> bytes;
   bool hecho;
   QString fallida = archivo;  // the file named when the export fails
-  if (sufijo == "png") hecho = ExportarImagenes(documento, archivo, "PNG", nullptr);
-  else if (sufijo == "jpg" || sufijo == "jpeg") hecho = ExportarImagenes(documento, archivo, "JPG", nullptr);
-  else if (sufijo == "bmp") hecho = ExportarImagenes(documento, archivo, "BMP", nullptr);
-  else if (sufijo == "emf") hecho = EscribirPaginas(InformeAEmf(documento, MedidorQt()), archivo, fallida);
-  else if (sufijo == "wmf") hecho = EscribirPaginas(InformeAWmf(documento, MedidorQt()), archivo, fallida);
+  if (sufijo == "png") hecho = ExportarImagenes(documento, archivo, "PNG", fallida);
+  else if (sufijo == "jpg" || sufijo == "jpeg") hecho = ExportarImagenes(documento, archivo, "JPG", fallida);
+  else if (sufijo == "bmp") hecho = ExportarImagenes(documento, archivo, "BMP", fallida);
+  else if (sufijo == "emf" || sufijo == "wmf") {
+    const std::vector<std::string> paginas =
+        sufijo == "emf" ? InformeAEmf(documento, MedidorQt()) : InformeAWmf(documento, MedidorQt());
+    hecho = EscribirPaginas(
+        static_cast<int>(paginas.size()), [&](int i) { return std::optional(paginas[size_t(i)]); }, archivo, fallida);
+  }
   else if (sufijo == "pdf") hecho = ExportarPdf(documento, archivo);
   else {
     if (sufijo == "htm" || sufijo == "html") bytes = InformeAHtml(documento);

@@ -54,8 +54,9 @@ class TFormPrevisualizar : public QDialog {
 // Exports the report to the file; the extension chooses the format (.pdf, .rtf, .htm,
 // .html, .xhtml, .xlsx, .txt, .wq1, .wk1, .dif, .slk, .csv, .jpg, .jpeg, .bmp, .png, .emf,
 // .wmf; any other gives a PDF with ".pdf" added). Pictures and metafiles take a file per
-// page: one page the file itself, more "<name>-1.<ext>", "<name>-2.<ext>", ... Each file goes
-// through the safe write, so a failed export leaves the file it would replace whole. A folder
+// page: one page the file itself, more "<name>-1.<ext>", "<name>-2.<ext>", ..., all or none
+// (EscribirPaginas). Each file goes through the safe write, so a failed export leaves the file
+// it would replace whole, and the message names the file that failed. A folder
 // (or a name ending in a separator) is refused, and so is a report larger than a Lotus or
 // Quattro Pro sheet. The status line names the file written; false after telling the user.
 bool ExportarInforme(const Documento& documento, std::string ruta);

@@ -212,34 +212,39 @@ TEST_F(Previsualizacion, AFailedExportKeepsTheOldFileAndAFolderIsRefused) {
   EXPECT_EQ(archivos, 2);
 }
 
-// A metafile export writes all its pages or none: a page that cannot be written puts back the
-// pages written before it, and is the file the message names; a shorter export takes away the
-// pages left from a longer one of the same name, which would pass for part of it.
-TEST_F(Previsualizacion, AMetafileExportWritesAllItsPagesOrNone) {
-  const std::string emf = carpeta_.str() + "/paginas.emf";
-  const auto pagina = [&](int i) { return carpeta_.str() + "/paginas-" + std::to_string(i) + ".emf"; };
-  Con(Paginas(5, "Primera "), [&](TFormPrevisualizar& v) { ExportarVista(v, emf); });
-  ASSERT_TRUE(fs::exists(pagina(5)));
-  const std::string antes1 = LeerArchivoPrueba(pagina(1)), antes3 = LeerArchivoPrueba(pagina(3));
-  fs::remove(pagina(2));
-  fs::create_directory(pagina(2));  // page 2 cannot be written
-  LimpiarDialogos();
-  Con(Paginas(4, "Segunda "), [&](TFormPrevisualizar& v) { ExportarVista(v, emf); });
-  EXPECT_TRUE(LeerArchivoPrueba(pagina(1)) == antes1);
-  EXPECT_TRUE(LeerArchivoPrueba(pagina(3)) == antes3);
-  EXPECT_TRUE(fs::exists(pagina(5)));
-  std::vector<std::string> mensajes;
-  for (const PeticionDialogo& p : PeticionesHechas())
-    if (p.tipo == TipoDialogo::Mensaje) mensajes.push_back(p.texto);
-  EXPECT_EQ(mensajes, std::vector<std::string>{"No se puede escribir el archivo " + pagina(2)});
+// An export of a file a page (metafiles and pictures) writes all its pages or none: a page
+// that cannot be written puts back the pages written before it, and is the file the message
+// names; a shorter export takes away the pages left from a longer one of the same name, which
+// would pass for part of it.
+TEST_F(Previsualizacion, AnExportOfAFileAPageWritesAllItsPagesOrNone) {
+  for (const std::string ext : {"emf", "png", "jpg", "bmp"}) {
+    SCOPED_TRACE(ext);
+    CarpetaTemporal carpeta;
+    const std::string destino = carpeta.str() + "/paginas." + ext;
+    const auto pagina = [&](int i) { return carpeta.str() + "/paginas-" + std::to_string(i) + "." + ext; };
+    Con(Paginas(5, "Primera "), [&](TFormPrevisualizar& v) { ExportarVista(v, destino); });
+    ASSERT_TRUE(fs::exists(pagina(5)));
+    const std::string antes1 = LeerArchivoPrueba(pagina(1)), antes3 = LeerArchivoPrueba(pagina(3));
+    fs::remove(pagina(2));
+    fs::create_directory(pagina(2));  // page 2 cannot be written, as on a full disk
+    LimpiarDialogos();
+    Con(Paginas(4, "Segunda "), [&](TFormPrevisualizar& v) { ExportarVista(v, destino); });
+    EXPECT_TRUE(LeerArchivoPrueba(pagina(1)) == antes1);
+    EXPECT_TRUE(LeerArchivoPrueba(pagina(3)) == antes3);
+    EXPECT_TRUE(fs::exists(pagina(5)));
+    std::vector<std::string> mensajes;
+    for (const PeticionDialogo& p : PeticionesHechas())
+      if (p.tipo == TipoDialogo::Mensaje) mensajes.push_back(p.texto);
+    EXPECT_EQ(mensajes, std::vector<std::string>{"No se puede escribir el archivo " + pagina(2)});
 
-  fs::remove(pagina(2));
-  Con(Paginas(2, "Segunda "), [&](TFormPrevisualizar& v) { ExportarVista(v, emf); });
-  EXPECT_FALSE(LeerArchivoPrueba(pagina(1)) == antes1);
-  std::vector<std::string> archivos;
-  for (const auto& e : fs::directory_iterator(carpeta_.ruta())) archivos.push_back(e.path().filename().string());
-  std::sort(archivos.begin(), archivos.end());
-  EXPECT_EQ(archivos, (std::vector<std::string>{"paginas-1.emf", "paginas-2.emf"}));
+    fs::remove(pagina(2));
+    Con(Paginas(2, "Segunda "), [&](TFormPrevisualizar& v) { ExportarVista(v, destino); });
+    EXPECT_FALSE(LeerArchivoPrueba(pagina(1)) == antes1);
+    std::vector<std::string> archivos;
+    for (const auto& e : fs::directory_iterator(carpeta.ruta())) archivos.push_back(e.path().filename().string());
+    std::sort(archivos.begin(), archivos.end());
+    EXPECT_EQ(archivos, (std::vector<std::string>{"paginas-1." + ext, "paginas-2." + ext}));
+  }
 }
 
 // The inside of a box of the page (in report pixels), `margen` report pixels in from its
