@@ -694,11 +694,13 @@ LineasPorCelda LineasMasAnchas() {
 //   takes at that hour;
 // - the panels, sized for a 1366 x 768 screen (a first run's are 5 pixels): the side panel
 //   shows the four preference grids of the lines page whole, the timetable below the data
-//   five periods of three-line cells.
+//   three periods of three-line cells, and the data above it a teacher's, group's or room's
+//   fields with its lines under them (seven of a group or room, two of a teacher, whose
+//   page also holds the teacher's summary list).
 // The week's shape is the example's, as the program writes a data set's own (and reads it from
 // the data set's file anyway); the folder, which a data set's settings file holds but nothing
 // reads, is written empty, so that the file is the same wherever it is written.
-constexpr int32_t kAnchoPanelLateral = 520, kAltoPanelHorario = 460;
+constexpr int32_t kAnchoPanelLateral = 520, kAltoPanelHorario = 300;
 
 bool EscribirConfiguracionEjemplo(const std::string& ruta) {
   int32_t* const semana[] = {&NumDias, &HorasDia, &Corte1, &Corte2,          &Corte3,

@@ -1,6 +1,6 @@
 // The example school as a head of studies first meets it on a 1366 x 768 screen: opened (its
-// settings file sizes the panels), a new timetable generated in the run dialog, and a group's
-// timetable printed. Each step is
+// settings file sizes the panels) and a teacher's page looked at, a new timetable generated in
+// the run dialog, and a group's timetable printed. Each step is
 // checked; with VANTOREL_CAPTURAS set to a folder (docs/img for the manual) a picture of
 // each is kept there:
 //   VANTOREL_CAPTURAS=$PWD/docs/img gui_tests --gtest_filter='CapturasEjemplo.*'
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -31,7 +32,10 @@
 #include "platform/Bombeo.h"
 #include "platform/Dialogos.h"
 #include "platform/Sonido.h"
+#include "platform/ui/ControlesDatos.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/ModeloTabla.h"
+#include "platform/ui/RejillaDatos.h"
 #include "platform/ui/RejillaDibujo.h"
 #include "platform/ui/TextoQt.h"
 #include "printing/ui/PaginasPdf.h"
@@ -116,18 +120,64 @@ class CapturasEjemplo : public ProgramaPrueba {
   double ahora_ = 1000;
 };
 
+// Whether the rectangle `r` of `w` shows whole in the main window: inside `w` and inside every
+// widget around it (a page that scrolls, a panel the splitter cuts).
+bool SeVeEntero(QWidget* w, QRect r) {
+  for (; w && w != MainForm; r.translate(w->pos()), w = w->parentWidget())
+    if (!w->rect().contains(r)) return false;
+  return true;
+}
+
+// The rows of a data grid that show whole.
+int FilasVistas(RejillaDatos* rejilla) {
+  int vistas = 0;
+  for (int f = 0; f < rejilla->Modelo()->rowCount(); ++f)
+    vistas += SeVeEntero(rejilla->viewport(), QRect(0, rejilla->rowViewportPosition(f), rejilla->viewport()->width(),
+                                                    rejilla->rowHeight(f)));
+  return vistas;
+}
+
 TEST_F(CapturasEjemplo, AbiertoGeneradoEImpresoEnUnaPantallaDe1366x768) {
   MainForm->AbrirDatos(carpeta_.str() + "/Ejemplo.DAT", false);
   ASSERT_NE(MarcoSoluc, nullptr);
   QCoreApplication::processEvents();
   // The program's first-run panels are 5 pixels; the example's settings file gives the
-  // window its use at once. The timetable shows five periods whole...
+  // window its use at once. The pages of teachers, groups and rooms show a record's fields
+  // whole and its lines below them; the teachers' page keeps the room of three more lines for
+  // the teacher's summary list under its grid. A teacher of seven lines, the first group and
+  // the first room.
+  auto* datos = MarcoDatos->findChild<QTabWidget*>("PageControl");
+  const struct {
+    const char *pagina, *campos, *lineas, *abreviatura, *navegador, *registro;
+    int vistas;
+  } entidades[] = {{"TabProfes", "Draw3D1", "DBGridAsigProf", "wwDBEditAbrevProf", "wwDBNavigator1", "JOS", 2},
+                   {"TabGrupos", "Draw3D2", "DBGridAsigGrup", "wwDBEditAbrevGrup", "wwDBNavigator2", "1A", 5},
+                   {"TabAulas", "Draw3D3", "DBGridAsigAula", "wwDBEditAbrevAula", "wwDBNavigator3", "A1", 5}};
+  for (const auto& p : entidades) {
+    SCOPED_TRACE(p.pagina);
+    datos->setCurrentWidget(MarcoDatos->findChild<QWidget*>(p.pagina));
+    QCoreApplication::processEvents();
+    auto* abreviatura = MarcoDatos->findChild<QLineEdit*>(p.abreviatura);
+    auto* navegador = MarcoDatos->findChild<NavegadorDatos*>(p.navegador);
+    for (int i = 0; i < 5 && abreviatura->text() != p.registro; ++i) {
+      QTest::mouseClick(navegador->Boton(BotonNavegador::Siguiente), Qt::LeftButton);
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(abreviatura->text(), p.registro);
+    auto* campos = MarcoDatos->findChild<QWidget*>(p.campos);
+    EXPECT_TRUE(SeVeEntero(campos, campos->rect()));
+    auto* lineas = MarcoDatos->findChild<RejillaDatos*>(p.lineas);
+    ASSERT_GE(lineas->Modelo()->rowCount(), 5);
+    EXPECT_GE(FilasVistas(lineas), p.vistas);
+  }
+  // The timetable under them, of the same teacher ("Sincro"), shows three periods whole...
+  datos->setCurrentWidget(MarcoDatos->findChild<QWidget*>("TabProfes"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(MarcoSoluc->DBTextAbrevProf->text(), "JOS");
   TRejillaDibujo* horario = MarcoSoluc->DrawGridProf;
-  for (int periodo = 1; periodo <= 5; ++periodo)
-    EXPECT_LE(horario->RectCelda(1, periodo).bottom(), horario->viewport()->height()) << "periodo " << periodo;
+  for (int periodo = 1; periodo <= 3; ++periodo) EXPECT_TRUE(horario->CeldaEntera(1, periodo)) << "periodo " << periodo;
   Capturar(MainForm, "ejemplo_abierto");
   // ... and the side panel the four preference grids of the lines page, whole.
-  auto* datos = MarcoDatos->findChild<QTabWidget*>("PageControl");
   datos->setCurrentWidget(MarcoDatos->findChild<QWidget*>("TabAsig"));
   QCoreApplication::processEvents();
   ASSERT_TRUE(FormPref && FormPref->isVisible());
