@@ -101,7 +101,7 @@ TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
   EXPECT_EQ(MainForm->Menu()->objectName(), "MenuInicio");
   EXPECT_TRUE(MainForm->MenuDatos->isHidden());
-  EXPECT_EQ(DirPrograma, ACp1252(QDir::currentPath()));
+  EXPECT_EQ(DirPrograma, ARuta(QDir::currentPath()));  // a path: the system's bytes
   EXPECT_EQ(Idioma, "Castellano");
   EXPECT_NE(ArchivoIdioma, nullptr);
 
