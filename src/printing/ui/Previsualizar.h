@@ -58,6 +58,7 @@ class TFormPrevisualizar : public QDialog {
 // through the safe write, so a failed export leaves the file it would replace whole. A folder
 // (or a name ending in a separator) is refused, and so is a report larger than a Lotus or
 // Quattro Pro sheet. The status line names the file written; false after telling the user.
+// `ruta` is a path (platform/Rutas.h).
 bool ExportarInforme(const Documento& documento, std::string ruta);
 
 // Shows the preview modally (through EjecutarModal).
