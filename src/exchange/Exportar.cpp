@@ -79,7 +79,8 @@ int Exportar() {
   for (const auto& e : fs::directory_iterator(DirPrograma, ec)) {
     const std::string nombre = e.path().filename().string();
     if (EsCopiada(nombre) && e.is_regular_file(ec) && !CopiarArchivoTabla(ConstruirRuta(carpeta, nombre), e.path().string()))
-      throw ErrorBaseDatos("No se puede copiar la tabla \"" + e.path().string() + "\" en \"" + carpeta + "\".");
+      throw ErrorBaseDatos("No se puede copiar la tabla \"" + TextoDeRuta(e.path().string()) + "\" en \"" +
+                           TextoDeRuta(carpeta) + "\".");
   }
   QuitarIndeterminado(carpeta, "PROF");
   QuitarIndeterminado(carpeta, "AULA");

@@ -50,7 +50,7 @@ bool EscribirYEnviar(ClienteHttp& http, const DatosServidor& ftp, const std::str
   const std::string nombre = "fiexport" + id + ".xml";
   const std::string ruta = RutaSinCaso(DirPrograma, nombre);
   if (!EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(xml.data()), xml.size())) {
-    fallo = Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " " + ruta;
+    fallo = Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " " + TextoDeRuta(ruta);
     return false;
   }
   ClienteFtp subida(ftp);

@@ -11,6 +11,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 
 namespace {
@@ -506,7 +507,7 @@ bool ComprobarArchivoFundir(const std::string& ruta, HorarioAFundir& horario) {
   std::vector<uint8_t> bytes;
   ResultadoLectura r = ResultadoLectura::Incompatible;
   if (!LeerArchivoDatosBytes(ruta, bytes, r)) {
-    AvisarFusion(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " (" + ruta + ")");
+    AvisarFusion(Traduce("SImposibleAbrir", "Imposible abrir archivo.") + " (" + TextoDeRuta(ruta) + ")");
     return false;
   }
   if (r == ResultadoLectura::Correcto) r = AnalizarArchivoDatos(bytes.data(), bytes.size(), horario.img);

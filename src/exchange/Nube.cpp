@@ -215,7 +215,9 @@ bool ListarNube(ClienteFtp& ftp) {
 
 bool GuardarEnNube(ClienteFtp& ftp, const std::string& base) {
   const std::string carpeta = CarpetaNube();
-  const std::string datos = RutaSinCaso(carpeta, base + ".dat");
+  // The timetable's name is a text; the local files are named by it, the archive's entries keep it.
+  const std::string local = RutaDeTexto(base);
+  const std::string datos = RutaSinCaso(carpeta, local + ".dat");
 
   // Written as the current file, so that its settings file goes beside it; the data set
   // then goes on being the file it was.
@@ -229,10 +231,10 @@ bool GuardarEnNube(ClienteFtp& ftp, const std::string& base) {
   CarpetaDatos = carpetaDatos;
   if (escrito != 1) return false;
 
-  const std::string archivo = RutaSinCaso(carpeta, base + ".zip");
+  const std::string archivo = RutaSinCaso(carpeta, local + ".zip");
   std::string error;
   if (!CrearZip(archivo, {{datos, base + ".dat"}, {config, base + ".cfg"}}, error)) {
-    Avisar(Traduce("SNubeNoEscribe", "no se puede escribir") + " " + archivo + ": " + error);
+    Avisar(Traduce("SNubeNoEscribe", "no se puede escribir") + " " + TextoDeRuta(archivo) + ": " + error);
     return false;
   }
   if (!ftp.Subir(IdCentroNube, base + ".zip", archivo, true)) {
@@ -245,15 +247,16 @@ bool GuardarEnNube(ClienteFtp& ftp, const std::string& base) {
 bool TraerDeNube(ClienteFtp& ftp, const EntradaNube& horario, std::string& rutaDatos, bool* rechazado) {
   if (rechazado) *rechazado = false;
   const std::string carpeta = CarpetaNube();
-  const std::string archivo = RutaSinCaso(carpeta, horario.base + ".zip");
+  const std::string local = RutaDeTexto(horario.base);  // as when saving
+  const std::string archivo = RutaSinCaso(carpeta, local + ".zip");
   if (!ftp.Bajar(IdCentroNube, horario.nombre, archivo, LimiteBytesNube)) {
     AvisarFallo(ftp);
     return false;
   }
-  rutaDatos = RutaSinCaso(carpeta, horario.base + ".dat");
+  rutaDatos = RutaSinCaso(carpeta, local + ".dat");
   std::vector<EntradaEsperada> esperadas = {
       {horario.base + ".dat", rutaDatos, true},
-      {horario.base + ".cfg", ArchivoVecino(rutaDatos, horario.base + ".CFG"), false}};
+      {horario.base + ".cfg", ArchivoVecino(rutaDatos, local + ".CFG"), false}};
   std::string detalle;
   FalloZip fallo = ExtraerZip(archivo, esperadas, LimiteBytesNube, detalle);
   if (fallo != FalloZip::Ninguno) {

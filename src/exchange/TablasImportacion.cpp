@@ -253,7 +253,8 @@ void TablasNuevas::Instalar() {
   for (auto& n : tablas_) {
     std::string origen = RutaSinCaso(carpeta_, n->archivo);
     if (!CopiarArchivoTabla(RutaSinCaso(DirPrograma, n->archivo), origen))
-      throw ErrorBaseDatos("No se puede escribir la tabla \"" + RutaSinCaso(DirPrograma, n->archivo) + "\".");
+      throw ErrorBaseDatos("No se puede escribir la tabla \"" + TextoDeRuta(RutaSinCaso(DirPrograma, n->archivo)) +
+                           "\".");
   }
 }
 

@@ -97,14 +97,14 @@ Arranque LanzarTransformador(ProcesoExterno& proceso, const SistemaGestion& sist
   LugarTransformador lugar = LugarDe(sistema);
   if (!EsEjecutable(lugar.programa)) {
     MensajeDlg(FormatearTexto(Traduce("SNoTransformador", "No se encuentra el programa de conversi\xF3n %s."),
-                              {lugar.programa}),
+                              {TextoDeRuta(lugar.programa)}),
                TituloAtencion, IconoDialogo::Error);
     return Arranque::NoEncontrado;
   }
   if (!proceso.Lanzar(lugar.programa, {palabra, ventana}, lugar.carpeta)) {
     MensajeDlg(FormatearTexto(Traduce("SNoArrancaTransformador",
                                       "No se ha podido iniciar el programa de conversi\xF3n %s (%s)."),
-                              {lugar.programa, proceso.Error()}),
+                              {TextoDeRuta(lugar.programa), proceso.Error()}),
                TituloAtencion, IconoDialogo::Error);
     return Arranque::Fallido;
   }

@@ -5,6 +5,7 @@
 #include "model/Globales.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/Rutas.h"
 #include "platform/Tabla.h"
 #include "shell/Configuracion.h"
 #include "shell/TablasTrabajo.h"
@@ -75,7 +76,7 @@ void AbrirTablaConfGen(Tabla& t, const std::string& carpeta) {
   std::error_code ec;
   std::filesystem::rename(ruta, aparte, ec);
   try {
-    if (ec) throw ErrorBaseDatos("No se puede apartar la tabla \"" + ruta + "\": " + ec.message() + ".");
+    if (ec) throw ErrorBaseDatos("No se puede apartar la tabla \"" + TextoDeRuta(ruta) + "\": " + ec.message() + ".");
     t.CrearTabla();
     t.Abrir();
     ElegirFilaPesos(t, kPesosPorDefecto, "Pesos por defecto (50,20,10,50,5)");

@@ -241,12 +241,12 @@ OrdenIndice& AlmacenTabla::Orden(const std::string& indice) {
   if (conocido) o.def = *conocido;
   // A file whose tags we do not know (another program's) is indexed on a field's name.
   if (!indice.empty() && !conocido && (!indices_.empty() || IndiceCampo(indice) < 0))
-    throw ErrorBaseDatos("La tabla \"" + ruta_ + "\" no tiene el \xEDndice " + indice + ".");
+    throw ErrorBaseDatos("La tabla \"" + TextoDeRuta(ruta_) + "\" no tiene el \xEDndice " + indice + ".");
   if (!indice.empty()) {
     for (const auto& parte : CamposDeIndice(o.def)) {
       int c = IndiceCampo(parte);
       if (c < 0)
-        throw ErrorBaseDatos("El \xEDndice " + indice + " de la tabla \"" + ruta_ + "\" nombra el campo \"" +
+        throw ErrorBaseDatos("El \xEDndice " + indice + " de la tabla \"" + TextoDeRuta(ruta_) + "\" nombra el campo \"" +
                              parte + "\", que no existe.");
       o.campos.push_back(c);
     }
@@ -346,7 +346,7 @@ uint32_t AlmacenTabla::Insertar(const std::string& registro) {
 
 void AlmacenTabla::Modificar(uint32_t id, const std::string& registro) {
   auto it = filas_.find(id);
-  if (it == filas_.end()) throw ErrorBaseDatos("El registro ya no existe en la tabla \"" + ruta_ + "\".");
+  if (it == filas_.end()) throw ErrorBaseDatos("El registro ya no existe en la tabla \"" + TextoDeRuta(ruta_) + "\".");
   std::string anterior = it->second;
   for (auto& [k, o] : ordenes_) {
     if (ClaveDe(o, anterior) == ClaveDe(o, registro)) continue;

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/Cp1252.h"
+#include "platform/Rutas.h"
 #include "platform/EscrituraSegura.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kAnchoReal = 20;
 constexpr int kDecimalesReal = 6;
 
 std::string Error(const std::string& nombre, const std::string& que) {
-  return "La tabla \"" + nombre + "\" no se puede leer: " + que + ".";
+  return "La tabla \"" + TextoDeRuta(nombre) + "\" no se puede leer: " + que + ".";
 }
 
 uint32_t Leer32(const std::string& b, size_t p) {
@@ -202,8 +203,8 @@ bool LeerMas(std::ifstream& f, std::string& bytes, uint64_t cuantos) {
 
 ContenidoDbf LeerDbf(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
-  if (!f) throw ErrorBaseDatos("No se encuentra la tabla \"" + ruta + "\".");
-  const std::string noSeLee = "No se puede leer la tabla \"" + ruta + "\".";
+  if (!f) throw ErrorBaseDatos("No se encuentra la tabla \"" + TextoDeRuta(ruta) + "\".");
+  const std::string noSeLee = "No se puede leer la tabla \"" + TextoDeRuta(ruta) + "\".";
   // The first bytes tell a file that is no table, and the header the size a table has: a
   // file picked by mistake is refused without reading it, and no byte past the records is
   // read (a folder where the file should be fails its first read).
@@ -276,7 +277,7 @@ std::string ComponerDbf(const ContenidoDbf& c) {
 void EscribirDbf(const std::string& ruta, const ContenidoDbf& contenido) {
   const std::string bytes = ComponerDbf(contenido);
   if (!EscribirArchivoSeguro(ruta, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), nullptr, false))
-    throw ErrorBaseDatos("No se puede escribir la tabla \"" + ruta + "\".");
+    throw ErrorBaseDatos("No se puede escribir la tabla \"" + TextoDeRuta(ruta) + "\".");
 }
 
 std::string LeerTextoCampo(const DefCampo& c, const char* bytes) {

@@ -2,7 +2,9 @@
 // The one door to every modal question the program asks: message boxes, input boxes and
 // the open/save/folder/colour/font/print dialogs. The windows install a Qt answerer at
 // start-up; tests queue answers instead, so nothing modal ever blocks a test.
-// Texts are Windows-1252 bytes, like every text of the model.
+// Texts are Windows-1252 bytes, like every text of the model; the paths the file and folder
+// dialogs take and give (`valor`, and the print dialog's file) are the system's own bytes
+// (platform/Rutas.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,7 +29,7 @@ struct DatosFuente {
 // into; the pages from and to (0: all) and the copies.
 struct DatosImpresora {
   std::string impresora;
-  std::string archivo;
+  std::string archivo;  // a path
   int32_t desde = 0, hasta = 0;
   int32_t copias = 1;
 };
@@ -36,7 +38,7 @@ struct PeticionDialogo {
   TipoDialogo tipo = TipoDialogo::Mensaje;
   std::string titulo;
   std::string texto;       // message, or the prompt of an input box
-  std::string valor;       // proposed input, file name or folder
+  std::string valor;       // proposed input; file name or folder: a path
   std::string filtro;      // file dialogs: "Description (*.DAT)|*.DAT|..."
   IconoDialogo icono = IconoDialogo::Ninguno;
   int botones = BotonOk;
@@ -47,7 +49,7 @@ struct PeticionDialogo {
 
 struct RespuestaDialogo {
   int boton = BotonCancelar;  // BotonOk / BotonSi ... ; BotonCancelar when dismissed
-  std::string valor;          // typed text, chosen file or folder
+  std::string valor;          // typed text; chosen file or folder: a path
   uint32_t color = 0;
   DatosFuente fuente;
   DatosImpresora impresora;

@@ -67,3 +67,38 @@ std::string RutaSinCaso(const std::string& carpeta, const std::string& nombre) {
   std::string hallado = EntradaSinCaso(carpeta, nombre);
   return base + (hallado.empty() ? nombre : hallado);
 }
+
+std::string TextoDeRuta(const std::string& ruta) { return Utf8ACp1252(ruta); }
+
+std::string RutaDeTexto(const std::string& texto) { return Cp1252AUtf8(texto); }
+
+namespace {
+// Well-formed UTF-8 that holds a byte beyond ASCII. A Windows-1252 path reads so only where an
+// accented letter is followed by signs such as "\xA9" or "\xB1", which folder names do not hold.
+bool Utf8ConAcentos(const std::string& bytes) {
+  bool acentos = false;
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    const size_t largo = b < 0x80                ? 1
+                         : b >= 0xC2 && b <= 0xDF ? 2
+                         : b >= 0xE0 && b <= 0xEF ? 3
+                         : b >= 0xF0 && b <= 0xF4 ? 4
+                                                  : 0;
+    if (largo == 0 || i + largo > bytes.size()) return false;
+    for (size_t k = 1; k < largo; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    acentos = acentos || largo > 1;
+    i += largo;
+  }
+  return acentos;
+}
+}  // namespace
+
+std::string RutaParaGuardar(const std::string& ruta) {
+  const std::string texto = TextoDeRuta(ruta);
+  return RutaDeTexto(texto) == ruta ? texto : ruta;
+}
+
+std::string RutaGuardada(const std::string& guardada) {
+  return Utf8ConAcentos(guardada) ? guardada : RutaDeTexto(guardada);
+}

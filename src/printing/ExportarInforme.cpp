@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Cp1252.h"
+#include "platform/Rutas.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ std::string InformeAHtml(const Documento& d) {
     for (const ElementoInforme& e : p.elementos) {
       switch (e.tipo) {
         case TipoElemento::Imagen:
-          r += "<img style=\"" + Caja(e) + "\" src=\"" + Escapar(e.texto) + "\" alt=\"\">\n";
+          r += "<img style=\"" + Caja(e) + "\" src=\"" + Escapar(TextoDeRuta(e.texto)) + "\" alt=\"\">\n";  // a path
           break;
         case TipoElemento::Recuadro: {
           std::string fondo = e.estiloPincel == PINCEL_LIMPIO ? "" : "background:" + Css(e.colorFondo) + ";";

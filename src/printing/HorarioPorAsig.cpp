@@ -10,6 +10,7 @@
 #include "model/Modelo.h"
 #include "model/Palabras.h"
 #include "platform/Dbf.h"
+#include "platform/Rutas.h"
 
 std::string TextoUnidadAsignatura(const TSesion& s) {
   const int32_t prof = ProfEfectivo(s), grupo = GrupoEfectivo(s), aula = AulaEfectivo(s);
@@ -66,7 +67,7 @@ void EscribirBytes(const std::string& ruta, const std::string& bytes) {
   std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   f.close();
-  if (!f) throw ErrorBaseDatos("No se puede escribir la tabla \"" + ruta + "\".");
+  if (!f) throw ErrorBaseDatos("No se puede escribir la tabla \"" + TextoDeRuta(ruta) + "\".");
 }
 
 }  // namespace

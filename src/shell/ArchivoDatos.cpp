@@ -641,7 +641,7 @@ void AvisoTrabajando::Empezar(const std::string& ruta) {
   if (activo_) return;
   activo_ = true;
   PonerCursorEspera(true);
-  PonerTextoEstado(Traduce("STrabajando", " - Trabajando . . .") + (ruta.empty() ? "" : ": " + ruta));
+  PonerTextoEstado(Traduce("STrabajando", " - Trabajando . . .") + (ruta.empty() ? "" : ": " + TextoDeRuta(ruta)));
 }
 
 void AvisoTrabajando::Terminar() {
@@ -830,7 +830,7 @@ bool PreguntarGuardarCambios(bool conCancelar) {
     return true;
   }
   std::string texto = FormatearTexto(Traduce("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"),
-                                     {NombreArchivo});
+                                     {TextoDeRuta(NombreArchivo)});
   int r = MensajeDlg(texto, TituloAdvertencia, IconoDialogo::Pregunta,
                      BotonSi | BotonNo | (conCancelar ? BotonCancelar : 0));
   if (r == BotonNo) return true;
@@ -863,7 +863,7 @@ int SalvarDatos() {
 int SalvarDatosComo() {
   std::string elegido = ArchivoActual;
   std::string filtro = FormatearTexto(Traduce("SArchiDatos", "Archivos de datos de Vantor ") + " (%s.dat)|*.dat",
-                                      {NombreArchivo});
+                                      {TextoDeRuta(NombreArchivo)});
   if (!DialogoArchivo(TipoDialogo::GuardarArchivo, "", filtro, elegido)) return 0;
   const std::string anterior = ArchivoActual;
   const std::string carpetaAnterior = CarpetaDatos;

@@ -198,7 +198,7 @@ bool LeerCuerpo(Lector& l, int modo) {
 
   std::string carpeta;
   if (!l.Texto(carpeta, LARGO_CARPETA)) return false;
-  if (modo == CONFIG_PROGRAMA) CarpetaDatos = carpeta;
+  if (modo == CONFIG_PROGRAMA) CarpetaDatos = RutaGuardada(carpeta);
 
   for (auto* palabra : kPalabras)
     if (!l.Fijo(*palabra)) return false;
@@ -236,7 +236,7 @@ bool LeerCuerpo(Lector& l, int modo) {
   if (modo == CONFIG_PROGRAMA) {
     bool entera = true;
     for (std::string& ruta : HistoriaArchivos)
-      if (entera) entera = l.Texto(ruta, LARGO_HISTORIA);
+      if (entera && (entera = l.Texto(ruta, LARGO_HISTORIA))) ruta = RutaGuardada(ruta);
     NormalizarHistoria();
     return entera;
   }
@@ -336,7 +336,7 @@ std::string ImagenConfiguracion(int modo) {
   e.Texto(NombreRespaldo, LARGO_RESPALDO);
   e.Real64(MinutosRespaldo);
   for (const int32_t* v : kGenerales) e.Entero16(*v);
-  e.Texto(CarpetaDatos, LARGO_CARPETA);
+  e.Texto(RutaParaGuardar(CarpetaDatos), LARGO_CARPETA);
   for (const auto* palabra : kPalabras) e.Fijo(*palabra);
   e.Texto(Idioma, LARGO_IDIOMA);
   e.Texto(PlantillaActual, LARGO_PLANTILLA);
@@ -351,7 +351,7 @@ std::string ImagenConfiguracion(int modo) {
   for (const ValorVentana& v : kVentana) e.Entero16(*v.global);
   e.Entero16(Sincro);
   if (modo == CONFIG_PROGRAMA)
-    for (const std::string& ruta : HistoriaArchivos) e.Texto(ruta, LARGO_HISTORIA);
+    for (const std::string& ruta : HistoriaArchivos) e.Texto(RutaParaGuardar(ruta), LARGO_HISTORIA);
   return std::move(e.Datos());
 }
 
@@ -372,9 +372,10 @@ void AjustarPanelesConfiguracion(int32_t anchoVentana, int32_t altoVentana) {
 int32_t AnchoPanelInfoInicial(int32_t anchoVentana) { return anchoVentana - 500; }
 
 std::string LeerCarpetaIni() {
-  return TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")).ReadString("Path", "Path", DirPrograma);
+  const TIniFile ini(RutaSinCaso(DirPrograma, "Vantorel.ini"));
+  return RutaGuardada(ini.ReadString("Path", "Path", RutaParaGuardar(DirPrograma)));
 }
 
 void GuardarCarpetaIni(const std::string& carpeta) {
-  TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")).WriteString("Path", "Path", carpeta);
+  TIniFile(RutaSinCaso(DirPrograma, "Vantorel.ini")).WriteString("Path", "Path", RutaParaGuardar(carpeta));
 }

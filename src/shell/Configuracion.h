@@ -76,6 +76,7 @@ void InstalarEnlaceVentanaConfiguracion(EnlaceVentanaConfiguracion enlace);
 bool EsNombreSimple(const std::string& nombre);
 
 // Key "Path" of section "Path" of Vantorel.ini in DirPrograma: the folder the open and
-// save dialogs start in (DirPrograma when missing).
+// save dialogs start in (DirPrograma when missing). Kept as our files keep a path
+// (RutaParaGuardar, platform/Rutas.h), as is the folder in VANTOREL.CFG.
 std::string LeerCarpetaIni();
 void GuardarCarpetaIni(const std::string& carpeta);

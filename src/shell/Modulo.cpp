@@ -139,7 +139,7 @@ std::string CarpetaVTempConfigurada() {
   std::error_code ec;
   if (fs::is_regular_file(ini, ec)) {
     std::string valor = SinBlancos(TIniFile(ini).ReadString("Path", "VTEMP", ""));
-    if (!valor.empty()) return RutaLocal(valor);
+    if (!valor.empty()) return RutaLocal(RutaGuardada(valor));
   }
   return ConstruirRuta(DirPrograma, "VTEMP");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 
 std::array<std::string, PLAZAS_HISTORIA> HistoriaArchivos;
@@ -41,7 +42,7 @@ void Entrar(const std::string& ruta) {
 }
 
 bool Califica(const std::string& ruta) {
-  if (ruta.empty() || ruta.size() > LARGO_RUTA_HISTORIA) return false;
+  if (ruta.empty() || RutaParaGuardar(ruta).size() > LARGO_RUTA_HISTORIA) return false;
   size_t punto = ruta.find_last_of('.');
   size_t sep = ruta.find_last_of("/\\");
   if (punto == std::string::npos || (sep != std::string::npos && punto < sep)) return false;

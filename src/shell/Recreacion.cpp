@@ -102,7 +102,7 @@ int CopiarArchivo(const std::string& destino, const std::string& origen) {
 
 void CrearTablaAsig() {
   std::string ruta = RutaSinCaso(DirPrograma, "asig.dbf");
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + ruta + "\" est\xE1 en uso y no se puede crear.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + TextoDeRuta(ruta) + "\" est\xE1 en uso y no se puede crear.");
   Recrear(EstructuraAsig(), "asig", "Asig");
 }
 

@@ -5,6 +5,7 @@
 
 #include "model/Globales.h"
 #include "model/Modelo.h"
+#include "platform/Rutas.h"
 #include "shell/ArchivoDatos.h"
 
 std::string NombreRespaldo = "RESPALDO";
@@ -26,9 +27,10 @@ bool AutoGuardar(TRelojRespaldo& reloj, bool generacionAbierta, int64_t ahora) {
 
 namespace {
 
+// The backup's name is a text of the settings; the file is named by it.
 std::string EnCarpetaActual(const std::string& nombre) {
   std::error_code error;
-  return ConstruirRuta(std::filesystem::current_path(error).string(), nombre, "DAT");
+  return ConstruirRuta(std::filesystem::current_path(error).string(), RutaDeTexto(nombre), "DAT");
 }
 
 }  // namespace

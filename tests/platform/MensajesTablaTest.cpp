@@ -1,6 +1,7 @@
 // The table engine's messages: Windows-1252 like every other text the windows show (an
 // accent written as UTF-8 would come out as two garbled letters), and a message about a
-// table names its whole path, so the user knows which file to look at.
+// table names its whole path, so the user knows which file to look at: the path of a folder
+// with an accented letter too, shown in Windows-1252.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Cp1252.h"
 #include "platform/Dbf.h"
 #include "platform/Tabla.h"
 #include "support/TestSupport.h"
@@ -36,7 +38,7 @@ std::string Cabecera(const std::function<void(std::string&)>& danar) {
 }  // namespace
 
 TEST(MensajesTabla, SonWindows1252YNombranLaRutaEntera) {
-  CarpetaTemporal dir;
+  CarpetaTemporal dir("A\xC3\xB1o");  // the system's bytes
   const std::string ruta = dir.str() + "/prof.dbf";
   auto preparada = [&](Tabla& t) {
     t.NombreBaseDatos = dir.str();
@@ -161,7 +163,7 @@ TEST(MensajesTabla, SonWindows1252YNombranLaRutaEntera) {
     EXPECT_FALSE(PareceUtf8(mensaje)) << mensaje;
     EXPECT_NE(mensaje.find(c.contiene), std::string::npos) << mensaje;
     if (c.nombraRuta) {
-      EXPECT_NE(mensaje.find(dir.str() + "/"), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find(Utf8ACp1252(dir.str()) + "/"), std::string::npos) << mensaje;
     }
   }
 }

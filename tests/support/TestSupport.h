@@ -9,24 +9,27 @@
 #include <unistd.h>
 
 // A fresh empty folder under the system temporary folder, removed when the object goes.
+// Given a relative path (such as "Año/José", the system's bytes), the folder is that path
+// made under a fresh one.
 class CarpetaTemporal {
  public:
-  CarpetaTemporal() {
+  explicit CarpetaTemporal(const std::string& nombre = "") {
     static int contador = 0;
-    ruta_ = std::filesystem::temp_directory_path() /
+    raiz_ = std::filesystem::temp_directory_path() /
             ("vantorel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++contador));
-    std::filesystem::remove_all(ruta_);
+    ruta_ = nombre.empty() ? raiz_ : raiz_ / nombre;
+    std::filesystem::remove_all(raiz_);
     std::filesystem::create_directories(ruta_);
   }
   ~CarpetaTemporal() {
     std::error_code ec;
-    std::filesystem::remove_all(ruta_, ec);
+    std::filesystem::remove_all(raiz_, ec);
   }
   const std::filesystem::path& ruta() const { return ruta_; }
   std::string str() const { return ruta_.string(); }
 
  private:
-  std::filesystem::path ruta_;
+  std::filesystem::path raiz_, ruta_;
 };
 
 // The whole file as bytes ("" when it cannot be read), and a file written with exactly these bytes.

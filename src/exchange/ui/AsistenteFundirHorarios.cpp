@@ -131,7 +131,7 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget* owner) : QDi
 void TFormAsistenteFundirHorarios::BHorario1Click(QObject* sender) {
   std::string ruta = CarpetaDatos;
   if (!DialogoArchivo(TipoDialogo::AbrirArchivo, "Seleccionar archivo", "Archivos Vantor (*.dat)|*.dat", ruta)) return;
-  (sender == BHorario2 ? LHorario12 : LHorario11)->setText(DesdeCp1252(ruta));
+  (sender == BHorario2 ? LHorario12 : LHorario11)->setText(DesdeRuta(ruta));
 }
 
 void TFormAsistenteFundirHorarios::MostrarHoras() {
@@ -173,10 +173,10 @@ void TFormAsistenteFundirHorarios::MostrarPaso() {
     Draw3D2->show();
     aceptados_ = 0;
     // A file that cannot be merged closes the wizard after its message.
-    if (!ComprobarArchivoFundir(ACp1252(LHorario11->text()), horario1_)) return reject();
+    if (!ComprobarArchivoFundir(ARuta(LHorario11->text()), horario1_)) return reject();
     horario1_.comienzo = 1;
     aceptados_ = 1;
-    if (!ComprobarArchivoFundir(ACp1252(LHorario12->text()), horario2_)) return reject();
+    if (!ComprobarArchivoFundir(ARuta(LHorario12->text()), horario2_)) return reject();
     horario2_.comienzo = horario1_.periodos + 1;
     aceptados_ = 2;
     MostrarHoras();

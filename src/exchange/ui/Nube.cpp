@@ -107,7 +107,7 @@ bool TFormNube::Transferir(const std::function<bool(ClienteFtp&)>& trabajo) {
 
 bool TFormNube::Iniciar(const DatosServidor& servidor) {
   servidor_ = servidor;
-  EdNombre->setText(DesdeCp1252(NombreParaAbrir(ArchivoActual)));
+  EdNombre->setText(DesdeRuta(NombreParaAbrir(ArchivoActual)));
   if (!Transferir([](ClienteFtp& ftp) { return ListarNube(ftp); })) return false;
   MostrarLista();
   return true;

@@ -36,6 +36,7 @@
 #include "model/Traduccion.h"
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
+#include "platform/Rutas.h"
 #include "platform/Sonido.h"
 #include "platform/Tabla.h"
 #include "platform/ui/FuenteQt.h"
@@ -485,7 +486,7 @@ void TFormGenerar::CargarArbolCondiciones() {
   TArbol leido;
   if (!LeerArbolTvw(ruta, leido)) {
     // The installation lacks its tree: say so, keep the nodes shown and check nothing.
-    MensajeDlg(Traduce("SArchivoNoAbre", "No se puede abrir el archivo") + " " + ruta, TituloAtencion,
+    MensajeDlg(Traduce("SArchivoNoAbre", "No se puede abrir el archivo") + " " + TextoDeRuta(ruta), TituloAtencion,
                IconoDialogo::Error);
     MostrarArbol();
     return;

@@ -59,7 +59,10 @@ RespuestaDialogo Responder(QWidget* padre, const PeticionDialogo& p) {
   RespuestaDialogo r;
   r.boton = BotonCancelar;
   QString titulo = DesdeCp1252(p.titulo);
-  QString valor = DesdeCp1252(p.valor);
+  // The file and folder dialogs take and give paths; the input box a text.
+  const bool ruta =
+      p.tipo == TipoDialogo::AbrirArchivo || p.tipo == TipoDialogo::GuardarArchivo || p.tipo == TipoDialogo::Carpeta;
+  QString valor = ruta ? DesdeRuta(p.valor) : DesdeCp1252(p.valor);
   QString elegido;
   switch (p.tipo) {
     case TipoDialogo::Mensaje: return Mensaje(padre, p);
@@ -100,7 +103,7 @@ RespuestaDialogo Responder(QWidget* padre, const PeticionDialogo& p) {
       if (dialogo.exec() == QDialog::Accepted) {
         r.boton = BotonOk;
         r.impresora.impresora = ACp1252(impresora.printerName());
-        r.impresora.archivo = ACp1252(impresora.outputFileName());
+        r.impresora.archivo = ARuta(impresora.outputFileName());
         if (impresora.printRange() == QPrinter::PageRange) {
           r.impresora.desde = impresora.fromPage();
           r.impresora.hasta = impresora.toPage();
@@ -112,7 +115,7 @@ RespuestaDialogo Responder(QWidget* padre, const PeticionDialogo& p) {
   }
   if (!elegido.isEmpty()) {
     r.boton = BotonOk;
-    r.valor = ACp1252(elegido);
+    r.valor = ARuta(elegido);
   }
   return r;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/TextoQt.h"
 
+#include <QFile>
+
 #include "platform/Cp1252.h"
 
 QString DesdeCp1252(const std::string& texto) {
@@ -15,3 +17,7 @@ std::string ACp1252(const QString& texto) {
   for (QChar c : texto) r += static_cast<char>(CodigoACp1252(c.unicode()));
   return r;
 }
+
+QString DesdeRuta(const std::string& ruta) { return QFile::decodeName(QByteArray::fromStdString(ruta)); }
+
+std::string ARuta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }

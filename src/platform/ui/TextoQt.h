@@ -5,3 +5,7 @@
 
 QString DesdeCp1252(const std::string& texto);
 std::string ACp1252(const QString& texto);
+
+// A path (the system's own bytes, platform/Rutas.h) as Qt names files, and back.
+QString DesdeRuta(const std::string& ruta);
+std::string ARuta(const QString& ruta);

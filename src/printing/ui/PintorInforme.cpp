@@ -124,7 +124,7 @@ void PintarPagina(QPainter& p, const Documento& d, int pagina, double dpi) {
         if (e.estiloPincel != PINCEL_LIMPIO) p.fillRect(caja, PincelRecuadro(e.colorFondo, e.estiloPincel, dpi));
         break;
       case TipoElemento::Imagen: {
-        QImage imagen(DesdeCp1252(e.texto));
+        QImage imagen(DesdeRuta(e.texto));  // a picture's text is its path
         if (!imagen.isNull()) p.drawImage(caja, imagen);
         break;
       }

@@ -19,6 +19,7 @@
 #include "model/ui/TraducirForm.h"
 #include "platform/Dialogos.h"
 #include "platform/Estado.h"
+#include "platform/Rutas.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Nombrado.h"
 #include "platform/ui/TextoQt.h"
@@ -33,9 +34,9 @@ namespace {
 
 constexpr double ZOOM_MINIMO = 0.25, ZOOM_MAXIMO = 4.0;
 
-void AvisoArchivo(const std::string& ruta) {
-  MensajeDlg(FormatearTexto(Traduce("SNoSeEscribe", "No se puede escribir el archivo %s"), {ruta}), TituloAtencion,
-             IconoDialogo::Atencion);
+void AvisoArchivo(const QString& ruta) {
+  MensajeDlg(FormatearTexto(Traduce("SNoSeEscribe", "No se puede escribir el archivo %s"), {ACp1252(ruta)}),
+             TituloAtencion, IconoDialogo::Atencion);
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ void TFormPrevisualizar::BImprimirClick() {
   QPrinter impresora(QPrinter::HighResolution);
   if (!r.impresora.archivo.empty()) {
     impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(DesdeCp1252(r.impresora.archivo));
+    impresora.setOutputFileName(DesdeRuta(r.impresora.archivo));
   } else if (!r.impresora.impresora.empty()) {
     impresora.setPrinterName(DesdeCp1252(r.impresora.impresora));
   }
@@ -175,7 +176,8 @@ void TFormPrevisualizar::BImprimirClick() {
 }
 
 void TFormPrevisualizar::BExportarClick() {
-  std::string ruta = SimplificarTexto(documento_.titulo.empty() ? std::string("informe") : documento_.titulo) + ".pdf";
+  const std::string titulo = documento_.titulo.empty() ? std::string("informe") : documento_.titulo;
+  std::string ruta = RutaDeTexto(SimplificarTexto(titulo)) + ".pdf";
   if (!DialogoArchivo(TipoDialogo::GuardarArchivo, Traduce("SExportar", "Exportar"),
                       "PDF (*.pdf)|*.pdf|RTF (*.rtf)|*.rtf|HTML (*.htm)|*.htm;*.html|XHTML (*.xhtml)|*.xhtml|"
                       "Excel (*.xlsx)|*.xlsx|" +
@@ -210,9 +212,9 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
   static const QStringList kSufijos = {"pdf", "rtf",  "htm", "html", "xhtml", "xlsx", "txt", "wq1", "wk1", "dif",
                                        "slk", "csv",  "jpg", "jpeg", "bmp",   "png",  "emf", "wmf"};
   // A folder is no file name: its report would land inside it as a hidden ".pdf".
-  const QFileInfo elegido(DesdeCp1252(ruta));
+  const QFileInfo elegido(DesdeRuta(ruta));
   if (ruta.empty() || elegido.isDir() || elegido.fileName().isEmpty()) {
-    MensajeDlg(FormatearTexto(Traduce("SEsCarpeta", "%s es una carpeta; escriba el nombre de un archivo."), {ruta}),
+    MensajeDlg(FormatearTexto(Traduce("SEsCarpeta", "%s es una carpeta; escriba el nombre de un archivo."), {TextoDeRuta(ruta)}),
                TituloAtencion, IconoDialogo::Atencion);
     return false;
   }
@@ -221,7 +223,7 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
     ruta += ".pdf";
     sufijo = "pdf";
   }
-  QString archivo = DesdeCp1252(ruta);
+  QString archivo = DesdeRuta(ruta);
   // The formats the core writes whole: their bytes (none when the workbook could not be made).
   std::optional<std::string> bytes;
   bool hecho;
@@ -251,8 +253,8 @@ bool ExportarInforme(const Documento& documento, std::string ruta) {
     }
     hecho = bytes && ExportarTexto(*bytes, archivo);
   }
-  if (hecho) PonerTextoEstado(FormatearTexto(Traduce("SInformeExportado", "Exportado: %s"), {ruta}));
-  else AvisoArchivo(ACp1252(fallida));
+  if (hecho) PonerTextoEstado(FormatearTexto(Traduce("SInformeExportado", "Exportado: %s"), {TextoDeRuta(ruta)}));
+  else AvisoArchivo(fallida);
   return hecho;
 }
 

@@ -59,6 +59,7 @@ class TFormPrevisualizar : public QDialog {
 // it would replace whole, and the message names the file that failed. A folder
 // (or a name ending in a separator) is refused, and so is a report larger than a Lotus or
 // Quattro Pro sheet. The status line names the file written; false after telling the user.
+// `ruta` is a path (platform/Rutas.h).
 bool ExportarInforme(const Documento& documento, std::string ruta);
 
 // Shows the preview modally (through EjecutarModal).

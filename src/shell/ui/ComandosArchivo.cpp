@@ -9,6 +9,7 @@
 #include "model/Modelo.h"
 #include "model/Traduccion.h"
 #include "platform/Dialogos.h"
+#include "platform/Rutas.h"
 #include "platform/ui/TextoQt.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Estados.h"
@@ -67,7 +68,7 @@ void TMainForm::MAbrirSolClick() {
   CerrarSoluciones();
   std::string ruta = CarpetaDatos;
   std::string filtro = FormatearTexto(Traduce("SArchiSoluc", "Archivos de soluciones de Vantor") + " (%s.R?" "?)|%s.R?" "?",
-                                      {NombreArchivo, NombreArchivo});
+                                      {TextoDeRuta(NombreArchivo), TextoDeRuta(NombreArchivo)});
   if (!DialogoArchivo(TipoDialogo::AbrirArchivo, "", filtro, ruta)) return;
   if (!NombreSolucionValido(ruta)) return;
   if (AbrirSolucion(ruta)) NuevaVentanaSoluc();

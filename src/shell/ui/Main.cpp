@@ -27,9 +27,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -252,7 +252,8 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-  DirPrograma = ACp1252(QDir::currentPath());
+  std::error_code ec;
+  DirPrograma = std::filesystem::current_path(ec).string();
   VaciarFuentesCeldas();
   LeerConfiguracion(CONFIG_PROGRAMA);
   AbrirArchivoIdioma();  // an empty language becomes the Spanish one
@@ -704,7 +705,7 @@ bool TMainForm::FormClose() {
 
 void TMainForm::PonerTitulo() {
   PartirArchivoActual();
-  setWindowTitle(Texto("Vantorel  " + Minusculas(UnidadArchivo + DirArchivo + NombreArchivo)));
+  setWindowTitle("Vantorel  " + DesdeRuta(UnidadArchivo + DirArchivo + NombreArchivo).toLower());
 }
 
 // No backup while the run dialog exists, also while it waits in a pause between sessions.
@@ -865,7 +866,7 @@ void TMainForm::ActualizarMenusHistoria() {
     for (int i = 1; i <= 5; ++i) {
       QAction* item = Item(QString("%1%2").arg(prefijo).arg(i));
       bool hay = i <= static_cast<int>(rutas.size());
-      QString ruta = hay ? Texto(rutas[i - 1]) : QString();
+      QString ruta = hay ? DesdeRuta(rutas[i - 1]) : QString();
       item->setData(ruta);
       item->setText(QString(ruta).replace("&", "&&"));  // a path's '&' is no hot key
       item->setVisible(hay);
@@ -877,7 +878,7 @@ void TMainForm::ActualizarMenusHistoria() {
 void TMainForm::MHistClick(QAction* item) {
   if (!PreguntarGuardarCambios()) return;
   // The list keeps its paths in lower case: each part is found again without regard to case.
-  std::string ruta = BuscarSinMayusculas(ACp1252(item->data().toString()));
+  std::string ruta = BuscarSinMayusculas(ARuta(item->data().toString()));
   size_t punto = ruta.find_last_of('.');
   if (punto == std::string::npos || Minusculas(ruta.substr(punto)) != ".dat") {
     MensajeDlg(Traduce("SExtension", "La extensi\xF3n debe ser ") + " 'DAT'", TituloAtencion, IconoDialogo::Error);
@@ -1087,7 +1088,10 @@ void TMainForm::CombinarConAsistente() {
     c->HoraHasta = HorasDia;
   }
   NuevaVentanaSoluc();
-  if (CarpetaDatos.empty()) CarpetaDatos = ACp1252(QDir::currentPath());
+  if (CarpetaDatos.empty()) {
+    std::error_code ec;
+    CarpetaDatos = std::filesystem::current_path(ec).string();
+  }
   ArchivoActual = ConstruirRuta(CarpetaDatos, "anonimo.dat");
   PonerTitulo();
   if (MarcoDatos) MarcoDatos->setFocus();
@@ -1106,10 +1110,10 @@ void TMainForm::MConfigurarplantillas0Click() { MostrarMarcoPlanti(this); }
 namespace {
 void AbrirAyuda(const std::string& archivo) {
   std::string ruta = RutaSinCaso(DirPrograma, archivo.substr(archivo.find_last_of('/') + 1));
-  if (QFileInfo::exists(DesdeCp1252(ruta)) && QDesktopServices::openUrl(QUrl::fromLocalFile(DesdeCp1252(ruta))))
+  if (QFileInfo::exists(DesdeRuta(ruta)) && QDesktopServices::openUrl(QUrl::fromLocalFile(DesdeRuta(ruta))))
     return;
-  MensajeDlg(FormatearTexto(Traduce("SNoAyuda", "No se encuentra el archivo de ayuda %s"), {ruta}), TituloInformacion,
-             IconoDialogo::Informacion);
+  MensajeDlg(FormatearTexto(Traduce("SNoAyuda", "No se encuentra el archivo de ayuda %s"), {TextoDeRuta(ruta)}),
+             TituloInformacion, IconoDialogo::Informacion);
 }
 }  // namespace
 

@@ -20,6 +20,7 @@
 
 class EjemploAbierto : public ProgramaPrueba {
  protected:
+  using ProgramaPrueba::ProgramaPrueba;
   void SetUp() override {
     ProgramaPrueba::SetUp();
     CrearFormularios();

@@ -43,6 +43,7 @@ const fs::path kConvertidores = fs::path(VANTOREL_SOURCE_DIR) / "tests" / "excha
 
 class Intercambio : public ProgramaPrueba {
  protected:
+  using ProgramaPrueba::ProgramaPrueba;
   void SetUp() override {
     ProgramaPrueba::SetUp();
     ModificacionDatos = 0;
@@ -343,6 +344,37 @@ TEST_F(Intercambio, BadConverterTableIsRefusedByNameAndLeavesNoDataSet) {
   EXPECT_NE(Mensajes().find("HORAS"), std::string::npos) << Mensajes();
   SinDatos();
   EXPECT_TRUE(Trabajo("NomAsg.dbf").empty());  // the good lists did not stay either
+}
+
+namespace {
+
+class IntercambioEnCarpetaConAcento : public Intercambio {
+ protected:
+  IntercambioEnCarpetaConAcento() : Intercambio("Año/José") {}  // the system's bytes
+};
+
+}  // namespace
+
+// From a program folder whose path has accented letters the export writes the folder
+// "Export" beneath it: the five working tables and a row for every session unit.
+TEST_F(IntercambioEnCarpetaConAcento, ExportarEscribeSuCarpetaExport) {
+  const fs::path ejemplo = Carpeta() / "Ejemplo.DAT";
+  fs::copy_file(fs::path(VANTOREL_SOURCE_DIR) / "examples" / "Ejemplo.DAT", ejemplo);
+  MainForm->AbrirDatos(ejemplo.string(), false);
+  ASSERT_EQ(ArchivoActual, ejemplo.string()) << Mensajes();
+  size_t unidades = 0;
+  for (int s = 0; s <= UltimaSesion; ++s) unidades += ObtenerSesion(s)->Linea != NO_USADO;
+  ASSERT_GT(unidades, 0u);
+  LimpiarDialogos();
+  guion_ = [](TAsistenteTransformador& a) { Elegir(a, 2); };  // Talvex: no converter to run
+  MainForm->Item("MExportar")->trigger();
+  ASSERT_EQ(PeticionesHechas().size(), 1u) << Mensajes();
+  EXPECT_EQ(PeticionesHechas()[0].texto, "Proceso terminado");
+  const std::string exportada = (Carpeta() / "Export").string();
+  for (const char* tabla : {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf"})
+    EXPECT_TRUE(fs::exists(RutaSinCaso(exportada, tabla))) << tabla;
+  EXPECT_EQ(LeerFilas(RutaSinCaso(exportada, "soluc.dbf")).size(), unidades);
+  EXPECT_EQ(LeerFilas(VTemp("SOLUC.DBF")).size(), unidades);  // "\VTEMP" lies in the program folder too
 }
 
 TEST_F(Intercambio, ExportWritesTheTablesAndItsWizardRunsTheConverter) {

@@ -25,6 +25,7 @@
 #include "platform/ui/TextoQt.h"
 #include "shell/Modulo.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Recientes.h"
 #include "shell/TablasTrabajo.h"
 #include "shell/ui/Main.h"
 #include "exchange/ui/EjemploAbierto.h"
@@ -37,6 +38,7 @@ namespace {
 
 class NubeVentana : public EjemploAbierto {
  protected:
+  using EjemploAbierto::EjemploAbierto;
   void SetUp() override {
     EjemploAbierto::SetUp();
     ASSERT_TRUE(servidores.Listos());
@@ -117,6 +119,46 @@ TEST_F(NubeVentana, GuardarYAbrirDevuelvenElEjemploTalCual) {
   EXPECT_TRUE(std::string(imagen.begin(), imagen.end()) == original);
   EXPECT_TRUE(MarcoDatos);
   EXPECT_TRUE(MainForm->windowTitle().contains("nube/horario_nandu_1-"));
+}
+
+namespace {
+
+class NubeEnCarpetaConAcento : public NubeVentana {
+ protected:
+  NubeEnCarpetaConAcento() : NubeVentana("Año/José") {}  // the system's bytes
+};
+
+}  // namespace
+
+// Under a program folder whose path has accented letters the local folder "nube" lies beneath
+// it: a data set of an accented name goes up from there and comes back to it, and, being in
+// "nube", stays out of the recent files.
+TEST_F(NubeEnCarpetaConAcento, GuardarYAbrirPasanPorSuCarpetaNube) {
+  const fs::path nandu = carpeta_.ruta() / "Ejemplo Ñandú.DAT";
+  fs::copy_file(Ejemplo(), nandu);
+  MainForm->AbrirDatos(nandu.string(), false);
+  ASSERT_EQ(ArchivoActual, nandu.string());
+  const std::string original = LeerArchivoPrueba(nandu);
+  const std::vector<std::string> recientes = RutasHistoria();
+  LimpiarDialogos();
+  Nube("MSalvarhorarioenlanube", [](QDialog& d) {
+    EXPECT_EQ(Nombre(d)->text(), QString::fromUtf8("Ejemplo Ñandú"));
+    Pulsar(d, "BOK");
+  });
+  EXPECT_EQ(Mensajes(), "");
+  EXPECT_TRUE(fs::exists(servidores.HomeNube() + "/678/ejemplo_nandu.zip"));
+  EXPECT_TRUE(LeerArchivoPrueba(carpeta_.ruta() / "nube" / "ejemplo_nandu.dat") == original);
+
+  fs::remove_all(carpeta_.ruta() / "nube");
+  Nube("MAbrirhorariodesdelanube", [](QDialog& d) {
+    Elegir(d, 0);
+    Pulsar(d, "BOK");
+  });
+  EXPECT_EQ(Mensajes(), "");
+  EXPECT_EQ(ArchivoActual, (carpeta_.ruta() / "nube" / "ejemplo_nandu.dat").string());
+  std::vector<uint8_t> imagen = RecontarTextosYVolcarModelo();
+  EXPECT_TRUE(std::string(imagen.begin(), imagen.end()) == original);
+  EXPECT_EQ(RutasHistoria(), recientes);
 }
 
 // More than 20 lines in the folder refuse the save and keep the dialog open; deleting asks

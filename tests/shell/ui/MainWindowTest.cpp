@@ -101,7 +101,7 @@ TEST_F(VentanaPrincipal, StartsWithItsTitleStartMenuModelAndHiddenDataWindow) {
   EXPECT_EQ(MainForm->Menu(), MainForm->MenuInicio);
   EXPECT_EQ(MainForm->Menu()->objectName(), "MenuInicio");
   EXPECT_TRUE(MainForm->MenuDatos->isHidden());
-  EXPECT_EQ(DirPrograma, ACp1252(QDir::currentPath()));
+  EXPECT_EQ(DirPrograma, ARuta(QDir::currentPath()));  // a path: the system's bytes
   EXPECT_EQ(Idioma, "Castellano");
   EXPECT_NE(ArchivoIdioma, nullptr);
 
@@ -881,10 +881,10 @@ TEST_F(VentanaPrincipal, AutomaticReorganisationFollowsItsMenuMark) {
 }
 
 TEST_F(VentanaPrincipal, CaptionShowsTheDataSetWithoutExtensionInLowerCase) {
-  ArchivoActual = "/Horarios/CENTRO \xC1GIL.DAT";
+  ArchivoActual = "/Horarios/CENTRO \xC3\x81GIL.DAT";  // a path: the system's bytes
   MainForm->PonerTitulo();
   EXPECT_EQ(MainForm->windowTitle(), QString::fromUtf8("Vantorel  /horarios/centro ágil"));
-  EXPECT_EQ(NombreArchivo, "CENTRO \xC1GIL");
+  EXPECT_EQ(NombreArchivo, "CENTRO \xC3\x81GIL");
 }
 
 }  // namespace

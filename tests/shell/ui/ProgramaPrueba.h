@@ -1,7 +1,8 @@
 #pragma once
 // A window test that runs the program from a fresh program folder (the current folder while
 // the test runs), with no dialog answers queued and no data file or language chosen; the
-// folder the tests started in comes back at the end.
+// folder the tests started in comes back at the end. A fixture may name the program folder's
+// path under the fresh folder (as "Año/José": a folder named as a school names its own).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +20,7 @@
 
 class ProgramaPrueba : public ::testing::Test {
  protected:
+  explicit ProgramaPrueba(const std::string& programa = "") : carpeta_(programa) {}
   void SetUp() override {
     anterior_ = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(carpeta_.str()));

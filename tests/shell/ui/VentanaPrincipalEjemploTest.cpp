@@ -63,7 +63,7 @@ TEST_F(VentanaPrincipalEjemplo, AbrirMuestraTrabajandoYElProgreso) {
   ASSERT_FALSE(valores.empty());
   EXPECT_GT(*std::max_element(valores.begin(), valores.end()), 90);
   EXPECT_EQ(valores.back(), 0);
-  EXPECT_EQ(textos.front(), " - Trabajando . . .: " + DesdeCp1252(Ruta()));
+  EXPECT_EQ(textos.front(), " - Trabajando . . .: " + DesdeRuta(Ruta()));
   EXPECT_TRUE(espera);
   EXPECT_EQ(Control<QLabel>(MainForm, "PanelEstado")->text(), "");
   EXPECT_EQ(MainForm->OvcMeter1->value(), 0);
