@@ -9,7 +9,7 @@
 
 #include "model/Globales.h"
 #include "model/Traduccion.h"
-#include "platform/Cp1252.h"
+#include "platform/Rutas.h"
 #include "platform/Dialogos.h"
 
 namespace {
@@ -74,7 +74,7 @@ bool TablasTrabajoLibres(const std::string& carpeta) {
                                       "Vantorel ya est\xE1 abierto desde la carpeta \"%s\" y usa sus tablas de "
                                       "trabajo. Trabaje en esa ventana, o ci\xE9rrela antes de abrir el programa "
                                       "otra vez desde esta carpeta."),
-                              {Utf8ACp1252(carpeta)}),
+                              {TextoDeRuta(carpeta)}),
                TituloAtencion, IconoDialogo::Atencion);
     return false;
   }
@@ -83,7 +83,7 @@ bool TablasTrabajoLibres(const std::string& carpeta) {
                                     "pueden estar en uso por otro Vantorel. Si no hay ninguno abierto desde esa "
                                     "carpeta, borre ese archivo (o pida que lo borre quien pueda hacerlo) y abra "
                                     "el programa otra vez."),
-                            {Utf8ACp1252(ConstruirRuta(carpeta, ARCHIVO_BLOQUEO_TABLAS))}),
+                            {TextoDeRuta(ConstruirRuta(carpeta, ARCHIVO_BLOQUEO_TABLAS))}),
              TituloAtencion, IconoDialogo::Atencion);
   return false;
 }
