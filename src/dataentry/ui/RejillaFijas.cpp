@@ -137,7 +137,8 @@ void RejillaFijas::changeEvent(QEvent* evento) {
 }
 
 bool RejillaFijas::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::Wheel) {
+  const bool parte = objeto == arriba_->viewport() || objeto == izquierda_->viewport() || objeto == esquina_->viewport();
+  if (parte && evento->type() == QEvent::Wheel) {
     QApplication::sendEvent(viewport(), evento);
     return true;
   }

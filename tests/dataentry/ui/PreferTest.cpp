@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <cstring>
 
 #include "dataentry/Preferencias.h"
@@ -439,6 +440,17 @@ TEST_F(VentanaPref, ElResumenDejaFijasSusTresFilasYSuColumna) {
   QApplication::processEvents();
   ASSERT_GT(g->horizontalScrollBar()->maximum(), 0);
   ASSERT_GT(g->verticalScrollBar()->maximum(), 0);
+  // The wheel scrolls the counts, over them and over the headings alike.
+  auto rueda = [](QWidget* w) {
+    const QPointF punto(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(punto, w->mapToGlobal(punto), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  rueda(g->viewport());
+  const int bajado = g->verticalScrollBar()->value();
+  EXPECT_GT(bajado, 0);
+  rueda(Control<QTableView>(g, "FijasIzquierda")->viewport());
+  EXPECT_GT(g->verticalScrollBar()->value(), bajado);
   g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
   g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
   QApplication::processEvents();
