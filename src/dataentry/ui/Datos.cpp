@@ -256,9 +256,9 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
     suscripciones_.push_back({&t, t.Suscribir(std::move(manejador))});
   };
   seguir(DataMod->TablaNomAsg, [this](CambioTabla c) { DataSourceNomAsgDataChange(c); });
-  seguir(DataMod->TablaProf, [this](CambioTabla c) { DataSourceEntidadDataChange(PROFESOR, c); });
-  seguir(DataMod->TablaGrup, [this](CambioTabla c) { DataSourceEntidadDataChange(GRUPO, c); });
-  seguir(DataMod->TablaAula, [this](CambioTabla c) { DataSourceEntidadDataChange(AULA, c); });
+  seguir(DataMod->TablaProf, [this](CambioTabla) { DataSourceEntidadDataChange(PROFESOR); });
+  seguir(DataMod->TablaGrup, [this](CambioTabla) { DataSourceEntidadDataChange(GRUPO); });
+  seguir(DataMod->TablaAula, [this](CambioTabla) { DataSourceEntidadDataChange(AULA); });
   seguir(DataMod->TablaAsig, [this](CambioTabla c) { DataSourceLineasDataChange(DataMod->TablaAsig, c); });
   seguir(DataMod->TablaAsigEstruct, [this](CambioTabla c) { DataSourceLineasDataChange(DataMod->TablaAsigEstruct, c); });
   seguir(DataMod->TablaAsigProf, [this](CambioTabla c) { DataSourceAsigProfDataChange(c); });
@@ -1039,7 +1039,7 @@ void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador b
   // the page follows it now.
   if (boton == BotonNavegador::Insertar && navegador != wwDBNavigatorConex) {
     const int tipo = navegador == wwDBNavigator1 ? PROFESOR : navegador == wwDBNavigator2 ? GRUPO : AULA;
-    DataSourceEntidadDataChange(tipo, CambioTabla::Posicion);
+    DataSourceEntidadDataChange(tipo);
   }
   if (boton == BotonNavegador::Insertar || boton == BotonNavegador::Borrar) return;  // their own handlers
   if (!TablaEntidad || !TablaEntidad->Activa() || !TablaEntidad->ExisteCampo("ABREV")) return;
@@ -1056,9 +1056,11 @@ void TMarcoDatos::wwDBNavigatorClick(NavegadorDatos* navegador, BotonNavegador b
 
 // The row copies run only for a change the user makes: never while the program writes or
 // walks the tables, inserts a row through a record event or moves an entity table itself.
-bool TMarcoDatos::PuedeCopiarFila() const {
+bool TMarcoDatos::PuedeCopiarFila() const { return !FilasEnSilencio() && !DataMod->Reposicionando; }
+
+bool TMarcoDatos::FilasEnSilencio() const {
   const TDataMod& dm = *DataMod;
-  return !dm.CargandoTablas && !dm.ComprobandoTablas && !dm.Reposicionando && dm.AltaEnCurso == -1;
+  return dm.CargandoTablas || dm.ComprobandoTablas || dm.AltaEnCurso != -1;
 }
 
 // A new row reaches the model once something is typed into it; given up before it is
@@ -1106,53 +1108,66 @@ void TMarcoDatos::ReabrirLineas() {
   FiltrarLineasEntidad();
 }
 
-void TMarcoDatos::DataSourceEntidadDataChange(int tipo, CambioTabla cambio) {
+// A row of the teachers, groups or rooms moved to, typed into or refreshed: the lines under
+// it, the same row in the solution window, the keys, the record when the row was edited,
+// and, once the cursor stands on another place, the side windows.
+void TMarcoDatos::DataSourceEntidadDataChange(int tipo) {
   Tabla& t = TablaEntidadDe(tipo);
+  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  if (EntidadesPagina != arr || TablaEntidad != &t || !t.Activa() || FilasEnSilencio()) return;
   // A row being inserted has no record yet: the data module's new-record event gives it one.
-  if (!PuedeCopiarFila() || !t.Activa() || t.Estado() == EstadoTabla::Insertando || (t.Vacia() && !t.EnEdicion()))
-    return;
-  const TEntidad* propias = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
-  if (EntidadesPagina != propias) return;
+  if (t.Estado() == EstadoTabla::Insertando) return;
   // The lines shown are the row's as it now stands, a new abbreviation's too: a line typed
   // under it is given it.
   FiltrarLineasEntidad();
-  const int32_t id = t.Campo("ID").Entero();
-  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
-  const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
-  const std::string anterior = registro ? LeerCadena(arr[id].ABREV) : "";
-  if (tipo == PROFESOR) LeerRegistroProf(id);
-  else if (tipo == GRUPO) LeerRegistroGrup(id);
-  else LeerRegistroAula(id);
-  if (cambio == CambioTabla::Campo) {
-    TablasModificadas = 1;
-    ModificacionDatos = 1;
-    // The side panel and the solution windows show the record as it now is.
-    ActualizarVentanaPref();
-    VistasSiguenModelo();
-    // A new abbreviation goes into every line and teacher line that named the old one.
-    if (registro && anterior != LeerCadena(arr[id].ABREV)) {
-      const CambiosAbreviatura cambios = tipo == PROFESOR ? LlevarAbrevProfesor(id, anterior)
-                                         : tipo == GRUPO  ? LlevarAbrevGrupo(id, anterior)
-                                                          : LlevarAbrevAula(id, anterior);
-      ReescribirCambiados(cambios);
-      if (cambios.Lineas) ReabrirLineas();
-    }
-    return;
-  }
-  // Another row: the same teacher, group or room in the solution window (with "Sincro",
-  // while no floating solution window is open), then, once the cursor stands on another
-  // place, its fields, its shared subjects and its availability.
+  if (DataMod->Reposicionando) return;  // the program moves the table and follows it itself
+  // The same teacher, group or room in the solution window (with "Sincro"), while no
+  // floating solution window is open.
   if (MainForm) {
     bool flotantes = false;
     for (int i = 1; i < MAX_VENTANAS_SOLUC; ++i) flotantes = flotantes || MainForm->VentanaSolucAbierta[i];
     if (!flotantes) MainForm->SincronizarSeleccion();
   }
+  AsignaClav();
+  if (t.Modificado()) CopiarFilaEntidad(tipo);
   int32_t& ultimo = tipo == PROFESOR ? UltimoRegistroProf : tipo == GRUPO ? UltimoRegistroGrup : UltimoRegistroAula;
   if (t.NumeroOrden() == ultimo) return;
   ultimo = t.NumeroOrden();
   HabilitarEdiciones(tipo);
-  if (tipo == PROFESOR) ResumenProfesor();
+  DBGridAsigEstructExit();
   ActualizarVentanaPref();
+  if (tipo == PROFESOR) ResumenProfesor();
+  (tipo == PROFESOR ? wwDBNavigator1 : tipo == GRUPO ? wwDBNavigator2 : wwDBNavigator3)->repaint();
+}
+
+// The row typed into goes into its record, and a new abbreviation into every line and
+// teacher line that named the old one.
+void TMarcoDatos::CopiarFilaEntidad(int tipo) {
+  Tabla& t = TablaEntidadDe(tipo);
+  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  const int32_t id = t.Campo("ID").Entero();
+  const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
+  const std::string anterior = registro ? LeerCadena(arr[id].ABREV) : "";
+  CambiosAbreviatura cambios;
+  {
+    MarcaCargandoTablas cargando;
+    ModificacionDatos = 1;
+    TablasModificadas = 1;
+    if (tipo == PROFESOR) LeerRegistroProf(id);
+    else if (tipo == GRUPO) LeerRegistroGrup(id);
+    else LeerRegistroAula(id);
+    if (registro && anterior != LeerCadena(arr[id].ABREV)) {
+      cambios = tipo == PROFESOR ? LlevarAbrevProfesor(id, anterior)
+                : tipo == GRUPO  ? LlevarAbrevGrupo(id, anterior)
+                                 : LlevarAbrevAula(id, anterior);
+      ReescribirCambiados(cambios);
+    }
+  }
+  if (cambios.Lineas) ReabrirLineas();
+  // The side panel and the solution windows show the record as it now is: a name or an
+  // abbreviation typed is seen at once, not after a visit to another row.
+  ActualizarVentanaPref();
+  VistasSiguenModelo();
 }
 
 // The teacher's share of the shared subjects, under its lines.

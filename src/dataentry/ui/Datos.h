@@ -424,7 +424,8 @@ class TMarcoDatos : public QWidget {
   void CambioDePagina(int indice);
   // Row changes of the subject-name, teacher, group and room tables.
   void DataSourceNomAsgDataChange(CambioTabla cambio);
-  void DataSourceEntidadDataChange(int tipo, CambioTabla cambio);
+  void DataSourceEntidadDataChange(int tipo);
+  void CopiarFilaEntidad(int tipo);
   // Row changes of the lines (the lines page, or the lines under a teacher, group, room or
   // connection), of the teacher lines and of the connections.
   void DataSourceLineasDataChange(Tabla& tabla, CambioTabla cambio);
@@ -434,6 +435,9 @@ class TMarcoDatos : public QWidget {
   // The five filter combos emptied without their change running.
   void VaciarCombosFiltro();
   bool PuedeCopiarFila() const;
+  // The program writes or walks the tables, or a record event fills a new row: the row
+  // handlers keep still.
+  bool FilasEnSilencio() const;
   // Every grid's column titles from the one table of titles.
   void TitularRejillas();
   void AplicarBloqueoNombres();

@@ -324,14 +324,23 @@ void TMarcoDatos::DataSourceLineasDataChange(Tabla& t, CambioTabla cambio) {
   }
   ModificacionDatos = 1;
   AltasBajas = TablasModificadas = 1;
-  LeerRegistroAsig(*origen, origen->Campo("ID").Entero());
+  const int32_t id = origen->Campo("ID").Entero();
+  LeerRegistroAsig(*origen, id);
   Tabla& conex = DataMod->TablaConex;
-  if (!conex.Activa() || conex.Vacia()) return;
-  const int n = std::atoi(conex.Campo("ABREV").Texto().c_str());
-  if (!EsConexion(n)) return;
-  ConexionRecalculo = n;
-  AsignaClav();
-  ConexionRecalculo = NO_USADO;
+  const int n = conex.Activa() && !conex.Vacia() ? std::atoi(conex.Campo("ABREV").Texto().c_str()) : 0;
+  if (EsConexion(n)) {
+    ConexionRecalculo = n;
+    AsignaClav();
+    ConexionRecalculo = NO_USADO;
+  }
+  // The row, posted as it was read, may have left the view (its group changed under a filter
+  // by group): the cursor stands on another row, whose cell change came while the row was
+  // being written and found the grid silent. It runs now, so the preference window shows the
+  // row under the cursor.
+  if (origen == &t && (t.Vacia() || t.Campo("ID").Entero() != id)) {
+    if (&t == &DataMod->TablaAsig) DBGridAsigCellChanged();
+    else DBGridAsigEstructCellChanged();
+  }
 }
 
 // A teacher line reaches its model record as it is typed; one given up before it was

@@ -27,6 +27,7 @@
 #include "dataentry/ui/Datos.h"
 #include "dataentry/ui/PaginaPGA.h"
 #include "dataentry/ui/Prefer.h"
+#include "dataentry/ui/RejillaFijas.h"
 #include "model/Busquedas.h"
 #include "model/Globales.h"
 #include "model/Modelo.h"
@@ -316,7 +317,10 @@ void TMarcoDatos::ConstruirResPref() {
   }
   fila->addStretch(1);
   Capas(TabResPref)->addWidget(panel);
-  SGResPref = Nombrado(new QTableWidget(TabResPref), "SGResPref");
+  // The days' names, the half hours' row and the marks' row above, the hours at the left.
+  auto* resumen = Nombrado(new RejillaFijas(TabResPref), "SGResPref");
+  resumen->PonerFijas(3, 1);
+  SGResPref = resumen;
   SGResPref->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGResPref->horizontalHeader()->hide();
   SGResPref->verticalHeader()->hide();

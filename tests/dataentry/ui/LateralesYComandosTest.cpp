@@ -292,3 +292,35 @@ TEST_F(LateralesYComandos, VolverAlMismoProfesorNoRecargaSusPreferencias) {
   ASSERT_EQ(t.Campo("ABREV").Texto(), siguiente);
   EXPECT_EQ(FormPref->AbrevProf, siguiente);
 }
+
+// Teachers, groups and rooms stepped through with the navigator, the focus in the record
+// panel: at each row the lines' keys are resolved again (a line's group, lost from the model,
+// is found anew), and the lines shown are left as when the focus leaves them, the cursor in
+// "Edif".
+TEST_F(LateralesYComandos, OtraFilaResuelveLasClavesYDejaLasLineas) {
+  Abrir("MAbrirDatos0");
+  int32_t linea = 0;
+  while (linea < NumLineasAsig && !EsIndiceReal(LineasAsig[linea].IdxGrupo)) ++linea;
+  ASSERT_LT(linea, NumLineasAsig);
+  const int32_t grupo = LineasAsig[linea].IdxGrupo;
+  const struct {
+    const char *pagina, *navegador, *rejilla;
+  } paginas[] = {{"TabProfes", "wwDBNavigator1", "DBGridAsigProf"},
+                 {"TabGrupos", "wwDBNavigator2", "DBGridAsigGrup"},
+                 {"TabAulas", "wwDBNavigator3", "DBGridAsigAula"}};
+  for (const auto& p : paginas) {
+    SCOPED_TRACE(p.pagina);
+    Pagina(Control(MarcoDatos, p.pagina));
+    NavegadorDatos* n = Control<NavegadorDatos>(MarcoDatos, p.navegador);
+    RejillaDatos* r = Rejilla(p.rejilla);
+    for (int paso = 0; paso < 4; ++paso) {
+      LineasAsig[linea].IdxGrupo = NO_USADO;
+      ClavesPendientes = 1;
+      Pulsar(n, BotonNavegador::Siguiente);
+      QApplication::processEvents();
+      ASSERT_FALSE(r->hasFocus());
+      EXPECT_EQ(LineasAsig[linea].IdxGrupo, grupo) << paso;
+      if (r->Modelo()->rowCount() > 0) EXPECT_EQ(r->CampoActual(), "EDIFICIO") << paso;
+    }
+  }
+}

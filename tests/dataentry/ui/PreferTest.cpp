@@ -12,7 +12,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
+#include <QWheelEvent>
 #include <cstring>
 
 #include "dataentry/Preferencias.h"
@@ -421,3 +424,90 @@ TEST_F(VentanaPref, ColoresDeAsignaturaYResumen) {
   Capturar("resumen_pref");
 }
 }  // namespace
+
+// "Resumen de pref." counted over the teachers, in a grid too small for it, scrolled to its
+// far corner: the days' names, the half hours' and the marks' rows stay at the top and the
+// hours at the left, drawn as headings; a click on them, the cursor keys and "select all"
+// leave them out of the selection, and the cursor never stands on them.
+TEST_F(VentanaPref, ElResumenDejaFijasSusTresFilasYSuColumna) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabResPref"));
+  QTest::mouseClick(Control<QPushButton>(v, "BPrefProf"), Qt::LeftButton);
+  auto* g = Control<QTableWidget>(v, "SGResPref");
+  ASSERT_EQ(g->rowCount(), HorasDia + 3);
+  g->setMaximumSize(260, 170);  // a small window's
+  QApplication::processEvents();
+  ASSERT_GT(g->horizontalScrollBar()->maximum(), 0);
+  ASSERT_GT(g->verticalScrollBar()->maximum(), 0);
+  // The wheel scrolls the counts, over them and over the headings alike.
+  auto rueda = [](QWidget* w) {
+    const QPointF punto(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(punto, w->mapToGlobal(punto), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  rueda(g->viewport());
+  const int bajado = g->verticalScrollBar()->value();
+  EXPECT_GT(bajado, 0);
+  rueda(Control<QTableView>(g, "FijasIzquierda")->viewport());
+  EXPECT_GT(g->verticalScrollBar()->value(), bajado);
+  g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+  g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+
+  // What lies at a point of the grid: the widget, and the cell the user sees there,
+  // whichever view of the cells shows it.
+  auto enPunto = [g](QPoint punto) { return g->childAt(punto); };
+  auto celdaEn = [g, enPunto](QPoint punto) {
+    QWidget* w = enPunto(punto);
+    auto* vista = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+    return vista ? vista->indexAt(vista->viewport()->mapFrom(g, punto)) : QModelIndex();
+  };
+  const QRect area = g->viewport()->geometry();
+  const int ultimaFila = g->rowCount() - 1;
+  int ultimaColumna = g->columnCount() - 1;
+  while (g->isColumnHidden(ultimaColumna)) --ultimaColumna;
+  const int alto = g->rowHeight(0);
+  for (int f = 0; f < 3; ++f)
+    EXPECT_EQ(celdaEn(QPoint(area.right() - 4, area.top() + f * alto + alto / 2)), g->model()->index(f, ultimaColumna))
+        << "row " << f;
+  EXPECT_FALSE(g->item(0, ultimaColumna)->text().isEmpty()) << "the last day's name";
+  EXPECT_EQ(celdaEn(QPoint(area.left() + 4, area.bottom() - 4)), g->model()->index(ultimaFila, 0));
+  EXPECT_EQ(celdaEn(QPoint(area.left() + 4, area.top() + 3)), g->model()->index(0, 0));
+  // Past them, the counts of the last day and hour.
+  EXPECT_EQ(celdaEn(QPoint(area.right() - 4, area.bottom() - 4)), g->model()->index(ultimaFila, ultimaColumna));
+  // Drawn as headings, not as the white cells of the counts.
+  const QImage imagen = g->grab().toImage();
+  const QColor blanco = g->palette().color(QPalette::Base);
+  EXPECT_NE(imagen.pixelColor(area.left() + 2, area.bottom() - 2), blanco);
+  EXPECT_NE(imagen.pixelColor(area.right() - 2, area.top() + 2), blanco);
+  EXPECT_EQ(imagen.pixelColor(area.right() - 2, area.bottom() - 2), blanco);
+
+  auto sinFijas = [g](const char* como) {
+    for (const QModelIndex& i : g->selectionModel()->selectedIndexes())
+      EXPECT_TRUE(i.row() >= 3 && i.column() >= 1) << como << ": " << i.row() << "," << i.column();
+    EXPECT_TRUE(g->currentIndex().row() >= 3 && g->currentIndex().column() >= 1) << como;
+  };
+  for (QPoint punto : {QPoint(area.right() - 4, area.top() + 3), QPoint(area.left() + 4, area.bottom() - 4)}) {
+    QWidget* w = enPunto(punto);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(g, punto));
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(g->selectionModel()->selectedIndexes().isEmpty()) << "clicked";
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(area.width() - 4, area.height() - 4));
+  ASSERT_EQ(g->currentIndex(), g->model()->index(ultimaFila, ultimaColumna));
+  for (int i = 0; i < g->rowCount(); ++i) QTest::keyClick(g, Qt::Key_Up);
+  for (int i = 0; i < g->columnCount(); ++i) QTest::keyClick(g, Qt::Key_Left);
+  QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
+  QApplication::processEvents();
+  sinFijas("keys");
+  EXPECT_EQ(g->currentIndex(), g->model()->index(3, 1));
+  const QRect primera = g->visualRect(g->currentIndex());
+  EXPECT_GE(primera.top(), 3 * alto) << "the first count is not under the headings";
+  EXPECT_GE(primera.left(), g->columnWidth(0));
+  g->selectAll();
+  sinFijas("all");
+  EXPECT_EQ(g->selectionModel()->selectedIndexes().size(), (g->rowCount() - 3) * (g->columnCount() - 1));
+  Capturar("resumen_fijas");
+}

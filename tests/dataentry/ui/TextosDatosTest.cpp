@@ -147,8 +147,9 @@ TEST_F(TextosDatos, ThePrGrAsPageNamesItsTabAndItsLists) {
 }
 
 // "Resumen de pref." in English, over the teachers: every column shown, the labels' and
-// the days', is as wide as "O0000000" in the grid's font, and the headings are plain cells
-// (a longer day's name is cut, as the counts would be).
+// the days', is as wide as "O0000000" in the grid's font, and the headings' cells carry no
+// font or colour of their own, the grid draws them as its fixed cells (a longer day's name
+// is cut, as the counts would be).
 TEST_F(TextosDatos, TheSummaryOfPreferencesHasColumnsOfOneWidth) {
   Abrir("MAbrirDatos0");
   CambiarIdioma("ingles");

@@ -708,3 +708,75 @@ TEST_F(TropiezosDatos, UnHallazgoCitadoBajoElFiltroDeUnProfesorLlegaASuLinea) {
   EXPECT_EQ(t.Campo("PROF").Texto(), "CAS");
   EXPECT_EQ(t.Campo("ASIG").Texto(), "MAT");
 }
+
+// "Asignaturas" filtered to group 2C, whose "Geografía e Historia" has a session left out of
+// the timetable, with "Sin colocar" shown below: the line's group changed to 2B and Return.
+// The line leaves the view and the cursor stands on the first line left; the preference
+// window beside the pages shows that line, with its group, teacher and room. The list of
+// sessions is made from the sessions, which follow the data when the solution window is
+// entered: until then it keeps 2C, and from then on it says 2B.
+TEST_F(TropiezosDatos, UnaLineaQueSaleDelFiltroDejaElPanelEnLaLineaDelCursor) {
+  ASSERT_EQ(LeerArchivoDatos(Ruta()), 1);
+  int32_t fuera = 0;
+  while (fuera <= UltimaSesion &&
+         !(LineaReal(Sesiones[fuera]) && Sesiones[fuera].OrdenUnidad == 0 && Sesiones[fuera].Posicion >= 0 &&
+           Sesiones[fuera].Conexion == NO_USADO && LeerCadena(ObtenerLinea(Sesiones[fuera].Linea)->GRUP) == "2C" &&
+           LeerCadena(ObtenerLinea(Sesiones[fuera].Linea)->ASIG) == "GEH"))
+    ++fuera;
+  ASSERT_LE(fuera, UltimaSesion);
+  DescolocarSesiones(fuera);
+  ASSERT_EQ(EscribirArchivoDatos(Ruta()), 1);
+  Abrir("MAbrirDatos0");
+  TMarcoSoluc* s = MarcoSoluc;
+  ASSERT_NE(s, nullptr);
+  s->PageControl->setCurrentWidget(s->TabSinColocar);
+  QApplication::processEvents();
+  ModeloTabla* lista = s->DBGridSinColocar->Modelo();
+  auto gruposEnLaLista = [lista] {
+    std::vector<QString> g;
+    for (int f = 0; f < lista->rowCount(); ++f)
+      if (lista->index(f, lista->IndiceColumna("ASIG")).data().toString() == "GEH")
+        g.push_back(lista->index(f, lista->IndiceColumna("GRUP")).data().toString());
+    return g;
+  };
+  ASSERT_EQ(gruposEnLaLista(), std::vector<QString>{"2C"});
+
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  Control<QComboBox>(v, "CBGrupFiltro")->setFocus();
+  Teclear(Control<QComboBox>(v, "CBGrupFiltro")->lineEdit(), "2C");
+  QApplication::processEvents();
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  int geh = -1;
+  for (int f = 0; f < m->rowCount() && geh < 0; ++f)
+    if (m->index(f, m->IndiceColumna("ASIG")).data().toString() == "GEH") geh = f;
+  ASSERT_GT(geh, 0);
+  const int antes = m->rowCount();
+  ClicEnCelda(r, m->index(geh, m->IndiceColumna("EDIFICIO")));
+  ASSERT_TRUE(FormPref && FormPref->isVisible());
+  ASSERT_EQ(FormPref->AbrevAsig, "GEH");
+  TeclearCelda(r, geh, "GRUP", "2B");
+  QApplication::processEvents();
+
+  ASSERT_EQ(m->rowCount(), antes - 1);
+  Tabla& t = DataMod->TablaAsig;
+  ASSERT_EQ(t.Campo("GRUP").Texto(), "2C");
+  const TLineaAsig* l = ObtenerLinea(t.Campo("ID").Entero());
+  ASSERT_TRUE(l);
+  EXPECT_EQ(FormPref->LineaActual, l);
+  EXPECT_EQ(FormPref->AbrevAsig, LeerCadena(l->ASIG));
+  EXPECT_EQ(FormPref->AbrevGrup, "2C");
+  EXPECT_EQ(FormPref->AbrevProf, LeerCadena(l->PROF));
+  EXPECT_EQ(FormPref->AbrevAula, LeerCadena(l->AULA0));
+  EXPECT_TRUE(FormPref->LAsig->text().contains(DesdeCp1252(LeerCadena(l->ASIG))));
+  EXPECT_EQ(gruposEnLaLista(), std::vector<QString>{"2C"}) << "the sessions are as the data left them";
+  Capturar("linea_fuera_del_filtro");
+
+  RejillaDatos* sin = s->DBGridSinColocar;
+  QTest::mouseClick(sin->viewport(), Qt::LeftButton, {}, sin->visualRect(lista->index(0, 2)).center());
+  QApplication::processEvents();
+  const std::vector<QString> ahora = gruposEnLaLista();
+  ASSERT_FALSE(ahora.empty());
+  for (const QString& g : ahora) EXPECT_EQ(g, "2B");
+}
