@@ -104,17 +104,22 @@ class AnchoEtiquetas : public QObject {
 
 // The fields of a record panel in rows under its navigator: each a label and its field,
 // the fields of a given width kept to it, the others taking the rest of the row; the first
-// labels of all rows share one width, so the first fields line up.
+// labels of all rows share one width, so the first fields line up. A widget beside the rows
+// (`Lateral`) takes their height.
 class PanelCampos {
  public:
-  PanelCampos(QFrame* panel, QWidget* navegador) : panel_(panel), capas_(new QVBoxLayout(panel)) {
+  PanelCampos(QFrame* panel, QWidget* navegador)
+      : panel_(panel), capas_(new QVBoxLayout(panel)), cuerpo_(new QHBoxLayout), filasCaja_(new QVBoxLayout) {
     capas_->setSpacing(4);
     capas_->addWidget(navegador);
+    filasCaja_->setSpacing(4);
+    cuerpo_->addLayout(filasCaja_, 1);
+    capas_->addLayout(cuerpo_);
   }
   void Fila() {
     fila_ = new QHBoxLayout;
     fila_->setSpacing(6);
-    capas_->addLayout(fila_);
+    filasCaja_->addLayout(fila_);
     primera_ = true;
     extensible_ = false;
     filas_.push_back(fila_);
@@ -138,6 +143,7 @@ class PanelCampos {
     }
     return control;
   }
+  void Lateral(QWidget* w) { cuerpo_->addWidget(w); }
   void Terminar() {
     for (size_t i = 0; i < filas_.size(); ++i)
       if (!extensibles_[i]) filas_[i]->addStretch(1);
@@ -147,6 +153,8 @@ class PanelCampos {
  private:
   QFrame* panel_;
   QVBoxLayout* capas_;
+  QHBoxLayout* cuerpo_;
+  QVBoxLayout* filasCaja_;
   QHBoxLayout* fila_ = nullptr;
   bool primera_ = true, extensible_ = false;
   std::vector<QHBoxLayout*> filas_;
@@ -427,12 +435,15 @@ void TMarcoDatos::ConstruirProfes() {
   p.Fila();
   wwDBLookupDepartProf =
       p.Campo("LDepartProf", "Departamento", new ComboCampo(Draw3D1, "wwDBLookupDepartProf", t, "DEPART", dm.TablaDepart, "DEP"));
+  // The teacher's summary stands beside the fields, not under the lines: the page keeps the
+  // height of the groups' and rooms' pages, where a short screen still shows five lines.
+  LBAsigProf = Nombrado(new QListWidget(Draw3D1), "LBAsigProf");
+  LBAsigProf->setFixedWidth(LBAsigProf->fontMetrics().horizontalAdvance("0 grups de MATEM niv 1 cur ESO (0.0 h)"));
+  LBAsigProf->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);  // as high as the fields, no more
+  p.Lateral(LBAsigProf);
   p.Terminar();
   Capas(TabProfes)->addWidget(Draw3D1);
   DBGridAsigProf = NuevaRejilla(TabProfes, "DBGridAsigProf", dm.TablaAsigEstruct);
-  LBAsigProf = Nombrado(new QListWidget(TabProfes), "LBAsigProf");
-  LBAsigProf->setMaximumHeight(60);
-  Capas(TabProfes)->addWidget(LBAsigProf);
 }
 
 void TMarcoDatos::ConstruirGrupos() {

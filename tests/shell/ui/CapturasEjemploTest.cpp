@@ -143,14 +143,13 @@ TEST_F(CapturasEjemplo, AbiertoGeneradoEImpresoEnUnaPantallaDe1366x768) {
   QCoreApplication::processEvents();
   // The program's first-run panels are 5 pixels; the example's settings file gives the
   // window its use at once. The pages of teachers, groups and rooms show a record's fields
-  // whole and its lines below them; the teachers' page keeps the room of three more lines for
-  // the teacher's summary list under its grid. A teacher of seven lines, the first group and
-  // the first room.
+  // whole and five of its lines below them. A teacher of seven lines, the first group and the
+  // first room.
   auto* datos = MarcoDatos->findChild<QTabWidget*>("PageControl");
   const struct {
     const char *pagina, *campos, *lineas, *abreviatura, *navegador, *registro;
     int vistas;
-  } entidades[] = {{"TabProfes", "Draw3D1", "DBGridAsigProf", "wwDBEditAbrevProf", "wwDBNavigator1", "JOS", 2},
+  } entidades[] = {{"TabProfes", "Draw3D1", "DBGridAsigProf", "wwDBEditAbrevProf", "wwDBNavigator1", "JOS", 5},
                    {"TabGrupos", "Draw3D2", "DBGridAsigGrup", "wwDBEditAbrevGrup", "wwDBNavigator2", "1A", 5},
                    {"TabAulas", "Draw3D3", "DBGridAsigAula", "wwDBEditAbrevAula", "wwDBNavigator3", "A1", 5}};
   for (const auto& p : entidades) {
