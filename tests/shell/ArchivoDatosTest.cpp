@@ -359,32 +359,54 @@ TEST_F(ArchivoDatosTest, UnArchivoCortadoSeLeeHastaDondeLlegaYSeDice) {
 // A count larger than the one written makes the reader run out of file, as a cut would, but
 // what it read in its place are other blocks' bytes (the comments and texts as sessions, the
 // Pr/Gr/As lines as lines), and the blocks after it are lost: such a file is damaged and refused,
-// leaving the open data set as it was. The example school cut anywhere opens, and says so.
+// leaving the open data set as it was. So is one whose Pr/Gr/As lines, department lines or a
+// matrix's rows run past the end of the file: the rest of it, the solution with it, was read as
+// them. The example school cut anywhere opens, and says so.
 TEST_F(ArchivoDatosTest, UnaCuentaMayorQueLoEscritoNoEsUnArchivoCortado) {
   const std::vector<uint8_t> ejemplo = LeerTodo(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT");
   ImagenDatos img;
   ASSERT_EQ(AnalizarArchivoDatos(ejemplo.data(), ejemplo.size(), img), ResultadoLectura::Correcto);
   const int32_t* c = img.cab;
   ASSERT_GT(c[CAB_ULTIMA_SESION], 500);
+  auto cuenta = [&](int indice, int32_t valor) {
+    return ConCabecera(ejemplo, ValorCambiado(ejemplo, indice, std::to_string(valor)));
+  };
+  // The rows of the first connection with a matrix, as many as the reader takes.
+  size_t conexiones;
+  Cabecera(ejemplo, conexiones);
+  conexiones += img.nomAsigs.size() * TAM_NOM_ASIG +
+                (img.grupos.size() + img.profesores.size() + img.aulas.size()) * TAM_ENTIDAD +
+                img.lineas.size() * TAM_LINEA_ASIG + img.lineasProf.size() * TAM_LINEA_ASIG_PROF +
+                img.lineasDepart.size() * TAM_LINEA_ASIG_DEPART;
+  const auto conMatriz = std::find_if(img.conexiones.begin(), img.conexiones.end(),
+                                      [](const TConexion& x) { return x.Filas > 0 && x.Columnas > 0; });
+  ASSERT_NE(conMatriz, img.conexiones.end());
+  std::vector<uint8_t> filas = ejemplo;
+  const size_t entrada = static_cast<size_t>(conMatriz - img.conexiones.begin());
+  uint8_t* campoFilas = filas.data() + conexiones + entrada * TAM_CONEXION + 24;
+  ASSERT_EQ(TomarLE32(campoFilas), static_cast<uint32_t>(conMatriz->Filas));
+  PonerLE32(campoFilas, static_cast<uint32_t>(MaxLineasAsig));
   const struct {
     const char* que;
-    int indice;
-    int32_t valor;
-  } casos[] = {{"una sesion mas", CAB_ULTIMA_SESION, c[CAB_ULTIMA_SESION] + 1},
-               {"sesiones dobladas", CAB_ULTIMA_SESION, 2 * c[CAB_ULTIMA_SESION] + 1},
-               {"sesiones al maximo", CAB_ULTIMA_SESION, MaxSesiones - 1},
-               {"lineas dobladas", CAB_LINEAS, 2 * c[CAB_LINEAS]},
-               {"lineas al maximo", CAB_LINEAS, MaxLineasAsig},
-               {"una asignatura mas", CAB_NOM_ASIG, c[CAB_NOM_ASIG] + 1},
-               {"grupos doblados", CAB_GRUPOS, 2 * c[CAB_GRUPOS]},
-               {"profesores al maximo", CAB_PROFESORES, MaxProfesores},
-               {"un aula mas", CAB_AULAS, c[CAB_AULAS] + 1},
-               {"lineas de profesores dobladas", CAB_LINEAS_PROF, 2 * c[CAB_LINEAS_PROF]},
-               {"lineas de departamentos", CAB_LINEAS_DEPART, 3},
-               {"textos libres", CAB_TEXTOS, 3}};
+    std::vector<uint8_t> bytes;
+  } casos[] = {{"una sesion mas", cuenta(CAB_ULTIMA_SESION, c[CAB_ULTIMA_SESION] + 1)},
+               {"sesiones dobladas", cuenta(CAB_ULTIMA_SESION, 2 * c[CAB_ULTIMA_SESION] + 1)},
+               {"sesiones al maximo", cuenta(CAB_ULTIMA_SESION, MaxSesiones - 1)},
+               {"lineas dobladas", cuenta(CAB_LINEAS, 2 * c[CAB_LINEAS])},
+               {"lineas al maximo", cuenta(CAB_LINEAS, MaxLineasAsig)},
+               {"una asignatura mas", cuenta(CAB_NOM_ASIG, c[CAB_NOM_ASIG] + 1)},
+               {"grupos doblados", cuenta(CAB_GRUPOS, 2 * c[CAB_GRUPOS])},
+               {"profesores al maximo", cuenta(CAB_PROFESORES, MaxProfesores)},
+               {"un aula mas", cuenta(CAB_AULAS, c[CAB_AULAS] + 1)},
+               {"lineas de profesores dobladas", cuenta(CAB_LINEAS_PROF, 2 * c[CAB_LINEAS_PROF])},
+               {"lineas de profesores al maximo", cuenta(CAB_LINEAS_PROF, MaxLineasAsigProf)},
+               {"lineas de departamentos", cuenta(CAB_LINEAS_DEPART, 3)},
+               {"lineas de departamentos al maximo", cuenta(CAB_LINEAS_DEPART, MaxLineasAsigDepart)},
+               {"filas de una matriz al maximo", filas},
+               {"textos libres", cuenta(CAB_TEXTOS, 3)}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
-    const std::vector<uint8_t> b = ConCabecera(ejemplo, ValorCambiado(ejemplo, caso.indice, std::to_string(caso.valor)));
+    const std::vector<uint8_t>& b = caso.bytes;
     EXPECT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Incompatible);
     ReiniciarModeloPrueba();
     LimpiarDialogos();
