@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/RegistrosES.h"
+#include "shell/ArchivoDatos.h"
 #include "shell/ImagenDatos.h"
 #include "shell/VersionesAntiguas.h"
 
@@ -288,6 +289,14 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
   // otherwise a count or a matrix's size larger than the one written made later blocks (or
   // their text) be read as records, and what follows them was lost: the file is damaged.
   if (r == ResultadoLectura::Truncado && !RegistrosBienFormados(img)) return ResultadoLectura::Incompatible;
+  // Files of the current letter end with the comments of block 14. One that ends before them
+  // may be one cut there, or one whose count took just their bytes (a session count larger than
+  // the one written, its sessions read from the comments): it is whole only if its records are.
+  const bool sinComentarios =
+      !img.hayComentarios && img.cab[CAB_PROFESORES] + img.cab[CAB_GRUPOS] + img.cab[CAB_AULAS] > 0;
+  if (r == ResultadoLectura::Correcto && img.version == CabeceraVersion[8] && sinComentarios &&
+      !RegistrosBienFormados(img))
+    return ResultadoLectura::Incompatible;
   if (r == ResultadoLectura::Correcto || r == ResultadoLectura::Truncado) SanearImagen(img);
   return r;
 }

@@ -525,16 +525,18 @@ TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
 
 // A file must end where its blocks say: a matrix that lost or gained rows or columns, or bytes
 // after the last block, would shift every block after it into the wrong records. One that gained
-// them ends early, but what it was read into is no record of ours: damaged, not cut.
+// them ends early, but what it was read into is no record of ours: damaged, not cut. Nor is one
+// whole that ends without the last block because a count took just its bytes.
 TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   ReiniciarModeloPrueba();
-  NumGrupos = NumProfesores = NumAulas = 1;
+  NumGrupos = NumAulas = 1;
+  NumProfesores = 23;  // 25 comments, 7700 bytes: as many as 77 sessions
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
   MatrizVacia(3, 1, 30)[0].Linea = 0;
   const std::vector<uint8_t> bien = RecontarTextosYVolcarModelo();
   size_t fin;
   Cabecera(bien, fin);
-  const size_t entrada3 = fin + 3 * TAM_ENTIDAD + 3 * TAM_CONEXION;
+  const size_t entrada3 = fin + 25 * TAM_ENTIDAD + 3 * TAM_CONEXION;
   auto cambiado = [&](size_t desplazamiento, int32_t valor) {
     std::vector<uint8_t> b = bien;
     std::memcpy(b.data() + entrada3 + desplazamiento, &valor, 4);
@@ -542,7 +544,7 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   };
   std::vector<uint8_t> sobrante = bien;
   sobrante.push_back(0);
-  const size_t comentarios = 3 * TAM_COMENTARIO_INDIVIDUAL;
+  const size_t comentarios = 25 * TAM_COMENTARIO_INDIVIDUAL;
   std::vector<uint8_t> sinComentarios(bien.begin(), bien.end() - static_cast<long>(comentarios));
 
   ImagenDatos img;
@@ -556,7 +558,8 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   } casos[] = {{"sin filas", cambiado(24, 0)},       {"filas negativas", cambiado(24, -1)},
                {"sin columnas", cambiado(28, 0)},    {"columnas negativas", cambiado(28, -7)},
                {"un byte de mas", sobrante},         {"mas filas", cambiado(24, 2)},
-               {"mas columnas", cambiado(28, 10)}};
+               {"mas columnas", cambiado(28, 10)},
+               {"sesiones hasta el final", ConCabecera(bien, ValorCambiado(bien, CAB_ULTIMA_SESION, "77"))}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Incompatible);
