@@ -365,10 +365,12 @@ bool RegistrosBienFormados(const ImagenDatos& img) {
     const TLineaAsigDepart& l = img.lineasDepart[i];
     if (l.Numero != static_cast<int32_t>(i) && l.Numero != NO_USADO && l.DEPART[0] != '\0') return false;
   }
+  // The letters that store matrices store none larger than the reader takes.
   const int32_t ancho = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * (1 + img.cab[CAB_MEDIAS]);
+  const bool conMatrices = static_cast<unsigned char>(img.version) >= 'K';
   for (const TConexion& c : img.conexiones) {
     if (c.Tipo < CONEX_NORMAL || c.Tipo > CONEX_FLEXIBLE_FIJA || c.Filas < 0 || c.Columnas < 0) return false;
-    if (c.Filas > 0 && c.Columnas > 0 && (c.Columnas > ancho || c.Filas > MaxLineasAsig)) return false;
+    if (conMatrices && c.Filas > 0 && c.Columnas > 0 && (c.Columnas > ancho || c.Filas > MaxLineasAsig)) return false;
   }
   for (const std::vector<TCeldaDistrib>& m : img.matrices)
     for (const TCeldaDistrib& celda : m)

@@ -162,6 +162,19 @@ TEST_F(VersionesAntiguasTest, LetraMConAulasAlternativasYMatriz) {
   EXPECT_EQ(ObtenerCeldaDistrib(3, 0, 2)->Linea, NO_USADO);
 }
 
+// Letters 'H' to 'J' store no matrices: the rows and columns their connection entries keep are
+// taken as they are, so a file of theirs cut short opens as cut whatever those say.
+TEST_F(VersionesAntiguasTest, LetraHCortadaConservaFilasYColumnasSinMatriz) {
+  Archivo a("VANTOR-VH.00E", Cabecera30(0, 0, 0, 0, 0, 0, 0, 0, 0));
+  for (int n = 0; n < 1000; n++) a.Poner(n == 3 ? Registro(32).I32(24, 2).I32(28, 60) : Registro(32));
+  a.Ceros(600);  // half the data set's comment
+  ASSERT_EQ(Leer(a), 1);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto.rfind("El archivo termina antes de lo que anuncia su cabecera", 0), 0u);
+  EXPECT_EQ(Conexiones[3].Filas, 2);
+  EXPECT_EQ(Conexiones[3].Columnas, 60);
+}
+
 // The samples of the letters 'H' and 'M' kept for the reader's fuzzing, cut after their
 // sessions, open as cut: their one session, stored all zero as those files may hold it, is
 // read as the whole file reads it.
