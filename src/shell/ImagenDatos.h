@@ -55,6 +55,8 @@ struct ImagenDatos {
 
   std::vector<TConexion> conexiones;                 // MAX_CONEXIONES entries
   std::vector<std::vector<TCeldaDistrib>> matrices;  // stored runs: (Filas + 1) x (Columnas + 1)
+  // The whole cells of the matrix a file cut short ends in: judged with the rest, never installed.
+  std::vector<TCeldaDistrib> celdasCortadas;
 
   std::vector<char> comentarioDatos;     // TAM_COMENTARIO_DATOS bytes, or empty
   std::vector<char> comentarioSolucion;  // likewise
@@ -120,8 +122,10 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
 ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img);
 
 // Every record parsed reads as one a file of ours holds: numbered by its place (or free),
-// references inside their ranges, a session counting its units, a free text in a slot of the
-// week, a comment free or of a teacher, group or room. Judges a file that ends early.
+// references inside their ranges, a connection's matrix no larger than the reader takes, a
+// matrix cell (also of the matrix the file ends in) naming a line, slot and session or none,
+// a session's ring closed or going on past the cut, a free text in a slot of the week, a
+// comment free or of a teacher, group or room. Judges a file that ends early.
 bool RegistrosBienFormados(const ImagenDatos& img);
 
 // Notes in img.corte that the file ends in `bloque` after `leidos` of `anunciados` records;

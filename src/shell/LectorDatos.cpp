@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/RegistrosES.h"
+#include "shell/ArchivoDatos.h"
 #include "shell/ImagenDatos.h"
 #include "shell/VersionesAntiguas.h"
 
@@ -61,7 +62,7 @@ bool LeerBloqueEntidades(FuenteBytes& f, std::vector<TEntidad>& v, int n, char v
 }
 
 // Block 9: for every entry with rows and columns, its stored runs. A matrix the file does not
-// hold whole is left out.
+// hold whole is left out; its cells up to the end are kept to be judged.
 ResultadoLectura LeerMatrices(FuenteBytes& f, ImagenDatos& img) {
   img.matrices.assign(MAX_CONEXIONES, {});
   const int32_t ancho = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * (1 + img.cab[CAB_MEDIAS]);
@@ -73,7 +74,11 @@ ResultadoLectura LeerMatrices(FuenteBytes& f, ImagenDatos& img) {
     // A run longer than a row of the matrix, or more rows than lines, is no file of ours.
     if (c.Columnas > ancho || c.Filas > MaxLineasAsig) return ResultadoLectura::Incompatible;
     size_t celdas = static_cast<size_t>(c.Filas + 1) * static_cast<size_t>(c.Columnas + 1);
-    if (celdas * TAM_CELDA_DISTRIB > f.Quedan()) return Cortado(img, BLOQUE_MATRICES, leidas, conMatriz);
+    if (celdas * TAM_CELDA_DISTRIB > f.Quedan()) {
+      LeerBloque(f, img.celdasCortadas, static_cast<int>(f.Quedan() / TAM_CELDA_DISTRIB), TAM_CELDA_DISTRIB,
+                 [](TCeldaDistrib& x, const uint8_t* p) { LeerCeldaDistrib(x, p); });
+      return Cortado(img, BLOQUE_MATRICES, leidas, conMatriz);
+    }
     std::vector<TCeldaDistrib>& m = img.matrices[static_cast<size_t>(n)];
     m.resize(celdas);
     for (TCeldaDistrib& celda : m) LeerCeldaDistrib(celda, f.Tomar(TAM_CELDA_DISTRIB));
@@ -284,6 +289,14 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
   // otherwise a count or a matrix's size larger than the one written made later blocks (or
   // their text) be read as records, and what follows them was lost: the file is damaged.
   if (r == ResultadoLectura::Truncado && !RegistrosBienFormados(img)) return ResultadoLectura::Incompatible;
+  // Files of the current letter end with the comments of block 14. One that ends before them
+  // may be one cut there, or one whose count took just their bytes (a session count larger than
+  // the one written, its sessions read from the comments): it is whole only if its records are.
+  const bool sinComentarios =
+      !img.hayComentarios && img.cab[CAB_PROFESORES] + img.cab[CAB_GRUPOS] + img.cab[CAB_AULAS] > 0;
+  if (r == ResultadoLectura::Correcto && img.version == CabeceraVersion[8] && sinComentarios &&
+      !RegistrosBienFormados(img))
+    return ResultadoLectura::Incompatible;
   if (r == ResultadoLectura::Correcto || r == ResultadoLectura::Truncado) SanearImagen(img);
   return r;
 }
@@ -304,6 +317,38 @@ bool IndiceOMarca(int32_t i, int32_t capacidad) {
   return i == NO_USADO || i == INDETERMINADO || (i >= 0 && i < capacidad);
 }
 
+// A cell names a line or none, and the unit standing in it, with its slot, or none.
+bool CeldaBienFormada(const TCeldaDistrib& c) {
+  return LineaOLibre(c.Linea) && c.Posicion >= -1 && c.Posicion < CASILLAS_SEMANA && c.Sesion >= -1 &&
+         c.Sesion < MaxSesiones;
+}
+
+// Every unit's ring, followed through the units read, comes back to it or goes on past them
+// (to members after the cut); none runs into a ring that does not hold it, as every unit of a
+// zeroed record would. The links are not negative.
+bool AnillosBienFormados(const std::vector<TSesion>& v) {
+  enum : uint8_t { SinVer, EnCamino, SaleFuera, EnAnillo };
+  const size_t n = v.size();
+  std::vector<uint8_t> estado(n, SinVer);
+  std::vector<size_t> camino;
+  for (size_t i = 0; i < n; i++) {
+    if (estado[i] != SinVer) continue;
+    camino.clear();
+    size_t k = i;
+    while (k < n && estado[k] == SinVer) {
+      estado[k] = EnCamino;
+      camino.push_back(k);
+      k = static_cast<size_t>(v[k].Siguiente);
+    }
+    uint8_t fin;
+    if (k >= n || estado[k] == SaleFuera) fin = SaleFuera;
+    else if (k == i) fin = EnAnillo;  // the walk came back to where it began
+    else return false;
+    for (size_t c : camino) estado[c] = fin;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RegistrosBienFormados(const ImagenDatos& img) {
@@ -314,18 +359,32 @@ bool RegistrosBienFormados(const ImagenDatos& img) {
     const TLineaAsig& l = img.lineas[i];
     if (l.Numero != static_cast<int32_t>(i) && l.Numero != NO_USADO && l.ASIG[0] != '\0') return false;
   }
-  for (const TConexion& c : img.conexiones)
+  if (!Numerados(img.lineasProf)) return false;
+  // Likewise a department line without a department.
+  for (size_t i = 0; i < img.lineasDepart.size(); i++) {
+    const TLineaAsigDepart& l = img.lineasDepart[i];
+    if (l.Numero != static_cast<int32_t>(i) && l.Numero != NO_USADO && l.DEPART[0] != '\0') return false;
+  }
+  // The letters that store matrices store none larger than the reader takes.
+  const int32_t ancho = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * (1 + img.cab[CAB_MEDIAS]);
+  const bool conMatrices = static_cast<unsigned char>(img.version) >= 'K';
+  for (const TConexion& c : img.conexiones) {
     if (c.Tipo < CONEX_NORMAL || c.Tipo > CONEX_FLEXIBLE_FIJA || c.Filas < 0 || c.Columnas < 0) return false;
+    if (conMatrices && c.Filas > 0 && c.Columnas > 0 && (c.Columnas > ancho || c.Filas > MaxLineasAsig)) return false;
+  }
   for (const std::vector<TCeldaDistrib>& m : img.matrices)
     for (const TCeldaDistrib& celda : m)
-      if (!LineaOLibre(celda.Linea)) return false;
-  // Every unit of a session, and every free one, counts at least one unit in its session, links
-  // to a session of the file and keeps only the two marks that are stored.
+      if (!CeldaBienFormada(celda)) return false;
+  for (const TCeldaDistrib& celda : img.celdasCortadas)
+    if (!CeldaBienFormada(celda)) return false;
+  // Every unit of a session, and every free one, links to a session of the file and keeps only
+  // the two marks that are stored.
   const int32_t sesiones = img.cab[CAB_ULTIMA_SESION] + 1;
   for (const TSesion& s : img.sesiones)
-    if (!LineaOLibre(s.Linea) || s.NumUnidades < 1 || s.Siguiente < 0 || s.Siguiente >= sesiones ||
+    if (!LineaOLibre(s.Linea) || s.Siguiente < 0 || s.Siguiente >= sesiones ||
         (s.Marcas & ~(SES_FIJA | SES_MARCADA)) != 0)
       return false;
+  if (!AnillosBienFormados(img.sesiones)) return false;
   for (const TTextoLibre& t : img.textos)
     if (t.Casilla < -1 || t.Casilla >= CASILLAS_SEMANA || !IndiceOMarca(t.Prof, MaxProfesores) ||
         !IndiceOMarca(t.Grupo, MaxGrupos) || !IndiceOMarca(t.Aula, MaxAulas))

@@ -359,32 +359,54 @@ TEST_F(ArchivoDatosTest, UnArchivoCortadoSeLeeHastaDondeLlegaYSeDice) {
 // A count larger than the one written makes the reader run out of file, as a cut would, but
 // what it read in its place are other blocks' bytes (the comments and texts as sessions, the
 // Pr/Gr/As lines as lines), and the blocks after it are lost: such a file is damaged and refused,
-// leaving the open data set as it was. The example school cut anywhere opens, and says so.
+// leaving the open data set as it was. So is one whose Pr/Gr/As lines, department lines or a
+// matrix's rows run past the end of the file: the rest of it, the solution with it, was read as
+// them. The example school cut anywhere opens, and says so.
 TEST_F(ArchivoDatosTest, UnaCuentaMayorQueLoEscritoNoEsUnArchivoCortado) {
   const std::vector<uint8_t> ejemplo = LeerTodo(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT");
   ImagenDatos img;
   ASSERT_EQ(AnalizarArchivoDatos(ejemplo.data(), ejemplo.size(), img), ResultadoLectura::Correcto);
   const int32_t* c = img.cab;
   ASSERT_GT(c[CAB_ULTIMA_SESION], 500);
+  auto cuenta = [&](int indice, int32_t valor) {
+    return ConCabecera(ejemplo, ValorCambiado(ejemplo, indice, std::to_string(valor)));
+  };
+  // The rows of the first connection with a matrix, as many as the reader takes.
+  size_t conexiones;
+  Cabecera(ejemplo, conexiones);
+  conexiones += img.nomAsigs.size() * TAM_NOM_ASIG +
+                (img.grupos.size() + img.profesores.size() + img.aulas.size()) * TAM_ENTIDAD +
+                img.lineas.size() * TAM_LINEA_ASIG + img.lineasProf.size() * TAM_LINEA_ASIG_PROF +
+                img.lineasDepart.size() * TAM_LINEA_ASIG_DEPART;
+  const auto conMatriz = std::find_if(img.conexiones.begin(), img.conexiones.end(),
+                                      [](const TConexion& x) { return x.Filas > 0 && x.Columnas > 0; });
+  ASSERT_NE(conMatriz, img.conexiones.end());
+  std::vector<uint8_t> filas = ejemplo;
+  const size_t entrada = static_cast<size_t>(conMatriz - img.conexiones.begin());
+  uint8_t* campoFilas = filas.data() + conexiones + entrada * TAM_CONEXION + 24;
+  ASSERT_EQ(TomarLE32(campoFilas), static_cast<uint32_t>(conMatriz->Filas));
+  PonerLE32(campoFilas, static_cast<uint32_t>(MaxLineasAsig));
   const struct {
     const char* que;
-    int indice;
-    int32_t valor;
-  } casos[] = {{"una sesion mas", CAB_ULTIMA_SESION, c[CAB_ULTIMA_SESION] + 1},
-               {"sesiones dobladas", CAB_ULTIMA_SESION, 2 * c[CAB_ULTIMA_SESION] + 1},
-               {"sesiones al maximo", CAB_ULTIMA_SESION, MaxSesiones - 1},
-               {"lineas dobladas", CAB_LINEAS, 2 * c[CAB_LINEAS]},
-               {"lineas al maximo", CAB_LINEAS, MaxLineasAsig},
-               {"una asignatura mas", CAB_NOM_ASIG, c[CAB_NOM_ASIG] + 1},
-               {"grupos doblados", CAB_GRUPOS, 2 * c[CAB_GRUPOS]},
-               {"profesores al maximo", CAB_PROFESORES, MaxProfesores},
-               {"un aula mas", CAB_AULAS, c[CAB_AULAS] + 1},
-               {"lineas de profesores dobladas", CAB_LINEAS_PROF, 2 * c[CAB_LINEAS_PROF]},
-               {"lineas de departamentos", CAB_LINEAS_DEPART, 3},
-               {"textos libres", CAB_TEXTOS, 3}};
+    std::vector<uint8_t> bytes;
+  } casos[] = {{"una sesion mas", cuenta(CAB_ULTIMA_SESION, c[CAB_ULTIMA_SESION] + 1)},
+               {"sesiones dobladas", cuenta(CAB_ULTIMA_SESION, 2 * c[CAB_ULTIMA_SESION] + 1)},
+               {"sesiones al maximo", cuenta(CAB_ULTIMA_SESION, MaxSesiones - 1)},
+               {"lineas dobladas", cuenta(CAB_LINEAS, 2 * c[CAB_LINEAS])},
+               {"lineas al maximo", cuenta(CAB_LINEAS, MaxLineasAsig)},
+               {"una asignatura mas", cuenta(CAB_NOM_ASIG, c[CAB_NOM_ASIG] + 1)},
+               {"grupos doblados", cuenta(CAB_GRUPOS, 2 * c[CAB_GRUPOS])},
+               {"profesores al maximo", cuenta(CAB_PROFESORES, MaxProfesores)},
+               {"un aula mas", cuenta(CAB_AULAS, c[CAB_AULAS] + 1)},
+               {"lineas de profesores dobladas", cuenta(CAB_LINEAS_PROF, 2 * c[CAB_LINEAS_PROF])},
+               {"lineas de profesores al maximo", cuenta(CAB_LINEAS_PROF, MaxLineasAsigProf)},
+               {"lineas de departamentos", cuenta(CAB_LINEAS_DEPART, 3)},
+               {"lineas de departamentos al maximo", cuenta(CAB_LINEAS_DEPART, MaxLineasAsigDepart)},
+               {"filas de una matriz al maximo", filas},
+               {"textos libres", cuenta(CAB_TEXTOS, 3)}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
-    const std::vector<uint8_t> b = ConCabecera(ejemplo, ValorCambiado(ejemplo, caso.indice, std::to_string(caso.valor)));
+    const std::vector<uint8_t>& b = caso.bytes;
     EXPECT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Incompatible);
     ReiniciarModeloPrueba();
     LimpiarDialogos();
@@ -503,16 +525,18 @@ TEST_F(ArchivoDatosTest, UnArchivoEnormeSeRechazaSinLeerloEntero) {
 
 // A file must end where its blocks say: a matrix that lost or gained rows or columns, or bytes
 // after the last block, would shift every block after it into the wrong records. One that gained
-// them ends early, but what it was read into is no record of ours: damaged, not cut.
+// them ends early, but what it was read into is no record of ours: damaged, not cut. Nor is one
+// whole that ends without the last block because a count took just its bytes.
 TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   ReiniciarModeloPrueba();
-  NumGrupos = NumProfesores = NumAulas = 1;
+  NumGrupos = NumAulas = 1;
+  NumProfesores = 23;  // 25 comments, 7700 bytes: as many as 77 sessions
   for (TEntidad* arr : {Grupos, Profesores, Aulas}) arr[0].Numero = 0;
   MatrizVacia(3, 1, 30)[0].Linea = 0;
   const std::vector<uint8_t> bien = RecontarTextosYVolcarModelo();
   size_t fin;
   Cabecera(bien, fin);
-  const size_t entrada3 = fin + 3 * TAM_ENTIDAD + 3 * TAM_CONEXION;
+  const size_t entrada3 = fin + 25 * TAM_ENTIDAD + 3 * TAM_CONEXION;
   auto cambiado = [&](size_t desplazamiento, int32_t valor) {
     std::vector<uint8_t> b = bien;
     std::memcpy(b.data() + entrada3 + desplazamiento, &valor, 4);
@@ -520,7 +544,7 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   };
   std::vector<uint8_t> sobrante = bien;
   sobrante.push_back(0);
-  const size_t comentarios = 3 * TAM_COMENTARIO_INDIVIDUAL;
+  const size_t comentarios = 25 * TAM_COMENTARIO_INDIVIDUAL;
   std::vector<uint8_t> sinComentarios(bien.begin(), bien.end() - static_cast<long>(comentarios));
 
   ImagenDatos img;
@@ -534,7 +558,8 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   } casos[] = {{"sin filas", cambiado(24, 0)},       {"filas negativas", cambiado(24, -1)},
                {"sin columnas", cambiado(28, 0)},    {"columnas negativas", cambiado(28, -7)},
                {"un byte de mas", sobrante},         {"mas filas", cambiado(24, 2)},
-               {"mas columnas", cambiado(28, 10)}};
+               {"mas columnas", cambiado(28, 10)},
+               {"sesiones hasta el final", ConCabecera(bien, ValorCambiado(bien, CAB_ULTIMA_SESION, "77"))}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Incompatible);

@@ -12,6 +12,7 @@
 #include "model/RegistrosES.h"
 #include "platform/Dialogos.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/ImagenDatos.h"
 #include "shell/Recientes.h"
 #include "support/TestSupport.h"
 
@@ -159,6 +160,50 @@ TEST_F(VersionesAntiguasTest, LetraMConAulasAlternativasYMatriz) {
   ASSERT_NE(ObtenerCeldaDistrib(3, 0, 1), nullptr);
   EXPECT_EQ(ObtenerCeldaDistrib(3, 0, 1)->Linea, 0);
   EXPECT_EQ(ObtenerCeldaDistrib(3, 0, 2)->Linea, NO_USADO);
+}
+
+// Letters 'H' to 'J' store no matrices: the rows and columns their connection entries keep are
+// taken as they are, so a file of theirs cut short opens as cut whatever those say.
+TEST_F(VersionesAntiguasTest, LetraHCortadaConservaFilasYColumnasSinMatriz) {
+  Archivo a("VANTOR-VH.00E", Cabecera30(0, 0, 0, 0, 0, 0, 0, 0, 0));
+  for (int n = 0; n < 1000; n++) a.Poner(n == 3 ? Registro(32).I32(24, 2).I32(28, 60) : Registro(32));
+  a.Ceros(600);  // half the data set's comment
+  ASSERT_EQ(Leer(a), 1);
+  ASSERT_EQ(PeticionesHechas().size(), 1u);
+  EXPECT_EQ(PeticionesHechas()[0].texto.rfind("El archivo termina antes de lo que anuncia su cabecera", 0), 0u);
+  EXPECT_EQ(Conexiones[3].Filas, 2);
+  EXPECT_EQ(Conexiones[3].Columnas, 60);
+}
+
+// The samples of the letters 'H' and 'M' kept for the reader's fuzzing, cut after their
+// sessions, open as cut: their one session, stored all zero as those files may hold it, is
+// read as the whole file reads it.
+TEST_F(VersionesAntiguasTest, LasMuestrasHYMCortadasTrasSusSesionesSeLeenCortadas) {
+  for (const char* nombre : {"h.dat", "m.dat"}) {
+    SCOPED_TRACE(nombre);
+    std::vector<uint8_t> muestra;
+    ASSERT_TRUE(LeerBytesArchivo(std::string(VANTOREL_SOURCE_DIR) + "/fuzz/corpus/lectordatos/" + nombre, muestra));
+    ImagenDatos img;
+    ASSERT_EQ(AnalizarArchivoDatos(muestra.data(), muestra.size(), img), ResultadoLectura::Correcto);
+    ASSERT_FALSE(img.hayComentarios);
+    // After the sessions come the solution's comment and the free texts.
+    const size_t sesiones = muestra.size() - TAM_COMENTARIO_DATOS - img.textos.size() * TAM_TEXTO_LIBRE;
+    for (size_t largo : {sesiones, sesiones + TAM_COMENTARIO_DATOS / 2}) {
+      SCOPED_TRACE(largo);
+      ReiniciarModeloPrueba();
+      LimpiarDialogos();
+      const std::string ruta = carpeta.str() + "/cortado.dat";
+      EscribirArchivoPrueba(ruta, std::string(muestra.begin(), muestra.begin() + static_cast<long>(largo)));
+      ASSERT_EQ(LeerArchivoDatos(ruta), 1);
+      ASSERT_EQ(PeticionesHechas().size(), 1u);
+      EXPECT_EQ(PeticionesHechas()[0].texto,
+                "El archivo termina antes de lo que anuncia su cabecera, en el comentario de la soluci\xF3n: se han "
+                "le\xED" "do 0 de 1; lo que sigue queda vac\xEDo.");
+      EXPECT_EQ(VersionArchivo, nombre[0] - 'a' + 'A');
+      EXPECT_EQ(UltimaSesion, 0);
+      EXPECT_EQ(DatosAbiertos, 1);
+    }
+  }
 }
 
 // Letter 'D': 15 header values, 144-byte entities followed by their grids, 106-byte lines.
