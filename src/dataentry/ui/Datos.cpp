@@ -1181,7 +1181,7 @@ void TMarcoDatos::CopiarFilaEntidad(int tipo) {
   VistasSiguenModelo();
 }
 
-// The teacher's share of the shared subjects, under its lines.
+// The teacher's share of the shared subjects, beside its fields.
 void TMarcoDatos::ResumenProfesor() {
   LBAsigProf->clear();
   Tabla& t = DataMod->TablaProf;
