@@ -174,7 +174,7 @@ bool Tabla::Existe() const {
 void Tabla::CrearTabla() {
   if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede crear.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + TextoDeRuta(ruta) + "\" est\xE1 en uso y no se puede crear.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 en uso y no se puede crear.");
   if (DefCampos.empty()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" no tiene campos.");
   for (size_t i = 0; i < DefCampos.size(); ++i)
     for (size_t j = 0; j < i; ++j)
@@ -192,9 +192,9 @@ void Tabla::CrearTabla() {
 void Tabla::BorrarTabla() {
   if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede borrar.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + TextoDeRuta(ruta) + "\" est\xE1 en uso y no se puede borrar.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 en uso y no se puede borrar.");
   std::error_code ec;
-  if (!fs::remove(ruta, ec)) throw ErrorBaseDatos("No se puede borrar la tabla \"" + TextoDeRuta(ruta) + "\".");
+  if (!fs::remove(ruta, ec)) throw ErrorBaseDatos("No se puede borrar la tabla \"" + NombreMensaje() + "\".");
   fs::path mdx = fs::path(ruta).replace_extension(".mdx");
   fs::remove(BuscarSinMayusculas(mdx.string()), ec);
   OlvidarIndices(ruta);
@@ -210,18 +210,18 @@ void Tabla::VaciarTabla() {
 void Tabla::RenombrarTabla(const std::string& nuevoNombre) {
   if (Activa()) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 abierta y no se puede renombrar.");
   std::string ruta = RutaArchivo();
-  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + TextoDeRuta(ruta) + "\" est\xE1 en uso y no se puede renombrar.");
+  if (ArchivoEnUso(ruta)) throw ErrorBaseDatos("La tabla \"" + NombreMensaje() + "\" est\xE1 en uso y no se puede renombrar.");
   std::error_code ec;
-  if (!fs::is_regular_file(ruta, ec)) throw ErrorBaseDatos("No se encuentra la tabla \"" + TextoDeRuta(ruta) + "\".");
+  if (!fs::is_regular_file(ruta, ec)) throw ErrorBaseDatos("No se encuentra la tabla \"" + NombreMensaje() + "\".");
   fs::path nuevo = fs::path(RutaLocal(nuevoNombre)).filename();
   if (nuevo.extension().empty()) nuevo += fs::path(ruta).extension();
   fs::path destino = fs::path(ruta).parent_path() / nuevo;
   std::string existente = BuscarSinMayusculas(destino.string());
   if (fs::exists(existente, ec) && !fs::equivalent(existente, ruta, ec))
-    throw ErrorBaseDatos("No se puede renombrar la tabla \"" + TextoDeRuta(ruta) + "\": ya existe \"" +
+    throw ErrorBaseDatos("No se puede renombrar la tabla \"" + NombreMensaje() + "\": ya existe \"" +
                          TextoDeRuta(existente) + "\".");
   fs::rename(ruta, destino, ec);
-  if (ec) throw ErrorBaseDatos("No se puede renombrar la tabla \"" + TextoDeRuta(ruta) + "\": " + ec.message() + ".");
+  if (ec) throw ErrorBaseDatos("No se puede renombrar la tabla \"" + NombreMensaje() + "\": " + ec.message() + ".");
   // An index file of the table's name, where one exists, goes with it.
   std::string mdx = BuscarSinMayusculas(fs::path(ruta).replace_extension(".mdx").string());
   if (fs::is_regular_file(mdx, ec)) fs::rename(mdx, fs::path(destino).replace_extension(".mdx"), ec);
