@@ -75,6 +75,7 @@ QString Tr(const char* clave, const char* porDefecto) { return DesdeCp1252(Tradu
 Tabla& TablaEntidadDe(int tipo) {
   return tipo == PROFESOR ? DataMod->TablaProf : tipo == GRUPO ? DataMod->TablaGrup : DataMod->TablaAula;
 }
+TEntidad* EntidadesDe(int tipo) { return tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas; }
 
 // Keeps the first labels of a panel's rows at one width, the widest text's, whenever a text
 // changes: an English caption is longer than the Spanish one it replaces.
@@ -932,7 +933,7 @@ void TMarcoDatos::MontarPaginaEntidad(int tipo) {
   RejillaDatos* rejilla = tipo == PROFESOR ? DBGridAsigProf : tipo == GRUPO ? DBGridAsigGrup : DBGridAsigAula;
   // The page's own entities, also when the set-up has run already (an activation names the
   // teachers first).
-  EntidadesPagina = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  EntidadesPagina = EntidadesDe(tipo);
   if (RejillaEdicion == rejilla) return;
   DesactivarEdicion();
   if (tipo == AULA) dm.TablaAsigEstruct.Filtrar(false);
@@ -1124,7 +1125,7 @@ void TMarcoDatos::ReabrirLineas() {
 // and, once the cursor stands on another place, the side windows.
 void TMarcoDatos::DataSourceEntidadDataChange(int tipo) {
   Tabla& t = TablaEntidadDe(tipo);
-  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  TEntidad* arr = EntidadesDe(tipo);
   if (EntidadesPagina != arr || TablaEntidad != &t || !t.Activa() || FilasEnSilencio()) return;
   // A row being inserted has no record yet: the data module's new-record event gives it one.
   if (t.Estado() == EstadoTabla::Insertando) return;
@@ -1155,7 +1156,7 @@ void TMarcoDatos::DataSourceEntidadDataChange(int tipo) {
 // teacher line that named the old one.
 void TMarcoDatos::CopiarFilaEntidad(int tipo) {
   Tabla& t = TablaEntidadDe(tipo);
-  TEntidad* arr = tipo == PROFESOR ? Profesores : tipo == GRUPO ? Grupos : Aulas;
+  TEntidad* arr = EntidadesDe(tipo);
   const int32_t id = t.Campo("ID").Entero();
   const bool registro = id >= 0 && id < CapacidadEntidades(arr) && arr[id].Numero == id;
   const std::string anterior = registro ? LeerCadena(arr[id].ABREV) : "";
