@@ -62,6 +62,15 @@ void VaciarTablaErrores() {
 
 const std::vector<TFilaError>& FilasErrores() { return filas; }
 
+void RecortarErrores(size_t n) {
+  if (n >= filas.size()) return;
+  filas.resize(n);
+  // The table keeps no way to drop its last rows: it is written again with the ones kept.
+  if (vaciador) vaciador();
+  if (escritor)
+    for (const TFilaError& f : filas) escritor(f);
+}
+
 void InstalarTablaErrores(EscritorErrores escribir, VaciadorErrores vaciar) {
   escritor = std::move(escribir);
   vaciador = std::move(vaciar);

@@ -62,6 +62,9 @@ void AnadirCabecera(const char* clave, const char* porDefecto, const char* tabla
 void VaciarTablaErrores();
 // The rows appended since the table was last emptied, in order.
 const std::vector<TFilaError>& FilasErrores();
+// Keeps the first `n` rows and drops the later ones, the flags as they are: a pass that must
+// cite its rows again takes back what it wrote.
+void RecortarErrores(size_t n);
 
 // Where the rows go besides the list above: the data module's "errores.dbf" once it is
 // open. Installed by the shell; tests leave it empty.

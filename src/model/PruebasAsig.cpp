@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -330,20 +331,30 @@ void ComprobarLinea(int i) {
 void ComprobarAsig() {
   if (!ValidacionActiva) return;
   PasoComprobacion paso;
-  if (LineasAux)
-    if (auto ids = IdsTabla(TABLA_ASIG)) {
+  const size_t previas = FilasErrores().size();
+  // Findings lift a line filter and the grid shows every line, numbered anew; a line the
+  // filter hid (one that left it when its group was changed) kept the number of an earlier
+  // pass, which another line now shows. The pass then runs again over the lines as now shown,
+  // so that each finding cites the row its line shows and the jump lands there.
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    const std::optional<std::vector<int32_t>> ids = IdsTabla(TABLA_ASIG);
+    if (LineasAux && ids) {
       int32_t fila = 0;
       for (int32_t id : *ids)
         if (id >= 0 && id < MaxLineasAsig) LineasAux[id].FilaTabla = ++fila;
     }
-  ErroresEnTablas = 0;
-  AnadirCabecera("SErrAsig", "EN ASIGNATURAS", TABLA_ASIG);
-  RecontarLineas();
-  // Every line is trimmed before any is compared with the others.
-  for (int32_t i = 0; i < NumLineasAsig; ++i)
-    if (LineasAsig[i].Numero != NO_USADO) Recortar(LineasAsig[i]);
-  IndiceLineas x;
-  ConstruirIndice(x);
-  for (int32_t i = 0; i < NumLineasAsig; ++i) ComprobarConIndice(i, x);
-  if (avisoFiltro) avisoFiltro(ErroresEnTablas != 0);
+    ErroresEnTablas = 0;
+    AnadirCabecera("SErrAsig", "EN ASIGNATURAS", TABLA_ASIG);
+    RecontarLineas();
+    // Every line is trimmed before any is compared with the others.
+    for (int32_t i = 0; i < NumLineasAsig; ++i)
+      if (LineasAsig[i].Numero != NO_USADO) Recortar(LineasAsig[i]);
+    IndiceLineas x;
+    ConstruirIndice(x);
+    for (int32_t i = 0; i < NumLineasAsig; ++i) ComprobarConIndice(i, x);
+    if (!avisoFiltro) return;
+    avisoFiltro(ErroresEnTablas != 0);
+    if (vuelta == 1 || IdsTabla(TABLA_ASIG) == ids) return;
+    RecortarErrores(previas);
+  }
 }

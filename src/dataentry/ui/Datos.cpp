@@ -216,26 +216,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   // Where the focus was is kept as places, not as the widget: a grid's cell editor that had
   // it is gone once its value is stored, and the focus coming back to the grid from it is
   // still no entry into the window.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-    // The focus going to another window (the find window, a dialog) and coming back from it
-    // is no move within this one: the place it left here is what it comes back to. Nor is
-    // the menu bar taking it while its menus are gone through with the keys (a menu closed
-    // with Escape leaves it there): a menu is no other part of the main window.
-    if (!ahora || ahora->window() != window() || qobject_cast<QMenuBar*>(ahora)) return;
-    const LugarFoco antes = ultimoFoco_;
-    LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
-                      PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
-    for (QFrame* panel : {Draw3D1, Draw3D2, Draw3D3, Draw3D7})
-      if (panel->isAncestorOf(ahora)) ahoraEn.Panel = panel;
-    ultimoFoco_ = ahoraEn;
-    if (ahoraEn.Ventana && !antes.Ventana) FormActivate();
-    else if (antes.Ventana && !ahoraEn.Ventana && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
-    if (ahoraEn.Paginas && !antes.Paginas) PageControlEnter();
-    if (antes.Paginas && !ahoraEn.Paginas) PageControlExit();
-    if (ahora == gridErrores) gridErroresEnter();
-    if (ahoraEn.AsigProf && !antes.AsigProf) TabAsigProfEnter();
-    if (ahoraEn.Panel && ahoraEn.Panel != antes.Panel) Draw3D1Enter();
-  });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { SeguirFoco(ahora); });
   connect(PageControl, &QTabWidget::currentChanged, this, &TMarcoDatos::CambioDePagina);
   // A change the user makes starts at the tab bar (mouse or keys) or the page control's keys.
   PageControl->tabBar()->installEventFilter(this);
@@ -611,6 +592,27 @@ void TMarcoDatos::FormDestroy() {
   liberar(FormInfoSesion);
   if (TablaMatIB) TablaMatIB->Cerrar();
   TablaMatIB.reset();
+}
+
+void TMarcoDatos::SeguirFoco(QWidget* ahora) {
+  // The focus going to another window (the find window, a dialog) and coming back from it
+  // is no move within this one: the place it left here is what it comes back to. Nor is
+  // the menu bar taking it while its menus are gone through with the keys (a menu closed
+  // with Escape leaves it there): a menu is no other part of the main window.
+  if (!ahora || ahora->window() != window() || qobject_cast<QMenuBar*>(ahora)) return;
+  const LugarFoco antes = ultimoFoco_;
+  LugarFoco ahoraEn{isAncestorOf(ahora) || (FormPref && FormPref->isAncestorOf(ahora)),
+                    PageControl->isAncestorOf(ahora), TabAsigProf->isAncestorOf(ahora)};
+  for (QFrame* panel : {Draw3D1, Draw3D2, Draw3D3, Draw3D7})
+    if (panel->isAncestorOf(ahora)) ahoraEn.Panel = panel;
+  ultimoFoco_ = ahoraEn;
+  if (ahoraEn.Ventana && !antes.Ventana) FormActivate();
+  else if (antes.Ventana && !ahoraEn.Ventana && MainForm && ahora->window() == MainForm->window()) FormDeactivate();
+  if (ahoraEn.Paginas && !antes.Paginas) PageControlEnter();
+  if (antes.Paginas && !ahoraEn.Paginas) PageControlExit();
+  if (ahora == gridErrores) gridErroresEnter();
+  if (ahoraEn.AsigProf && !antes.AsigProf) TabAsigProfEnter();
+  if (ahoraEn.Panel && ahoraEn.Panel != antes.Panel) Draw3D1Enter();
 }
 
 void TMarcoDatos::FormActivate() {

@@ -173,6 +173,12 @@ class TMarcoDatos : public QWidget {
   void HabilitarListaErrores();
 
   // Life cycle: the window taking and losing the focus, and its closing.
+  // The focus now at `ahora`, a widget of the main window: the window's activation or
+  // deactivation when the focus came in or went out, the entry into its parts. Heard from
+  // every focus change; the main window calls it first when the focus goes to the solution
+  // panel, so that this window is left before the panel is entered. Calling it again for the
+  // same place does nothing more.
+  void SeguirFoco(QWidget* ahora);
   void FormActivate();
   void FormDeactivate();
   void FormClose();

@@ -544,9 +544,14 @@ void TMainForm::ConstruirPaneles() {
   connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, this, [this] { OvcFontComboBoxChange(); });
   connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, this, [this] { OvcComboSizeFontBoxChange(); });
   connect(SplitVert, &QSplitter::splitterMoved, this, [this] { SplitVertMoved(); });
-  // Focus entering the solution panel from outside it runs the data checks.
+  // Focus entering the solution panel from outside it runs the data checks. The data-entry
+  // window it leaves commits its page first, adding that page's findings, as a window is left
+  // before another is entered; the full check then lists every finding once, the page's
+  // among them.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    if (ahora && PanelSol->isAncestorOf(ahora) && !(antes && PanelSol->isAncestorOf(antes))) PanelSolEnter();
+    if (!ahora || !PanelSol->isAncestorOf(ahora) || (antes && PanelSol->isAncestorOf(antes))) return;
+    if (MarcoDatos) MarcoDatos->SeguirFoco(ahora);
+    PanelSolEnter();
   });
 
   StatusLine = new QStatusBar(this);

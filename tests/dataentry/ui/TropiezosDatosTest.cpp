@@ -39,6 +39,14 @@ class TropiezosDatos : public VentanaDatos {
       if (m.find("ha sido modificado") != std::string::npos || m.find("has been modified") != std::string::npos) return true;
     return false;
   }
+  // The lines page's group filter combo, typed into.
+  static void FiltrarPorGrupo(const QString& grupo) {
+    QComboBox* combo = Control<QComboBox>(MarcoDatos, "CBGrupFiltro");
+    combo->setFocus();
+    Teclear(combo->lineEdit(), grupo);
+    QApplication::processEvents();
+  }
+  static void ListadoUnaVezYLlegaALaLinea(int numero);
   // The texts of the message boxes asked since the last LimpiarDialogos.
   static std::vector<std::string> Mensajes() {
     std::vector<std::string> r;
@@ -633,6 +641,16 @@ TEST_F(TropiezosDatos, TrasCerrarUnMenuConEscapeElSiguienteProfesorMuestraSusLin
   Capturar("menu_escape_siguiente");
 }
 
+// The row of the lines grid that shows the line asig / grup / prof; -1 when none does.
+static int FilaDeLinea(ModeloTabla* m, const QString& asig, const QString& grup, const QString& prof) {
+  for (int f = 0; f < m->rowCount(); ++f)
+    if (m->Texto(f, m->IndiceColumna("ASIG")) == asig.toStdString() &&
+        m->Texto(f, m->IndiceColumna("GRUP")) == grup.toStdString() &&
+        m->Texto(f, m->IndiceColumna("PROF")) == prof.toStdString())
+      return f;
+  return -1;
+}
+
 // The number a finding of the lines cites ("... en línea nº 89"): the grid's "Nº" of the line
 // it names, which a double click on it selects.
 static int NumeroCitado(const QString& texto) {
@@ -679,8 +697,8 @@ TEST_F(TropiezosDatos, UnDobleClicEnUnHallazgoLlegaALaLineaQueCita) {
 }
 
 // "Asignaturas" shown for one teacher (its filter combo): a line typed there with an unknown
-// group is checked when another combo changes and cited by its row among that teacher's
-// lines; the checks then show every line, and a double click on the finding selects it there.
+// group is checked when another combo changes; the checks then show every line, and the
+// finding cites the row the line shows among them, where a double click on it selects it.
 TEST_F(TropiezosDatos, UnHallazgoCitadoBajoElFiltroDeUnProfesorLlegaASuLinea) {
   Abrir("MAbrirDatos0");
   TMarcoDatos* v = MarcoDatos;
@@ -699,14 +717,17 @@ TEST_F(TropiezosDatos, UnHallazgoCitadoBajoElFiltroDeUnProfesorLlegaASuLinea) {
   QApplication::processEvents();
   Control<QComboBox>(v, "CBAsigFiltro")->setEditText("M");
   QApplication::processEvents();
-  // Among CAS's lines in the order of the subjects: LEN, LEN, LEN, LEN, MAT.
-  EXPECT_EQ(NumeroCitado("Grupo desconocido"), 5);
   EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+  const int fila = FilaDeLinea(m, "MAT", "9Z", "CAS");
+  ASSERT_GE(fila, 0);
+  const int citado = NumeroCitado("Grupo desconocido");
+  EXPECT_EQ(citado, m->index(fila, m->IndiceColumna("N")).data().toInt());
   DobleClicEnHallazgo("Grupo desconocido");
   Tabla& t = DataMod->TablaAsig;
   EXPECT_EQ(t.Campo("GRUP").Texto(), "9Z");
   EXPECT_EQ(t.Campo("PROF").Texto(), "CAS");
   EXPECT_EQ(t.Campo("ASIG").Texto(), "MAT");
+  EXPECT_EQ(t.Campo("N").Entero(), citado);
 }
 
 // "Asignaturas" filtered to group 2C, whose "Geografía e Historia" has a session left out of
@@ -743,9 +764,7 @@ TEST_F(TropiezosDatos, UnaLineaQueSaleDelFiltroDejaElPanelEnLaLineaDelCursor) {
 
   TMarcoDatos* v = MarcoDatos;
   Pagina(Control(v, "TabAsig"));
-  Control<QComboBox>(v, "CBGrupFiltro")->setFocus();
-  Teclear(Control<QComboBox>(v, "CBGrupFiltro")->lineEdit(), "2C");
-  QApplication::processEvents();
+  FiltrarPorGrupo("2C");
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   int geh = -1;
@@ -779,4 +798,78 @@ TEST_F(TropiezosDatos, UnaLineaQueSaleDelFiltroDejaElPanelEnLaLineaDelCursor) {
   const std::vector<QString> ahora = gruposEnLaLista();
   ASSERT_FALSE(ahora.empty());
   for (const QString& g : ahora) EXPECT_EQ(g, "2B");
+}
+
+// The findings of the error list whose text holds `texto`.
+static std::vector<QString> Hallazgos(const QString& texto) {
+  ModeloTabla* e = Control<RejillaDatos>(MarcoDatos, "gridErrores")->Modelo();
+  std::vector<QString> r;
+  for (int f = 0; f < e->rowCount(); ++f)
+    if (e->index(f, 0).data().toString().contains(texto)) r.push_back(e->index(f, 0).data().toString());
+  return r;
+}
+
+// The unknown group's finding is listed once and cites `numero`, the row the grid shows for
+// the line "RMT 9Z ASF"; a double click on it selects that line.
+void TropiezosDatos::ListadoUnaVezYLlegaALaLinea(int numero) {
+  ASSERT_EQ(Hallazgos("Grupo desconocido").size(), 1u);
+  EXPECT_EQ(NumeroCitado("Grupo desconocido"), numero);
+  DobleClicEnHallazgo("Grupo desconocido");
+  Tabla& t = DataMod->TablaAsig;
+  EXPECT_EQ(t.Campo("GRUP").Texto(), "9Z");
+  EXPECT_EQ(t.Campo("ASIG").Texto(), "RMT");
+  EXPECT_EQ(t.Campo("N").Entero(), numero);
+}
+
+// "Asignaturas" filtered to group 2C: the line "RMT 2C ASF" given the unknown group 9Z leaves
+// the filter. "Poner todas" refuses to run and shows every line; the finding cites the number
+// the line shows in the grid then, once, and a double click on it lands on that line.
+TEST_F(TropiezosDatos, UnaLineaQueSaleDelFiltroSeCitaPorElNumeroQueMuestraLaRejilla) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  FiltrarPorGrupo("2C");
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  const int fila = FilaDeLinea(m, "RMT", "2C", "ASF");
+  ASSERT_GE(fila, 0);
+  const int antes = m->rowCount();
+  TeclearCelda(r, fila, "GRUP", "9Z");
+  ASSERT_EQ(m->rowCount(), antes - 1);
+
+  PonerTodasConComprobaciones();
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+  const int mostrada = FilaDeLinea(m, "RMT", "9Z", "ASF");
+  ASSERT_GE(mostrada, 0);
+  ListadoUnaVezYLlegaALaLinea(m->index(mostrada, m->IndiceColumna("N")).data().toInt());
+}
+
+// Line 5 given the group 9Z and put back; then, under the filter of group 2C, the line
+// "RMT 2C ASF" given 9Z. A click on the timetable (the checks run, the filter goes) and back on
+// the lines grid: the finding is listed once, with the line's number in the grid.
+TEST_F(TropiezosDatos, UnHallazgoSeListaUnaVezAlVolverDelHorario) {
+  Abrir("MAbrirDatos0");
+  TMarcoDatos* v = MarcoDatos;
+  Pagina(Control(v, "TabAsig"));
+  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  const QString grupo5 = QString::fromStdString(m->Texto(4, m->IndiceColumna("GRUP")));
+  TeclearCelda(r, 4, "GRUP", "9Z");
+  TeclearCelda(r, 4, "GRUP", grupo5);
+  ASSERT_EQ(QString::fromStdString(m->Texto(4, m->IndiceColumna("GRUP"))), grupo5);
+  FiltrarPorGrupo("2C");
+  const int fila = FilaDeLinea(m, "RMT", "2C", "ASF");
+  ASSERT_GE(fila, 0);
+  TeclearCelda(r, fila, "GRUP", "9Z");
+
+  QWidget* horario = Control(MarcoSoluc, "DrawGridProf");
+  QTest::mouseClick(horario, Qt::LeftButton, {}, horario->rect().center());
+  QApplication::processEvents();
+  EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
+  const int mostrada = FilaDeLinea(m, "RMT", "9Z", "ASF");
+  ASSERT_GE(mostrada, 0);
+  r->scrollTo(m->index(mostrada, m->IndiceColumna("EDIFICIO")));
+  ClicEnCelda(r, m->index(mostrada, m->IndiceColumna("EDIFICIO")));
+  QApplication::processEvents();
+  ListadoUnaVezYLlegaALaLinea(m->index(FilaDeLinea(m, "RMT", "9Z", "ASF"), m->IndiceColumna("N")).data().toInt());
 }
