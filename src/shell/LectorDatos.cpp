@@ -289,15 +289,21 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
   // otherwise a count or a matrix's size larger than the one written made later blocks (or
   // their text) be read as records, and what follows them was lost: the file is damaged.
   if (r == ResultadoLectura::Truncado && !RegistrosBienFormados(img)) return ResultadoLectura::Incompatible;
+  if (r != ResultadoLectura::Correcto && r != ResultadoLectura::Truncado) return r;
   // Files of the current letter end with the comments of block 14. One that ends before them
   // may be one cut there, or one whose count took just their bytes (a session count larger than
   // the one written, its sessions read from the comments): it is whole only if its records are.
-  const bool sinComentarios =
-      !img.hayComentarios && img.cab[CAB_PROFESORES] + img.cab[CAB_GRUPOS] + img.cab[CAB_AULAS] > 0;
+  // The counts are added only here, after the header held each within its capacity.
+  const int64_t entidades = int64_t{img.cab[CAB_PROFESORES]} + img.cab[CAB_GRUPOS] + img.cab[CAB_AULAS];
+  const bool sinComentarios = !img.hayComentarios && entidades > 0;
   if (r == ResultadoLectura::Correcto && img.version == CabeceraVersion[8] && sinComentarios &&
       !RegistrosBienFormados(img))
     return ResultadoLectura::Incompatible;
-  if (r == ResultadoLectura::Correcto || r == ResultadoLectura::Truncado) SanearImagen(img);
+  // No writer puts a session of a line outside the week its own header declares: a header
+  // whose days or hours say less than its sessions use was damaged, and reading it would
+  // take those sessions out of the timetable without a word.
+  if (SesionFueraDeSemana(img)) return ResultadoLectura::Incompatible;
+  SanearImagen(img);
   return r;
 }
 
@@ -395,6 +401,13 @@ bool RegistrosBienFormados(const ImagenDatos& img) {
     if (c.Entidad != NO_USADO && (c.Entidad < 0 || c.Entidad >= capacidad)) return false;
   }
   return true;
+}
+
+bool SesionFueraDeSemana(const ImagenDatos& img) {
+  const int32_t casillas = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * 2;
+  for (const TSesion& s : img.sesiones)
+    if (s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Posicion >= casillas) return true;
+  return false;
 }
 
 ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados) {

@@ -84,6 +84,19 @@ class ArchivoDatosTest : public ::testing::Test {
     EXPECT_EQ(ModificacionDatos, 1);
   }
 
+  // The file `bytes`, opened over the small data set, is refused with `mensaje` and leaves the
+  // data set that was open as it was.
+  void EsperarRechazo(const std::vector<uint8_t>& bytes, const char* mensaje) {
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    AbrirCentinela();
+    EscribirTodo(Ruta("rechazado.dat"), bytes);
+    EXPECT_EQ(LeerArchivoDatos(Ruta("rechazado.dat")), 0);
+    ASSERT_EQ(PeticionesHechas().size(), 1u);
+    EXPECT_EQ(PeticionesHechas()[0].texto, mensaje);
+    EsperarCentinela();
+  }
+
   CarpetaTemporal carpeta;
 };
 
@@ -408,14 +421,7 @@ TEST_F(ArchivoDatosTest, UnaCuentaMayorQueLoEscritoNoEsUnArchivoCortado) {
     SCOPED_TRACE(caso.que);
     const std::vector<uint8_t>& b = caso.bytes;
     EXPECT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Incompatible);
-    ReiniciarModeloPrueba();
-    LimpiarDialogos();
-    AbrirCentinela();
-    EscribirTodo(Ruta("danado.dat"), b);
-    EXPECT_EQ(LeerArchivoDatos(Ruta("danado.dat")), 0);
-    ASSERT_EQ(PeticionesHechas().size(), 1u);
-    EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo incompatible.");
-    EsperarCentinela();
+    EsperarRechazo(b, "Archivo incompatible.");
   }
 
   // Cut at every hundredth of its length (past the header), the example opens with the cut told,
@@ -563,14 +569,60 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Incompatible);
-    ReiniciarModeloPrueba();
-    LimpiarDialogos();
-    AbrirCentinela();
-    EscribirTodo(Ruta("descuadrado.dat"), caso.bytes);
-    EXPECT_EQ(LeerArchivoDatos(Ruta("descuadrado.dat")), 0);
-    ASSERT_EQ(PeticionesHechas().size(), 1u);
-    EXPECT_EQ(PeticionesHechas()[0].texto, "Archivo incompatible.");
-    EsperarCentinela();
+    EsperarRechazo(caso.bytes, "Archivo incompatible.");
+  }
+}
+
+// A header whose days or hours say less than its sessions use (one bit lost: 5 days read as 4,
+// 6 hours as 4) would open whole with the sessions past its week taken out and the loss
+// saved with the next save: no writer stores a session so, and the file is refused as damaged.
+// So is one of a 7 x 20 week with a session at its slot 280, one past the last.
+TEST_F(ArchivoDatosTest, UnaCabeceraQueNoAbarcaSusSesionesSeRechaza) {
+  const std::vector<uint8_t> ejemplo = LeerTodo(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT");
+  ImagenDatos img;
+  ASSERT_EQ(AnalizarArchivoDatos(ejemplo.data(), ejemplo.size(), img), ResultadoLectura::Correcto);
+  ASSERT_EQ(img.cab[CAB_DIAS], 5);
+  ASSERT_EQ(img.cab[CAB_HORAS], 6);
+  ReiniciarModeloPrueba();
+  NumDias = 7;
+  HorasDia = 20;
+  NumNomAsig = NumLineasAsig = 1;
+  NomAsigs[0].Numero = LineasAsig[0].Numero = 0;
+  PonerCadena(NomAsigs[0].ABREV, "MAT");
+  PonerCadena(LineasAsig[0].ASIG, "MAT");
+  UltimaSesion = 0;
+  Sesiones[0].Linea = 0;
+  Sesiones[0].Siguiente = 0;
+  Sesiones[0].Unidad = 2;
+  Sesiones[0].Posicion = 280;
+  const std::vector<uint8_t> pasada = RecontarTextosYVolcarModelo();
+  const struct {
+    const char* que;
+    std::vector<uint8_t> bytes;
+  } casos[] = {{"4 dias", ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_DIAS, "4"))},
+               {"4 horas", ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_HORAS, "4"))},
+               {"5 horas", ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_HORAS, "5"))},
+               {"casilla 280 de 7 x 20", pasada}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    EXPECT_EQ(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Incompatible);
+    EsperarRechazo(caso.bytes, "Archivo incompatible.");
+  }
+  // A longer week takes the sessions as they were.
+  const std::vector<uint8_t> seisDias = ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_DIAS, "6"));
+  EXPECT_EQ(AnalizarArchivoDatos(seisDias.data(), seisDias.size(), img), ResultadoLectura::Correcto);
+}
+
+// A header count as large as an int holds is refused as too large, before any sum of counts
+// could go past what an int holds.
+TEST_F(ArchivoDatosTest, UnaCuentaEnormeNoCabeYNoDesborda) {
+  const std::vector<uint8_t> ejemplo = LeerTodo(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT");
+  for (int cuenta : {CAB_GRUPOS, CAB_PROFESORES, CAB_AULAS}) {
+    SCOPED_TRACE(cuenta);
+    const std::vector<uint8_t> b = ConCabecera(ejemplo, ValorCambiado(ejemplo, cuenta, "2147483647"));
+    ImagenDatos img;
+    EXPECT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::NoCabe);
+    EsperarRechazo(b, "Este archivo no cabe en la memoria.");
   }
 }
 
@@ -647,7 +699,7 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
     s.Unidad = 2;
     s.Posicion = pos;
   };
-  sesion(0, 280, 0);  // past the week: unplaced
+  sesion(0, -1, 0);   // unplaced: stays so
   sesion(1, 10, 1);   // its room takes nothing there: unplaced
   sesion(2, 20, 0);
   sesion(3, 279, 0);  // its second slot would fall past the week: unplaced
