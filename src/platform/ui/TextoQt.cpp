@@ -18,6 +18,8 @@ std::string ACp1252(const QString& texto) {
   return r;
 }
 
+bool CabeEnCp1252(const QString& texto) { return DesdeCp1252(ACp1252(texto)) == texto; }
+
 QString DesdeRuta(const std::string& ruta) { return QFile::decodeName(QByteArray::fromStdString(ruta)); }
 
 std::string ARuta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }

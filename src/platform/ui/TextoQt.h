@@ -5,6 +5,8 @@
 
 QString DesdeCp1252(const std::string& texto);
 std::string ACp1252(const QString& texto);
+// Every letter of the text has a code in Windows-1252 (ACp1252 turns any other into '?').
+bool CabeEnCp1252(const QString& texto);
 
 // A path (the system's own bytes, platform/Rutas.h) as Qt names files, and back.
 QString DesdeRuta(const std::string& ruta);

@@ -55,8 +55,11 @@ TFormRespaldo::~TFormRespaldo() {
 }
 
 // The backup is written into the current folder: a name that would lead elsewhere is refused.
+// So is one with a letter Windows-1252 has no code for: the settings keep the name in it, and
+// the letter would become '?', the backup written under a name the user did not give.
 void TFormRespaldo::BOKClick() {
-  if (!EsNombreSimple(ACp1252(EdArchivo->text().trimmed()))) {
+  const QString nombre = EdArchivo->text().trimmed();
+  if (!CabeEnCp1252(nombre) || !EsNombreSimple(ACp1252(nombre))) {
     MensajeDlg(Traduce("SNombreRespaldo", "El nombre del archivo de la copia de seguridad no es v\xE1lido."),
                TituloAtencion, IconoDialogo::Atencion);
     return;

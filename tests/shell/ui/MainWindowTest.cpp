@@ -540,20 +540,26 @@ TEST_F(VentanaPrincipal, ANewDataSetIsSavedUnderANameAndOpenedAgain) {
   EXPECT_EQ(NumDias, 6);
 }
 
+// A name that leads out of the folder, or holds a letter the settings cannot store (they keep
+// it in Windows-1252: "Győr" would be written "Gy?r"), is refused with the box's message; an
+// accented name they can store is kept as typed, and the backup goes by it.
 TEST_F(VentanaPrincipal, BackupDialogEditsNameAndIntervalAndRefusesAPath) {
   NombreRespaldo = "RESPALDO";
   MinutosRespaldo = 500;  // from a settings file: the dialog's own limit is 100
   int vez = 0;
-  InstalarEjecutorModal([&vez](QDialog& d) {
+  const QString rechazados[] = {"../fuera", QString::fromUtf16(u"Gy\u0151r"), QString::fromUtf16(u"\u5317\u4eac")};
+  InstalarEjecutorModal([&](QDialog& d) {
     auto* dialogo = static_cast<TFormRespaldo*>(&d);
     EXPECT_EQ(FormRespaldo, dialogo);
     if (vez++ == 0) {
       EXPECT_EQ(dialogo->EdArchivo->text(), "RESPALDO");
       EXPECT_EQ(dialogo->SpinIntervalo->value(), 100);
-      dialogo->EdArchivo->setText("../fuera");
-      dialogo->BOK->click();  // refused: the dialog stays
-      EXPECT_EQ(d.result(), 0);
-      dialogo->EdArchivo->setText("COPIA");
+      for (const QString& nombre : rechazados) {
+        dialogo->EdArchivo->setText(nombre);
+        dialogo->BOK->click();  // refused: the dialog stays
+        EXPECT_EQ(d.result(), 0) << nombre.toStdString();
+      }
+      dialogo->EdArchivo->setText(QString::fromUtf16(u"Copia A\u00f1o"));
       dialogo->SpinIntervalo->setValue(3);
       dialogo->BOK->click();
     } else {
@@ -563,10 +569,14 @@ TEST_F(VentanaPrincipal, BackupDialogEditsNameAndIntervalAndRefusesAPath) {
     return d.result();
   });
   MainForm->Item("MCopiaSeguridad0")->trigger();
-  EXPECT_EQ(NombreRespaldo, "COPIA");
+  EXPECT_EQ(NombreRespaldo, "Copia A\xF1o");
   EXPECT_EQ(MinutosRespaldo, 3.0);
-  ASSERT_EQ(Textos().size(), 1u);
-  EXPECT_EQ(PeticionesHechas()[0].titulo, TituloAtencion);
+  EXPECT_EQ(NombreDeRuta(RutaRespaldo()), "Copia A\xC3\xB1o.DAT");
+  ASSERT_EQ(Textos().size(), std::size(rechazados));
+  for (const PeticionDialogo& p : PeticionesHechas()) {
+    EXPECT_EQ(p.texto, "El nombre del archivo de la copia de seguridad no es v\xE1lido.");
+    EXPECT_EQ(p.titulo, TituloAtencion);
+  }
   MainForm->MCopiaSeguridadClick();  // cancelled: nothing changes
   EXPECT_EQ(MinutosRespaldo, 3.0);
   EXPECT_EQ(FormRespaldo, nullptr);
