@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -337,12 +336,12 @@ void ComprobarAsig() {
   // pass, which another line now shows. The pass then runs again over the lines as now shown,
   // so that each finding cites the row its line shows and the jump lands there.
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
-    const std::optional<std::vector<int32_t>> ids = IdsTabla(TABLA_ASIG);
-    if (LineasAux && ids) {
-      int32_t fila = 0;
-      for (int32_t id : *ids)
-        if (id >= 0 && id < MaxLineasAsig) LineasAux[id].FilaTabla = ++fila;
-    }
+    if (LineasAux)
+      if (auto ids = IdsTabla(TABLA_ASIG)) {
+        int32_t fila = 0;
+        for (int32_t id : *ids)
+          if (id >= 0 && id < MaxLineasAsig) LineasAux[id].FilaTabla = ++fila;
+      }
     ErroresEnTablas = 0;
     AnadirCabecera("SErrAsig", "EN ASIGNATURAS", TABLA_ASIG);
     RecontarLineas();
@@ -352,9 +351,7 @@ void ComprobarAsig() {
     IndiceLineas x;
     ConstruirIndice(x);
     for (int32_t i = 0; i < NumLineasAsig; ++i) ComprobarConIndice(i, x);
-    if (!avisoFiltro) return;
-    avisoFiltro(ErroresEnTablas != 0);
-    if (vuelta == 1 || IdsTabla(TABLA_ASIG) == ids) return;
+    if (!avisoFiltro || !avisoFiltro(ErroresEnTablas != 0) || vuelta == 1) return;
     RecortarErrores(previas);
   }
 }

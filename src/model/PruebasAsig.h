@@ -11,6 +11,7 @@ void ComprobarAsig();
 void ComprobarLinea(int i);
 
 // Called at the end of ComprobarAsig with ErroresEnTablas: the data-entry window shows its
-// filter bar, or with findings lifts its line filter and brings the lines page forward.
-using AvisoFiltroLineas = std::function<void(bool hayErroresEnLineas)>;
+// filter bar, or with findings lifts its line filter and brings the lines page forward. True
+// when it lifted the filter: the lines table then shows lines the pass did not number.
+using AvisoFiltroLineas = std::function<bool(bool hayErroresEnLineas)>;
 void InstalarAvisoFiltroLineas(AvisoFiltroLineas aviso);

@@ -47,7 +47,10 @@ TEST_F(PruebasModulo, LasComprobacionesCitanLasFilasDeLasTablas) {
 
   // The data module is marked busy while a pass walks the tables, and free after it.
   int32_t comprobandoDurante = 0;
-  InstalarAvisoFiltroLineas([&](bool) { comprobandoDurante = DataMod->ComprobandoTablas; });
+  InstalarAvisoFiltroLineas([&](bool) {
+    comprobandoDurante = DataMod->ComprobandoTablas;
+    return false;
+  });
   EXPECT_EQ(Pruebas(), 0);
   InstalarAvisoFiltroLineas(nullptr);
   EXPECT_EQ(comprobandoDurante, 1);

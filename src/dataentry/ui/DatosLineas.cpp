@@ -192,7 +192,7 @@ void TMarcoDatos::FiltroLineas() {
 // After the lines' checks: the filter bar and its commands are offered again; while a line
 // has a finding, every line is shown on the lines page, the combos emptied (silently: their
 // change would run the checks again) and any filter lifted.
-void TMarcoDatos::PrepararFiltroLineas(bool errores) {
+bool TMarcoDatos::PrepararFiltroLineas(bool errores) {
   TDataMod& dm = *DataMod;
   Tabla& lineas = dm.TablaAsig;
   // The lines as the checks just counted them (the table as they walked it), for the jump.
@@ -206,10 +206,11 @@ void TMarcoDatos::PrepararFiltroLineas(bool errores) {
   }
   Draw3D8->show();
   PonerComando("MFiltro", true);
-  if (!errores) return;
+  if (!errores) return false;
   VaciarCombosFiltro();
   Draw3D8->hide();
-  if (TablaEdicion == &lineas && lineas.Activa() && lineas.Filtrado()) {
+  const bool levantado = TablaEdicion == &lineas && lineas.Activa() && lineas.Filtrado();
+  if (levantado) {
     QuitarFiltroDialogo();
     lineas.Filtrar(false);
     PonerComando("MFiltro", false);
@@ -220,10 +221,11 @@ void TMarcoDatos::PrepararFiltroLineas(bool errores) {
   // data-entry wizard's next); the wizard shows its own page alone. The lines page comes
   // forward once the work that ran the checks is over: its set-up reopens the lines tables,
   // which that work may still be walking (a sort by a title).
-  if (paginaSaliente_ || PaginasOcultas) return;
+  if (paginaSaliente_ || PaginasOcultas) return levantado;
   QTimer::singleShot(0, this, [this] {
     if (ErroresEnTablas && !PaginasOcultas && PageControl->currentWidget() != TabAsig) PonerPagina(TabAsig);
   });
+  return levantado;
 }
 
 void TMarcoDatos::VaciarCombosFiltro() {
