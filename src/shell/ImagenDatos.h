@@ -129,7 +129,7 @@ ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img);
 bool RegistrosBienFormados(const ImagenDatos& img);
 
 // A session unit of a line placed past the last slot of the week the header declares (its
-// days × hours): the header is damaged, as no writer stores such a unit.
+// days x hours): the header is damaged, as no writer stores such a unit.
 bool SesionFueraDeSemana(const ImagenDatos& img);
 
 // Notes in img.corte that the file ends in `bloque` after `leidos` of `anunciados` records;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "model/Modelo.h"
 #include "model/RegistrosES.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ImagenDatos.h"
@@ -406,7 +407,7 @@ bool RegistrosBienFormados(const ImagenDatos& img) {
 bool SesionFueraDeSemana(const ImagenDatos& img) {
   const int32_t casillas = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * 2;
   for (const TSesion& s : img.sesiones)
-    if (s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Posicion >= casillas) return true;
+    if (LineaReal(s) && s.Posicion >= casillas) return true;
   return false;
 }
 
