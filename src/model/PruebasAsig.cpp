@@ -351,7 +351,7 @@ void ComprobarAsig() {
     IndiceLineas x;
     ConstruirIndice(x);
     for (int32_t i = 0; i < NumLineasAsig; ++i) ComprobarConIndice(i, x);
-    if (!avisoFiltro || !avisoFiltro(ErroresEnTablas != 0) || vuelta == 1) return;
+    if (!avisoFiltro || !avisoFiltro(ErroresEnTablas != 0, vuelta == 1) || vuelta == 1) return;
     RecortarErrores(previas);
   }
 }

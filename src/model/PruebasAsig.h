@@ -12,6 +12,8 @@ void ComprobarLinea(int i);
 
 // Called at the end of ComprobarAsig with ErroresEnTablas: the data-entry window shows its
 // filter bar, or with findings lifts its line filter and brings the lines page forward. True
-// when it lifted the filter: the lines table then shows lines the pass did not number.
-using AvisoFiltroLineas = std::function<bool(bool hayErroresEnLineas)>;
+// when it lifted the filter: the lines table then shows lines the pass did not number, and the
+// pass runs again over them. That second call comes with `repaso`: the filter bar and its
+// commands stay as the lift left them, and only the lines as counted are taken again.
+using AvisoFiltroLineas = std::function<bool(bool hayErroresEnLineas, bool repaso)>;
 void InstalarAvisoFiltroLineas(AvisoFiltroLineas aviso);

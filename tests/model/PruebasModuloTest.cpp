@@ -47,7 +47,7 @@ TEST_F(PruebasModulo, LasComprobacionesCitanLasFilasDeLasTablas) {
 
   // The data module is marked busy while a pass walks the tables, and free after it.
   int32_t comprobandoDurante = 0;
-  InstalarAvisoFiltroLineas([&](bool) {
+  InstalarAvisoFiltroLineas([&](bool, bool) {
     comprobandoDurante = DataMod->ComprobandoTablas;
     return false;
   });

@@ -239,7 +239,7 @@ TMarcoDatos::TMarcoDatos(QWidget* owner) : QWidget(owner) {
   EnlaceTablas.AbrirVistasSoluc = nullptr;
   // What the checks leave to this window: the lines page's filter after the lines' checks,
   // and the teacher-lines page after theirs.
-  InstalarAvisoFiltroLineas([this](bool errores) { return PrepararFiltroLineas(errores); });
+  InstalarAvisoFiltroLineas([this](bool errores, bool repaso) { return PrepararFiltroLineas(errores, repaso); });
   InstalarAvisoPaginaAsigProf([this] { MostrarTabAsigProf(); });
 
   auto seguir = [this](Tabla& t, std::function<void(CambioTabla)> manejador) {

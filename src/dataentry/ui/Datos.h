@@ -208,8 +208,9 @@ class TMarcoDatos : public QWidget {
   void CBFiltroChange();
   // What the checks ask of the window once they are done: after the lines' checks, the
   // filter bar offered again or, while a line has a finding, every line shown on the lines
-  // page (true when that lifted the filter); after the teacher lines' checks, their page shown.
-  bool PrepararFiltroLineas(bool errores);
+  // page (true when that lifted the filter; on the pass run again after a lift, only the lines
+  // as counted are taken); after the teacher lines' checks, their page shown.
+  bool PrepararFiltroLineas(bool errores, bool repaso);
   void MostrarTabAsigProf();
   // The line columns the general switches leave out are hidden.
   void OcultarCamposOpcionales();

@@ -191,8 +191,10 @@ void TMarcoDatos::FiltroLineas() {
 
 // After the lines' checks: the filter bar and its commands are offered again; while a line
 // has a finding, every line is shown on the lines page, the combos emptied (silently: their
-// change would run the checks again) and any filter lifted.
-bool TMarcoDatos::PrepararFiltroLineas(bool errores) {
+// change would run the checks again) and any filter lifted. The pass that runs again after a
+// lift leaves the bar hidden and the commands off, as the lift left them: offering them again
+// there would let a filter back in while the lines have findings.
+bool TMarcoDatos::PrepararFiltroLineas(bool errores, bool repaso) {
   TDataMod& dm = *DataMod;
   Tabla& lineas = dm.TablaAsig;
   // The lines as the checks just counted them (the table as they walked it), for the jump.
@@ -204,6 +206,7 @@ bool TMarcoDatos::PrepararFiltroLineas(bool errores) {
     lineas.IrAMarcador(marca);
     lineas.HabilitarControles();
   }
+  if (repaso && errores) return false;
   Draw3D8->show();
   PonerComando("MFiltro", true);
   if (!errores) return false;

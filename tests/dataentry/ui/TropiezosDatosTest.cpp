@@ -47,6 +47,7 @@ class TropiezosDatos : public VentanaDatos {
     QApplication::processEvents();
   }
   static void ListadoUnaVezYLlegaALaLinea(int numero);
+  void SacarLineaDelFiltro();
   // The texts of the message boxes asked since the last LimpiarDialogos.
   static std::vector<std::string> Mensajes() {
     std::vector<std::string> r;
@@ -821,27 +822,69 @@ void TropiezosDatos::ListadoUnaVezYLlegaALaLinea(int numero) {
   EXPECT_EQ(t.Campo("N").Entero(), numero);
 }
 
-// "Asignaturas" filtered to group 2C: the line "RMT 2C ASF" given the unknown group 9Z leaves
-// the filter. "Poner todas" refuses to run and shows every line; the finding cites the number
-// the line shows in the grid then, once, and a double click on it lands on that line.
-TEST_F(TropiezosDatos, UnaLineaQueSaleDelFiltroSeCitaPorElNumeroQueMuestraLaRejilla) {
+// The example open on "Asignaturas" filtered to group 2C: the line "RMT 2C ASF" given the
+// unknown group 9Z leaves the filter.
+void TropiezosDatos::SacarLineaDelFiltro() {
   Abrir("MAbrirDatos0");
-  TMarcoDatos* v = MarcoDatos;
-  Pagina(Control(v, "TabAsig"));
+  Pagina(Control(MarcoDatos, "TabAsig"));
   FiltrarPorGrupo("2C");
-  RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
+  RejillaDatos* r = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
   const int fila = FilaDeLinea(m, "RMT", "2C", "ASF");
   ASSERT_GE(fila, 0);
   const int antes = m->rowCount();
   TeclearCelda(r, fila, "GRUP", "9Z");
   ASSERT_EQ(m->rowCount(), antes - 1);
+}
 
+// A line that left the filter: "Poner todas" refuses to run and shows every line; the finding
+// cites the number the line shows in the grid then, once, and a double click on it lands on
+// that line.
+TEST_F(TropiezosDatos, UnaLineaQueSaleDelFiltroSeCitaPorElNumeroQueMuestraLaRejilla) {
+  ASSERT_NO_FATAL_FAILURE(SacarLineaDelFiltro());
+  ModeloTabla* m = Control<RejillaDatos>(MarcoDatos, "DBGridAsig")->Modelo();
   PonerTodasConComprobaciones();
   EXPECT_FALSE(DataMod->TablaAsig.Filtrado());
   const int mostrada = FilaDeLinea(m, "RMT", "9Z", "ASF");
   ASSERT_GE(mostrada, 0);
   ListadoUnaVezYLlegaALaLinea(m->index(mostrada, m->IndiceColumna("N")).data().toInt());
+}
+
+// The line filter's commands, the data-entry window's and the main window's "Filtro" and the
+// tool button, and the filter bar.
+static void FiltroOfrecido(bool ofrecido) {
+  EXPECT_EQ(Control<QAction>(MarcoDatos, "MFiltro")->isEnabled(), ofrecido);
+  EXPECT_EQ(MainForm->Item("MFiltro")->isEnabled(), ofrecido);
+  EXPECT_EQ(Control(MainForm, "SpeedButtonFiltro")->isEnabled(), ofrecido);
+  EXPECT_EQ(Control(MarcoDatos, "Draw3D8")->isVisible(), ofrecido);
+}
+
+// A line that left the filter, then "M" typed in the subject filter box: the checks lift the
+// filter, and no filter can be put back while the finding stands. Once the line is mended, a
+// check without findings offers the filter again.
+TEST_F(TropiezosDatos, TrasLevantarElFiltroSusOrdenesQuedanApagadas) {
+  ASSERT_NO_FATAL_FAILURE(SacarLineaDelFiltro());
+  RejillaDatos* r = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
+  ModeloTabla* m = r->Modelo();
+  QComboBox* asignatura = Control<QComboBox>(MarcoDatos, "CBAsigFiltro");
+  asignatura->setFocus();
+  Teclear(asignatura->lineEdit(), "M");
+  QApplication::processEvents();
+  ASSERT_FALSE(DataMod->TablaAsig.Filtrado());
+  ASSERT_EQ(Hallazgos("Grupo desconocido").size(), 1u);
+  FiltroOfrecido(false);
+
+  const int mostrada = FilaDeLinea(m, "RMT", "9Z", "ASF");
+  ASSERT_GE(mostrada, 0);
+  TeclearCelda(r, mostrada, "GRUP", "2C");
+  QHeaderView* titulos = r->horizontalHeader();
+  const int columna = m->IndiceColumna("PROF");
+  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                    QPoint(titulos->sectionViewportPosition(columna) + titulos->sectionSize(columna) / 2, titulos->height() / 2));
+  QApplication::processEvents();
+  EXPECT_EQ(ErroresEnTablas, 0);
+  EXPECT_TRUE(Hallazgos("Grupo desconocido").empty());
+  FiltroOfrecido(true);
 }
 
 // Line 5 given the group 9Z and put back; then, under the filter of group 2C, the line
