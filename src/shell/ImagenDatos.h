@@ -128,10 +128,6 @@ ResultadoLectura AnalizarArchivoAntiguo(FuenteBytes& f, ImagenDatos& img);
 // comment free or of a teacher, group or room. Judges a file that ends early.
 bool RegistrosBienFormados(const ImagenDatos& img);
 
-// A session unit of a line placed past the last slot of the week the header declares (its
-// days x hours): the header is damaged, as no writer stores such a unit.
-bool SesionFueraDeSemana(const ImagenDatos& img);
-
 // Notes in img.corte that the file ends in `bloque` after `leidos` of `anunciados` records;
 // gives Truncado.
 ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <limits>
 
-#include "model/Modelo.h"
 #include "model/RegistrosES.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/ImagenDatos.h"
@@ -300,10 +299,6 @@ ResultadoLectura AnalizarArchivoDatos(const uint8_t* datos, size_t largo, Imagen
   if (r == ResultadoLectura::Correcto && img.version == CabeceraVersion[8] && sinComentarios &&
       !RegistrosBienFormados(img))
     return ResultadoLectura::Incompatible;
-  // No writer puts a session of a line outside the week its own header declares: a header
-  // whose days or hours say less than its sessions use was damaged, and reading it would
-  // take those sessions out of the timetable without a word.
-  if (SesionFueraDeSemana(img)) return ResultadoLectura::Incompatible;
   SanearImagen(img);
   return r;
 }
@@ -402,13 +397,6 @@ bool RegistrosBienFormados(const ImagenDatos& img) {
     if (c.Entidad != NO_USADO && (c.Entidad < 0 || c.Entidad >= capacidad)) return false;
   }
   return true;
-}
-
-bool SesionFueraDeSemana(const ImagenDatos& img) {
-  const int32_t casillas = img.cab[CAB_DIAS] * img.cab[CAB_HORAS] * 2;
-  for (const TSesion& s : img.sesiones)
-    if (LineaReal(s) && s.Posicion >= casillas) return true;
-  return false;
 }
 
 ResultadoLectura Cortado(ImagenDatos& img, BloqueArchivo bloque, size_t leidos, int32_t anunciados) {

@@ -573,40 +573,43 @@ TEST_F(ArchivoDatosTest, UnArchivoCuyosBloquesNoCuadranSeRechaza) {
   }
 }
 
-// A header whose days or hours say less than its sessions use (one bit lost: 5 days read as 4,
-// 6 hours as 4) would open whole with the sessions past its week taken out and the loss
-// saved with the next save: no writer stores a session so, and the file is refused as damaged.
-// So is one of a 7 x 20 week with a session at its slot 280, one past the last.
-TEST_F(ArchivoDatosTest, UnaCabeceraQueNoAbarcaSusSesionesSeRechaza) {
+// A header whose days or hours say less than its sessions use (5 days read as 4, 6 hours as
+// 4 or 5) opens: each session stored past the week it declares is read as unplaced, and the
+// others stay where the file puts them.
+TEST_F(ArchivoDatosTest, UnaCabeceraQueNoAbarcaSusSesionesLasLeeSinColocar) {
   const std::vector<uint8_t> ejemplo = LeerTodo(std::string(VANTOREL_SOURCE_DIR) + "/examples/Ejemplo.DAT");
   ImagenDatos img;
   ASSERT_EQ(AnalizarArchivoDatos(ejemplo.data(), ejemplo.size(), img), ResultadoLectura::Correcto);
   ASSERT_EQ(img.cab[CAB_DIAS], 5);
   ASSERT_EQ(img.cab[CAB_HORAS], 6);
-  ReiniciarModeloPrueba();
-  NumDias = 7;
-  HorasDia = 20;
-  NumNomAsig = NumLineasAsig = 1;
-  NomAsigs[0].Numero = LineasAsig[0].Numero = 0;
-  PonerCadena(NomAsigs[0].ABREV, "MAT");
-  PonerCadena(LineasAsig[0].ASIG, "MAT");
-  UltimaSesion = 0;
-  Sesiones[0].Linea = 0;
-  Sesiones[0].Siguiente = 0;
-  Sesiones[0].Unidad = 2;
-  Sesiones[0].Posicion = 280;
-  const std::vector<uint8_t> pasada = RecontarTextosYVolcarModelo();
+  const std::vector<TSesion> guardadas = img.sesiones;
   const struct {
     const char* que;
-    std::vector<uint8_t> bytes;
-  } casos[] = {{"4 dias", ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_DIAS, "4"))},
-               {"4 horas", ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_HORAS, "4"))},
-               {"5 horas", ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_HORAS, "5"))},
-               {"casilla 280 de 7 x 20", pasada}};
+    const char* valor;
+    int cabecera, casillas;
+  } casos[] = {{"4 dias", "4", CAB_DIAS, 4 * 6 * 2}, {"4 horas", "4", CAB_HORAS, 5 * 4 * 2},
+               {"5 horas", "5", CAB_HORAS, 5 * 5 * 2}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
-    EXPECT_EQ(AnalizarArchivoDatos(caso.bytes.data(), caso.bytes.size(), img), ResultadoLectura::Incompatible);
-    EsperarRechazo(caso.bytes, "Archivo incompatible.");
+    const std::vector<uint8_t> b = ConCabecera(ejemplo, ValorCambiado(ejemplo, caso.cabecera, caso.valor));
+    EXPECT_EQ(AnalizarArchivoDatos(b.data(), b.size(), img), ResultadoLectura::Correcto);
+    ReiniciarModeloPrueba();
+    LimpiarDialogos();
+    EscribirTodo(Ruta("corta.dat"), b);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("corta.dat")), 1);
+    EXPECT_TRUE(PeticionesHechas().empty());
+    EXPECT_EQ(NumDias * HorasDia * 2, caso.casillas);
+    ASSERT_EQ(UltimaSesion + 1, static_cast<int32_t>(guardadas.size()));
+    int fuera = 0, dentro = 0;
+    for (int s = 0; s <= UltimaSesion; s++) {
+      const int32_t p = guardadas[s].Posicion;
+      if (p >= caso.casillas) fuera++;
+      else if (p >= 0) dentro++;
+      EXPECT_EQ(Sesiones[s].Posicion, p >= caso.casillas ? -1 : p) << s;
+    }
+    EXPECT_GT(fuera, 0);
+    EXPECT_GT(dentro, 0);
+    EXPECT_EQ(ComprobarOcupacion(), "");
   }
   // A longer week takes the sessions as they were.
   const std::vector<uint8_t> seisDias = ConCabecera(ejemplo, ValorCambiado(ejemplo, CAB_DIAS, "6"));
@@ -699,7 +702,7 @@ TEST_F(ArchivoDatosTest, ReglasDelLector) {
     s.Unidad = 2;
     s.Posicion = pos;
   };
-  sesion(0, -1, 0);   // unplaced: stays so
+  sesion(0, 280, 0);  // past the week: unplaced
   sesion(1, 10, 1);   // its room takes nothing there: unplaced
   sesion(2, 20, 0);
   sesion(3, 279, 0);  // its second slot would fall past the week: unplaced
