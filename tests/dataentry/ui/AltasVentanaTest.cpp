@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -212,11 +211,7 @@ TEST_F(AltasVentana, BloqueDeProfesoresGrupoDePlantillaYSaltoAlFallo) {
   // The teachers' page lists lines by group after a click on that title, and leaving it
   // checks the lines counted in that order: the jump still lands on the faulty line.
   Pagina(Control(v, "TabProfes"));
-  RejillaDatos* suyas = Control<RejillaDatos>(v, "DBGridAsigProf");
-  QHeaderView* titulos = suyas->horizontalHeader();
-  const int grup = suyas->Modelo()->IndiceColumna("GRUP");
-  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                    QPoint(titulos->sectionViewportPosition(grup) + 4, titulos->height() / 2));
+  PulsarTitulo(Control<RejillaDatos>(v, "DBGridAsigProf"), "GRUP");
   EXPECT_EQ(IndiceLineasProf, "GRUP");
   Pagina(Control(v, "TabGrupos"));
   DobleClicEnHallazgo("Profesor desconocido");

@@ -1,7 +1,6 @@
 // The department page over the example school, driven as a user would: a department chosen
 // with the navigator, its lines gathered from the timetable's lines, switched on and made
 // into lines again, typed into, exchanged with the companion planner and kept on saving.
-#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <cstring>
@@ -323,11 +322,9 @@ TEST_F(PaginaDepart, ASortByATitleGivesTheLinesTheirNewNumbers) {
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsigDepart");
   ModeloTabla* m = r->Modelo();
   ASSERT_GT(m->rowCount(), 2);
-  QHeaderView* titulos = r->horizontalHeader();
-  const int c = m->IndiceColumna("CURSO");
-  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
-  QApplication::processEvents();
+  PulsarTitulo(r, "CURSO");
   EXPECT_EQ(IndiceAsigDepart, "CURSO");
+  const int c = m->IndiceColumna("CURSO");
   Tabla& t = DataMod->TablaAsigDepart;
   for (int f = 0; f < m->rowCount(); ++f) {
     if (f > 0) {

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -191,19 +190,12 @@ TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
   Pagina(Control(v, "TabAsig"));
   RejillaDatos* r = Control<RejillaDatos>(v, "DBGridAsig");
   ModeloTabla* m = r->Modelo();
-  QHeaderView* titulos = r->horizontalHeader();
-  auto pulsarTitulo = [&](const char* campo) {
-    const int c = m->IndiceColumna(campo);
-    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                      QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
-    QApplication::processEvents();
-  };
   auto titulo = [&](const char* campo) { return m->headerData(m->IndiceColumna(campo), Qt::Horizontal, Qt::DisplayRole).toString(); };
   auto rojo = [&](const char* campo) {
     return m->headerData(m->IndiceColumna(campo), Qt::Horizontal, Qt::ForegroundRole) == QVariant(QColor(Qt::red));
   };
   EXPECT_TRUE(rojo("ASIG"));
-  pulsarTitulo("PROF");
+  PulsarTitulo(r, "PROF");
   EXPECT_EQ(IndiceAsig, "PROF");
   EXPECT_EQ(titulo("PROF"), "Prof.\n(abr)");
   EXPECT_TRUE(rojo("PROF"));
@@ -214,13 +206,13 @@ TEST_F(EdicionDatos, UnTituloOrdenaYRenumeraLasLineas) {
     ASSERT_LE(Celda(r, f - 1, "PROF").toStdString(), Celda(r, f, "PROF").toStdString());
     ASSERT_EQ(Celda(r, f, "N").toInt(), f + 1);
   }
-  pulsarTitulo("PROF");
+  PulsarTitulo(r, "PROF");
   EXPECT_EQ(IndiceAsig, "PROFN");
   EXPECT_EQ(titulo("PROF"), "Prof.\n(num)");
   EXPECT_TRUE(rojo("PROF"));
-  pulsarTitulo("PROF");
+  PulsarTitulo(r, "PROF");
   EXPECT_EQ(IndiceAsig, "PROF");
-  pulsarTitulo("N");
+  PulsarTitulo(r, "N");
   EXPECT_EQ(IndiceAsig, "PROF") << "the number's title sorts nothing";
   // A subject's colours show in its cells.
   const int32_t s = BuscaAsignatura(ACp1252(Celda(r, 0, "ASIG")).c_str(), -1);

@@ -5,7 +5,6 @@
 // department lines and of the teacher lines under the lock on names, and the teacher-lines
 // page that the checks bring out.
 #include <QAction>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -37,14 +36,6 @@ class LateralesYComandos : public VentanaDatos {
     ASSERT_FALSE(MarcoDatos->isAncestorOf(QApplication::focusWidget()));
   }
   static RejillaDatos* Rejilla(const char* nombre) { return Control<RejillaDatos>(MarcoDatos, nombre); }
-  // A click on the title of a grid's column.
-  static void PulsarTitulo(RejillaDatos* r, const char* campo) {
-    QHeaderView* titulos = r->horizontalHeader();
-    const int c = r->Modelo()->IndiceColumna(campo);
-    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                      QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
-    QApplication::processEvents();
-  }
   // The texts of the message boxes asked since the last LimpiarDialogos.
   static std::vector<std::string> Mensajes() {
     std::vector<std::string> r;

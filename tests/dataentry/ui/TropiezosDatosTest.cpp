@@ -1,7 +1,6 @@
 // What a head of studies met in the data-entry window, driven through its real widgets.
 #include <QButtonGroup>
 #include <QMenuBar>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
@@ -606,12 +605,7 @@ TEST_F(TropiezosDatos, OrdenarPorUnTituloModificaLosDatos) {
   Abrir("MAbrirDatos0");
   Pagina(Control(MarcoDatos, "TabAsig"));
   ModificacionDatos = 0;  // entering the page checked the one left
-  RejillaDatos* r = Control<RejillaDatos>(MarcoDatos, "DBGridAsig");
-  QHeaderView* titulos = r->horizontalHeader();
-  const int columna = r->Modelo()->IndiceColumna("PROF");
-  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                    QPoint(titulos->sectionViewportPosition(columna) + titulos->sectionSize(columna) / 2, titulos->height() / 2));
-  QApplication::processEvents();
+  PulsarTitulo(Control<RejillaDatos>(MarcoDatos, "DBGridAsig"), "PROF");
   EXPECT_EQ(DataMod->TablaAsig.IndiceActivo(), "N");
   EXPECT_EQ(ModificacionDatos, 1);
 }
@@ -877,11 +871,7 @@ TEST_F(TropiezosDatos, TrasLevantarElFiltroSusOrdenesQuedanApagadas) {
   const int mostrada = FilaDeLinea(m, "RMT", "9Z", "ASF");
   ASSERT_GE(mostrada, 0);
   TeclearCelda(r, mostrada, "GRUP", "2C");
-  QHeaderView* titulos = r->horizontalHeader();
-  const int columna = m->IndiceColumna("PROF");
-  QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                    QPoint(titulos->sectionViewportPosition(columna) + titulos->sectionSize(columna) / 2, titulos->height() / 2));
-  QApplication::processEvents();
+  PulsarTitulo(r, "PROF");
   EXPECT_EQ(ErroresEnTablas, 0);
   EXPECT_TRUE(Hallazgos("Grupo desconocido").empty());
   FiltroOfrecido(true);

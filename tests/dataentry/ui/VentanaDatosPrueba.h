@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -161,6 +162,14 @@ class VentanaDatos : public ProgramaPrueba {
     ASSERT_TRUE(r->viewport()->rect().contains(celda.center())) << "cell out of sight: row " << i.row();
     QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, celda.center());
     ASSERT_TRUE(r->hasFocus());
+  }
+  // A click on the title of a grid's column (the grid sorts by it).
+  static void PulsarTitulo(RejillaDatos* r, const char* campo) {
+    QHeaderView* titulos = r->horizontalHeader();
+    const int c = r->Modelo()->IndiceColumna(campo);
+    QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                      QPoint(titulos->sectionViewportPosition(c) + 4, titulos->height() / 2));
+    QApplication::processEvents();
   }
   // A cell clicked and typed into, ending with Enter: the first key opens its editor.
   static void TeclearCelda(RejillaDatos* r, int fila, const char* campo, const QString& texto) {
